@@ -1,0 +1,60 @@
+// The game's state: plain globals with the start values GameInit gives them.
+// Saving and loading copy most of them into and out of the save record.
+#pragma once
+
+class C_obj;
+class C_chara;
+class C_bPlayer;
+class C_bEnemy;
+
+extern int g_currentMap;          // 0..411
+extern int g_storyProgress;       // multiples of 10
+extern int g_money;               // 0..99,999,999
+extern int g_language;            // 0 Japanese, 1 English
+extern int g_difficulty;          // 1 normal, 0 easy
+extern int g_controlledMember;    // character 0..3
+extern int g_partyMembership[4];  // 1 = in the party
+extern int g_battlePosition[4];   // position 0..3, -1 absent
+extern int g_itemCounts[16];
+extern int g_equipCounts[106];
+extern int g_keyItemOwned[12];    // 1 = owned; entry 9 is a count
+extern int g_eventFlags[82];      // entry 74 is the equipment kind marker
+extern unsigned char g_openedChests[100];
+extern int g_defeatedSymbols[60]; // symbol ids, -1 empty
+extern int g_critCounters[4];
+extern int g_gutsRollCounters[4];
+extern int g_growingSkillPower;   // 150..400
+extern int g_battleExpFactor;
+extern int g_battleMoneyFactor;
+extern int g_powerOutageRounds;
+extern double g_waterLevel;       // -1 none
+extern double g_targetWaterLevel; // -1 idle
+extern int g_previousMap;         // -1 none
+extern int g_leaderVariant;       // 0..2
+extern int g_fallFacing;          // 0..7
+extern int g_storySideState;      // 0..2
+extern int g_bgmVolume;           // 0..255
+extern int g_seVolume;            // 0..255
+extern int g_noodlesOption;       // 0 or 1; 999 = not read yet
+extern int g_saveSlot;
+extern int g_saveId;
+extern int g_assistUsed;
+extern int g_clearGrade;
+extern int g_slotClearRate;
+extern int g_rhythmDifficulty;
+extern int g_rhythmResult;
+extern unsigned char g_rhythmSoundsLoaded;
+extern unsigned char g_testPlayMode;
+extern unsigned char g_testPlayOptions[16];
+extern int g_testPlayValues[5];
+extern unsigned char g_debugMode; // never written; 1 prints extra debug texts
+
+extern double g_cameraX, g_cameraY, g_cameraZ;
+extern int g_eventId, g_eventPhase, g_eventParam, g_eventVarA, g_eventVarB, g_talkTargetId;
+
+// Links to scene objects that can die are checked: g_fieldPlayer is cleared by
+// the field player itself and at every field scene entry.
+extern C_chara* g_fieldPlayer;
+extern C_chara* g_fieldPlayerFallback;
+extern C_bPlayer* g_fallbackPlayer;
+extern C_bEnemy* g_fallbackEnemy;

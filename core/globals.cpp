@@ -1,0 +1,104 @@
+// Every global of the game that lives for the whole run, defined in one place
+// so their construction follows the game's order: the map first, the two
+// object lists before the three C_chara-based objects (each C_chara
+// constructor reads the front of the live list and takes an object id).
+// The font and the dialogue table are defined with the text code; the event
+// triggers with the trigger table.
+#include "core/game_state.h"
+#include "core/master_records.h"
+#include "core/mizu_draw.h"
+#include "core/obj.h"
+#include "core/scene.h"
+#include "core/shadow.h"
+#include "field/haikei.h"
+#include "field/map.h"
+#include "field/map_info.h"
+
+// --- Global objects, in construction order ---
+C_map g_map;
+ItemRecord g_itemTable[kItemCount];
+SkillRecord g_skillTable[4][5];
+std::string g_uiMessages[2][100];
+PartyRecord g_partyRecords[kPartySize];
+PartyRecord g_partyRecordFallback;
+EquipRecord g_equipTable[kEquipCount];
+KeyItemRecord g_keyItemTable[kKeyItemCount];
+ObjectList g_liveObjectList;
+ObjectList g_backupObjectList;
+MapInfoRecord g_mapInfoTable[kMapCount];
+MapInfoRecord g_mapInfoFallback;
+C_haikei g_background;
+C_shadow g_shadows;
+C_mizuDraw g_waterStrips;
+
+ObjectList::iterator g_objectListCursor = g_liveObjectList.end();
+int g_nextObjectId = 0;
+LeverRecord g_leverRecords[5];
+
+// --- Game state ---
+int g_currentMap = 0;
+int g_storyProgress = 0;
+int g_money = 0;
+int g_language = 0;
+int g_difficulty = 1;
+int g_controlledMember = 0;
+int g_partyMembership[4] = {1, 0, 0, 0};
+int g_battlePosition[4] = {0, 1, 3, 2};
+int g_itemCounts[16] = {};
+int g_equipCounts[106] = {};
+int g_keyItemOwned[12] = {};
+int g_eventFlags[82] = {};
+unsigned char g_openedChests[100] = {};
+int g_defeatedSymbols[60] = {};
+int g_critCounters[4] = {};
+int g_gutsRollCounters[4] = {};
+int g_growingSkillPower = 150;
+int g_battleExpFactor = 1;
+int g_battleMoneyFactor = 1;
+int g_powerOutageRounds = 0;
+double g_waterLevel = -1.0;
+double g_targetWaterLevel = -1.0;
+int g_previousMap = -1;
+int g_leaderVariant = 0;
+int g_fallFacing = 0;
+int g_storySideState = 0;
+int g_bgmVolume = 255;
+int g_seVolume = 255;
+int g_noodlesOption = 999;
+int g_saveSlot = 0;
+int g_saveId = 0;
+int g_assistUsed = 0;
+int g_clearGrade = 0;
+int g_slotClearRate = 0;
+int g_rhythmDifficulty = 0;
+int g_rhythmResult = 0;
+unsigned char g_rhythmSoundsLoaded = 0;
+unsigned char g_testPlayMode = 0;
+unsigned char g_testPlayOptions[16] = {};
+int g_testPlayValues[5] = {};
+unsigned char g_debugMode = 0;
+
+double g_cameraX = 0, g_cameraY = 0, g_cameraZ = 0;
+int g_eventId = 0, g_eventPhase = 0, g_eventParam = 0, g_eventVarA = 0, g_eventVarB = 0;
+int g_talkTargetId = -1;
+
+C_chara* g_fieldPlayer = nullptr;
+C_chara* g_fieldPlayerFallback = nullptr;
+C_bPlayer* g_fallbackPlayer = nullptr;
+C_bEnemy* g_fallbackEnemy = nullptr;
+
+// --- Scene ---
+int g_sceneState = SceneStateEnter;
+int g_updateMode = ModePlay;
+int g_nextUpdateMode = 0;
+int g_nextUpdateModeFrames = -1;
+int g_timedModeFrames = 0;
+int g_timedModeLimit = -1;
+unsigned char g_inBattle = 0;
+unsigned char g_flatMap = 0;
+unsigned char g_waterShown = 0;
+unsigned char g_darkMapVisible = 0;
+int g_screenShakeFrames = 0;
+double g_savedCameraX = 0, g_savedCameraY = 0, g_savedCameraZ = 0;
+int g_savedShakeFrames = 0;
+int g_savedUpdateMode = ModePlay;

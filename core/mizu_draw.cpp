@@ -1,0 +1,85 @@
+#include "core/mizu_draw.h"
+
+#include <algorithm>
+
+#include "core/game_state.h"
+#include "core/numeric.h"
+#include "core/scene.h"
+#include "field/map_info.h"
+#include "platform/platform.h"
+
+namespace {
+
+const MapInfoRecord& CurrentMapInfo() {
+  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
+  return g_mapInfoFallback;
+}
+
+// Translucent water is drawn at this opacity.
+constexpr int kWaterAlpha = 100;
+
+void FilledBox(const C_mizuDraw* w, double x1, double y1, double x2, double y2, int colour) {
+  if (w->translucent) SetBlendState(1, kWaterAlpha);
+  DrawRectangle(TruncToInt(x1), TruncToInt(y1), TruncToInt(x2), TruncToInt(y2), colour, 1);
+  if (w->translucent) SetBlendState(0, 0);
+}
+
+}  // namespace
+
+C_mizuDraw::C_mizuDraw()
+    : stripColour(PackColor(0, 255, 255)), surfaceColour(PackColor(0, 216, 212)) {}
+
+void C_mizuDraw::Draw() {
+  const double top = surfaceY - stripDepth - g_cameraY + g_cameraZ;
+  if (top > 384 || top + 4 < 0) return;
+  FilledBox(this, leftX - g_cameraX, top, rightX - g_cameraX, top + 4, stripColour);
+}
+
+void SetWaterColours() {
+  C_mizuDraw& w = g_waterStrips;
+  switch (CurrentMapInfo().waterColourKind) {
+    case 2:  // light blue
+      w.stripColour = w.surfaceColour = PackColor(125, 203, 241);
+      w.translucent = 0;
+      break;
+    case 3:  // green
+      w.stripColour = PackColor(0, 255, 0);
+      w.surfaceColour = PackColor(0, 225, 0);
+      w.translucent = 1;
+      break;
+    default:  // cyan
+      w.stripColour = PackColor(0, 255, 255);
+      w.surfaceColour = PackColor(0, 216, 212);
+      w.translucent = 1;
+      break;
+  }
+}
+
+void PlaceWaterStrip(C_mizuDraw* w) {
+  const MapInfoRecord& r = CurrentMapInfo();
+  w->stripDepth = r.sizeZ * 24.0;
+  if (r.waterKind == 2)
+    w->surfaceY = g_waterLevel;
+  else if (r.waterKind == 1)
+    w->surfaceY = r.waterRow * 16.0;
+  else
+    w->surfaceY = 1280;
+  w->leftX = g_cameraX > 0 ? g_cameraX : 0;
+  w->rightX = std::min((r.sizeX + 1) * 32.0, g_cameraX + 512);
+}
+
+void DrawWaterSurface(C_mizuDraw* w) {
+  const MapInfoRecord& r = CurrentMapInfo();
+  const double top = w->surfaceY - w->stripDepth - g_cameraY + g_cameraZ;
+  FilledBox(w, -g_cameraX, top, (r.sizeX + 1) * 32.0 - g_cameraX, top + r.sizeY * 16.0,
+            w->surfaceColour);
+}
+
+int WaterStripKey(const C_mizuDraw* w) {
+  if (!(w->stripDepth > 0)) return INT_MIN;
+  return DepthKeyFromOffsets(w->surfaceY + 1600, w->stripDepth + 2400, w->depthBias);
+}
+
+int WaterStripCornerKey(const C_mizuDraw* w) {
+  return DepthKeyFromOffsets(w->surfaceY + 1601, w->stripDepth + 2396, w->depthBias);
+}

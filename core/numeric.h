@@ -1,0 +1,23 @@
+// Number helpers every part of the game shares.
+#pragma once
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+// Truncates toward zero like the original's conversions, but gives INT_MIN for
+// NaN, infinities and values outside the int range instead of undefined behaviour.
+inline int TruncToInt(double v) {
+  if (!std::isfinite(v) || v <= static_cast<double>(INT_MIN) - 1.0 ||
+      v >= static_cast<double>(INT_MAX) + 1.0)
+    return INT_MIN;
+  return static_cast<int>(v);
+}
+
+// Additions that the game clamps afterwards (money, experience, HP) are made in
+// 64 bits first.
+inline int AddClamped(int value, long long delta, int lo, int hi) {
+  long long r = static_cast<long long>(value) + delta;
+  if (r < lo) r = lo;
+  if (r > hi) r = hi;
+  return static_cast<int>(r);
+}

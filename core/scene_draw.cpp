@@ -1,0 +1,136 @@
+// One draw pass: the background, then four depth-ordered streams merged back
+// to front (objects, map block strips, drop shadows, water strips).
+#include <algorithm>
+#include <cfloat>
+
+#include "core/game_state.h"
+#include "core/mizu_draw.h"
+#include "core/obj.h"
+#include "core/scene.h"
+#include "core/shadow.h"
+#include "field/haikei.h"
+#include "field/map.h"
+
+namespace {
+
+// The next map strip the merge draws.
+int s_stripIndex = 0;
+
+// Maps 189, 309 and 369 are dark: without the leader's light neither the
+// background nor the blocks are drawn.
+bool DarkMapHidden() {
+  return (g_currentMap == 189 || g_currentMap == 309 || g_currentMap == 369) &&
+         g_darkMapVisible == 0;
+}
+
+bool StripRemains() {
+  const int count = std::clamp(g_map.stripCount, 0, static_cast<int>(kMaxDrawStrips));
+  return s_stripIndex >= 0 && s_stripIndex < count;
+}
+
+bool ShadowRemains() {
+  const int count = std::clamp(g_shadows.count, 0, static_cast<int>(kMaxShadows));
+  return g_shadows.drawIndex >= 0 && g_shadows.drawIndex < count;
+}
+
+enum class Stream { Object, Shadow, Water, Strip };
+
+struct Candidate {
+  Stream kind;
+  int key;
+  double depth;      // z of the candidate's centre
+  double halfDepth;
+  int cornerKey;
+};
+
+}  // namespace
+
+int ObjectDepthKey() {
+  if (g_objectListCursor == g_liveObjectList.end()) return INT_MIN;
+  return (*g_objectListCursor)->depthKey;
+}
+
+int BlockDepthKey() { return StripRemains() ? g_map.strips[s_stripIndex].depthKey : INT_MIN; }
+
+int ShadowDepthKey() { return ShadowRemains() ? g_shadows.records[g_shadows.drawIndex].mainKey : INT_MIN; }
+
+void SceneDraw() {
+  g_liveObjectList.sort([](const C_obj* a, const C_obj* b) { return a->depthKey > b->depthKey; });
+  SortShadowRecords(&g_shadows);
+
+  g_objectListCursor = g_liveObjectList.begin();
+  s_stripIndex = 0;
+  g_shadows.drawIndex = 0;
+  PlaceWaterStrip(&g_waterStrips);
+  bool surfaceDrawn = false;
+
+  const bool inBattle = g_inBattle == 1;
+  const bool darkHidden = DarkMapHidden();
+  if (inBattle || !darkHidden) g_background.Draw();
+
+  const bool waterActive = g_waterShown == 1 && !inBattle;
+  for (;;) {
+    const bool objectsLeft = g_objectListCursor != g_liveObjectList.end();
+    const bool stripsLeft = !inBattle && StripRemains();
+    const bool waterLeft = waterActive && WaterStripKey(&g_waterStrips) != INT_MIN;
+    if (!objectsLeft && !stripsLeft && !ShadowRemains() && !waterLeft) break;
+
+    Candidate best{Stream::Object, ObjectDepthKey(), DBL_MAX, 0, 0};
+    if (objectsLeft) {
+      const C_obj* o = *g_objectListCursor;
+      best.depth = o->z;
+      best.cornerKey = o->cornerKeyA;
+      best.halfDepth = o->halfZ;
+    }
+    // On equal keys an object goes before a shadow or a water strip.
+    const int shadowKey = ShadowDepthKey();
+    if (shadowKey > best.key) {
+      const ShadowRecord& rec = g_shadows.records[g_shadows.drawIndex];
+      best = {Stream::Shadow, shadowKey, rec.z, rec.shadowDepth, rec.cornerKeyA};
+    }
+    if (waterActive) {
+      const int waterKey = WaterStripKey(&g_waterStrips);
+      if (waterKey > best.key)
+        best = {Stream::Water, waterKey, g_waterStrips.stripDepth - 2, 2,
+                WaterStripCornerKey(&g_waterStrips)};
+    }
+    if (stripsLeft) {
+      // A strip whose back lies behind the candidate's front and whose back
+      // edge is deeper than the candidate's corner goes first; otherwise the
+      // larger key, the strip on ties.
+      const ::DrawStrip& strip = g_map.strips[s_stripIndex];
+      const double front = strip.depth * 24.0 + 24.0;
+      const int b = strip.depthKey;
+      if ((front > best.depth - best.halfDepth && best.cornerKey < strip.backKey) || b >= best.key)
+        best = {Stream::Strip, b, 0, 0, 0};
+    }
+    if (best.key == INT_MIN) break;
+
+    if (waterActive && !surfaceDrawn && best.key < 10000) {
+      DrawWaterSurface(&g_waterStrips);
+      surfaceDrawn = true;
+    }
+    switch (best.kind) {
+      case Stream::Object: {
+        C_obj* o = *g_objectListCursor;
+        if (o->lifeState < 2 && !o->paused) o->Draw();
+        ++g_objectListCursor;
+        break;
+      }
+      case Stream::Strip: {
+        const ::DrawStrip& strip = g_map.strips[s_stripIndex];
+        if (!darkHidden) g_map.DrawStrip(strip.row, strip.depth);
+        ++s_stripIndex;
+        break;
+      }
+      case Stream::Water:
+        g_waterStrips.Draw();
+        g_waterStrips.stripDepth -= 4;
+        break;
+      case Stream::Shadow:
+        DrawShadowRecord(&g_shadows);
+        ++g_shadows.drawIndex;
+        break;
+    }
+  }
+}

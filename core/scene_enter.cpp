@@ -1,0 +1,160 @@
+// Building the scene of g_currentMap, or the battle when g_inBattle is set.
+#include <algorithm>
+
+#include "actors/murabito.h"
+#include "battle/battle_globals.h"
+#include "battle/battle_setup.h"
+#include "core/game_state.h"
+#include "core/mizu_draw.h"
+#include "core/obj.h"
+#include "core/scene.h"
+#include "field/gimmick_state.h"
+#include "field/haikei.h"
+#include "field/map.h"
+#include "field/map_info.h"
+#include "platform/platform.h"
+#include "screens/shop_state.h"
+#include "ui/image_view.h"
+#include "ui/popups.h"
+#include "ui/seni_feedio.h"
+
+namespace {
+
+const MapInfoRecord& MapInfoOf(int map) {
+  if (map >= 0 && map < kMapCount) return g_mapInfoTable[map];
+  return g_mapInfoFallback;
+}
+
+void ResetCommonSceneState() {
+  g_screenShakeFrames = 0;
+  g_guardInput = 0;
+  g_guardInputState = 0;
+  g_guardInputFrames = 0;
+  // A map change always ends event or pause mode.
+  g_updateMode = ModePlay;
+  g_nextUpdateMode = 0;
+  g_nextUpdateModeFrames = -1;
+  g_popupDrawOrder = 1000;
+  g_escapeAttempts = 0;
+  g_battleRoundsStarted = 0;
+  g_battleOver = 0;
+  g_enemyTurnActive = 0;
+  g_powerOutageRounds = 0;
+  g_battleExpWon = 0;
+  g_battleMoneyWon = 0;
+  g_battleExpFactor = 1;
+  g_battleMoneyFactor = 1;
+  g_timedModeFrames = 0;
+  g_timedModeLimit = -1;
+  g_eventPictureId = 0;
+  g_bgColourOverlay = 0;
+  g_bgOverlayColour = PackColor(0, 0, 0);
+  g_bgOverlaySpeed = 5;
+  g_bgFadePicture = 0;
+  g_bgWhiteFlash = 0;
+  g_bgOverlayOnTop = 0;
+  g_cameraX = 0;
+  g_eventVarA = 0;
+  g_eventVarB = 0;
+  g_fadeRelease = 0;
+}
+
+void EnterBattle() {
+  g_cameraY = 0;
+  g_cameraZ = 0;
+  g_formationCenter[1] = 108;
+  const int members = AssignBattlePositions();
+  if (members > 1)
+    RotateBattlePositions();
+  else
+    g_formationCenter[0] = 32;
+  if (members == 2) g_formationCenter[0] = 58;
+  if (members == 3) g_formationCenter[0] = 84;
+  if (members >= 4) g_formationCenter[0] = 112;
+  BuildBattle();
+}
+
+// The level of a kind-2 water map carries over from the map before; a map of
+// another height moves it by the difference in rows.
+void SetWaterLevel(const MapInfoRecord& r) {
+  if (r.waterKind != 2) {
+    g_waterLevel = -1.0;
+  } else if (g_waterLevel < 0) {
+    g_waterLevel = r.waterRow * 16 - 8;
+  } else {
+    if (g_targetWaterLevel >= 0) g_waterLevel = g_targetWaterLevel;  // a switch was still moving
+    if (g_previousMap >= 0 && g_previousMap < kMapCount) {
+      const MapInfoRecord& before = g_mapInfoTable[g_previousMap];
+      if (before.waterKind == 2 && before.sizeY != r.sizeY) {
+        g_waterLevel += (r.sizeY - before.sizeY) * 16.0;
+        if (g_waterLevel < 0) g_waterLevel = 0;
+      }
+      g_previousMap = -1;
+    }
+  }
+  g_targetWaterLevel = -1.0;
+  if (r.waterKind == 1 || r.waterKind == 2) {
+    g_waterShown = 1;
+    SetWaterColours();
+  }
+}
+
+void ResetFieldSceneState() {
+  std::fill(std::begin(g_shopItemStock), std::end(g_shopItemStock), 0);
+  g_shopState = 0;
+  g_shopKind = 2;
+  std::fill(std::begin(g_shopEquipStock), std::end(g_shopEquipStock), 0);
+  g_nextObjectId = 0;
+  g_eventId = 0;
+  g_eventParam = 0;
+  g_eventPhase = 0;
+  g_talkTargetId = -1;
+  g_newestItemBanner = -1;
+  g_gimmickTimer = 0;
+  std::fill(std::begin(g_gimmickSwitches), std::end(g_gimmickSwitches), 0);
+  g_fieldPlayer = nullptr;
+  g_inBattle = 0;
+  g_encounterCanEscape = 1;
+  g_battleResult = 0;
+  g_firstStrikeMember = -1;
+  g_enemyInitiative = -1;
+  g_encounterId = 0;
+  g_battleBackground = -1;
+  g_battleFloor = 0;
+  g_musicAfterBattle = -1;
+  g_battleMusic = -1;
+}
+
+void EnterField() {
+  const MapInfoRecord& r = MapInfoOf(g_currentMap);
+  g_cameraY = r.sizeY * 16 - 360;
+  g_cameraZ = 0;
+  g_flatMap = r.sizeZ == 1 ? 1 : 0;
+  g_waterShown = 0;
+  SetWaterLevel(r);
+  ResetFieldSceneState();
+
+  if (g_map.savedMaps[0].mapIndex == g_currentMap)
+    RestoreSavedMap(0);
+  else if (g_map.savedMaps[1].mapIndex == g_currentMap)
+    RestoreSavedMap(1);
+  else
+    LoadMapCsv();
+
+  if (r.savePointX >= 1 && r.savePointY >= 1 && r.savePointZ >= 1) {
+    auto* savePoint = new C_murabito(0, r.savePointX * 32.0 - 16, r.savePointY * 16.0 - 8,
+                                     r.savePointZ * 24.0 - 12);
+    g_liveObjectList.push_front(savePoint);
+  }
+  ApplyStoryBlockEdits();
+}
+
+}  // namespace
+
+void SceneEnter() {
+  ResetCommonSceneState();
+  if (g_inBattle == 1)
+    EnterBattle();
+  else
+    EnterField();
+}

@@ -1,0 +1,14 @@
+// Screen coordinates handed to the platform as floats. An object that was never
+// placed sits at the most negative double, which no float can hold: such
+// values are pinned far outside the screen instead (same picture, no undefined
+// conversion).
+#pragma once
+#include <cmath>
+
+inline float ScreenFloat(double v) {
+  constexpr double kFar = 1.0e9;
+  if (std::isnan(v)) return static_cast<float>(-kFar);
+  if (v > kFar) return static_cast<float>(kFar);
+  if (v < -kFar) return static_cast<float>(-kFar);
+  return static_cast<float>(v);
+}

@@ -1,0 +1,243 @@
+// Paths, the log, byte-by-byte file reading and the save and options files.
+//
+// Game paths are code page 932 bytes relative to the working directory, with
+// '/' or '\' between components. They are converted to UTF-8; when that file
+// does not exist each component is matched without regard to ASCII case, as
+// the original's file system did.
+#include <dirent.h>
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+
+namespace platform_detail {
+namespace {
+
+struct ReadFile {
+  std::vector<unsigned char> bytes;
+  size_t pos = 0;
+};
+std::map<int, ReadFile> s_readFiles;
+int s_nextReadHandle = 1;
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+bool SameIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = x - 'A' + 'a';
+    if (y >= 'A' && y <= 'Z') y = y - 'A' + 'a';
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> SplitComponents(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string current;
+  for (char c : path) {
+    if (c == '/' || c == '\\') {
+      if (!current.empty() && current != ".") parts.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty() && current != ".") parts.push_back(current);
+  return parts;
+}
+
+// A folder that the temporary file and the rename both live in.
+std::string ParentOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool MakeFolders(const std::string& folder) {
+  if (folder.empty() || folder == "." || folder == "/" || Exists(folder)) return true;
+  if (!MakeFolders(ParentOf(folder))) return false;
+  return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+}
+
+}  // namespace
+
+std::string Cp932ToUtf8(const std::string& text) {
+  bool ascii = true;
+  for (unsigned char c : text)
+    if (c >= 0x80) ascii = false;
+  if (ascii) return text;
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return text;
+  std::string out(text.size() * 4 + 4, '\0');
+  char* in = const_cast<char*>(text.data());
+  size_t inLeft = text.size();
+  char* outPtr = out.data();
+  size_t outLeft = out.size();
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1)) break;
+    if (errno != EILSEQ && errno != EINVAL) break;
+    // A byte that is not code page 932 becomes U+FFFD and the rest goes on.
+    if (outLeft < 3) break;
+    std::memcpy(outPtr, "\xEF\xBF\xBD", 3);
+    outPtr += 3;
+    outLeft -= 3;
+    ++in;
+    --inLeft;
+  }
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+std::string ResolvePath(const char* cp932Path) {
+  std::string utf8 = Cp932ToUtf8(cp932Path ? cp932Path : "");
+  bool absolute = !utf8.empty() && (utf8[0] == '/' || utf8[0] == '\\');
+  std::vector<std::string> parts = SplitComponents(utf8);
+  std::string exact = absolute ? "" : ".";
+  for (const std::string& p : parts) exact += "/" + p;
+  if (exact.empty()) exact = "/";
+  if (Exists(exact)) return exact;
+  // Tools and tests may hand in a UTF-8 path that exists as it stands.
+  std::string raw = cp932Path ? cp932Path : "";
+  if (raw != utf8 && !raw.empty() && Exists(raw)) return raw;
+
+  std::string resolved = absolute ? "" : ".";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    std::string candidate = resolved + "/" + part;
+    if (part == "." || part == ".." || Exists(candidate)) {
+      resolved = candidate;
+      continue;
+    }
+    DIR* dir = ::opendir(resolved.empty() ? "/" : resolved.c_str());
+    std::string match;
+    if (dir) {
+      while (dirent* entry = ::readdir(dir)) {
+        if (SameIgnoringAsciiCase(entry->d_name, part)) {
+          match = entry->d_name;
+          break;
+        }
+      }
+      ::closedir(dir);
+    }
+    if (match.empty()) return exact;
+    resolved += "/" + match;
+  }
+  return resolved;
+}
+
+bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out) {
+  std::ifstream in(utf8Path, std::ios::binary);
+  if (!in) return false;
+  struct stat st;
+  if (::stat(utf8Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+void LogLine(const std::string& utf8Line) {
+  std::fprintf(stderr, "%s\n", utf8Line.c_str());
+  if (FILE* f = std::fopen("Log.txt", "a")) {
+    std::fprintf(f, "%s\n", utf8Line.c_str());
+    std::fclose(f);
+  }
+}
+
+void ReleaseAllReadFiles() { s_readFiles.clear(); }
+
+}  // namespace platform_detail
+
+using namespace platform_detail;
+
+int FileRead_open(const char* path, int async) {
+  (void)async;
+  if (!path) return 0;
+  ReadFile file;
+  if (!ReadWholeFile(ResolvePath(path), file.bytes)) return 0;
+  int handle = s_nextReadHandle++;
+  if (s_nextReadHandle <= 0) s_nextReadHandle = 1;
+  s_readFiles[handle] = std::move(file);
+  return handle;
+}
+
+int ReadFileChar(int handle) {
+  auto it = s_readFiles.find(handle);
+  if (it == s_readFiles.end()) return -1;
+  ReadFile& f = it->second;
+  if (f.pos >= f.bytes.size()) return -1;
+  return f.bytes[f.pos++];
+}
+
+int CloseReadFile(int handle) {
+  return s_readFiles.erase(handle) ? 0 : -1;
+}
+
+int WriteDataFile(const char* path, const void* data, int size) {
+  if (!path || size < 0 || (size > 0 && !data)) return -1;
+  std::string target = ResolvePath(path);
+  std::string folder = ParentOf(target);
+  if (!MakeFolders(folder)) {
+    LogLine("data file " + target + ": cannot create the folder");
+    return -1;
+  }
+  std::string temp = target + ".tmp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    LogLine("data file " + target + ": cannot write (" + std::strerror(errno) + ")");
+    return -1;
+  }
+  const char* bytes = static_cast<const char*>(data);
+  int written = 0;
+  bool ok = true;
+  while (written < size) {
+    ssize_t n = ::write(fd, bytes + written, static_cast<size_t>(size - written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = false;
+      break;
+    }
+    written += static_cast<int>(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false;
+  if (::close(fd) != 0) ok = false;
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) {
+    LogLine("data file " + target + ": cannot write (" + std::strerror(errno) + ")");
+    ::unlink(temp.c_str());
+    return -1;
+  }
+  // The rename itself survives a crash only once the folder is flushed too.
+  int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return 0;
+}
+
+int ReadDataFile(const char* path, void* data, int size) {
+  if (!path || size < 0 || (size > 0 && !data)) return -1;
+  std::string target = ResolvePath(path);
+  FILE* f = std::fopen(target.c_str(), "rb");
+  if (!f) return -1;
+  size_t n = size > 0 ? std::fread(data, 1, static_cast<size_t>(size), f) : 0;
+  bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  return failed ? -1 : static_cast<int>(n);
+}

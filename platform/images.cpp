@@ -1,0 +1,222 @@
+// Image sheets and their cell handles. One stored copy of the pixels per
+// sheet; every cell is a pixman image over its part of those pixels, so a
+// cell can be sampled (also bilinearly) without reaching its neighbours.
+//
+// At load only the PNG's header and chunk checksums are read, so a missing,
+// truncated or damaged file gives -1 handles at once and start-up stays fast.
+// The pixels are decoded later: in the window back end on worker threads
+// straight away (the first draw of a cell waits for its sheet), in the
+// headless back end on the first draw of one of its cells, on the caller's
+// thread (tests touch few sheets).
+#include <pixman.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+#include "platform/png_io.h"
+
+namespace platform_detail {
+namespace {
+
+struct Sheet {
+  std::string path;  // for the log
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  // Under s_decodeMutex: 0 pending, 1 ready, 2 failed; the file until decoded.
+  int state = 0;
+  bool queued = false;
+  std::vector<unsigned char> file;
+};
+
+struct Cell {
+  std::shared_ptr<Sheet> sheet;
+  int x = 0, y = 0, w = 0, h = 0;
+  pixman_image_t* image = nullptr;  // made at the first draw
+};
+
+std::vector<Cell> s_cells;
+int s_handleBase = 0;  // handles of released tables are never given again
+
+std::mutex s_decodeMutex;
+std::condition_variable s_decodeDone;
+std::condition_variable s_workWaiting;
+std::deque<std::function<void()>> s_work;
+std::vector<std::thread> s_workers;
+bool s_stopWorkers = false;
+
+void WorkerLoop() {
+  for (;;) {
+    std::function<void()> job;
+    {
+      std::unique_lock<std::mutex> lock(s_decodeMutex);
+      s_workWaiting.wait(lock, [] { return s_stopWorkers || !s_work.empty(); });
+      if (s_work.empty()) return;
+      job = std::move(s_work.front());
+      s_work.pop_front();
+    }
+    job();
+  }
+}
+
+void DecodeInto(Sheet* sheet, std::vector<unsigned char> file) {
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  std::string error;
+  bool ok = DecodePng(file, &w, &h, pixels, error) && w == sheet->width && h == sheet->height;
+  if (!ok) LogLine("image " + sheet->path + ": " + (error.empty() ? "size changed" : error));
+  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  if (ok) sheet->pixels = std::move(pixels);
+  sheet->state = ok ? 1 : 2;
+  s_decodeDone.notify_all();
+}
+
+void QueueDecode(const std::shared_ptr<Sheet>& sheet) {
+  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  sheet->queued = true;
+  if (s_workers.empty()) {
+    unsigned n = std::max(2u, std::thread::hardware_concurrency());
+    s_stopWorkers = false;
+    for (unsigned i = 0; i < n; ++i) s_workers.emplace_back(WorkerLoop);
+  }
+  s_work.emplace_back([sheet]() {
+    std::vector<unsigned char> file;
+    {
+      std::lock_guard<std::mutex> l(s_decodeMutex);
+      file.swap(sheet->file);
+    }
+    DecodeInto(sheet.get(), std::move(file));
+  });
+  s_workWaiting.notify_one();
+}
+
+// Jobs not yet started are dropped; the running ones are waited for.
+void StopWorkers() {
+  {
+    std::lock_guard<std::mutex> lock(s_decodeMutex);
+    s_work.clear();
+    s_stopWorkers = true;
+    s_workWaiting.notify_all();
+  }
+  for (auto& t : s_workers) t.join();
+  s_workers.clear();
+}
+
+// Worker threads must not outlive the program's static data.
+struct WorkerJoiner {
+  ~WorkerJoiner() { StopWorkers(); }
+} s_workerJoiner;
+
+// Loads the sheet and returns it, or null after logging why.
+std::shared_ptr<Sheet> OpenSheet(const char* path) {
+  std::string resolved = ResolvePath(path ? path : "");
+  auto sheet = std::make_shared<Sheet>();
+  sheet->path = Cp932ToUtf8(path ? path : "");
+  std::vector<unsigned char> file;
+  if (!path || !ReadWholeFile(resolved, file)) {
+    LogLine("image " + sheet->path + ": cannot open the file");
+    return nullptr;
+  }
+  if (!ReadPngSize(file, &sheet->width, &sheet->height) || !CheckPngChunks(file)) {
+    LogLine("image " + sheet->path + ": not a PNG file or a damaged one");
+    return nullptr;
+  }
+  sheet->file = std::move(file);
+  if (!g_headless) QueueDecode(sheet);
+  return sheet;
+}
+
+int AddCell(const std::shared_ptr<Sheet>& sheet, int x, int y, int w, int h) {
+  Cell cell;
+  cell.sheet = sheet;
+  cell.x = x;
+  cell.y = y;
+  cell.w = w;
+  cell.h = h;
+  s_cells.push_back(std::move(cell));
+  return s_handleBase + static_cast<int>(s_cells.size());
+}
+
+}  // namespace
+
+pixman_image_t* CellImage(int handle, int* width, int* height) {
+  long long index = static_cast<long long>(handle) - s_handleBase - 1;
+  if (handle <= 0 || index < 0 || index >= static_cast<long long>(s_cells.size())) return nullptr;
+  Cell& cell = s_cells[static_cast<size_t>(index)];
+  if (!cell.image) {
+    Sheet& sheet = *cell.sheet;
+    std::vector<unsigned char> file;
+    {
+      std::unique_lock<std::mutex> lock(s_decodeMutex);
+      if (sheet.state == 0 && !sheet.queued) {
+        sheet.queued = true;
+        file.swap(sheet.file);
+      } else {
+        s_decodeDone.wait(lock, [&] { return sheet.state != 0; });
+      }
+    }
+    if (!file.empty() || sheet.state == 0) DecodeInto(&sheet, std::move(file));
+    if (sheet.state != 1) return nullptr;
+    uint32_t* first = sheet.pixels.data() + static_cast<size_t>(cell.y) * sheet.width + cell.x;
+    cell.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, cell.w, cell.h, first, sheet.width * 4);
+    if (!cell.image) return nullptr;
+  }
+  *width = cell.w;
+  *height = cell.h;
+  return cell.image;
+}
+
+void ReleaseAllImages() {
+  StopWorkers();
+  for (Cell& cell : s_cells)
+    if (cell.image) pixman_image_unref(cell.image);
+  s_handleBase += static_cast<int>(s_cells.size());
+  s_cells.clear();
+}
+
+}  // namespace platform_detail
+
+using namespace platform_detail;
+
+int LoadImageFile(const char* path, int unused) {
+  (void)unused;
+  std::shared_ptr<Sheet> sheet = OpenSheet(path);
+  if (!sheet) return -1;
+  return AddCell(sheet, 0, 0, sheet->width, sheet->height);
+}
+
+int LoadImageSheet(const char* path, int total, int columns, int rows, int cellWidth,
+                   int cellHeight, int* handles, int unused) {
+  (void)unused;
+  if (!handles || total <= 0) return -1;
+  for (int i = 0; i < total; ++i) handles[i] = -1;
+  if (columns <= 0 || rows <= 0 || cellWidth <= 0 || cellHeight <= 0) {
+    LogLine("image " + Cp932ToUtf8(path ? path : "") + ": bad cell grid");
+    return -1;
+  }
+  std::shared_ptr<Sheet> sheet = OpenSheet(path);
+  if (!sheet) return -1;
+  // Cells are numbered row by row; a cell not wholly inside the picture, or
+  // beyond the grid, stays -1.
+  int missing = 0;
+  for (int i = 0; i < total; ++i) {
+    int column = i % columns, row = i / columns;
+    long long x = static_cast<long long>(column) * cellWidth;
+    long long y = static_cast<long long>(row) * cellHeight;
+    if (row >= rows || x + cellWidth > sheet->width || y + cellHeight > sheet->height) {
+      ++missing;
+      continue;
+    }
+    handles[i] = AddCell(sheet, static_cast<int>(x), static_cast<int>(y), cellWidth, cellHeight);
+  }
+  if (missing > 0)
+    LogLine("image " + sheet->path + ": " + std::to_string(missing) +
+            " cells lie outside the picture");
+  return missing == total ? -1 : 0;
+}

@@ -1,0 +1,84 @@
+// State and helpers shared by the platform's own sources. Nothing outside
+// platform/ includes this file.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+
+union pixman_image;
+
+namespace platform_detail {
+
+// --- Back end selection and lifetime ---
+extern bool g_headless;     // chosen by HeadlessEnable before InitLibrary
+extern bool g_initialised;  // between InitLibrary and ShutdownLibrary
+extern WindowSetup g_setup;
+
+// --- The frame: 512 x 384, premultiplied a8r8g8b8 (always opaque) ---
+uint32_t* FramePixels();
+union pixman_image* FrameImage();
+
+// --- Draw state kept until changed ---
+struct DrawState {
+  int blendMode = 0;
+  int blendAlpha = 0;  // only read in mode 1
+  int tintR = 255, tintG = 255, tintB = 255;
+  int filter = 0;      // 0 nearest, 1 bilinear
+};
+extern DrawState g_draw;
+void ResetDrawState();
+
+// --- Images ---
+// The cell's own pixman image (referencing the sheet's pixels), or null when
+// the handle is not a valid image. Waits for a sheet still being decoded.
+union pixman_image* CellImage(int handle, int* width, int* height);
+void ReleaseAllImages();
+
+// --- Sound ---
+bool OpenAudioDevice();  // false: the game runs silent
+void CloseAudioDevice();
+void ReleaseAllSounds();
+
+// --- Files ---
+void ReleaseAllReadFiles();
+// The UTF-8 file-system path for a code page 932 game path: the exact
+// conversion when it exists, else the first case-insensitive match of every
+// component, else the exact conversion (so a writer creates it).
+std::string ResolvePath(const char* cp932Path);
+std::string Cp932ToUtf8(const std::string& text);
+bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out);
+
+// One line to stderr and ./Log.txt.
+void LogLine(const std::string& utf8Line);
+
+// --- Debug text ---
+const std::string& DebugTextBuffer();
+
+// --- Random ---
+void SeedRandomFromTime();
+
+// --- Headless recording ---
+void RecordDraw(const char* op, int handle, std::initializer_list<double> numbers);
+void RecordSound(const char* op, int handle, std::initializer_list<double> numbers);
+void ResetHeadlessState();
+int HeadlessKeyState(int code);
+int HeadlessPadMask();
+bool HeadlessClearShouldFail();
+bool HeadlessWindowClosed();
+void HeadlessAdvanceClock(int ms);
+int HeadlessClock();
+void HeadlessNotePresent();
+
+// --- Window back end (SDL) ---
+int WindowInit();           // 0 or -1 (message already printed)
+void WindowShutdown();
+int WindowPumpMessages();
+void WindowPresent();
+int WindowMilliseconds();
+void WindowSleep(int ms);
+void WindowReadKeyboard(char keys[256]);
+int WindowReadPad();
+
+}  // namespace platform_detail

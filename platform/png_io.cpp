@@ -1,0 +1,212 @@
+// PNG decoding to premultiplied 32-bit pixels and writing for frame captures.
+#include "platform/png_io.h"
+
+#include <png.h>
+#include <zlib.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/headless.h"
+
+namespace platform_detail {
+namespace {
+struct MemoryReader {
+  const unsigned char* data;
+  size_t size;
+  size_t pos;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
+  auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  if (count > r->size - r->pos) png_error(png, "unexpected end of file");
+  std::memcpy(out, r->data + r->pos, count);
+  r->pos += count;
+}
+
+struct ErrorText {
+  char text[256] = "";
+};
+
+void OnError(png_structp png, png_const_charp message) {
+  auto* e = static_cast<ErrorText*>(png_get_error_ptr(png));
+  std::snprintf(e->text, sizeof e->text, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+inline uint32_t Div255(uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
+}  // namespace
+
+bool ReadPngSize(const std::vector<unsigned char>& file, int* width, int* height) {
+  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (file.size() < 24 || std::memcmp(file.data(), kSignature, 8) != 0 ||
+      std::memcmp(file.data() + 12, "IHDR", 4) != 0)
+    return false;
+  auto be32 = [&](size_t at) {
+    return (uint32_t(file[at]) << 24) | (uint32_t(file[at + 1]) << 16) |
+           (uint32_t(file[at + 2]) << 8) | uint32_t(file[at + 3]);
+  };
+  uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > 65535 || h > 65535) return false;
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
+}
+
+bool CheckPngChunks(const std::vector<unsigned char>& file) {
+  if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) return false;
+  auto be32 = [&](size_t at) {
+    return (uint32_t(file[at]) << 24) | (uint32_t(file[at + 1]) << 16) |
+           (uint32_t(file[at + 2]) << 8) | uint32_t(file[at + 3]);
+  };
+  size_t at = 8;
+  bool first = true, sawData = false;
+  while (at + 12 <= file.size()) {
+    uint32_t length = be32(at);
+    if (length > file.size() - at - 12) return false;
+    const unsigned char* type = file.data() + at + 4;
+    uLong crc = crc32(0L, type, 4 + length);
+    if (crc != be32(at + 8 + length)) return false;
+    if (first && std::memcmp(type, "IHDR", 4) != 0) return false;
+    first = false;
+    if (std::memcmp(type, "IDAT", 4) == 0) sawData = true;
+    if (std::memcmp(type, "IEND", 4) == 0) return sawData;
+    at += 12 + length;
+  }
+  return false;
+}
+
+bool DecodePng(const std::vector<unsigned char>& file, int* width, int* height,
+               std::vector<uint32_t>& pixels, std::string& error) {
+  if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) {
+    error = "not a PNG file";
+    return false;
+  }
+  ErrorText errorText;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errorText, OnError, OnWarning);
+  if (!png) {
+    error = "out of memory";
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  MemoryReader reader{file.data(), file.size(), 0};
+  std::vector<png_bytep> rows;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    error = errorText.text[0] ? errorText.text : "broken PNG";
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  png_set_read_fn(png, &reader, ReadFromMemory);
+  png_set_user_limits(png, 65535, 65535);
+  png_read_info(png, info);
+  png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  int colourType = png_get_color_type(png, info);
+  int depth = png_get_bit_depth(png, info);
+  // Everything becomes 8-bit B, G, R, A in memory, i.e. 0xAARRGGBB words.
+  if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  if (depth == 16) png_set_scale_16(png);
+  if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+    png_set_gray_to_rgb(png);
+  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_bgr(png);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "unexpected row layout");
+  pixels.assign(static_cast<size_t>(w) * h, 0);
+  rows.resize(h);
+  for (png_uint_32 y = 0; y < h; ++y)
+    rows[y] = reinterpret_cast<png_bytep>(pixels.data() + static_cast<size_t>(y) * w);
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
+
+  for (uint32_t& p : pixels) {
+    uint32_t a = p >> 24;
+    if (a == 255) continue;
+    if (a == 0) {
+      p = 0;
+      continue;
+    }
+    p = (a << 24) | (Div255(((p >> 16) & 0xFF) * a) << 16) | (Div255(((p >> 8) & 0xFF) * a) << 8) |
+        Div255((p & 0xFF) * a);
+  }
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
+}
+
+bool WritePngFile(const std::string& utf8Path, const uint32_t* pixels, int width, int height) {
+  if (!pixels || width <= 0 || height <= 0) return false;
+  FILE* f = std::fopen(utf8Path.c_str(), "wb");
+  if (!f) return false;
+  ErrorText errorText;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errorText, OnError, OnWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::vector<unsigned char> row(static_cast<size_t>(width) * 4);
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) {
+    const uint32_t* src = pixels + static_cast<size_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
+      row[x * 4 + 0] = (src[x] >> 16) & 0xFF;
+      row[x * 4 + 1] = (src[x] >> 8) & 0xFF;
+      row[x * 4 + 2] = src[x] & 0xFF;
+      row[x * 4 + 3] = src[x] >> 24;
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+bool WritePngRaw(const std::string& utf8Path, int width, int height, int bitDepth, int colourType,
+                 const std::vector<unsigned char>& rows, const std::vector<unsigned char>& palette,
+                 const std::vector<unsigned char>& transparency) {
+  if (width <= 0 || height <= 0 || rows.empty() || rows.size() % height != 0) return false;
+  size_t rowBytes = rows.size() / height;
+  FILE* f = std::fopen(utf8Path.c_str(), "wb");
+  if (!f) return false;
+  ErrorText errorText;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errorText, OnError, OnWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  std::vector<png_color> colours;
+  for (size_t i = 0; i + 2 < palette.size(); i += 3)
+    colours.push_back({palette[i], palette[i + 1], palette[i + 2]});
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, width, height, bitDepth, colourType, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (!colours.empty()) png_set_PLTE(png, info, colours.data(), static_cast<int>(colours.size()));
+  if (!transparency.empty())
+    png_set_tRNS(png, info, transparency.data(), static_cast<int>(transparency.size()), nullptr);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, rows.data() + static_cast<size_t>(y) * rowBytes);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+}  // namespace platform_detail
+
+// The frame is opaque, so its premultiplied pixels are also its straight ones.
+bool WriteFramePng(const std::string& utf8Path, const uint32_t* pixels) {
+  return platform_detail::WritePngFile(utf8Path, pixels, kFrameWidth, kFrameHeight);
+}

@@ -1,0 +1,313 @@
+// The window back end: SDL2 for the window, events, keyboard, game controller
+// and the frame's way to the screen. The frame itself is drawn by our own
+// rasterizer; here it is streamed to a texture and scaled in whole steps,
+// nearest sampling, letterboxed in a resizable window.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <time.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/keymap.h"
+#include "platform/platform.h"
+#include "platform/platform_internal.h"
+#include "platform/platform_test_support.h"
+#include "platform/png_io.h"
+
+namespace platform_detail {
+namespace {
+SDL_Window* s_window = nullptr;
+SDL_Renderer* s_renderer = nullptr;
+SDL_Texture* s_texture = nullptr;
+SDL_GameController* s_pad = nullptr;
+TTF_Font* s_font = nullptr;
+bool s_fontTried = false;
+bool s_closed = false;
+bool s_minimised = false;
+bool s_focusLost = false;
+SDL_Rect s_destRect = {0, 0, kFrameWidth, kFrameHeight};
+
+// Monotonic nanoseconds. (<chrono> cannot be used here: its literals do not
+// survive the code page 932 execution character set.)
+long long NowNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+void SleepUntilNs(long long deadline) {
+  timespec t{static_cast<time_t>(deadline / 1000000000LL), static_cast<long>(deadline % 1000000000LL)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+  }
+}
+
+const long long s_startNs = NowNs();
+long long s_nextDeadline = 0;
+const long long kFrameNs = 1000000000LL / 60;
+
+// The window's icon: ./gazo/icon.png when the data folder has one.
+void SetIconFromData() {
+  std::vector<unsigned char> file;
+  if (!ReadWholeFile(ResolvePath("./gazo/icon.png"), file)) return;
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels;
+  std::string error;
+  if (!DecodePng(file, &w, &h, pixels, error)) return;
+  // Back to straight alpha for SDL.
+  for (uint32_t& p : pixels) {
+    uint32_t a = p >> 24;
+    if (a == 0 || a == 255) continue;
+    auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+    p = (a << 24) | (un((p >> 16) & 0xFF) << 16) | (un((p >> 8) & 0xFF) << 8) | un(p & 0xFF);
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface) {
+    SDL_SetWindowIcon(s_window, surface);
+    SDL_FreeSurface(surface);
+  }
+}
+
+void OpenFirstPad() {
+  if (s_pad) return;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+    if (SDL_IsGameController(i)) {
+      s_pad = SDL_GameControllerOpen(i);
+      if (s_pad) return;
+    }
+  }
+}
+
+void HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      s_closed = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: s_closed = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED: s_minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: s_minimised = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: s_focusLost = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: s_focusLost = false; break;
+        default: break;
+      }
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenFirstPad();
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (s_pad &&
+          SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(s_pad)) == e.cdevice.which) {
+        SDL_GameControllerClose(s_pad);
+        s_pad = nullptr;
+        OpenFirstPad();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void ComputeDestRect() {
+  int w = kFrameWidth, h = kFrameHeight;
+  SDL_GetRendererOutputSize(s_renderer, &w, &h);
+  int scale = std::min(w / kFrameWidth, h / kFrameHeight);
+  int dw, dh;
+  if (scale >= 1) {
+    dw = kFrameWidth * scale;
+    dh = kFrameHeight * scale;
+  } else {
+    // Smaller than the picture: shrink, keeping the aspect.
+    if (w * kFrameHeight < h * kFrameWidth) {
+      dw = w;
+      dh = w * kFrameHeight / kFrameWidth;
+    } else {
+      dh = h;
+      dw = h * kFrameWidth / kFrameHeight;
+    }
+  }
+  s_destRect = {(w - dw) / 2, (h - dh) / 2, std::max(dw, 1), std::max(dh, 1)};
+}
+
+void DrawFrameToRenderer() {
+  SDL_UpdateTexture(s_texture, nullptr, FramePixels(), kFrameWidth * 4);
+  ComputeDestRect();
+  SDL_SetRenderDrawColor(s_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s_renderer);
+  SDL_RenderCopy(s_renderer, s_texture, nullptr, &s_destRect);
+}
+
+void DrawDebugOverlay() {
+  const std::string& text = DebugTextBuffer();
+  if (text.empty()) return;
+  if (!s_fontTried) {
+    s_fontTried = true;
+    const char* fonts[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+                           "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+                           "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"};
+    if (TTF_WasInit() || TTF_Init() == 0)
+      for (const char* f : fonts)
+        if ((s_font = TTF_OpenFont(f, 12)) != nullptr) break;
+  }
+  if (!s_font) return;
+  std::string utf8 = Cp932ToUtf8(text);
+  SDL_Color white = {255, 255, 255, 255};
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(s_font, utf8.c_str(), white, s_destRect.w);
+  if (!surface) return;
+  if (SDL_Texture* t = SDL_CreateTextureFromSurface(s_renderer, surface)) {
+    SDL_Rect back = {s_destRect.x, s_destRect.y, surface->w + 4, surface->h + 4};
+    SDL_SetRenderDrawBlendMode(s_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(s_renderer, 0, 0, 0, 160);
+    SDL_RenderFillRect(s_renderer, &back);
+    SDL_Rect at = {s_destRect.x + 2, s_destRect.y + 2, surface->w, surface->h};
+    SDL_RenderCopy(s_renderer, t, nullptr, &at);
+    SDL_DestroyTexture(t);
+  }
+  SDL_FreeSurface(surface);
+}
+}  // namespace
+
+int WindowInit() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
+      SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "Cannot open the game window (no display?): %s\n", SDL_GetError());
+    return -1;
+  }
+  std::string title = Cp932ToUtf8(g_setup.title);
+  s_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kFrameWidth, kFrameHeight, SDL_WINDOW_RESIZABLE);
+  if (s_window) {
+    s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!s_renderer) s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (s_renderer)
+    s_texture = SDL_CreateTexture(s_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  kFrameWidth, kFrameHeight);
+  if (!s_texture) {
+    std::fprintf(stderr, "Cannot open the game window: %s\n", SDL_GetError());
+    WindowShutdown();
+    return -1;
+  }
+  SDL_SetWindowMinimumSize(s_window, kFrameWidth / 4, kFrameHeight / 4);
+  SetIconFromData();
+  OpenFirstPad();
+  s_closed = s_minimised = s_focusLost = false;
+  s_nextDeadline = NowNs() + kFrameNs;
+  return 0;
+}
+
+void WindowShutdown() {
+  if (s_font) TTF_CloseFont(s_font);
+  s_font = nullptr;
+  s_fontTried = false;
+  if (TTF_WasInit()) TTF_Quit();
+  if (s_pad) SDL_GameControllerClose(s_pad);
+  s_pad = nullptr;
+  if (s_texture) SDL_DestroyTexture(s_texture);
+  if (s_renderer) SDL_DestroyRenderer(s_renderer);
+  if (s_window) SDL_DestroyWindow(s_window);
+  s_texture = nullptr;
+  s_renderer = nullptr;
+  s_window = nullptr;
+  SDL_Quit();
+}
+
+int WindowPumpMessages() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+  // The game stands still while the window is minimised or in the background.
+  while (!s_closed && (s_minimised || s_focusLost)) {
+    if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
+  }
+  if (s_closed) return 1;
+  // Time spent waiting is not made up afterwards.
+  return 0;
+}
+
+void WindowPresent() {
+  DrawFrameToRenderer();
+  DrawDebugOverlay();
+  SDL_RenderPresent(s_renderer);
+  // Wait for the next 1/60 s deadline; more than a frame late, start afresh.
+  long long now = NowNs();
+  if (now < s_nextDeadline) {
+    SleepUntilNs(s_nextDeadline);
+    s_nextDeadline += kFrameNs;
+  } else if (now - s_nextDeadline > kFrameNs) {
+    s_nextDeadline = now + kFrameNs;
+  } else {
+    s_nextDeadline += kFrameNs;
+  }
+}
+
+int WindowMilliseconds() {
+  return static_cast<int>((NowNs() - s_startNs) / 1000000LL);
+}
+
+void WindowSleep(int ms) { SleepUntilNs(NowNs() + ms * 1000000LL); }
+
+void WindowReadKeyboard(char keys[256]) {
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  for (int sc = 0; sc < count; ++sc) {
+    if (!state[sc]) continue;
+    int code = TranslateScancode(sc, SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(sc)));
+    if (code > 0 && code < 256) keys[code] = 1;
+  }
+}
+
+int WindowReadPad() {
+  if (!s_pad) return 0;
+  auto button = [](SDL_GameControllerButton b) {
+    return SDL_GameControllerGetButton(s_pad, b) != 0;
+  };
+  auto axis = [](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(s_pad, a); };
+  const int half = 16384;
+  int mask = 0;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || axis(SDL_CONTROLLER_AXIS_LEFTY) > half) mask |= 1;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || axis(SDL_CONTROLLER_AXIS_LEFTX) < -half) mask |= 2;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || axis(SDL_CONTROLLER_AXIS_LEFTX) > half) mask |= 4;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || axis(SDL_CONTROLLER_AXIS_LEFTY) < -half) mask |= 8;
+  // Pad button n at bit 4 + n.
+  const SDL_GameControllerButton kButtons[] = {
+      SDL_CONTROLLER_BUTTON_START,         SDL_CONTROLLER_BUTTON_Y,  // 0 Start, 1 north
+      SDL_CONTROLLER_BUTTON_B,             SDL_CONTROLLER_BUTTON_A,  // 2 east, 3 south
+      SDL_CONTROLLER_BUTTON_BACK,          SDL_CONTROLLER_BUTTON_X,  // 4 Back, 5 west
+      SDL_CONTROLLER_BUTTON_LEFTSHOULDER,  SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+  };
+  for (int n = 0; n < 8; ++n)
+    if (button(kButtons[n])) mask |= 1 << (4 + n);
+  if (axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > half) mask |= 1 << (4 + 8);
+  if (axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > half) mask |= 1 << (4 + 9);
+  if (button(SDL_CONTROLLER_BUTTON_LEFTSTICK)) mask |= 1 << (4 + 10);
+  if (button(SDL_CONTROLLER_BUTTON_RIGHTSTICK)) mask |= 1 << (4 + 11);
+  if (button(SDL_CONTROLLER_BUTTON_GUIDE)) mask |= 1 << (4 + 12);
+  return mask;
+}
+
+}  // namespace platform_detail
+
+using namespace platform_detail;
+
+bool ReadBackWindowFrame(std::vector<uint32_t>& out) {
+  if (g_headless || !s_renderer) return false;
+  DrawFrameToRenderer();
+  std::vector<uint32_t> shown(static_cast<size_t>(s_destRect.w) * s_destRect.h);
+  if (SDL_RenderReadPixels(s_renderer, &s_destRect, SDL_PIXELFORMAT_ARGB8888, shown.data(),
+                           s_destRect.w * 4) != 0)
+    return false;
+  out.assign(static_cast<size_t>(kFrameWidth) * kFrameHeight, 0);
+  for (int y = 0; y < kFrameHeight; ++y)
+    for (int x = 0; x < kFrameWidth; ++x)
+      out[y * kFrameWidth + x] =
+          shown[static_cast<size_t>(y * s_destRect.h / kFrameHeight) * s_destRect.w +
+                x * s_destRect.w / kFrameWidth];
+  return true;
+}

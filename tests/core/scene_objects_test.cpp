@@ -1,0 +1,129 @@
+// Object lifecycle in the live list: dying, reaping, clearing, detaching, and
+// the checked links that survive deletion.
+#include <gtest/gtest.h>
+
+#include "core/game_state.h"
+#include "core/obj_ref.h"
+#include "core/scene.h"
+#include "support/game_fixture.h"
+#include "support/test_objects.h"
+
+namespace {
+
+class SceneObjectsTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    SceneLog().clear();
+  }
+};
+
+TEST_F(SceneObjectsTest, ADyingObjectIsSkippedThenDeletedOneReapLater) {
+  auto* dying = Spawn(new LoggingObject("dying"));
+  ObjRef<LoggingObject> link = dying;
+  ASSERT_TRUE(RunFrames(1));
+  ASSERT_EQ(dying->updates, 1);
+  dying->lifeState = 2;
+
+  ASSERT_TRUE(RunFrames(1));  // neither updated nor drawn; the reap makes it 3
+  ASSERT_NE(link.Get(), nullptr);
+  EXPECT_EQ(link->lifeState, 3);
+  EXPECT_EQ(link->updates, 1);
+  EXPECT_EQ(link->draws, 1);
+
+  ASSERT_TRUE(RunFrames(1));  // the next reap deletes it
+  EXPECT_EQ(link.Get(), nullptr);
+  EXPECT_TRUE(g_liveObjectList.empty());
+}
+
+// Marks another object dying during its own update.
+class Killer : public LoggingObject {
+ public:
+  Killer(C_obj* victim) : LoggingObject("killer", -1), victim_(victim) {}
+  void Update() override {
+    LoggingObject::Update();
+    if (C_obj* v = victim_.Get()) v->lifeState = 2;
+  }
+
+ private:
+  ObjRef<> victim_;
+};
+
+TEST_F(SceneObjectsTest, AnObjectMarkedDyingDuringTheWalkIsNotUpdatedOrDrawn) {
+  auto* victim = Spawn(new LoggingObject("victim"));
+  Spawn(new Killer(victim));
+  ASSERT_TRUE(RunFrames(1));
+  EXPECT_EQ(SceneLogWhat(), (std::vector<std::string>{"update:killer", "draw:killer"}));
+}
+
+// Spawns one object at the front and one at the back in its first update.
+class Spawner : public LoggingObject {
+ public:
+  Spawner() : LoggingObject("spawner") {}
+  void Update() override {
+    LoggingObject::Update();
+    if (updates == 1) {
+      g_liveObjectList.push_front(new LoggingObject("front"));
+      g_liveObjectList.push_back(new LoggingObject("back"));
+    }
+  }
+};
+
+TEST_F(SceneObjectsTest, ObjectsAppendedDuringTheWalkUpdateAtOnceFrontOnesNextPass) {
+  Spawn(new Spawner());
+  SceneUpdate();
+  EXPECT_EQ(SceneLogWhat(), (std::vector<std::string>{"update:spawner", "update:back"}));
+}
+
+TEST_F(SceneObjectsTest, ClearKeepsEveryTransitionInOrderAndDeletesTheRest) {
+  g_liveObjectList.push_back(new LoggingObject("SeniFeedio"));
+  ObjRef<> other = new LoggingObject("kikuo");
+  g_liveObjectList.push_back(other.Get());
+  g_liveObjectList.push_back(new LoggingObject("SeniFeedin"));  // renamed: a later clear deletes it
+  auto* second = new LoggingObject("SeniFeedio");
+  second->x = 2;
+  g_liveObjectList.push_back(second);
+  g_liveObjectList.push_back(new LoggingObject("SeniFeedio2"));
+
+  ClearSceneObjects();
+  EXPECT_EQ(LiveObjectNames(), (std::vector<std::string>{"SeniFeedio", "SeniFeedio"}));
+  EXPECT_EQ(g_liveObjectList.back(), second);
+  EXPECT_EQ(other.Get(), nullptr);
+}
+
+TEST_F(SceneObjectsTest, DetachEmptiesTheListWithoutDeleting) {
+  ObjRef<> field = Spawn(new LoggingObject("field"));
+  Spawn(new LoggingObject("SeniFeedio"));
+  DetachSceneObjects();
+  EXPECT_EQ(LiveObjectNames(), std::vector<std::string>{"SeniFeedio"});
+  ASSERT_NE(field.Get(), nullptr);
+  delete field.Get();
+}
+
+TEST_F(SceneObjectsTest, CharaObjectsTakeIdsInConstructionOrder) {
+  g_nextObjectId = 5;
+  C_chara a, b;
+  EXPECT_EQ(a.objectId, 5);
+  EXPECT_EQ(b.objectId, 6);
+  g_nextObjectId = -1;  // stays: "no more ids"
+  C_chara c;
+  EXPECT_EQ(c.objectId, -1);
+  EXPECT_EQ(g_nextObjectId, -1);
+  C_obj plain;
+  EXPECT_EQ(plain.objectId, 0);
+}
+
+TEST_F(SceneObjectsTest, ALinkAnswersMissingOnceItsObjectIsDeleted) {
+  auto* o = new LoggingObject("target");
+  ObjRef<LoggingObject> link = o;
+  ObjRef<> copy = link.Get();
+  EXPECT_EQ(link.Get(), o);
+  EXPECT_TRUE(static_cast<bool>(copy));
+  delete o;
+  EXPECT_EQ(link.Get(), nullptr);
+  EXPECT_FALSE(static_cast<bool>(copy));
+  ObjRef<> empty;
+  EXPECT_EQ(empty.Get(), nullptr);
+}
+
+}  // namespace

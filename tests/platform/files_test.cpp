@@ -1,0 +1,107 @@
+// Reading game files byte by byte, resolving the game's paths, and the save
+// and options files.
+#include <fstream>
+
+#include "platform_fixture.h"
+
+namespace {
+
+std::string Utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+void WriteBytes(const std::string& utf8Path, const std::string& bytes) {
+  std::filesystem::path p(utf8Path);
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string ReadAll(int handle) {
+  std::string out;
+  for (int c; (c = ReadFileChar(handle)) != -1;) out += static_cast<char>(c);
+  return out;
+}
+
+using Files = HeadlessPlatform;
+
+TEST_F(Files, ReadsEveryByteThenMinusOneForEver) {
+  WriteBytes("bytes.bin", std::string("A\xFF\x00z", 4));
+  EXPECT_EQ(FileRead_open("missing.bin", 0), 0);
+  int h = FileRead_open("bytes.bin", 0);
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(ReadFileChar(h), 'A');
+  EXPECT_EQ(ReadFileChar(h), 255);
+  EXPECT_EQ(ReadFileChar(h), 0);
+  EXPECT_EQ(ReadFileChar(h), 'z');
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFileChar(h), -1);
+  EXPECT_EQ(CloseReadFile(h), 0);
+  EXPECT_EQ(ReadFileChar(h), -1);
+  // An empty file opens and ends at once; a folder does not open.
+  WriteBytes("empty.bin", "");
+  int e = FileRead_open("empty.bin", 0);
+  EXPECT_GT(e, 0);
+  EXPECT_EQ(ReadFileChar(e), -1);
+  std::filesystem::create_directory("folder");
+  EXPECT_EQ(FileRead_open("folder", 0), 0);
+}
+
+TEST_F(Files, GamePathsResolveFromCodePage932AndIgnoreCase) {
+  WriteBytes(Utf8(u8"csv/セリフマスタ.csv"), "dialogue");
+  WriteBytes("Gazo/Icon.PNG", "icon");
+  struct Case {
+    const char* path;  // code page 932 bytes, as the game writes them
+    const char* content;
+  } cases[] = {
+      {"./csv/セリフマスタ.csv", "dialogue"},
+      {".\\csv\\セリフマスタ.csv", "dialogue"},
+      {"./CSV/セリフマスタ.CSV", "dialogue"},
+      {"./gazo/icon.png", "icon"},
+      {"gazo\\ICON.png", "icon"},
+      {"./gazo/icon2.png", nullptr},
+  };
+  for (const Case& c : cases) {
+    int h = FileRead_open(c.path, 0);
+    if (!c.content) {
+      EXPECT_EQ(h, 0) << c.path;
+      continue;
+    }
+    ASSERT_GT(h, 0) << c.path;
+    EXPECT_EQ(ReadAll(h), c.content);
+    CloseReadFile(h);
+  }
+}
+
+TEST_F(Files, DataFilesAreWrittenWholeOrNotAtAll) {
+  const char record[] = "options record";
+  ASSERT_FALSE(std::filesystem::exists("data"));
+  EXPECT_EQ(WriteDataFile("./data/opsave.dat", record, sizeof record), 0);
+  char back[64] = {};
+  EXPECT_EQ(ReadDataFile("./data/opsave.dat", back, sizeof back), static_cast<int>(sizeof record));
+  EXPECT_STREQ(back, record);
+
+  // Overwriting replaces the whole file and leaves no temporary behind.
+  EXPECT_EQ(WriteDataFile("./data/opsave.dat", "xy", 2), 0);
+  EXPECT_EQ(ReadDataFile("./data/opsave.dat", back, sizeof back), 2);
+  int files = 0;
+  for (auto& entry : std::filesystem::directory_iterator("data")) files += entry.is_regular_file();
+  EXPECT_EQ(files, 1);
+
+  // A write that cannot complete reports failure and leaves what was there.
+  std::filesystem::create_directories("data/savedata000.dat/inside");
+  EXPECT_EQ(WriteDataFile("./data/savedata000.dat", record, sizeof record), -1);
+  EXPECT_TRUE(std::filesystem::is_directory("data/savedata000.dat/inside"));
+  EXPECT_FALSE(std::filesystem::exists("data/savedata000.dat.tmp"));
+
+  // Reading: at most size bytes; a missing file is -1.
+  EXPECT_EQ(ReadDataFile("./data/opsave.dat", back, 1), 1);
+  EXPECT_EQ(ReadDataFile("./data/autodata000.dat", back, sizeof back), -1);
+}
+
+TEST_F(Files, LeadBytesAreThoseOfCodePage932) {
+  struct Case {
+    unsigned char byte;
+    int lead;
+  } cases[] = {{0x80, 0}, {0x81, 1}, {0x9F, 1}, {0xA0, 0}, {0xDF, 0},
+               {0xE0, 1}, {0xFC, 1}, {0xFD, 0}, {'A', 0}};
+  for (const Case& c : cases) EXPECT_EQ(IsDBCSLeadByte(c.byte), c.lead) << int(c.byte);
+}
+
+}  // namespace

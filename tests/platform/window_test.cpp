@@ -1,0 +1,174 @@
+// The window back end on a real (virtual) X display: what PresentFrame puts
+// on the screen is the frame the game drew.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/platform_test_support.h"
+#include "platform/png_io.h"
+
+namespace {
+
+bool HaveXvfb() {
+  for (const char* dir : {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb", "/bin/Xvfb"})
+    if (access(dir, X_OK) == 0) return true;
+  return false;
+}
+
+// Starts Xvfb on a free display number; returns its pid, or -1.
+pid_t StartXvfb(int* displayNumber) {
+  for (int n = 91; n < 200; ++n) {
+    std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+    std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+    if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+      std::string display = ":" + std::to_string(n);
+      freopen("/dev/null", "w", stderr);
+      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int wait = 0; wait < 100; ++wait) {
+      if (std::filesystem::exists(socket)) {
+        *displayNumber = n;
+        return pid;
+      }
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) break;  // it died: try the next number
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+  return -1;
+}
+
+class WindowBackEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (HaveXvfb()) {
+      int n = 0;
+      xvfb_ = StartXvfb(&n);
+      ASSERT_GT(xvfb_, 0) << "Xvfb did not start";
+      setenv("DISPLAY", (":" + std::to_string(n)).c_str(), 1);
+    } else if (!std::getenv("DISPLAY")) {
+      GTEST_SKIP() << "no display and no Xvfb";
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    char pattern[] = "/tmp/platform-window-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_);
+    HeadlessEnable(false);
+  }
+  void TearDown() override {
+    ShutdownLibrary();
+    HeadlessEnable(true);
+    if (!old_.empty()) {
+      std::filesystem::current_path(old_);
+      std::filesystem::remove_all(dir_);
+    }
+    if (xvfb_ > 0) {
+      kill(xvfb_, SIGTERM);
+      waitpid(xvfb_, nullptr, 0);
+    }
+  }
+  pid_t xvfb_ = -1;
+  std::filesystem::path dir_, old_;
+};
+
+// Runs in a child process: SDL's video start-up keeps a D-Bus connection for
+// the life of the process, which the leak checker would report at exit.
+std::string PresentAndReadBack() {
+  ChangeWindowMode(1);
+  SetScreenMode(512, 384, 16, 60);
+  SetWindowTitle("すたこらステラＲＰＧ");
+  if (InitLibrary() != 0) return "InitLibrary failed";
+  if (SelectDrawTarget(-2) != 0) return "SelectDrawTarget failed";
+  // A sheet decoded off the main thread, drawn as soon as it is needed.
+  std::vector<unsigned char> rows;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) {
+      unsigned char px[4] = {static_cast<unsigned char>(x * 16), static_cast<unsigned char>(y * 32),
+                             200, 255};
+      rows.insert(rows.end(), px, px + 4);
+    }
+  if (!platform_detail::WritePngRaw("sheet.png", 16, 8, 8, 6, rows, {}, {})) return "no fixture";
+  int cells[2];
+  if (LoadImageSheet("./sheet.png", 2, 2, 1, 8, 8, cells, 0) != 0) return "sheet not loaded";
+
+  for (int frame = 0; frame < 3; ++frame) {
+    if (PumpMessages() != 0) return "window closed";
+    ClearScreen(nullptr);
+    DrawRectangle(10, 20, 110, 60, PackColor(255, 128, 0), 1);
+    SetBlendState(1, 128);
+    DrawTrianglePrimitive(0, 0, 300, 0, 0, 300, PackColor(0, 0, 255), 1);
+    SetBlendState(0, 0);
+    DrawImageRotatedScaled(256, 192, 4.0, 0.5, cells[1], 1, 0);
+    DrawImageAt(500.0f, 370.0f, cells[0], 1);
+    PresentFrame();
+  }
+  std::vector<uint32_t> shown;
+  if (!ReadBackWindowFrame(shown)) return "no read-back";
+  const uint32_t* drawn = HeadlessFramePixels();
+  if (drawn[192 * kFrameWidth + 256] == 0xFF000000u) return "the sprite was not drawn";
+  int differing = 0;
+  for (int i = 0; i < kFrameWidth * kFrameHeight; ++i)
+    differing += (shown[i] | 0xFF000000u) != drawn[i];
+  ShutdownLibrary();
+  return differing ? std::to_string(differing) + " pixels differ" : "";
+}
+
+TEST_F(WindowBackEnd, PresentedFrameIsWhatTheWindowShows) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    std::string result = PresentAndReadBack();
+    if (result.empty()) result = "ok";
+    ssize_t ignored = write(pipeFds[1], result.data(), result.size());
+    (void)ignored;
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  std::string result;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.append(buffer, n);
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(result, "ok");
+}
+
+TEST(WindowWithoutDisplay, InitLibraryFailsWithAMessage) {
+  // In a child process, like the window test: SDL's start-up is not undone.
+  testing::internal::CaptureStderr();
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("DISPLAY", ":1999", 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    HeadlessEnable(false);
+    _exit(InitLibrary() == -1 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  std::string message = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(message.find("window"), std::string::npos) << message;
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "support/game_fixture.h"
+
+#include "core/game_state.h"
+#include "core/scene.h"
+#include "core/shadow.h"
+#include "field/map.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+void DeleteList(ObjectList& list) {
+  while (!list.empty()) {
+    C_obj* o = list.front();
+    list.pop_front();
+    delete o;
+  }
+}
+
+}  // namespace
+
+void ResetSceneForTest() {
+  DiscardSetAsideField();
+  DeleteList(g_liveObjectList);
+  g_backupObjectList.clear();
+  g_objectListCursor = g_liveObjectList.end();
+  g_sceneState = SceneStateRun;
+  g_updateMode = ModePlay;
+  g_nextUpdateMode = 0;
+  g_nextUpdateModeFrames = -1;
+  g_timedModeFrames = 0;
+  g_timedModeLimit = -1;
+  g_inBattle = 0;
+  g_flatMap = 1;
+  g_waterShown = 0;
+  g_currentMap = 0;
+  g_cameraX = g_cameraY = g_cameraZ = 0;
+  g_screenShakeFrames = 0;
+  g_shadows.count = 0;
+  g_map.stripCount = 0;
+  // An empty room: no block anywhere, whatever an earlier test built.
+  for (MapCell& cell : g_map.grid) cell = MapCell{-1, -1};
+  g_fieldPlayer = nullptr;
+  g_nextObjectId = 0;
+}
+
+std::vector<std::string> LiveObjectNames() {
+  std::vector<std::string> names;
+  for (const C_obj* o : g_liveObjectList) names.push_back(o->name);
+  return names;
+}
+
+void GameFixture::SetUp() {
+  HeadlessEnable(true);
+  SeedRandom(1);
+  HeadlessClearLogs();
+  HeadlessRecordDraws(false);
+  ASSERT_EQ(StartUp(), 0);
+  ResetSceneForTest();
+}
+
+void GameFixture::TearDown() {
+  if (HasFailure()) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    WriteFramePng(std::string(info->test_suite_name()) + "." + info->name() + ".png",
+                  HeadlessFramePixels());
+  }
+  ResetSceneForTest();
+  HeadlessRecordDraws(false);
+  HeadlessFailClearScreen(false);
+  HeadlessCloseWindow(false);
+  ShutdownLibrary();
+}
+
+bool GameFixture::RunFrames(int n) {
+  for (int i = 0; i < n; ++i)
+    if (!RunOneFrame()) return false;
+  return true;
+}

@@ -1,0 +1,306 @@
+// Placeholder pictures for every image sheet of ./gazo and the single images
+// loaded beside them. Each sheet keeps the exact grid the game cuts it into;
+// its cells carry one colour family per sheet and the cell number, and their
+// shape tells what the game uses the cell for (terrain block, figure, item,
+// window, backdrop, shadow), so a screen made of them can be read.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/canvas.h"
+#include "tools/png_encode.h"
+#include "tools/sample_data.h"
+
+namespace {
+
+enum class CellStyle {
+  Block,     // map block: 24-pixel top face over a 16-pixel front face
+  Backdrop,  // opaque full-screen picture
+  Person,    // party character or villager, transparent around the figure
+  Monster,   // enemy, transparent around the figure
+  Item,      // small or medium object icon
+  Window,    // translucent wide panel
+  Shadow,    // soft dark ellipse, growing with the cell number
+};
+
+struct SheetSpec {
+  const char* file;
+  int cells, columns, rows, cellWidth, cellHeight;
+  CellStyle style;
+  double hue;  // the sheet's colour family
+};
+
+// The sheets in the order the game loads them; the font sheets are made by
+// the font generator.
+const SheetSpec kSheets[] = {
+    {"マップ00(平面).png", 1500, 50, 30, 32, 40, CellStyle::Block, 100},
+    {"マップ01(平面以外).png", 1500, 50, 30, 32, 40, CellStyle::Block, 30},
+    {"マップ02(平面2).png", 1500, 50, 30, 32, 40, CellStyle::Block, 200},
+    {"マップ03(平面3).png", 1500, 50, 30, 32, 40, CellStyle::Block, 280},
+    {"背景.png", 15, 5, 3, 512, 448, CellStyle::Backdrop, 210},
+    {"rud.png", 448, 16, 28, 160, 160, CellStyle::Person, 0},
+    {"女の子.png", 416, 16, 26, 160, 160, CellStyle::Person, 330},
+    {"まじん.png", 368, 16, 23, 160, 160, CellStyle::Person, 265},
+    {"パン屋.png", 416, 16, 26, 160, 160, CellStyle::Person, 35},
+    {"敵小.png", 576, 24, 24, 128, 128, CellStyle::Monster, 120},
+    {"中物.png", 96, 16, 6, 64, 64, CellStyle::Item, 180},
+    {"よこなが.png", 8, 4, 2, 512, 192, CellStyle::Window, 225},
+    {"小物.png", 304, 16, 19, 32, 32, CellStyle::Item, 50},
+    {"敵巨大.png", 60, 12, 5, 320, 320, CellStyle::Monster, 300},
+    {"敵大.png", 170, 10, 17, 192, 192, CellStyle::Monster, 10},
+    {"特大.png", 48, 6, 8, 512, 384, CellStyle::Backdrop, 160},
+    {"丸影.png", 50, 10, 5, 96, 96, CellStyle::Shadow, 0},
+    {"超特大.png", 6, 3, 2, 1024, 768, CellStyle::Backdrop, 20},
+    {"ザコ敵.png", 600, 24, 25, 128, 128, CellStyle::Monster, 85},
+    {"ザコ敵2.png", 576, 24, 24, 128, 128, CellStyle::Monster, 190},
+    {"村人.png", 552, 24, 23, 64, 96, CellStyle::Person, 150},
+};
+
+// Runs of ten 小物 cells that drawn numbers take their digits from (first cell
+// + digit); these cells show the digit itself, in the run's colour.
+struct DigitRun {
+  int firstCell;
+  Rgba colour;
+};
+const DigitRun kSmallItemDigitRuns[] = {
+    {16, {255, 232, 96, 255}},  {48, {255, 255, 255, 255}}, {80, {255, 255, 255, 255}},
+    {96, {120, 255, 120, 255}}, {112, {255, 120, 120, 255}}, {128, {140, 200, 255, 255}},
+};
+
+const Rgba kOutline{20, 20, 28, 255};
+const Rgba kTick{255, 255, 255, 56};
+
+struct Cell {
+  int index, column, row;
+  int x, y, w, h;  // pixel box in the sheet
+};
+
+void PaintBlock(Canvas& c, const SheetSpec& s, const Cell& cell) {
+  // Rows of the sheet stand for kinds of terrain: shift the hue by row, the
+  // brightness by column, so neighbouring blocks differ.
+  const double hue = s.hue + (cell.row * 37 % 90) - 45;
+  const Rgba top = HsvColour(hue, 0.45, 0.92 - (cell.column % 5) * 0.06);
+  const Rgba front = Shade(top, 0.58);
+  FillBox(c, cell.x, cell.y, 32, 24, top);
+  FillBox(c, cell.x, cell.y + 24, 32, 16, front);
+  FillBox(c, cell.x + 1, cell.y + 23, 30, 1, Shade(top, 1.15));
+  FrameBox(c, cell.x, cell.y, 32, 40, 1, Shade(top, 0.4));
+  DrawNumberLabel(c, cell.x + 2, cell.y + 2, cell.index, 1);
+}
+
+void PaintBackdrop(Canvas& c, const SheetSpec& s, const Cell& cell) {
+  const double hue = s.hue + cell.index * 29;
+  const int horizon = cell.h * 3 / 5;
+  GradientBox(c, cell.x, cell.y, cell.w, horizon, HsvColour(hue, 0.55, 0.55),
+              HsvColour(hue, 0.25, 0.95));
+  GradientBox(c, cell.x, cell.y + horizon, cell.w, cell.h - horizon,
+              HsvColour(hue + 70, 0.5, 0.7), HsvColour(hue + 70, 0.6, 0.35));
+  FrameBox(c, cell.x, cell.y, cell.w, cell.h, 4, HsvColour(hue, 0.3, 0.25));
+  const int scale = cell.w / 64;
+  DrawNumberLabel(c, cell.x + (cell.w - DigitsWidth(cell.index, scale)) / 2 - scale,
+                  cell.y + (cell.h - 7 * scale) / 2, cell.index, scale);
+}
+
+// Eyes for a facing 0..7 (0 toward the viewer, 2 right, 4 away, 6 left):
+// how far they sit off the centre line, in head radii, and how many show.
+struct EyeLayout {
+  double shift;
+  int count;
+};
+const EyeLayout kEyes[8] = {{0.0, 2}, {0.3, 2}, {0.55, 1}, {0.0, 0},
+                            {0.0, 0}, {0.0, 0}, {-0.55, 1}, {-0.3, 2}};
+
+void PaintEyes(Canvas& c, double cx, double cy, double r, int facing, bool whites) {
+  const EyeLayout e = kEyes[facing & 7];
+  const double spacing = r * 0.38;
+  for (int i = 0; i < e.count; ++i) {
+    const double ex = cx + e.shift * r + (e.count == 2 ? (i == 0 ? -spacing : spacing) : 0);
+    if (whites) FillEllipse(c, ex, cy, r * 0.2, r * 0.24, Rgba{250, 250, 250, 255});
+    const double pupil = whites ? e.shift * r * 0.15 : 0;
+    FillEllipse(c, ex + pupil, cy, r * 0.1, r * 0.14, kOutline);
+  }
+}
+
+// Columns of a figure sheet run through eight facings, with the remaining
+// columns as walking frames of each facing.
+void FacingAndFrame(const SheetSpec& s, const Cell& cell, int& facing, int& frame) {
+  facing = cell.column * 8 / s.columns;
+  frame = cell.column % std::max(1, s.columns / 8);
+}
+
+void PaintPerson(Canvas& c, const SheetSpec& s, const Cell& cell) {
+  int facing = 0, frame = 0;
+  FacingAndFrame(s, cell, facing, frame);
+  // Half the height of a 160-pixel party cell; most of a villager cell.
+  const double height = cell.h >= 128 ? cell.h * 0.5 : cell.h * 0.7;
+  const double cx = cell.x + cell.w / 2.0;
+  const double top = cell.y + (cell.h - height) / 2.0;
+  const double headR = height * 0.19;
+  const double headY = top + headR + 1;
+  const double bodyTop = headY + headR * 0.8;
+  const double bodyH = height * 0.42;
+  const double bodyW = height * 0.2;
+  const Rgba cloth = HsvColour(s.hue + (cell.row * 13 % 40) - 20, 0.7, 0.88);
+  const Rgba skin{250, 214, 176, 255};
+  const Rgba hair = HsvColour(s.hue + 30, 0.5, 0.35);
+
+  // Legs step with the frame.
+  const double legY = bodyTop + bodyH - 2, legH = height - (legY - top) - 1;
+  const double step = (frame % 2 == 0 ? 1 : -1) * height * 0.04;
+  FillBox(c, static_cast<int>(cx - bodyW * 0.55 + step), static_cast<int>(legY),
+          static_cast<int>(bodyW * 0.45), static_cast<int>(legH), kOutline);
+  FillBox(c, static_cast<int>(cx + bodyW * 0.1 - step), static_cast<int>(legY),
+          static_cast<int>(bodyW * 0.45), static_cast<int>(legH), kOutline);
+  FillEllipse(c, cx, bodyTop + bodyH / 2, bodyW + 1.5, bodyH / 2 + 1.5, kOutline);
+  FillEllipse(c, cx, bodyTop + bodyH / 2, bodyW, bodyH / 2, cloth);
+  FillEllipse(c, cx, headY, headR + 1.5, headR + 1.5, kOutline);
+  const bool away = kEyes[facing].count == 0;
+  FillEllipse(c, cx, headY, headR, headR, away ? hair : skin);
+  if (!away) {
+    FillEllipse(c, cx, headY - headR * 0.55, headR * 0.95, headR * 0.5, hair);
+    PaintEyes(c, cx, headY + headR * 0.15, headR, facing, false);
+  }
+  const int scale = cell.w >= 128 ? 2 : 1;
+  DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(cell.index, scale) / 2 - scale,
+                  static_cast<int>(bodyTop + bodyH / 2) - 3 * scale, cell.index, scale);
+  CornerTicks(c, cell.x, cell.y, cell.w, cell.h, 6, kTick);
+}
+
+void PaintMonster(Canvas& c, const SheetSpec& s, const Cell& cell) {
+  int facing = 0, frame = 0;
+  FacingAndFrame(s, cell, facing, frame);
+  const double size = std::min(cell.w, cell.h) * 0.6;
+  const double cx = cell.x + cell.w / 2.0, cy = cell.y + cell.h / 2.0;
+  const double rx = size * 0.5, ry = size * 0.4 - (frame % 2) * size * 0.02;
+  const Rgba skin = HsvColour(s.hue + (cell.row * 17 % 60) - 30, 0.65, 0.85);
+  // Feet, horns, then the body over them.
+  for (int side = -1; side <= 1; side += 2) {
+    FillEllipse(c, cx + side * rx * 0.5, cy + ry * 0.9, rx * 0.28 + 1.5, ry * 0.22 + 1.5, kOutline);
+    FillEllipse(c, cx + side * rx * 0.5, cy + ry * 0.9, rx * 0.28, ry * 0.22, Shade(skin, 0.7));
+    FillEllipse(c, cx + side * rx * 0.55, cy - ry * 0.9, rx * 0.12 + 1.5, ry * 0.35 + 1.5, kOutline);
+    FillEllipse(c, cx + side * rx * 0.55, cy - ry * 0.9, rx * 0.12, ry * 0.35, Rgba{240, 236, 210, 255});
+  }
+  FillEllipse(c, cx, cy, rx + 2, ry + 2, kOutline);
+  FillEllipse(c, cx, cy, rx, ry, skin);
+  FillEllipse(c, cx, cy + ry * 0.35, rx * 0.7, ry * 0.4, Shade(skin, 1.15));
+  PaintEyes(c, cx, cy - ry * 0.25, rx * 0.8, facing, true);
+  const int scale = std::max(1, cell.w / 64);
+  DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(cell.index, scale) / 2 - scale,
+                  static_cast<int>(cy + ry * 0.3), cell.index, scale);
+  CornerTicks(c, cell.x, cell.y, cell.w, cell.h, 8, kTick);
+}
+
+void PaintDigitCell(Canvas& c, const Cell& cell, int digit, Rgba colour) {
+  const int scale = std::max(1, cell.h / 8);
+  const int x = cell.x + (cell.w - 3 * scale) / 2, y = cell.y + (cell.h - 5 * scale) / 2;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx || dy) DrawDigits(c, x + dx, y + dy, digit, scale, kOutline);
+  DrawDigits(c, x, y, digit, scale, colour);
+}
+
+void PaintItem(Canvas& c, const SheetSpec& s, const Cell& cell) {
+  if (s.cellWidth == 32) {
+    for (const DigitRun& run : kSmallItemDigitRuns) {
+      if (cell.index >= run.firstCell && cell.index < run.firstCell + 10) {
+        PaintDigitCell(c, cell, cell.index - run.firstCell, run.colour);
+        return;
+      }
+    }
+  }
+  const double cx = cell.x + cell.w / 2.0, cy = cell.y + cell.h / 2.0, r = cell.w * 0.42;
+  const Rgba body = HsvColour(s.hue + cell.index * 23, 0.6, 0.9);
+  FillEllipse(c, cx, cy, r + 1, r + 1, kOutline);
+  FillEllipse(c, cx, cy, r, r, body);
+  FillEllipse(c, cx - r * 0.35, cy - r * 0.35, r * 0.25, r * 0.2, Rgba{255, 255, 255, 200});
+  const int scale = cell.w >= 64 ? 2 : 1;
+  DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(cell.index, scale) / 2 - scale,
+                  static_cast<int>(cy) - 2 * scale, cell.index, scale);
+}
+
+void PaintWindow(Canvas& c, const SheetSpec& s, const Cell& cell) {
+  const Rgba fill = WithAlpha(HsvColour(s.hue + cell.index * 15, 0.6, 0.3), 215);
+  FillBox(c, cell.x, cell.y, cell.w, cell.h, fill);
+  FrameBox(c, cell.x, cell.y, cell.w, cell.h, 4, Rgba{235, 235, 245, 255});
+  FrameBox(c, cell.x + 4, cell.y + 4, cell.w - 8, cell.h - 8, 1, kOutline);
+  DrawNumberLabel(c, cell.x + cell.w - DigitsWidth(cell.index, 2) - 14, cell.y + 8, cell.index, 2);
+}
+
+void PaintShadow(Canvas& c, const Cell& cell) {
+  // Cell n is the shadow of "size n": about n pixels across half its width.
+  const double rx = std::max(cell.index, 1) * 0.96, ry = rx * 0.5;
+  SoftEllipse(c, cell.x + cell.w / 2.0, cell.y + cell.h / 2.0, rx, ry, Rgba{0, 0, 0, 220});
+}
+
+std::vector<uint8_t> MakeSheet(const SheetSpec& s) {
+  Canvas canvas(s.columns * s.cellWidth, s.rows * s.cellHeight);
+  for (int i = 0; i < s.cells; ++i) {
+    const Cell cell{i, i % s.columns, i / s.columns, (i % s.columns) * s.cellWidth,
+                    (i / s.columns) * s.cellHeight, s.cellWidth, s.cellHeight};
+    switch (s.style) {
+      case CellStyle::Block: PaintBlock(canvas, s, cell); break;
+      case CellStyle::Backdrop: PaintBackdrop(canvas, s, cell); break;
+      case CellStyle::Person: PaintPerson(canvas, s, cell); break;
+      case CellStyle::Monster: PaintMonster(canvas, s, cell); break;
+      case CellStyle::Item: PaintItem(canvas, s, cell); break;
+      case CellStyle::Window: PaintWindow(canvas, s, cell); break;
+      case CellStyle::Shadow: PaintShadow(canvas, cell); break;
+    }
+  }
+  return EncodePng(canvas);
+}
+
+// The round shade the map lays on a block's 32 x 24 top face.
+std::vector<uint8_t> MakeMapShadow(double rx, double ry) {
+  Canvas canvas(32, 24);
+  SoftEllipse(canvas, 16, 12, rx, ry, Rgba{0, 0, 0, 255});
+  return EncodePng(canvas);
+}
+
+// The level-up iris: black all round a clear disc. The game scales it from
+// 0.4 to 10, so the disc goes from a spotlight to wider than the screen.
+std::vector<uint8_t> MakeBlackFrame() {
+  Canvas canvas(1024, 1024);
+  FillBox(canvas, 0, 0, 1024, 1024, Rgba{0, 0, 0, 255});
+  const double r = 112;
+  for (int y = 0; y < 1024; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      const double d = std::hypot(x + 0.5 - 512, y + 0.5 - 512);
+      if (d < r) canvas.At(x, y)[3] = 0;
+      else if (d < r + 2) canvas.At(x, y)[3] = static_cast<uint8_t>((d - r) / 2 * 255);
+    }
+  return EncodePng(canvas);
+}
+
+std::vector<uint8_t> MakeIcon() {
+  Canvas canvas(32, 32);
+  FillBox(canvas, 2, 2, 28, 28, Rgba{60, 90, 170, 255});
+  FrameBox(canvas, 2, 2, 28, 28, 2, Rgba{240, 240, 250, 255});
+  // A five-pointed star.
+  const double cx = 16, cy = 16.5, outer = 11, inner = 4.4, pi = 3.14159265358979;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+      const double a = std::atan2(dx, -dy), d = std::hypot(dx, dy);
+      const double sector = std::fmod(a + 2 * pi, 2 * pi / 5) / (2 * pi / 5);  // 0..1 across one point
+      const double t = std::fabs(sector - 0.5) * 2;                              // 1 at a tip, 0 between
+      if (d <= inner + (outer - inner) * std::pow(t, 1.6)) {
+        uint8_t* p = canvas.At(x, y);
+        p[0] = 255; p[1] = 222; p[2] = 70; p[3] = 255;
+      }
+    }
+  return EncodePng(canvas);
+}
+
+}  // namespace
+
+void AddImageJobs(std::vector<OutputJob>& jobs) {
+  for (const SheetSpec& s : kSheets) {
+    const double pixels = static_cast<double>(s.columns) * s.cellWidth * s.rows * s.cellHeight;
+    jobs.push_back({std::string("gazo/") + s.file, pixels, [&s] { return MakeSheet(s); }});
+  }
+  jobs.push_back({"gazo/マップ丸影.png", 768, [] { return MakeMapShadow(12, 8); }});
+  jobs.push_back({"gazo/マップ丸影2.png", 768, [] { return MakeMapShadow(16, 12); }});
+  jobs.push_back({"gazo/ダミー.png", 256, [] { return EncodePng(Canvas(16, 16)); }});
+  jobs.push_back({"gazo/黒枠.png", 1 << 20, [] { return MakeBlackFrame(); }});
+  jobs.push_back({"gazo/icon.png", 1024, [] { return MakeIcon(); }});
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tools/canvas.h"
+
+// An 8-bit RGBA PNG of the canvas. Fast zlib level and no time chunk, so the
+// same canvas always gives the same bytes.
+std::vector<uint8_t> EncodePng(const Canvas& canvas);
