@@ -110,8 +110,11 @@ std::string ResolvePath(const char* cp932Path) {
   bool absolute = !utf8.empty() && (utf8[0] == '/' || utf8[0] == '\\');
   std::vector<std::string> parts = SplitComponents(utf8);
   std::string exact = absolute ? "" : ".";
-  for (const std::string& p : parts) exact += "/" + p;
-  if (exact.empty()) exact = "/";
+  for (const std::string& p : parts) {
+    exact += '/';
+    exact += p;
+  }
+  if (exact.empty()) exact.push_back('/');
   if (Exists(exact)) return exact;
   // Tools and tests may hand in a UTF-8 path that exists as it stands.
   std::string raw = cp932Path ? cp932Path : "";
@@ -120,7 +123,9 @@ std::string ResolvePath(const char* cp932Path) {
   std::string resolved = absolute ? "" : ".";
   for (size_t i = 0; i < parts.size(); ++i) {
     const std::string& part = parts[i];
-    std::string candidate = resolved + "/" + part;
+    std::string candidate = resolved;
+    candidate += '/';
+    candidate += part;
     if (part == "." || part == ".." || Exists(candidate)) {
       resolved = candidate;
       continue;
@@ -137,7 +142,8 @@ std::string ResolvePath(const char* cp932Path) {
       ::closedir(dir);
     }
     if (match.empty()) return exact;
-    resolved += "/" + match;
+    resolved += '/';
+    resolved += match;
   }
   return resolved;
 }

@@ -152,17 +152,25 @@ pixman_image_t* CellImage(int handle, int* width, int* height) {
   if (!cell.image) {
     Sheet& sheet = *cell.sheet;
     std::vector<unsigned char> file;
+    bool decodeHere = false;
+    int state;
     {
       std::unique_lock<std::mutex> lock(s_decodeMutex);
       if (sheet.state == 0 && !sheet.queued) {
         sheet.queued = true;
         file.swap(sheet.file);
+        decodeHere = true;
       } else {
         s_decodeDone.wait(lock, [&] { return sheet.state != 0; });
       }
+      state = sheet.state;
     }
-    if (!file.empty() || sheet.state == 0) DecodeInto(&sheet, std::move(file));
-    if (sheet.state != 1) return nullptr;
+    if (decodeHere) {
+      DecodeInto(&sheet, std::move(file));
+      std::lock_guard<std::mutex> lock(s_decodeMutex);
+      state = sheet.state;
+    }
+    if (state != 1) return nullptr;
     uint32_t* first = sheet.pixels.data() + static_cast<size_t>(cell.y) * sheet.width + cell.x;
     cell.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, cell.w, cell.h, first, sheet.width * 4);
     if (!cell.image) return nullptr;

@@ -180,6 +180,17 @@ int WindowInit() {
     std::fprintf(stderr, "Cannot open the game window (no display?): %s\n", SDL_GetError());
     return -1;
   }
+  // SDL falls back to drivers that show nothing; without a display the game
+  // must say so and stop instead of running unseen.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (!asked || SDL_strcasecmp(asked, driver) != 0) &&
+      (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+       SDL_strcmp(driver, "evdev") == 0)) {
+    std::fprintf(stderr, "Cannot open the game window: no display found.\n");
+    SDL_Quit();
+    return -1;
+  }
   std::string title = Cp932ToUtf8(g_setup.title);
   s_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kFrameWidth, kFrameHeight, SDL_WINDOW_RESIZABLE);

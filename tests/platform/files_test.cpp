@@ -33,7 +33,10 @@ TEST_F(Files, ReadsEveryByteThenMinusOneForEver) {
   EXPECT_EQ(ReadFileChar(h), 'z');
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFileChar(h), -1);
   EXPECT_EQ(CloseReadFile(h), 0);
-  EXPECT_EQ(ReadFileChar(h), -1);
+  for (int bad : {h, 0, -1, h + 100}) {
+    EXPECT_EQ(ReadFileChar(bad), -1) << bad;
+    EXPECT_EQ(CloseReadFile(bad), -1) << bad;
+  }
   // An empty file opens and ends at once; a folder does not open.
   WriteBytes("empty.bin", "");
   int e = FileRead_open("empty.bin", 0);

@@ -105,6 +105,39 @@ TEST_F(Images, MissingOrBrokenFilesGiveMinusOneAndOneLogLine) {
   }
 }
 
+uint32_t Crc32(const unsigned char* p, size_t n) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = 0; i < n; ++i) {
+    c ^= p[i];
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1)));
+  }
+  return ~c;
+}
+
+TEST_F(Images, DamagedPixelDataBehindGoodChecksumsDrawsNothing) {
+  // A 4 x 2 picture whose header is rewritten to claim 4 rows, checksums fixed:
+  // only decoding finds out, and that happens at the first draw.
+  WriteRgba("short.png", 4, 2, std::vector<uint32_t>(8, 0xFFFFFFFFu));
+  std::ifstream in("short.png", std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+  bytes[23] = 4;  // IHDR height, low byte
+  uint32_t crc = Crc32(bytes.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+  std::ofstream("tall.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+
+  int before = LogLines();
+  int handles[2];
+  ASSERT_EQ(LoadImageSheet("tall.png", 2, 1, 2, 4, 2, handles, 0), 0);
+  EXPECT_GT(handles[1], 0);
+  EXPECT_EQ(LogLines(), before);
+  DrawImageAt(0, 0, handles[0], 1);
+  DrawImageAt(0, 0, handles[1], 1);
+  EXPECT_EQ(Pixel(0, 0), 0xFF000000u);
+  EXPECT_EQ(LogLines(), before + 1);
+}
+
 TEST_F(Images, HandlesAreDistinctAndNeverZero) {
   WriteRgba("a.png", 4, 4, std::vector<uint32_t>(16, 0xFFFFFFFFu));
   int handles[4];

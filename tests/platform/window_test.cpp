@@ -38,7 +38,7 @@ pid_t StartXvfb(int* displayNumber) {
              static_cast<char*>(nullptr));
       _exit(127);
     }
-    for (int wait = 0; wait < 100; ++wait) {
+    for (int wait = 0; wait < 200; ++wait) {
       if (std::filesystem::exists(socket)) {
         *displayNumber = n;
         return pid;
@@ -169,6 +169,22 @@ TEST(WindowWithoutDisplay, InitLibraryFailsWithAMessage) {
   std::string message = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   EXPECT_NE(message.find("window"), std::string::npos) << message;
+
+  // Nor may SDL quietly fall back to a driver that shows nothing.
+  testing::internal::CaptureStderr();
+  child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    HeadlessEnable(false);
+    _exit(InitLibrary() == -1 ? 0 : 1);
+  }
+  waitpid(child, &status, 0);
+  message = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(message.find("no display"), std::string::npos) << message;
 }
 
 }  // namespace
