@@ -2,6 +2,8 @@
 // the middle of the side the character moves toward.
 #include "field/collision.h"
 
+#include <cmath>
+
 #include "core/obj.h"
 #include "field/map.h"
 
@@ -16,4 +18,13 @@ int HitMapSide(C_chara* c, int direction) {
     default: return 0;
   }
   return g_map.CellClassAt(px, c->y, pz) == 1 ? 1 : 0;
+}
+
+// Stand-in ground test: the cell under the feet, so debris can land.
+int FindGround(C_chara* character) {
+  if (character == nullptr) return 0;
+  const double feet = character->y + character->halfY;
+  if (g_map.CellClassAt(character->x, feet, character->z) == -1) return 0;
+  character->groundHeight = std::floor(feet / 16) * 16;
+  return 1;
 }

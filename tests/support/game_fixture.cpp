@@ -4,6 +4,7 @@
 #include "core/scene.h"
 #include "core/shadow.h"
 #include "field/map.h"
+#include "field/map_info.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
@@ -66,6 +67,7 @@ void GameFixture::TearDown() {
                   HeadlessFramePixels());
   }
   ResetSceneForTest();
+  BuildMapInfoTable();  // tests reshape map records freely
   HeadlessRecordDraws(false);
   HeadlessFailClearScreen(false);
   HeadlessCloseWindow(false);
