@@ -1,10 +1,16 @@
-// Stand-in until the screen transitions land.
+// The transition object and the battle requests.
 #include "ui/seni_feedio.h"
 
-#include "core/scene.h"
+#include <cmath>
 
-int g_fadeRelease = 0;
-int g_encounterCanEscape = 1;
+#include "battle/battle_globals.h"
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/scene.h"
+#include "field/map_info.h"
+#include "platform/platform.h"
+
+unsigned char g_encounterCanEscape = 1;
 int g_firstStrikeMember = -1;
 int g_enemyInitiative = -1;
 int g_encounterId = 0;
@@ -13,13 +19,142 @@ int g_battleFloor = 0;
 int g_musicAfterBattle = -1;
 int g_battleMusic = -1;
 
-C_SeniFeedio::C_SeniFeedio(int m, int hold, int speed, int map, int bgm)
-    : mode(m), holdFrames(hold), fadeSpeed(speed), destinationMap(map), music(bgm) {
+C_SeniFeedio::C_SeniFeedio(int transitionMode, int hold, int speed, int map, int track)
+    : targetMap(map >= 0 && map < kMapCount ? map : 0),
+      holdFrames(hold),
+      fadeSpeed(speed > 0 ? speed : 5),
+      mode(transitionMode),
+      music(track) {
+  // Every scene clear spares the object of exactly this name.
   name = "SeniFeedio";
   depthKey = 0;
   keepDepthKeys = 1;
   castsShadow = 0;
+  alpha = 0;
+  if (mode == TransitionBattleStart) scale = 0.01;
   modeEnabled[ModePauseMenu] = 1;
   modeEnabled[ModeTransition] = 1;
   modeEnabled[ModeEvent] = 1;
+}
+
+void C_SeniFeedio::Update() {
+  if (mode == TransitionMapChange || mode == TransitionLeaveBattle)
+    UpdateFade();
+  else if (mode == TransitionBattleStart)
+    UpdateBattleStart();
+}
+
+void C_SeniFeedio::UpdateFade() {
+  // A phase that ends hands over to the next within the same update.
+  if (fadePhase == 0) {
+    alpha += fadeSpeed;
+    if (alpha < 255) return;
+    alpha = 255;
+    fadeCounter = 0;
+    fadePhase = 1;
+  }
+  if (fadePhase == 1) {
+    if (++fadeCounter < holdFrames) return;
+    g_inBattle = 0;
+    if (mode == TransitionMapChange) {
+      g_currentMap = targetMap;
+      g_sceneState = SceneStateLeave;
+    } else {
+      g_sceneState = SceneStateBattleEnd;
+    }
+    fadeCounter = 0;
+    fadePhase = 2;
+  }
+  // The frame loop has cleared or restored the scene by the next update; from
+  // then on a later clear may delete this object like any other.
+  if (fadeCounter == 1) name = "SeniFeedin";
+  if (fadeCounter > 3) {
+    if (musicChanged == 0) {
+      if (music == -1)
+        StopBgm();
+      else if (music != g_currentBgm)
+        PlayBgm(music);
+      musicChanged = 1;
+    }
+    alpha -= fadeSpeed;
+    if (alpha <= 0) {
+      alpha = 0;
+      lifeState = 2;
+    }
+  }
+  ++fadeCounter;
+}
+
+void C_SeniFeedio::UpdateBattleStart() {
+  if (battlePhase == 0) {
+    if (g_enemyInitiative >= 0 && g_enemyInitiative <= 99) {
+      // Caught by the enemies: a moment of silence before the battle music.
+      if (musicWait == 0) StopBgm();
+      if (++musicWait < 45) return;
+      alpha = 255;
+      PlayBgm(g_battleMusic);
+    } else {
+      alpha = 255;
+      if (g_battleMusic != g_currentBgm) PlayBgm(g_battleMusic);
+    }
+    battlePhase = 10;
+  }
+  scale += 0.0375;
+  ++fadeCounter;
+  if (fadeCounter == 91) {
+    g_inBattle = 1;
+    g_sceneState = SceneStateBattleStart;
+  }
+  if (fadeCounter > 92) {
+    alpha -= 10;
+    if (alpha <= 0) {
+      alpha = 0;
+      lifeState = 2;
+    }
+  }
+  ringAngle += 5;
+  if (ringAngle >= 360) ringAngle = 0;
+}
+
+void C_SeniFeedio::Draw() {
+  if (mode != TransitionBattleStart) {
+    DrawFadeBox(PackColor(0, 0, 0), alpha);
+    return;
+  }
+  SetBlendState(1, alpha);
+  const int cell = CellHugeEnemy(16);
+  DrawImageRotatedScaled(static_cast<float>(centreX), static_cast<float>(centreY), scale, 0, cell,
+                         1, 0);
+  // Eight small copies on a ring; at angle 0 the first stands straight below
+  // the centre and the ring turns towards the right.
+  for (ringIndex = 0; ringIndex < 8; ++ringIndex) {
+    const double a = (45 * ringIndex + ringAngle) * 3.1415926 / 180;
+    DrawImageRotatedScaled(static_cast<float>(centreX + std::sin(a) * 160 * scale),
+                           static_cast<float>(centreY + std::cos(a) * 160 * scale), scale / 4, 0,
+                           cell, 1, 0);
+  }
+  SetBlendState(0, 0);
+}
+
+void StartBattle(int firstStrikeMember, int enemyInitiative, unsigned char canEscape,
+                 int encounterId, int battleBackground, int battleFloor, int battleMusic,
+                 int musicAfterBattle) {
+  g_encounterCanEscape = canEscape;
+  g_firstStrikeMember = firstStrikeMember;
+  g_enemyInitiative = enemyInitiative;
+  g_encounterId = encounterId;
+  g_battleBackground = battleBackground;
+  g_battleFloor = battleFloor;
+  g_musicAfterBattle = musicAfterBattle;
+  g_battleMusic = battleMusic;
+  // An event keeps running under the transition; anything else freezes.
+  if (g_updateMode != ModeEvent) g_updateMode = ModeTransition;
+  g_battleResult = 0;
+  // Appended, not put in front: the walk of this very update reaches it.
+  g_liveObjectList.push_back(new C_SeniFeedio(TransitionBattleStart, 0, 0, 0, -1));
+}
+
+void LeaveBattle() {
+  StopBgm();
+  g_liveObjectList.push_back(new C_SeniFeedio(TransitionLeaveBattle, 60, 5, 0, g_musicAfterBattle));
 }

@@ -1,0 +1,175 @@
+// The effect object: construction from its kind's row, the per-mode update and
+// the rules the kinds share.
+#include "ui/efect.h"
+
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/scene.h"
+#include "platform/platform.h"
+
+namespace {
+
+int BoundedCell(const int* sheet, long long count, long long cell) {
+  if (cell < 0 || cell >= count) return g_blankImage;
+  return sheet[cell];
+}
+
+template <size_t N>
+int BoundedCell(const int (&sheet)[N], long long cell) {
+  return BoundedCell(sheet, static_cast<long long>(N), cell);
+}
+
+}  // namespace
+
+int EfectSheetCell(EfectSheet sheet, long long cell) {
+  switch (sheet) {
+    case EfectSheet::ObjectSmall: return BoundedCell(g_sheetObjectSmall, cell);
+    case EfectSheet::EnemySmall: return BoundedCell(g_sheetEnemySmall, cell);
+    case EfectSheet::EnemyLarge: return BoundedCell(g_sheetEnemyLarge, cell);
+    case EfectSheet::EnemyHuge: return BoundedCell(g_sheetEnemyHuge, cell);
+    case EfectSheet::ExtraLarge: return BoundedCell(g_sheetExtraLarge, cell);
+    case EfectSheet::MobEnemy: return BoundedCell(g_sheetMobEnemy, cell);
+    case EfectSheet::MobEnemy2: return BoundedCell(g_sheetMobEnemy2, cell);
+    case EfectSheet::Villager: return BoundedCell(g_sheetVillager, cell);
+    case EfectSheet::Vizov: return BoundedCell(g_sheetVizov, cell);
+    case EfectSheet::Onna: return BoundedCell(g_sheetOnna, cell);
+    case EfectSheet::Mazin: return BoundedCell(g_sheetMazin, cell);
+    case EfectSheet::Panya: return BoundedCell(g_sheetPanya, cell);
+    case EfectSheet::Keep:
+    case EfectSheet::Blank:
+    case EfectSheet::Handle: break;
+  }
+  return g_blankImage;
+}
+
+C_efect::C_efect(int effectKind, int p1, int p2, int p3, int p4, double px, double py, double pz,
+                 double r1, double r2, double r3, double r4, double r5)
+    : kind(effectKind),
+      intParam1(p1),
+      intParam2(p2),
+      intParam3(p3),
+      intParam4(p4),
+      realParam1(r1),
+      realParam2(r2),
+      realParam3(r3),
+      realParam4(r4),
+      realParam5(r5) {
+  x = px;
+  y = py;
+  z = pz;
+  const EfectKindRow* row = FindEfectKind(kind);
+  if (row == nullptr) {
+    // Such an effect keeps the plain defaults and nothing ever ends it; the
+    // scene clear takes it away.
+    if (g_debugMode == 1 && (kind == 40 || kind < 1 || kind > 171))
+      PrintDebugText("警告：エフェクト種類%dはありません。自然には消えません。\n", kind);
+    return;
+  }
+  switch (row->sheet) {
+    case EfectSheet::Keep: break;
+    case EfectSheet::Blank: image = g_blankImage; break;
+    case EfectSheet::Handle: image = intParam1; break;
+    default:
+      if (row->cellsByP1Count == 0)
+        image = EfectSheetCell(row->sheet, row->cell);
+      else if (intParam1 >= 0 && intParam1 < row->cellsByP1Count)
+        image = EfectSheetCell(row->sheet, row->cellsByP1[intParam1]);
+      else
+        image = g_blankImage;
+      break;
+  }
+  if (row->fixedKey != INT_MIN) {
+    depthKey = row->fixedKey;
+    keepDepthKeys = 1;
+    castsShadow = 0;
+  }
+  if (row->noShadow) castsShadow = 0;
+  depthBias = row->bias;
+  halfX = row->halfX;
+  halfY = row->halfY;
+  halfZ = row->halfZ;
+  if (row->shadowKind != 0) {
+    shadowKind = row->shadowKind;
+    shadowSize = row->shadowSize;
+    shadowDepth = row->shadowDepth;
+  }
+  scale = row->scale;
+  alpha = row->alpha;
+  rate = row->rate;
+  if (row->events) modeEnabled[ModeEvent] = 1;
+  if (row->setup) row->setup(*this);
+  if (row->createSe >= 0) PlaySe(row->createSe);
+}
+
+void C_efect::Update() {
+  const EfectKindRow* row = FindEfectKind(kind);
+  EfectBehaviour behaviour = nullptr;
+  if (g_updateMode == ModePlay) {
+    behaviour = row ? row->play : nullptr;
+  } else if (g_updateMode == ModeEvent) {
+    behaviour = row ? row->event : nullptr;
+  } else {
+    return;  // a hit freeze or a transition holds every effect still
+  }
+  ++frameCounter;
+  if (behaviour) behaviour(*this);
+}
+
+void C_efect::Grow(double decay, double limit, int fade, bool keepAlpha, int life) {
+  scale += rate;
+  if (rate > 0) rate -= decay;
+  if (rate <= 0) rate = 0;
+  if (scale > limit) {
+    alpha -= fade;
+    if (keepAlpha && alpha < 0) alpha = 0;
+  }
+  Life(life);
+}
+
+void C_efect::FadeOut(int step) {
+  alpha -= step;
+  if (alpha <= 0) {
+    alpha = 0;
+    End();
+  }
+}
+
+double C_efect::ScreenY() const { return y - z - g_cameraY + g_cameraZ; }
+
+void C_efect::OffScreen(double margin) {
+  const double sy = ScreenY();
+  if (x - margin > g_cameraX + 512 || x + margin < g_cameraX || sy - margin > 384 ||
+      sy + margin < 0)
+    End();
+}
+
+bool C_efect::FallToFloor() {
+  y += speedY;
+  speedY += 0.5;
+  if (y + halfY >= realParam1) {
+    y = realParam1 - halfY;
+    speedY = 0;
+    return true;
+  }
+  return false;
+}
+
+void C_efect::Life(int n) {
+  if (frameCounter >= n) End();
+}
+
+void C_efect::Animate(EfectSheet sheet, int first, int last, int ticks, AnimationMode mode) {
+  animFirst = first;
+  animLast = last;
+  animTicks = ticks;
+  animMode = mode;
+  image = EfectSheetCell(sheet, StepAnimation());
+}
+
+C_efect* C_efect::Spawn(C_efect* child, bool atBack) {
+  if (atBack)
+    g_liveObjectList.push_back(child);
+  else
+    g_liveObjectList.push_front(child);
+  return child;
+}
