@@ -16,54 +16,9 @@
 #include "tools/canvas.h"
 #include "tools/png_encode.h"
 #include "tools/sample_data.h"
+#include "ui/glyph_order.h"
 
 namespace {
-
-// Glyph order of the large sheet (文字.png): one string a row of 30 cells.
-// Cells 650..659 hold no character.
-const char* const kLargeGlyphRows[] = {
-    "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ",  // cells 0-29
-    "まみむめもや璽ゆ繭よらりるれろわゐをゑんぁぃぅぇぉゃゅょっ、",  // cells 30-59
-    "。！？ー～がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽ",  // cells 60-89
-    "アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホ",  // cells 90-119
-    "マミムメモヤ謄ユ墾ヨラリルレロワイヲエンァィゥェォャュョッガ",  // cells 120-149
-    "ギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポＡＢＣＤＥＦ",  // cells 150-179
-    "ＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ↑↓→←「」・♪【】",  // cells 180-209
-    "０１２３４５６７８９ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔ",  // cells 210-239
-    "ｕｖｗｘｙｚ＋×÷－時計人間逆今日城芋煮会食前大魔王建設（株",  // cells 240-269
-    "）代表取締役社長兼悪本蔵呼何用国来名一顔立気言所手部下相新卒",  // cells 270-299
-    "残念知敵攻撃正面右押思教ヴ中後築士開発無特許出願砲入報告宝者",  // cells 300-329
-    "全強感方向分確南東山頂上赤聞先町旅助酬損害賠償高値売楽金物企",  // cells 330-359
-    "調隊落村対策度行貴重品選動見応小田酒死変事話移転場借課意外青",  // cells 360-389
-    "礼切目帰奴泣逃汚挽回地味似番以北屋敷塔口身骨万円病院連生子仮",  // cells 390-419
-    "眠草通頭左猛獣勝殺怖女体精神的苦痛寝私美丈夫元命趣露拒否仲操",  // cells 420-449
-    "作交職初就祝択望石決仙術空西砂漠迷次承認書類禁止語尾法盗世脱",  // cells 450-479
-    "古力家想党恥土駄馬主合学実海遺跡水色電干ゎ天才程式同位角最底",  // cells 480-509
-    "穴配管工当砦根性休谷斎負麦粉竹梅松戦秘加反々歌栃木県駅列車税",  // cells 510-539
-    "乗構運光団画百線獄殿能師千里眼血巫牢黒暗箱酢飯像数男義展闇更",  // cells 540-569
-    "務真始末充洞白困難愚階幹不良理由可労毒失偉帝史業着共喜笑億買",  // cells 570-599
-    "守友達野観怒限機歯悔化店復勘刑内働床焼絶流宿効果父火暴両銭湯",  // cells 600-629
-    "市炭鉱為速台足息固矢付斬制鉄打近＄．’造",  // cells 630-649
-};
-
-// Glyph order of the mini sheet (文字ミニ.png); cells 448 and 449 hold none.
-const char* const kMiniGlyphRows[] = {
-    "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ",  // cells 0-29
-    "まみむめもやいゆえよらりるれろわゐをゑんぁぃぅぇぉゃゅょっ、",  // cells 30-59
-    "。！？ー～がぎぐげござじずぜぞだぢづでどばびぶべぼぱぴぷぺぽ",  // cells 60-89
-    "アイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホ",  // cells 90-119
-    "マミムメモヤイユエヨラリルレロワイヲエンァィゥェォャュョッガ",  // cells 120-149
-    "ギグゲゴザジズゼゾダヂヅデドバビブベボパピプペポＡＢＣＤＥＦ",  // cells 150-179
-    "ＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ↑↓→←「」☆♪【】",  // cells 180-209
-    "０１２３４５６７８９ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔ",  // cells 210-239
-    "ｕｖｗｘｙｚ＋×÷－＄雪平死村美・中谷斎悪造加東一王国山屋敷",  // cells 240-269
-    "炭鉱砂漠海遺跡町竹砦栃木県日光市小大時計塔神殿新卒何常連田密",  // cells 270-299
-    "漁人酒呑童子得川安民（円）砲戦車止鉄社員倍当絶好調校長味方全",  // cells 300-329
-    "回復金寿司麦茶闘不能最強奇者無敵退魔鋼伝説白灰黒漆闇椿鉢巻壺",  // cells 330-359
-    "噌根性骨董品重菫高受移動攻撃上下左右見置頭突降参忍切打押運率",  // cells 360-389
-    "数決火力位選次変量法千両箱草家匹使買売持値状態異％増必要毒気",  // cells 390-419
-    "虚弱城．’対象○宇都宮線太麺細更配択分再開＾￥＠＊＜＞＿",  // cells 420-447
-};
 
 struct FontSheetSpec {
   const char* file;
@@ -77,8 +32,8 @@ struct FontSheetSpec {
 // The large font is drawn 21 pixels apart at size 100 and the mini font 14.4,
 // hence the em sizes.
 const FontSheetSpec kFontSheets[] = {
-    {"文字.png", kLargeGlyphRows, static_cast<int>(std::size(kLargeGlyphRows)), 30, 22, 36, 32, 20, true},
-    {"文字ミニ.png", kMiniGlyphRows, static_cast<int>(std::size(kMiniGlyphRows)), 30, 15, 16, 16, 14, false},
+    {"文字.png", kLargeGlyphRows, kLargeGlyphRowCount, 30, 22, 36, 32, 20, true},
+    {"文字ミニ.png", kMiniGlyphRows, kMiniGlyphRowCount, 30, 15, 16, 16, 14, false},
 };
 
 // Code points of a UTF-8 string (the tables hold only valid UTF-8).
