@@ -1,5 +1,6 @@
 #include "platform/keymap.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
 #include <SDL_scancode.h>
 
@@ -67,6 +68,33 @@ int TranslateScancode(int scancode, int keycode) {
   for (const KeyPair& k : kKeys)
     if (k.scancode == scancode) return k.dik;
   return 0;
+}
+
+int PadMaskFromReading(const bool* buttons, int buttonCount, const short* axes, int axisCount) {
+  auto button = [&](int b) { return b >= 0 && b < buttonCount && buttons[b]; };
+  auto axis = [&](int a) { return a >= 0 && a < axisCount ? static_cast<int>(axes[a]) : 0; };
+  const int half = 16384;
+  int mask = 0;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || axis(SDL_CONTROLLER_AXIS_LEFTY) > half) mask |= 1;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || axis(SDL_CONTROLLER_AXIS_LEFTX) < -half) mask |= 2;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || axis(SDL_CONTROLLER_AXIS_LEFTX) > half) mask |= 4;
+  if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || axis(SDL_CONTROLLER_AXIS_LEFTY) < -half) mask |= 8;
+  // Laid out so the default button map feels natural: Action on the south
+  // button, Jump on the east one, the pause menu on Start.
+  const int kButtons[] = {
+      SDL_CONTROLLER_BUTTON_START,        SDL_CONTROLLER_BUTTON_Y,  // 0 Start, 1 north
+      SDL_CONTROLLER_BUTTON_B,            SDL_CONTROLLER_BUTTON_A,  // 2 east, 3 south
+      SDL_CONTROLLER_BUTTON_BACK,         SDL_CONTROLLER_BUTTON_X,  // 4 Back, 5 west
+      SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+  };
+  for (int n = 0; n < 8; ++n)
+    if (button(kButtons[n])) mask |= 1 << (4 + n);
+  if (axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > half) mask |= 1 << (4 + 8);
+  if (axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > half) mask |= 1 << (4 + 9);
+  if (button(SDL_CONTROLLER_BUTTON_LEFTSTICK)) mask |= 1 << (4 + 10);
+  if (button(SDL_CONTROLLER_BUTTON_RIGHTSTICK)) mask |= 1 << (4 + 11);
+  if (button(SDL_CONTROLLER_BUTTON_GUIDE)) mask |= 1 << (4 + 12);
+  return mask;
 }
 
 }  // namespace platform_detail

@@ -276,31 +276,13 @@ void WindowReadKeyboard(char keys[256]) {
 
 int WindowReadPad() {
   if (!s_pad) return 0;
-  auto button = [](SDL_GameControllerButton b) {
-    return SDL_GameControllerGetButton(s_pad, b) != 0;
-  };
-  auto axis = [](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(s_pad, a); };
-  const int half = 16384;
-  int mask = 0;
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || axis(SDL_CONTROLLER_AXIS_LEFTY) > half) mask |= 1;
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || axis(SDL_CONTROLLER_AXIS_LEFTX) < -half) mask |= 2;
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || axis(SDL_CONTROLLER_AXIS_LEFTX) > half) mask |= 4;
-  if (button(SDL_CONTROLLER_BUTTON_DPAD_UP) || axis(SDL_CONTROLLER_AXIS_LEFTY) < -half) mask |= 8;
-  // Pad button n at bit 4 + n.
-  const SDL_GameControllerButton kButtons[] = {
-      SDL_CONTROLLER_BUTTON_START,         SDL_CONTROLLER_BUTTON_Y,  // 0 Start, 1 north
-      SDL_CONTROLLER_BUTTON_B,             SDL_CONTROLLER_BUTTON_A,  // 2 east, 3 south
-      SDL_CONTROLLER_BUTTON_BACK,          SDL_CONTROLLER_BUTTON_X,  // 4 Back, 5 west
-      SDL_CONTROLLER_BUTTON_LEFTSHOULDER,  SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
-  };
-  for (int n = 0; n < 8; ++n)
-    if (button(kButtons[n])) mask |= 1 << (4 + n);
-  if (axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT) > half) mask |= 1 << (4 + 8);
-  if (axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > half) mask |= 1 << (4 + 9);
-  if (button(SDL_CONTROLLER_BUTTON_LEFTSTICK)) mask |= 1 << (4 + 10);
-  if (button(SDL_CONTROLLER_BUTTON_RIGHTSTICK)) mask |= 1 << (4 + 11);
-  if (button(SDL_CONTROLLER_BUTTON_GUIDE)) mask |= 1 << (4 + 12);
-  return mask;
+  bool buttons[SDL_CONTROLLER_BUTTON_MAX];
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+    buttons[b] = SDL_GameControllerGetButton(s_pad, static_cast<SDL_GameControllerButton>(b)) != 0;
+  short axes[SDL_CONTROLLER_AXIS_MAX];
+  for (int a = 0; a < SDL_CONTROLLER_AXIS_MAX; ++a)
+    axes[a] = SDL_GameControllerGetAxis(s_pad, static_cast<SDL_GameControllerAxis>(a));
+  return PadMaskFromReading(buttons, SDL_CONTROLLER_BUTTON_MAX, axes, SDL_CONTROLLER_AXIS_MAX);
 }
 
 }  // namespace platform_detail

@@ -108,6 +108,41 @@ TEST(KeyTable, PhysicalKeysGiveDirectInputCodes) {
     EXPECT_EQ(platform_detail::TranslateScancode(c.scancode, c.keycode), c.dik) << c.scancode;
 }
 
+TEST(PadTable, ControllerReadingsGiveTheGamesPadBits) {
+  // Indices of the controller's buttons and axes (SDL's game controller order).
+  enum { A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+         DpadUp, DpadDown, DpadLeft, DpadRight, ButtonCount = 21 };
+  enum { LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight, AxisCount };
+  struct Case {
+    const char* what;
+    std::vector<int> buttons;
+    std::vector<std::pair<int, short>> axes;
+    int mask;
+  } cases[] = {
+      {"nothing", {}, {}, 0},
+      {"d-pad", {DpadDown, DpadLeft, DpadRight, DpadUp}, {}, 0xF},
+      {"stick past half", {}, {{LeftX, -20000}, {LeftY, 20000}}, 1 | 2},
+      {"stick under half", {}, {{LeftX, 16384}, {LeftY, -16384}}, 0},
+      {"Start is button 0", {Start}, {}, 1 << 4},
+      {"north, east, south", {Y, B, A}, {}, (1 << 5) | (1 << 6) | (1 << 7)},
+      {"Back, west", {Back, X}, {}, (1 << 8) | (1 << 9)},
+      {"shoulders", {LeftShoulder, RightShoulder}, {}, (1 << 10) | (1 << 11)},
+      {"triggers past half", {}, {{TriggerLeft, 30000}, {TriggerRight, 16385}}, (1 << 12) | (1 << 13)},
+      {"stick clicks, Guide", {LeftStick, RightStick, Guide}, {}, (1 << 14) | (1 << 15) | (1 << 16)},
+  };
+  for (const Case& c : cases) {
+    bool buttons[ButtonCount] = {};
+    short axes[AxisCount] = {};
+    for (int b : c.buttons) buttons[b] = true;
+    for (auto [a, v] : c.axes) axes[a] = v;
+    EXPECT_EQ(platform_detail::PadMaskFromReading(buttons, ButtonCount, axes, AxisCount), c.mask)
+        << c.what;
+  }
+  // A reading shorter than the button list: the buttons it lacks read as released.
+  bool onlySouth[1] = {true};
+  EXPECT_EQ(platform_detail::PadMaskFromReading(onlySouth, 1, nullptr, 0), 1 << 7);
+}
+
 TEST(Random, ASeedGivesTheSameNumbersEverywhere) {
   SeedRandom(1);
   std::vector<int> first;
