@@ -215,7 +215,9 @@ void C_Rchara::StepCameraShake() {
     shakePhaseStep = 1;
   } else {
     if (coordinate) *coordinate = origin - shakeAmplitude;
-    if (shakeDecaying && shakeAmplitude > 0) --shakeAmplitude;
+    // Never below 0, so a decaying shake started with a negative amplitude
+    // also comes to rest.
+    if (shakeDecaying) shakeAmplitude = shakeAmplitude > 0 ? shakeAmplitude - 1 : 0;
     shakePhaseStep = 0;
   }
   shakeCounter = 0;

@@ -58,7 +58,8 @@ int StepWindow(C_chara& c, bool watchList) {
     c.seenFirst = c.animFirst;
     c.seenLast = c.animLast;
     c.seenMode = c.animMode;
-    c.seenUseList = c.animUseList;
+    // Only the list step keeps the flag it saw; the plain step leaves it alone.
+    if (watchList) c.seenUseList = c.animUseList;
     c.animCounter = 0;
   }
   // A window of one cell (or an inverted one) holds its first cell.

@@ -31,10 +31,7 @@ struct BitmapFont {
 
 extern BitmapFont g_bitmapFont;
 
-// The characters of each sheet row in cell order (row r holds cells 30r..30r+29;
-// the last rows are shorter, the cells after them hold no character).
-extern const char* const kLargeGlyphRows[kLargeGlyphRowCount];
-extern const char* const kMiniGlyphRows[kMiniGlyphRowCount];
+// The characters of each sheet row are in ui/glyph_order.h.
 
 // Fills both glyph maps from the row tables. A character listed twice keeps
 // its last (highest) cell.

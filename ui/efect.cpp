@@ -111,8 +111,11 @@ void C_efect::Update() {
   } else {
     return;  // a hit freeze or a transition holds every effect still
   }
+  // A kind with nothing to do in this mode stays as it is, its count included:
+  // an event effect left standing after its event resumes its life in the next.
+  if (behaviour == nullptr) return;
   ++frameCounter;
-  if (behaviour) behaviour(*this);
+  behaviour(*this);
 }
 
 void C_efect::Grow(double decay, double limit, int fade, bool keepAlpha, int life) {

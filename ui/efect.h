@@ -89,7 +89,7 @@ class C_efect : public C_chara {
   int kind;
   int intParam1, intParam2, intParam3, intParam4;
   double realParam1, realParam2, realParam3, realParam4, realParam5;
-  int frameCounter = 0;  // updates run in play or event mode, this one included
+  int frameCounter = 0;  // updates in which its kind's behaviour ran, this one included
   int phase = 0;
   double rate = 0, rate2 = 0, rate3 = 0, rate4 = 0;
   int timer = 0;

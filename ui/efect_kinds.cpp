@@ -41,9 +41,12 @@ void Play1(C_efect& e) {
 }
 
 void Play2(C_efect& e) {
-  if (e.frameCounter % 6 == 0)
-    C_efect::Spawn(new C_efect(1, 0, 0, 0, 0, e.x + 4 * R(-6, 6), e.y + 4 * R(-8, 8), e.z, 0, 0,
-                               0, 0, 0));
+  if (e.frameCounter % 6 == 0) {
+    // x draws first: the order of function arguments is not fixed.
+    const int dx = 4 * R(-6, 6);
+    const int dy = 4 * R(-8, 8);
+    C_efect::Spawn(new C_efect(1, 0, 0, 0, 0, e.x + dx, e.y + dy, e.z, 0, 0, 0, 0, 0));
+  }
   e.Life(100);
 }
 
@@ -191,8 +194,9 @@ void Play22(C_efect& e) {
   switch (e.phase) {
     case 0:
       if (++t > 5) {
-        C_efect::Spawn(new C_efect(23, 0, 0, 0, 0, e.x + 10 * R(-4, 4), e.y + 10 * R(-3, 3), e.z,
-                                   0, 0, 0, 0, 0));
+        const int dx = 10 * R(-4, 4);
+        const int dy = 10 * R(-3, 3);
+        C_efect::Spawn(new C_efect(23, 0, 0, 0, 0, e.x + dx, e.y + dy, e.z, 0, 0, 0, 0, 0));
         if (e.intParam1 == 1) PlaySe(6);
         t = 0;
       }
@@ -277,7 +281,7 @@ void Play25(C_efect& e) {
 void Play26(C_efect& e) {
   if (e.phase == 0) {
     e.x += 4;
-    if (e.x >= 256 || e.frameCounter > 300) {
+    if (e.x > 256 || e.frameCounter > 300) {
       e.x = 256;
       e.phase = 1;
       e.timer = 0;

@@ -284,7 +284,9 @@ void C_serihu::Draw() {
     const int n = static_cast<int>(line.text.size());
     int from = -1, to = -1;
     if (p + n - 1 >= highlightStart && highlightEnd >= p) {
-      from = std::max(highlightStart - p, 0);
+      // max(start - p, 0), without the subtraction overflowing for a start
+      // from the file far below the line's first byte.
+      from = highlightStart > p ? highlightStart - p : 0;
       to = highlightEnd - p;
     }
     DrawFontText(line.text, 1, from, to, x + textOffsetX, y + textOffsetY + h * line.row,

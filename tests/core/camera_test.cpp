@@ -33,6 +33,21 @@ TEST_F(CameraTest, ADecayingShakeAlternatesEveryTwoFramesAndSettles) {
   EXPECT_EQ(g_cameraX, 5);
 }
 
+TEST_F(CameraTest, ADecayingShakeWithANegativeAmplitudeAlsoComesToRest) {
+  g_cameraX = 5;
+  C_Rchara actor;
+  actor.StartCameraShake(-2, 0, 1);
+  std::vector<double> xs;
+  for (int i = 0; i < 8; ++i) {
+    actor.StepCameraShake();
+    xs.push_back(g_cameraX);
+  }
+  // One cycle (its second half held one frame, as with any spent amplitude),
+  // then the amplitude is 0 and the origin holds.
+  EXPECT_EQ(xs, (std::vector<double>{3, 3, 7, 5, 5, 5, 5, 5}));
+  EXPECT_EQ(actor.shakeAmplitude, 0);
+}
+
 TEST_F(CameraTest, ASteadyShakeKeepsItsAmplitude) {
   g_cameraX = 50;
   C_Rchara actor;

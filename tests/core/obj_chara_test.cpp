@@ -87,6 +87,19 @@ TEST(CharaAnimation, TheFrameListMapsCellsAndGuardsItsRange) {
   EXPECT_EQ(c.animUseList, 0);
 }
 
+TEST(CharaAnimation, OnlyTheListStepRemembersTheListFlag) {
+  C_chara c;
+  for (int i = 0; i < 12; ++i) c.animFrames[i] = 100 + i;
+  c.animFirst = 0;
+  c.animLast = 3;
+  c.animTicks = 1;
+  c.animMode = AnimLoop;
+  c.animUseList = 1;
+  EXPECT_EQ(Steps(c, 2), (std::vector<int>{0, 1}));  // the plain step gives cells
+  // The list step has not seen the flag yet, so it starts the window again.
+  EXPECT_EQ(Steps(c, 2, true), (std::vector<int>{100, 101}));
+}
+
 TEST(CharaHitBoxes, BoxesOverlapOnClosedIntervals) {
   struct Case {
     const char* what;

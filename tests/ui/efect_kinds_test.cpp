@@ -66,7 +66,7 @@ const KindCase kCases[] = {
     {23, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 60},
     {24, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 105},   // back at 75, fading from 80
     {25, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 100},
-    {26, 0, 0, 0, 0, 192, 0, P, 0, kNoKey, 1, -32, false, 539},  // 64 in, 400 held, 75 out
+    {26, 0, 0, 0, 0, 192, 0, P, 0, kNoKey, 1, -32, false, 540},  // 65 in (past 256), 400 held, 75 out
     {27, 0, 0, 0, 256, 192, 197, P, 0, kNoKey, 1, 0, false, 166},
     {28, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 80},
     {29, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 85},
@@ -317,6 +317,51 @@ TEST_F(EfectKindsTest, EmittersPlaceTheirChildren) {
   const std::vector<std::pair<int, int>> expected = {{121, 0},  {126, 5},  {131, 10}, {136, 15},
                                                      {141, 20}, {146, 25}, {151, 30}};
   EXPECT_EQ(stars, expected);
+}
+
+TEST_F(EfectKindsTest, EmittersScatterTheirChildrenDrawingXBeforeY) {
+  struct Scatter {
+    int emitter, child;
+    int firstOn;      // the update that makes the first child
+    int drawX, drawY;  // the forced random results, in draw order
+    double x, y;      // where the child stands
+  };
+  const Scatter cases[] = {
+      {2, 1, 6, 0, 16, 256 - 24, 192 + 32},   // 4 r(-6..6), 4 r(-8..8)
+      {22, 23, 6, 0, 6, 256 - 40, 192 + 30},  // 10 r(-4..4), 10 r(-3..3)
+  };
+  g_updateMode = ModePlay;
+  for (const Scatter& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.emitter);
+    ResetSceneForTest();
+    auto* emitter = Spawn(new C_efect(c.emitter, 0, 0, 0, 0, 256, 192, 0, 0, 0, 0, 0, 0));
+    for (int update = 1; update < c.firstOn; ++update) emitter->Update();
+    ASSERT_EQ(g_liveObjectList.size(), 1u);
+    ForceRandomResults({c.drawX, c.drawY});
+    emitter->Update();
+    ASSERT_EQ(g_liveObjectList.size(), 2u);
+    auto* child = static_cast<C_efect*>(g_liveObjectList.front());
+    EXPECT_EQ(child->kind, c.child);
+    EXPECT_EQ(child->x, c.x);
+    EXPECT_EQ(child->y, c.y);
+  }
+  ForceRandomResults({});
+}
+
+TEST_F(EfectKindsTest, AnEventEffectLeftAfterItsEventResumesItsLifeInTheNext) {
+  C_efect sign(140, 0, 0, 0, 0, 256, 192, 0, 0, 0, 0, 0, 0);
+  g_updateMode = ModeEvent;
+  for (int i = 0; i < 30; ++i) sign.Update();
+  g_updateMode = ModePlay;
+  for (int i = 0; i < 100; ++i) sign.Update();
+  EXPECT_EQ(sign.frameCounter, 30) << "play mode leaves it as it is";
+  g_updateMode = ModeEvent;
+  int endedOn = kNever;
+  for (int update = 1; update <= 60 && endedOn == kNever; ++update) {
+    sign.Update();
+    if (sign.lifeState == 2) endedOn = update;
+  }
+  EXPECT_EQ(endedOn, 30);
 }
 
 TEST_F(EfectKindsTest, StarsMadeTogetherReturnToFullAlphaFiveUpdatesApart) {

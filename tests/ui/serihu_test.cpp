@@ -2,6 +2,7 @@
 // waits, choices, voice blips and the camera shake.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -465,25 +466,38 @@ TEST_F(SerihuTest, ChoicesWrapPlayTheCursorSoundAndKeepTheAnswer) {
 TEST_F(SerihuTest, HighlightIsSplitOverTheLines) {
   std::string text;
   for (int i = 0; i < 22; ++i) text += "あ";
-  DialogueRecord r = Line(text);
-  r.highlightStart = 40;  // the 21st and 22nd characters
-  r.highlightEnd = 43;
-  C_serihu w(r, 0, 0);
-  w.Update();
-  HeadlessClearLogs();
-  w.Draw();
-  int tinted = 0;
-  double lastTintedY = 0;
-  bool red = false;
-  for (const RecordedCall& c : HeadlessDrawLog()) {
-    if (c.op == "SetDrawTint") red = c.b == 64;
-    if (c.op == "DrawImageRotatedScaled" && red) {
-      ++tinted;
-      lastTintedY = c.b;
+  struct Case {
+    const char* name;
+    int start, end;
+    int tinted;
+    double lastTintedY;
+  };
+  const Case cases[] = {
+      {"the 21st and 22nd characters", 40, 43, 2, 58 - 48 + 20 + 10},
+      // A start far below the second line's first byte still starts there.
+      {"start read as the lowest int", INT_MIN, 43, 22, 58 - 48 + 20 + 10},
+  };
+  for (const Case& c : cases) {
+    DialogueRecord r = Line(text);
+    r.highlightStart = c.start;
+    r.highlightEnd = c.end;
+    C_serihu w(r, 0, 0);
+    w.Update();
+    HeadlessClearLogs();
+    w.Draw();
+    int tinted = 0;
+    double lastTintedY = 0;
+    bool red = false;
+    for (const RecordedCall& d : HeadlessDrawLog()) {
+      if (d.op == "SetDrawTint") red = d.b == 64;
+      if (d.op == "DrawImageRotatedScaled" && red) {
+        ++tinted;
+        lastTintedY = d.b;
+      }
     }
+    EXPECT_EQ(tinted, c.tinted) << c.name;
+    EXPECT_DOUBLE_EQ(lastTintedY, c.lastTintedY) << c.name;
   }
-  EXPECT_EQ(tinted, 2);
-  EXPECT_DOUBLE_EQ(lastTintedY, 58 - 48 + 20 + 10);
 }
 
 TEST_F(SerihuTest, VoiceBlipsFollowTheVoiceMode) {
