@@ -3,6 +3,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
+#include "core/numeric.h"
 #include "core/obj.h"
 #include "core/scene.h"
 #include "platform/platform.h"
@@ -163,8 +164,8 @@ namespace {
 // The white bar behind the selected row and the cursor at its left end.
 void DrawSelection(int colour, double x, double rowY, int highlightWidth) {
   SetBlendState(1, kHighlightAlpha);
-  DrawRectangle(static_cast<int>(x + 8), static_cast<int>(rowY - 8),
-                static_cast<int>(x + 8 + highlightWidth), static_cast<int>(rowY + 8), colour, 1);
+  DrawRectangle(TruncToInt(x + 8), TruncToInt(rowY - 8), TruncToInt(x + 8 + highlightWidth),
+                TruncToInt(rowY + 8), colour, 1);
   SetBlendState(0, 0);
   DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(rowY), 1.0, 0.0,
                          CellSmallItem(kCursorCell), 1, 0);

@@ -1,11 +1,13 @@
 #include "ui/popups.h"
 
+#include <climits>
 #include <cmath>
 
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/master_access.h"
+#include "core/numeric.h"
 #include "core/scene.h"
 #include "core/ui_messages.h"
 #include "field/collision.h"
@@ -168,8 +170,9 @@ void C_life::Update() {
 void C_life::Draw() {
   if (!owner) return;
   DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), scale, 0.0, image, 1, 0);
-  const int left = static_cast<int>(x) - 64;
-  const int top = static_cast<int>(y);
+  const int left = TruncToInt(x - 64);
+  const int top = TruncToInt(y);
+  if (left == INT_MIN || top == INT_MIN) return;  // not placed on the screen
   DrawRectangle(left, top - 9, left + shownLife, top + 8, barColour, 1);
 }
 
