@@ -33,7 +33,7 @@ void C_chara::DrawSprite(int handle, double px, double py, double pz, double spr
   // The game's own pi, not a more precise one: rotations match its pictures.
   spriteAngleRad = angleDeg * 3.1415926 / 180.0;
   if (spriteAlpha < 255) SetBlendState(1, spriteAlpha);
-  DrawImageRotatedScaled(ScreenFloat(px - g_cameraX), ScreenFloat(py - pz - g_cameraY + g_cameraZ),
+  DrawImageRotatedScaled(ScreenFloat(ScreenX(px)), ScreenFloat(ScreenY(py, pz)),
                          ScreenFloat(spriteScale), ScreenFloat(spriteAngleRad),
                          handle, 1, 0);
   if (spriteAlpha < 255) SetBlendState(0, 0);

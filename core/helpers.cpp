@@ -6,6 +6,7 @@
 #include "core/numeric.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/screen_coords.h"
 #include "platform/platform.h"
 
 namespace {
@@ -200,7 +201,7 @@ std::string C_chara::ToFullWidthDigits(int value) {
 }
 
 void C_obj::CullOffscreen(double marginX, double marginY) {
-  const double screenY = y - z - g_cameraY + g_cameraZ;
+  const double screenY = ::ScreenY(y, z);
   if (x - marginX > g_cameraX + 512 || x + marginX < g_cameraX || screenY - marginY > 384 ||
       screenY + marginY < 0)
     lifeState = 2;

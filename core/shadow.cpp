@@ -171,8 +171,8 @@ void DrawShadowRecord(C_shadow* shadows) {
   if (rec.shadowKind == 1) {
     const int cell = TruncToInt(rec.shadowSize);
     const int handle = (cell >= 0 && cell < 50) ? g_sheetShadow[cell] : g_blankImage;
-    DrawImageRotatedScaled(ScreenFloat(rec.x - g_cameraX),
-                           ScreenFloat(rec.y - rec.z - g_cameraY + g_cameraZ), rec.shadowScale, 0,
+    DrawImageRotatedScaled(ScreenFloat(ScreenX(rec.x)), ScreenFloat(ScreenY(rec.y, rec.z)),
+                           rec.shadowScale, 0,
                            handle, 1, 0);
   } else if (rec.shadowKind == 2) {
     const double half = rec.shadowSize / 2;

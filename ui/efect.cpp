@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/screen_coords.h"
 #include "platform/platform.h"
 
 namespace {
@@ -137,7 +138,7 @@ void C_efect::FadeOut(int step) {
   }
 }
 
-double C_efect::ScreenY() const { return y - z - g_cameraY + g_cameraZ; }
+double C_efect::ScreenY() const { return ::ScreenY(y, z); }
 
 void C_efect::OffScreen(double margin) {
   const double sy = ScreenY();

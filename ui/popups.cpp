@@ -9,6 +9,7 @@
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/screen_coords.h"
 #include "core/ui_messages.h"
 #include "field/collision.h"
 #include "field/map.h"
@@ -30,9 +31,6 @@ enum {
 
 // Debris below this screen y has left the picture for good.
 constexpr double kScreenBottomLimit = 512;
-
-double ScreenX(double x) { return x - g_cameraX; }
-double ScreenY(double y, double z) { return y - z - g_cameraY + g_cameraZ; }
 
 }  // namespace
 
