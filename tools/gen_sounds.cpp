@@ -167,11 +167,11 @@ void AddSoundJobs(std::vector<OutputJob>& jobs) {
   constexpr double kSampleCost = 40;
   for (int i = 0; i < static_cast<int>(std::size(kSeFiles)); ++i)
     jobs.push_back({std::string("oto/se/") + kSeFiles[i], 0.5 * kSampleRate * kSampleCost,
-                    [i] { return EncodeOggVorbis(MakeEffect(i), kSampleRate, 1000 + i); }});
+                    [i] { return EncodeOggVorbis(MakeEffect(i), 1, kSampleRate, 1000 + i); }});
   for (int i = 0; i < static_cast<int>(std::size(kRhythmSounds)); ++i)
     jobs.push_back({std::string("oto/se/rizuge/") + kRhythmSounds[i].file, 0.4 * kSampleRate * kSampleCost,
-                    [i] { return EncodeOggVorbis(MakeRhythmSound(kRhythmSounds[i], i), kSampleRate, 2000 + i); }});
+                    [i] { return EncodeOggVorbis(MakeRhythmSound(kRhythmSounds[i], i), 1, kSampleRate, 2000 + i); }});
   for (int i = 0; i < static_cast<int>(std::size(kBgmFiles)); ++i)
     jobs.push_back({std::string("oto/bgm/") + kBgmFiles[i], 4.0 * kSampleRate * kSampleCost,
-                    [i] { return EncodeOggVorbis(MakeTrack(i), kSampleRate, 3000 + i); }});
+                    [i] { return EncodeOggVorbis(MakeTrack(i), 1, kSampleRate, 3000 + i); }});
 }

@@ -14,11 +14,12 @@ void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
 
 }  // namespace
 
-std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& samples, int sampleRate, int serial) {
+std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& samples, int channels,
+                                     int sampleRate, int serial) {
   vorbis_info vi;
   vorbis_info_init(&vi);
   // The lowest quality the encoder offers: placeholders only need to sound.
-  if (vorbis_encode_init_vbr(&vi, 1, sampleRate, -0.1f) != 0) {
+  if (vorbis_encode_init_vbr(&vi, channels, sampleRate, -0.1f) != 0) {
     vorbis_info_clear(&vi);
     throw std::runtime_error("Vorbis encoder refuses the format");
   }
@@ -52,12 +53,14 @@ std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& samples, int samp
       }
     }
   };
-  constexpr size_t kChunk = 4096;
-  for (size_t pos = 0; pos < samples.size(); pos += kChunk) {
-    const size_t n = std::min(kChunk, samples.size() - pos);
+  constexpr size_t kChunk = 4096;  // frames
+  const size_t frames = samples.size() / static_cast<size_t>(channels);
+  for (size_t pos = 0; pos < frames; pos += kChunk) {
+    const size_t n = std::min(kChunk, frames - pos);
     float** buffer = vorbis_analysis_buffer(&vd, static_cast<int>(n));
-    std::copy(samples.begin() + static_cast<std::ptrdiff_t>(pos),
-              samples.begin() + static_cast<std::ptrdiff_t>(pos + n), buffer[0]);
+    for (size_t i = 0; i < n; ++i)
+      for (int ch = 0; ch < channels; ++ch)
+        buffer[ch][i] = samples[(pos + i) * static_cast<size_t>(channels) + static_cast<size_t>(ch)];
     vorbis_analysis_wrote(&vd, static_cast<int>(n));
     drain();
   }

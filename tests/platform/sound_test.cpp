@@ -1,10 +1,11 @@
 // Sound loading, the volume law, voices and what the mixer makes of them.
 #include <cmath>
 #include <fstream>
+#include <vector>
 
-#include "platform/ogg_write.h"
 #include "platform/sound_mixer.h"
 #include "platform_fixture.h"
+#include "tools/ogg_encode.h"
 
 namespace {
 using platform_detail::MixAudio;
@@ -12,12 +13,15 @@ using platform_detail::VoicePositions;
 
 // A 441 Hz sine, seconds long, at the given rate.
 void WriteTone(const std::string& path, double seconds, int rate, int channels = 1) {
-  std::vector<int16_t> samples;
+  std::vector<float> samples;
   int frames = static_cast<int>(seconds * rate);
   for (int i = 0; i < frames; ++i)
     for (int c = 0; c < channels; ++c)
-      samples.push_back(static_cast<int16_t>(16000 * std::sin(2 * M_PI * 441 * i / rate)));
-  ASSERT_TRUE(platform_detail::WriteOggFile(path, samples, channels, rate));
+      samples.push_back(static_cast<float>(16000.0 / 32768 * std::sin(2 * M_PI * 441 * i / rate)));
+  const std::vector<uint8_t> bytes = EncodeOggVorbis(samples, channels, rate, 1);
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(out.good());
 }
 
 double MixRms(int frames) {
