@@ -13,6 +13,7 @@
 #include "field/map.h"
 #include "field/map_info.h"
 #include "platform/platform.h"
+#include "screens/screen_objects.h"
 #include "screens/shop_state.h"
 #include "ui/image_view.h"
 #include "ui/popups.h"
@@ -140,6 +141,7 @@ void EnterField() {
     RestoreSavedMap(1);
   else
     LoadMapCsv();
+  CreateScreenObjectsStandIn(g_currentMap);  // stand-in until room files name these objects
 
   if (r.savePointX >= 1 && r.savePointY >= 1 && r.savePointZ >= 1) {
     auto* savePoint = new C_murabito(0, r.savePointX * 32.0 - 16, r.savePointY * 16.0 - 8,
