@@ -4,8 +4,7 @@
 #include "core/obj.h"
 #include "ui/seni_feedio.h"
 
-void RequestMapChange(int x, int map, int music, int holdFrames, int fadeSpeed, int facing, int y,
-                      int z) {
+void SetArrivalTile(int x, int y, int z, int facing) {
   ExitRecord& a = g_arrivalExit;
   a.destinationMap = -1;
   a.destinationExit = -1;
@@ -16,5 +15,10 @@ void RequestMapChange(int x, int map, int music, int holdFrames, int fadeSpeed, 
   a.facingKind = facing;
   a.arrivalPending = 1;
   a.present = 0;  // a bare tile: the player stands exactly on it
+}
+
+void RequestMapChange(int x, int map, int music, int holdFrames, int fadeSpeed, int facing, int y,
+                      int z) {
+  SetArrivalTile(x, y, z, facing);
   g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, holdFrames, fadeSpeed, map, music));
 }

@@ -8,3 +8,7 @@
 // as 0 and a fade speed below 1 as 5.
 void RequestMapChange(int x, int map, int music, int holdFrames, int fadeSpeed, int facing, int y,
                       int z);
+
+// The arrival half of the request alone: the next field player stands on the
+// tile with the facing.
+void SetArrivalTile(int x, int y, int z, int facing);

@@ -13,6 +13,7 @@
 #include "core/master_access.h"
 #include "core/master_records.h"
 #include "core/obj.h"
+#include "core/party_table.h"
 #include "field/map.h"
 #include "field/map_info.h"
 #include "platform/platform.h"
@@ -638,4 +639,30 @@ void ResetNewGameState() {
   g_assistUsed = 0;
   g_clearGrade = 0;
   g_slotClearRate = 0;
+}
+
+void ApplyNewGameState(const SlotSideRecord& side) {
+  g_money = 500;
+  g_itemCounts[0] = 5;
+  g_equipCounts[0] = 1;
+  RaiseEquipKindMarker(0, nullptr);
+  g_equipCounts[9] = 1;
+  RaiseEquipKindMarker(9, nullptr);
+  RecomputeLevelsAndSkills(nullptr);
+  PartyRecord& first = g_partyRecords[0];
+  first.hp = GetLevelStat(0, StatMaxHp);
+  first.mp = GetLevelStat(0, StatMaxMp);
+  first.equipped[SlotWeapon] = 0;
+  first.equipped[SlotArmor] = 9;
+  if (g_storyProgress < 0) g_storyProgress = 0;
+  g_difficulty = side.difficulty;
+  g_clearGrade = side.clearGrade;
+}
+
+void FinishLoad(const SlotSideRecord& side) {
+  g_clearGrade = side.clearGrade;
+  g_difficulty = side.difficulty;
+  RecomputeLevelsAndSkills(nullptr);
+  SetPartyByStory();
+  CheckLoadedParty();
 }

@@ -18,6 +18,9 @@
 enum { kSlotCount = 3 };
 enum { kSaveRecordSize = 1512, kSlotSideRecordSize = 12, kOptionsRecordSize = 80 };
 
+// Where a new game begins: map 2, tile (27, 5, 10).
+enum { kNewGameMap = 2, kNewGameArrivalX = 27, kNewGameArrivalY = 5, kNewGameArrivalZ = 10 };
+
 enum SaveKind { SaveKindSavePoint = 0, SaveKindAutosave = 1 };
 
 // Per party character: HP, MP, the six equipped ids (one per slot kind), EXP.
@@ -138,3 +141,11 @@ int ComputeClearBadge(const SaveRecord& savePoint, const SlotSideRecord& side, i
 
 // The game state of a new game, before its first map.
 void ResetNewGameState();
+// What a new game adds once its slot and difficulty are chosen: the starting
+// money, items and equipment, the first character's HP and MP, and the
+// slot's difficulty and clear grade.
+void ApplyNewGameState(const SlotSideRecord& side);
+// The rest of a load once the record is in the game state: the slot's clear
+// grade and difficulty, levels and skills, the party by story, and the checks
+// that need them (HP, MP, the leader).
+void FinishLoad(const SlotSideRecord& side);

@@ -5,8 +5,6 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "core/master_access.h"
-#include "core/party_table.h"
 #include "core/scene.h"
 #include "events/map_change.h"
 #include "platform/platform.h"
@@ -455,12 +453,7 @@ bool C_title::LoadSlotAndStart(int kind) {
   }
   CheckSaveRecord(record);
   UnpackSaveRecord(record);
-  const SlotSideRecord side = GetSlotSideRecord(g_saveSlot);
-  g_clearGrade = side.clearGrade;
-  g_difficulty = side.difficulty;
-  RecomputeLevelsAndSkills(this);
-  SetPartyByStory();
-  CheckLoadedParty();
+  FinishLoad(GetSlotSideRecord(g_saveSlot));
   if (g_saveSlot >= 0 && g_saveSlot < kSlotCount) g_slotClearRate = clearRate[g_saveSlot];
   StopBgm();
   g_liveObjectList.push_front(
@@ -471,24 +464,9 @@ bool C_title::LoadSlotAndStart(int kind) {
 
 void C_title::StartNewGame() {
   if (newGameStarted != 0) return;
-  g_money = 500;
-  g_itemCounts[0] = 5;
-  g_equipCounts[0] = 1;
-  RaiseEquipKindMarker(0, this);
-  g_equipCounts[9] = 1;
-  RaiseEquipKindMarker(9, this);
-  RecomputeLevelsAndSkills(this);
-  PartyRecord& first = g_partyRecords[0];
-  first.hp = GetLevelStat(0, StatMaxHp);
-  first.mp = GetLevelStat(0, StatMaxMp);
-  first.equipped[SlotWeapon] = 0;
-  first.equipped[SlotArmor] = 9;
-  if (g_storyProgress < 0) g_storyProgress = 0;
-  const SlotSideRecord side = GetSlotSideRecord(g_saveSlot);
-  g_difficulty = side.difficulty;
-  g_clearGrade = side.clearGrade;
+  ApplyNewGameState(GetSlotSideRecord(g_saveSlot));
   StopBgm();
-  // The first map, tile (27, 5, 10), silent until its own music starts.
-  RequestMapChange(27, 2, -1, 10, 5, 0, 5, 10);
+  // The first map, silent until its own music starts.
+  RequestMapChange(kNewGameArrivalX, kNewGameMap, -1, 10, 5, 0, kNewGameArrivalY, kNewGameArrivalZ);
   newGameStarted = 999;
 }
