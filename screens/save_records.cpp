@@ -441,6 +441,26 @@ bool ReadOptions() {
   return true;
 }
 
+SlotContents ReadSlot(int slot) {
+  SlotContents c;
+  if (!ReadSaveRecordFile(SaveKindSavePoint, slot, c.savePoint)) c.savePoint = SaveRecord{};
+  if (!ReadSaveRecordFile(SaveKindAutosave, slot, c.autosave)) c.autosave = SaveRecord{};
+  if (!ReadSideRecordFile(slot, c.side) || c.side.saveId == 0) c.side = SlotSideRecord{0, 0, 1};
+  if (c.savePoint.saveId != 0 && c.side.saveId != 0) {
+    c.clearRate = ComputeClearRate(c.savePoint, c.side);
+    c.clearBadge = ComputeClearBadge(c.savePoint, c.side, c.clearRate);
+  }
+  return c;
+}
+
+bool ReadOptionsOnce() {
+  if (g_titleShown != 0) return false;
+  g_titleShown = 1;
+  ReadOptions();
+  if (g_noodlesOption != 0 && g_noodlesOption != 1) g_noodlesOption = 0;
+  return true;
+}
+
 // --- Checks ---
 
 void CheckSlotSideRecord(SlotSideRecord& r) {

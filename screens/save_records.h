@@ -115,6 +115,10 @@ bool ReadSideRecordFile(int slot, SlotSideRecord& out);
 // Reads the options file into the option globals, checked; false (and nothing
 // changed) when there is none.
 bool ReadOptions();
+// The first title since start-up reads the options file (the noodles option
+// settles to 0 without one) and answers true; later calls do nothing and
+// answer false, so a title reached again keeps the options as they are.
+bool ReadOptionsOnce();
 
 // The checks between a file and the game state. Values inside their range are
 // never changed.
@@ -133,6 +137,19 @@ bool IsPlayableStartMap(int map);
 // Copies a checked record into the game state (the start map, hold and music
 // stay with the caller).
 void ApplySaveRecord(SaveRecord record);
+
+// A slot as the title shows it: both records (save id 0 when missing), the
+// side record (the default {0, 0, 1} when missing or without a save id), and
+// the clear rate and badge, computed only when the save-point record and the
+// side record both have a save id.
+struct SlotContents {
+  SaveRecord savePoint;
+  SaveRecord autosave;
+  SlotSideRecord side;
+  int clearRate = 0;
+  int clearBadge = 0;
+};
+SlotContents ReadSlot(int slot);
 
 // 0..100: story, side quests, chests and the clear bonus.
 int ComputeClearRate(const SaveRecord& record, const SlotSideRecord& side);

@@ -54,27 +54,18 @@ C_title::C_title() {
 
   ResetNewGameState();
 
-  for (int kind = 0; kind < 2; ++kind)
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-      SaveRecord& record = records[kind * kSlotCount + slot];
-      if (!ReadSaveRecordFile(kind, slot, record)) record = SaveRecord{};
-    }
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    SlotSideRecord& side = sides[slot];
-    if (!ReadSideRecordFile(slot, side) || side.saveId == 0) side = defaultSide;
-    const SaveRecord& savePoint = records[slot];
-    if (savePoint.saveId != 0 && side.saveId != 0) {
-      clearRate[slot] = ComputeClearRate(savePoint, side);
-      clearBadge[slot] = ComputeClearBadge(savePoint, side, clearRate[slot]);
-    }
+    const SlotContents c = ReadSlot(slot);
+    records[slot] = c.savePoint;
+    records[kSlotCount + slot] = c.autosave;
+    sides[slot] = c.side;
+    clearRate[slot] = c.clearRate;
+    clearBadge[slot] = c.clearBadge;
   }
 
   // Only the first title since start-up: the options and the title music.
   // Later titles (after a game over or the ending) keep the music playing.
-  if (g_titleShown == 0) {
-    g_titleShown = 1;
-    ReadOptions();
-    if (g_noodlesOption != 0 && g_noodlesOption != 1) g_noodlesOption = 0;
+  if (ReadOptionsOnce()) {
     StopBgm();
     PlayBgm(0);
   }
