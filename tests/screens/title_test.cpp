@@ -135,6 +135,36 @@ TEST_F(TitleFlow, ChangingTheDifficultyWritesOnlyTheSideFileAndDeletingEmptiesTh
             std::vector<unsigned char>({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(TitleFlow, ContinuingFromAMissingSavePointStartsANewGameInTheSameGame) {
+  SaveRecord r;
+  r.saveId = 64;
+  r.startMap = 30;
+  WriteRecord("data/autodata000.dat", PackSaveRecord(r));
+  EnterMap(0);
+  for (int key : {kKeyZ, kKeyZ, kKeyZ, kKeyZ}) Press(key);
+  ASSERT_TRUE(RunUntilMap(2));
+  EXPECT_EQ(g_saveId, 64);
+  EXPECT_EQ(g_money, 500);
+}
+
+TEST_F(TitleFlow, TextsFollowTheLanguageAndAreBlankBeyondIt) {
+  EnterMap(0);
+  C_title* t = Title();
+  struct Case {
+    int language, n;
+    const char* text;
+  } cases[] = {
+      {0, 69, "はじめから"}, {1, 69, "Ｎｅｗ　Ｇａｍｅ"}, {1, 90, "＊Ｃａｎ　ｃｈａｎｇｅ　ｉｔ　ｌａｔｅｒ"},
+      {0, 91, ""},          {2, 0, "　"},                {0, 100, "　"},
+      {0, -1, "　"},
+  };
+  for (const Case& c : cases) {
+    g_language = c.language;
+    EXPECT_EQ(t->MenuText(c.n), c.text) << c.language << " " << c.n;
+  }
+  g_language = 0;
+}
+
 TEST_F(TitleFlow, BackingOutOfTheDifficultyDialogKeepsTheFileCursor) {
   EnterMap(0);
   for (int key : {kKeyZ, kKeyZ, kKeyDown, kKeyDown, kKeyZ}) Press(key);
