@@ -365,8 +365,8 @@ class WorkFolder {
 
 // --- The game between runs ---------------------------------------------------
 
-// A second run in one process starts where a fresh program would: nothing in
-// the lists, scene state 0, no saved map slots.
+// Every run starts where a fresh program would, and leaves nothing behind but
+// the globals: nothing in the lists, scene state 0, no saved map slots.
 void ResetSceneForRun() {
   DiscardSetAsideField();
   g_backupObjectList.clear();  // links only: what it borrowed is in the live list
@@ -636,6 +636,7 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
   }
   if (!start->begin(startArgs, &error)) {
     ShutdownLibrary();
+    ResetSceneForRun();
     return bad("start '" + o.start + "': " + error);
   }
 
@@ -651,6 +652,7 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
     if (!running) {
       Fail(message, "the game ended itself in frame " + std::to_string(frame) +
                         " (scene state " + std::to_string(g_sceneState) + ")");
+      ResetSceneForRun();
       return PlayrunGameEnded;
     }
     if (!shotsDir.empty() &&
@@ -658,12 +660,14 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
       const fs::path shot = shotsDir / ShotName(frame);
       if (!WriteFramePng(shot.string(), HeadlessPresentedFrame().data())) {
         ShutdownLibrary();
+        ResetSceneForRun();
         return bad("cannot write " + shot.string());
       }
     }
     if (o.afterFrame) o.afterFrame(frame);
   }
   ShutdownLibrary();
+  ResetSceneForRun();
   state.flush();
   if (!o.stateFile.empty() && !state) return bad("cannot write the state file " + o.stateFile);
   return PlayrunFramesRan;

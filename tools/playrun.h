@@ -128,8 +128,9 @@ bool ParsePlayrunArgs(const std::vector<std::string>& args, PlayrunOptions* opti
                       std::string* error);
 
 // One whole run: 0, 1 or 2 as above; the line saying why (for 1 and 2) in *message.
-// The working directory is restored afterwards; the game state stays as the last
-// frame left it (the platform shut down), for callers to look at.
+// Afterwards the working directory is restored, the platform is shut down and
+// the scene's objects are deleted; the global game state stays as the last
+// frame left it. Look at objects from afterFrame.
 int RunPlayrun(const PlayrunOptions& options, std::string* message);
 
 // The command line: parse, run, print the message line to stderr; the exit status.
