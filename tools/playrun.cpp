@@ -61,6 +61,14 @@ std::vector<StateFieldEntry>& StateFields() {
   static std::vector<StateFieldEntry> rows;
   return rows;
 }
+struct WaitEntry {
+  std::string name;
+  PlayrunWaitFn waits;
+};
+std::vector<WaitEntry>& DecideWaits() {
+  static std::vector<WaitEntry> rows;
+  return rows;
+}
 // A table mistake (a name twice) is reported by every run rather than picked
 // one way or the other by the link order.
 std::string& TableError() {
@@ -451,6 +459,18 @@ PlayrunStartRow::PlayrunStartRow(const char* name, const char* usage, PlayrunSta
 PlayrunBotRow::PlayrunBotRow(const char* name, const char* usage, PlayrunBotMaker make) {
   if (FindBot(name)) NoteTableError("two bots are named '" + std::string(name) + "'");
   Bots().push_back({name, usage, make});
+}
+
+PlayrunDecideWaitRow::PlayrunDecideWaitRow(const char* name, PlayrunWaitFn waits) {
+  for (const WaitEntry& e : DecideWaits())
+    if (e.name == name) NoteTableError("two menus wait as '" + std::string(name) + "'");
+  DecideWaits().push_back({name, waits});
+}
+
+bool PlayrunMenuWaits() {
+  for (const WaitEntry& e : DecideWaits())
+    if (e.waits()) return true;
+  return false;
 }
 
 PlayrunStateFieldRow::PlayrunStateFieldRow(const char* name, PlayrunStateFn provide) {

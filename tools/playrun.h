@@ -14,7 +14,8 @@
 //                                      &BeginBattle, PlayrunTakesParty};
 //   }  // namespace
 //
-// The same shape holds for PlayrunBotRow and PlayrunStateFieldRow below.
+// The same shape holds for PlayrunBotRow, PlayrunDecideWaitRow and
+// PlayrunStateFieldRow below.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,19 @@ std::unique_ptr<PlayrunBot> MakePlayrunBot() {
 struct PlayrunBotRow {
   PlayrunBotRow(const char* name, const char* usage, PlayrunBotMaker make);
 };
+
+// The decide bot presses Action whenever a dialogue window waits for it or one
+// of these rows says that a menu on screen does (the title's, the pause
+// menu's, a shop's: each menu's owner knows when it waits). The answer reads
+// the game state before the frame.
+using PlayrunWaitFn = bool (*)();
+
+struct PlayrunDecideWaitRow {
+  PlayrunDecideWaitRow(const char* name, PlayrunWaitFn waits);
+};
+
+// True when any PlayrunDecideWaitRow says its menu waits.
+bool PlayrunMenuWaits();
 
 // ---------------------------------------------------------------------------
 // State-log fields. Every frame's line holds, in this order: frame, scene, map,

@@ -74,12 +74,17 @@ nlohmann::ordered_json FrameParity() {
   return g_sceneState == SceneStateRun ? nlohmann::ordered_json(g_money % 2) : nullptr;
 }
 
+// A menu of the tests' own that waits while the flag is set.
+bool s_testMenuOpen = false;
+bool TestMenuWaits() { return s_testMenuOpen; }
+
 const PlayrunStartRow kTalkStart{"test-talk", "test-talk  a villager with two lines", &BeginTalk};
 const PlayrunStartRow kEndedStart{"test-end", "test-end  the game ends at once", &BeginEnded};
 const PlayrunStartRow kSaveStart{"test-save", "test-save  reads and writes slot 0", &BeginSave};
 const PlayrunStartRow kPartyStart{"test-party", "test-party  takes --party", &BeginParty,
                                   PlayrunTakesParty};
 const PlayrunStateFieldRow kParityField{"test_parity", &FrameParity};
+const PlayrunDecideWaitRow kTestMenu{"test menu", &TestMenuWaits};
 
 // --- Helpers -------------------------------------------------------------------
 
@@ -243,6 +248,25 @@ TEST_F(PlayrunTest, DecideBotAnswersEveryDialogueLineAndTheTalkFieldShowsIt) {
                 (std::vector<nlohmann::ordered_json>{nullptr, "PLAYTEST01", "PLAYTEST02", nullptr}));
     else
       EXPECT_EQ(talks, (std::vector<nlohmann::ordered_json>{nullptr, "PLAYTEST01"}));
+  }
+}
+
+TEST_F(PlayrunTest, DecideBotPressesForAWaitingMenuOnlyAndLetsGoInBetween) {
+  for (bool open : {false, true}) {
+    SCOPED_TRACE(open ? "menu waits" : "nothing waits");
+    s_testMenuOpen = open;
+    PlayrunOptions o = Options(6);
+    o.bots = {"decide"};
+    std::vector<int> action;
+    o.afterFrame = [&](int) {
+      action.push_back(CheckPad(g_buttonPadMap[GameButton::Action], g_padHold));
+    };
+    const int status = Run(o);
+    s_testMenuOpen = false;
+    ASSERT_EQ(status, PlayrunFramesRan) << message_;
+    const std::vector<int> expected =
+        open ? std::vector<int>{1, 0, 1, 0, 1, 0} : std::vector<int>(6, 0);
+    EXPECT_EQ(action, expected);
   }
 }
 

@@ -2,7 +2,6 @@
 // answers every dialogue window or menu that waits for the decide button.
 #include "core/obj.h"
 #include "tools/playrun.h"
-#include "ui/menu_ui.h"
 #include "ui/serihu.h"
 
 namespace {
@@ -13,18 +12,15 @@ class NoBot : public PlayrunBot {
 };
 
 // A dialogue window waits at a B code, at the end of its text, or on a choice;
-// a menu waits while it is active.
+// menus say so through their rows.
 bool SomethingWaits() {
   for (const C_obj* o : g_liveObjectList) {
-    if (o->lifeState != 1) continue;
-    if (const auto* window = dynamic_cast<const C_serihu*>(o)) {
-      if (window->finished == 0 && (window->buttonWait != 0 || window->choiceActive == 1))
-        return true;
-    } else if (const auto* menu = dynamic_cast<const C_menuUI*>(o)) {
-      if (menu->active == 1) return true;
-    }
+    const auto* window = dynamic_cast<const C_serihu*>(o);
+    if (window != nullptr && window->lifeState == 1 && window->finished == 0 &&
+        (window->buttonWait != 0 || window->choiceActive == 1))
+      return true;
   }
-  return false;
+  return PlayrunMenuWaits();
 }
 
 // The game reads a press as a counter of 1, so the bot lets go for a frame
