@@ -383,7 +383,6 @@ void ResetSceneForRun() {
     g_liveObjectList.pop_front();
     delete o;
   }
-  g_objectListCursor = g_liveObjectList.end();
   g_sceneState = SceneStateEnter;
   g_inBattle = 0;
   g_fieldPlayer = nullptr;
