@@ -28,6 +28,10 @@ class TestMember : public Member {
     lastAnimation = id;
     animations.push_back(id);
   }
+  // The member classes' own poses, recorded under ids of their own.
+  void NoMeaningPose() override { SetAnimation(kNoMeaningPoseShown); }
+  void PoisonPose() override { SetAnimation(kPoisonPoseShown); }
+  static constexpr int kNoMeaningPoseShown = 1011, kPoisonPoseShown = 1014;
   int lastAnimation = -1;
   std::vector<int> animations;
 };
