@@ -72,7 +72,10 @@ void C_testEnemy::Act() {
     case 10:
       if (WalkTo(panTargetX, panTargetZ, 12)) {
         attackDirection = attackDirectionToUse;
-        attackEffect = AttackDamage;
+        attackEffect = attackEffectToUse;
+        attackAilment = attackAilmentToUse;
+        attackAilmentChance = ailmentChanceToUse;
+        attackHealAmount = 7;
         hostileBoxesActive = 1;
         frameTimer = 0;
         actionStep = 20;

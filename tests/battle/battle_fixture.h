@@ -50,7 +50,11 @@ class C_testEnemy : public C_bEnemy {
 
   int lastPose = -1;
   int defeatFrames = 0;
+  // What its hit does, put into the attack descriptor as it strikes.
   int attackDirectionToUse = FromRight;
+  int attackEffectToUse = AttackDamage;
+  int attackAilmentToUse = AilmentNone;
+  int ailmentChanceToUse = 0;
 };
 
 // An enemy's hostile hit box standing still where the test puts it.
