@@ -7,7 +7,7 @@
 
 #include "battle/atack.h"
 #include "battle/tobidogu.h"
-#include "battle_fixture.h"
+#include "bases_fixture.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class AttackObjects : public BattleFixture {};
+class AttackObjects : public BasesFixture {};
 
 TEST_F(AttackObjects, AttackBoxesLiveTheirKindsFrames) {
   struct Case {

@@ -8,7 +8,7 @@
 #include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/battle_globals.h"
-#include "battle_fixture.h"
+#include "bases_fixture.h"
 #include "core/game_state.h"
 #include "core/master_records.h"
 #include "core/scene.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class DamageRules : public BattleFixture {};
+class DamageRules : public BasesFixture {};
 
 TEST_F(DamageRules, PartyDamageOnAnEnemy) {
   MakeMembers();

@@ -11,7 +11,7 @@
 #include "battle/b_enemy.h"
 #include "battle/tobidogu.h"
 #include "battle/total_damage.h"
-#include "battle_fixture.h"
+#include "bases_fixture.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-class EnemyBase : public BattleFixture {
+class EnemyBase : public BasesFixture {
  protected:
   int DamagePopups() {
     int n = 0;

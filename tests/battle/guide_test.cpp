@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/b_guide.h"
-#include "battle_fixture.h"
+#include "bases_fixture.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class Guides : public BattleFixture {
+class Guides : public BasesFixture {
  protected:
   C_bPlayer* Owner(int character) { return GetBattleMember(character); }
   int DrawCount(C_bGuide& g) {

@@ -8,7 +8,7 @@
 
 #include "battle/b_guide.h"
 #include "battle/b_player.h"
-#include "battle_fixture.h"
+#include "bases_fixture.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/master_records.h"
@@ -19,9 +19,9 @@
 
 namespace {
 
-class MemberBase : public BattleFixture {};
+class MemberBase : public BasesFixture {};
 
-using Vizov = TestMember<C_bVizov>;
+using Vizov = RecordingMember<C_bVizov>;
 
 TEST_F(MemberBase, PosePriority) {
   MakeMembers();

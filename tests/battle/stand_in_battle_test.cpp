@@ -9,7 +9,7 @@
 #include "battle/atack.h"
 #include "battle/battle_setup.h"
 #include "battle/tobidogu.h"
-#include "battle_fixture.h"
+#include "bases_fixture.h"
 #include "core/game_state.h"
 #include "core/master_records.h"
 #include "core/scene.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-class StandInBattle : public BattleFixture {
+class StandInBattle : public BasesFixture {
  protected:
   C_testMaster* BuildRandomBattle() {
     ResetSceneForTest();

@@ -1,4 +1,4 @@
-#include "battle_fixture.h"
+#include "bases_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@
 // --- Members ----------------------------------------------------------------------
 
 template <class Member>
-void TestMember<Member>::NormalAttack() {
+void RecordingMember<Member>::NormalAttack() {
   if (this->actionStep == 0) {
     const C_bEnemy* e = GetBattleEnemy(this->targetEnemy);
     static constexpr int kAttackKindOf[4] = {1, 0, 2, 3};
@@ -32,10 +32,10 @@ void TestMember<Member>::NormalAttack() {
   }
 }
 
-template class TestMember<C_bVizov>;
-template class TestMember<C_bOnna>;
-template class TestMember<C_bMazin>;
-template class TestMember<C_bPanya>;
+template class RecordingMember<C_bVizov>;
+template class RecordingMember<C_bOnna>;
+template class RecordingMember<C_bMazin>;
+template class RecordingMember<C_bPanya>;
 
 // --- The test enemy -----------------------------------------------------------------
 
@@ -396,7 +396,7 @@ int CountObjectsNamed(const char* name) {
   return count;
 }
 
-void BattleFixture::SetUp() {
+void BasesFixture::SetUp() {
   GameFixture::SetUp();
   g_inBattle = 1;
   for (EquipRecord& e : g_equipTable) std::fill(std::begin(e.bonus), std::end(e.bonus), 0);
@@ -411,7 +411,7 @@ void BattleFixture::SetUp() {
   std::fill(std::begin(g_padHold), std::end(g_padHold), 0);
 }
 
-void BattleFixture::SetUpParty() {
+void BasesFixture::SetUpParty() {
   for (int c = 0; c < kPartySize; ++c) {
     g_partyMembership[c] = 1;
     PartyRecord& r = g_partyRecords[c];
@@ -428,18 +428,18 @@ void BattleFixture::SetUpParty() {
   g_formationCenter[1] = 108;
 }
 
-void BattleFixture::MakeMembers() {
-  vizov = Spawn(new TestMember<C_bVizov>());
-  onna = Spawn(new TestMember<C_bOnna>());
-  mazin = Spawn(new TestMember<C_bMazin>());
-  panya = Spawn(new TestMember<C_bPanya>());
+void BasesFixture::MakeMembers() {
+  vizov = Spawn(new RecordingMember<C_bVizov>());
+  onna = Spawn(new RecordingMember<C_bOnna>());
+  mazin = Spawn(new RecordingMember<C_bMazin>());
+  panya = Spawn(new RecordingMember<C_bPanya>());
   g_battleMembers[0] = vizov;
   g_battleMembers[1] = onna;
   g_battleMembers[2] = mazin;
   g_battleMembers[3] = panya;
 }
 
-C_testEnemy* BattleFixture::MakeEnemy(int slot, int maxHp, int defence, int attack, int level) {
+C_testEnemy* BasesFixture::MakeEnemy(int slot, int maxHp, int defence, int attack, int level) {
   auto* e = Spawn(new C_testEnemy(maxHp, defence, attack, level));
   g_enemySlots[slot] = e;
   e->gridSlot = slot;
@@ -449,4 +449,4 @@ C_testEnemy* BattleFixture::MakeEnemy(int slot, int maxHp, int defence, int atta
   return e;
 }
 
-C_testMaster* BattleFixture::MakeMaster() { return Spawn(new C_testMaster()); }
+C_testMaster* BasesFixture::MakeMaster() { return Spawn(new C_testMaster()); }

@@ -1,4 +1,4 @@
-// A small battle for the tests of the battle bases: the four members (the
+// A small battle for the tests of the battle character bases: the four members (the
 // member classes with a test normal attack that records the animations they
 // are asked for), a test enemy with a plain walk-up attack, a controller
 // stand-in that drives commands, the defeat check, the enemy phase with its
@@ -21,7 +21,7 @@
 // (an "atack" box, or a thrown weapon for Vuvevi) on its target enemy and
 // ends 20 frames later, and a record of the animations asked for.
 template <class Member>
-class TestMember : public Member {
+class RecordingMember : public Member {
  public:
   void NormalAttack() override;
   void SetAnimation(int id) override {
@@ -83,7 +83,7 @@ class C_testMaster : public C_chara {
   bool EnemiesSettled() const;
 };
 
-class BattleFixture : public GameFixture {
+class BasesFixture : public GameFixture {
  protected:
   void SetUp() override;
 
@@ -96,10 +96,10 @@ class BattleFixture : public GameFixture {
                          int level = 5);
   C_testMaster* MakeMaster();
 
-  TestMember<C_bVizov>* vizov = nullptr;
-  TestMember<C_bOnna>* onna = nullptr;
-  TestMember<C_bMazin>* mazin = nullptr;
-  TestMember<C_bPanya>* panya = nullptr;
+  RecordingMember<C_bVizov>* vizov = nullptr;
+  RecordingMember<C_bOnna>* onna = nullptr;
+  RecordingMember<C_bMazin>* mazin = nullptr;
+  RecordingMember<C_bPanya>* panya = nullptr;
 };
 
 // Sets the member's level row stat (StatusId 0..4) at its current level.
