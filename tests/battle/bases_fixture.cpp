@@ -411,6 +411,16 @@ void BasesFixture::SetUp() {
   std::fill(std::begin(g_padHold), std::end(g_padHold), 0);
 }
 
+void BasesFixture::TearDown() {
+  GameFixture::TearDown();
+  g_inBattle = 0;
+  g_battleRoundsStarted = g_battleOver = g_enemyTurnActive = g_battleUiHidden = 0;
+  g_battleResult = 0;
+  g_battleExpWon = g_battleMoneyWon = 0;
+  g_escapeAttempts = 0;
+  g_guardInput = g_guardInputState = g_guardInputFrames = 0;
+}
+
 void BasesFixture::SetUpParty() {
   for (int c = 0; c < kPartySize; ++c) {
     g_partyMembership[c] = 1;

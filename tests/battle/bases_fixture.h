@@ -86,6 +86,8 @@ class C_testMaster : public C_chara {
 class BasesFixture : public GameFixture {
  protected:
   void SetUp() override;
+  // Leaves the battle globals as a fresh start has them, for the tests after.
+  void TearDown() override;
 
   // Party characters at level 10 with HP and MP full: max HP 200, max MP 50,
   // attack 20, defence 10, guts 0; no equipment bonuses anywhere.
