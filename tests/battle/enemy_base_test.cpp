@@ -426,3 +426,45 @@ TEST_F(EnemyBase, TestEnemyBeatenThroughTheControllerStandIn) {
 }
 
 }  // namespace
+
+namespace {
+
+class EnemyTurnMachine : public BasesFixture {};
+
+TEST_F(EnemyTurnMachine, ActionsOfATurnWithThePauseBetween) {
+  MakeMembers();
+  struct Case {
+    const char* what;
+    int actionsPerTurn;
+    bool partyDown;
+    int expectedActions;
+  } cases[] = {
+      {"one action", 1, false, 1},
+      {"two actions, 60 frames apart", 2, false, 2},
+      {"nobody left to hit: the turn ends after one", 3, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (PartyRecord& r : g_partyRecords) r.hp = c.partyDown ? 0 : 200;
+    C_testEnemy* e = MakeEnemy(4);
+    e->actionsPerTurn = c.actionsPerTurn;
+    e->battleState = EnemyTurnStart;
+    int actions = 0, frames = 0, pauseFrames = 0;
+    while (e->battleState != EnemyTurnOver && frames++ < 2000) {
+      if (e->battleState == EnemyTurnStart) ++actions;
+      if (e->battleState == EnemyActionPause) ++pauseFrames;
+      e->Update();
+    }
+    EXPECT_EQ(e->battleState, EnemyTurnOver);
+    EXPECT_EQ(actions, c.expectedActions);
+    EXPECT_EQ(e->hasActed, 1);
+    // Between two actions the enemy waits 60 frames in the pause.
+    EXPECT_EQ(pauseFrames, (c.expectedActions - 1) * 60);
+    // Every action starts from a clean descriptor.
+    EXPECT_EQ(e->hostileBoxesActive, 0);
+    EXPECT_EQ(e->attackTarget, 99);
+    e->lifeState = 2;
+  }
+}
+
+}  // namespace
