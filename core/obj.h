@@ -27,6 +27,21 @@ extern ObjectList g_backupObjectList;  // the field's objects while a battle run
 extern ObjectList::iterator g_objectListCursor;  // shared by every walk of the scene
 extern int g_nextObjectId;
 
+// Where a new object enters the live list. The frame's walk goes front to
+// back, so an object put at the front is first updated in the next pass and
+// one put at the back is still reached by the walk under way.
+enum class ListEnd { Front, Back };
+
+// Puts a new object into the live list, which owns it from then on.
+template <class T>
+T* SpawnObject(T* object, ListEnd end) {
+  if (end == ListEnd::Front)
+    g_liveObjectList.push_front(object);
+  else
+    g_liveObjectList.push_back(object);
+  return object;
+}
+
 enum AnimationMode { AnimPingPong = 0, AnimLoop = 1, AnimOnce = 2 };
 
 enum StatusId {
