@@ -12,3 +12,8 @@ extern unsigned char g_enemyTurnActive;
 extern int g_battleExpWon;
 extern int g_battleMoneyWon;
 extern int g_battleResult;  // 0 running, 1 won, 2 escaped
+
+// Back to the start values at every scene entry, field or battle.
+void ResetBattleSceneState();
+// The result of the last battle is forgotten when a field scene is entered.
+void ResetBattleResult();

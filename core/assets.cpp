@@ -4,11 +4,10 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/scene_seam.h"
 #include "core/sound_files.h"
-#include "field/haikei.h"
-#include "field/map.h"
-#include "ui/bitmap_font.h"
 #include "platform/platform.h"
+#include "ui/bitmap_font.h"
 
 int g_sheetVizov[448], g_sheetOnna[416], g_sheetMazin[368], g_sheetPanya[416];
 int g_sheetEnemySmall[576], g_sheetObjectMedium[96], g_sheetWide[8], g_sheetObjectSmall[304];

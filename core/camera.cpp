@@ -7,8 +7,7 @@
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
-#include "field/collision.h"
-#include "field/map.h"
+#include "core/scene_seam.h"
 #include "platform/platform.h"
 
 C_chara* FieldPlayerOrFallback() { return g_fieldPlayer != nullptr ? g_fieldPlayer : g_fieldPlayerFallback; }

@@ -9,10 +9,8 @@
 #include "core/mizu_draw.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/scene_seam.h"
 #include "core/shadow.h"
-#include "field/haikei.h"
-#include "field/map.h"
-#include "field/map_info.h"
 
 // --- Global objects, in construction order ---
 C_map g_map;

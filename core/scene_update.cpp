@@ -6,9 +6,8 @@
 #include "core/numeric.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/scene_seam.h"
 #include "core/shadow.h"
-#include "field/haikei.h"
-#include "field/map.h"
 
 namespace {
 
