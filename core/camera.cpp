@@ -10,7 +10,10 @@
 #include "core/scene_seam.h"
 #include "platform/platform.h"
 
-C_chara* FieldPlayerOrFallback() { return g_fieldPlayer != nullptr ? g_fieldPlayer : g_fieldPlayerFallback; }
+C_chara* FieldPlayerOrFallback() {
+  C_chara* player = g_fieldPlayer.Get();
+  return player != nullptr ? player : g_fieldPlayerFallback;
+}
 
 namespace {
 

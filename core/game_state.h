@@ -1,6 +1,7 @@
 // The game's state: plain globals with the start values GameInit gives them.
 // Saving and loading copy most of them into and out of the save record.
 #pragma once
+#include "core/obj_ref.h"
 
 class C_obj;
 class C_chara;
@@ -52,9 +53,9 @@ extern unsigned char g_debugMode; // never written; 1 prints extra debug texts
 extern double g_cameraX, g_cameraY, g_cameraZ;
 extern int g_eventId, g_eventPhase, g_eventParam, g_eventVarA, g_eventVarB, g_talkTargetId;
 
-// Links to scene objects that can die are checked: g_fieldPlayer is cleared by
-// the field player itself and at every field scene entry.
-extern C_chara* g_fieldPlayer;
+// The field player: a checked link, so it answers "none" once the player is
+// deleted; scene entry also clears it.
+extern ObjRef<C_chara> g_fieldPlayer;
 extern C_chara* g_fieldPlayerFallback;
 extern C_bPlayer* g_fallbackPlayer;
 extern C_bEnemy* g_fallbackEnemy;

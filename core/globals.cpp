@@ -29,7 +29,6 @@ C_haikei g_background;
 C_shadow g_shadows;
 C_mizuDraw g_waterStrips;
 
-ObjectList::iterator g_objectListCursor = g_liveObjectList.end();
 int g_nextObjectId = 0;
 LeverRecord g_leverRecords[5];
 
@@ -80,7 +79,7 @@ double g_cameraX = 0, g_cameraY = 0, g_cameraZ = 0;
 int g_eventId = 0, g_eventPhase = 0, g_eventParam = 0, g_eventVarA = 0, g_eventVarB = 0;
 int g_talkTargetId = -1;
 
-C_chara* g_fieldPlayer = nullptr;
+ObjRef<C_chara> g_fieldPlayer;
 C_chara* g_fieldPlayerFallback = nullptr;
 C_bPlayer* g_fallbackPlayer = nullptr;
 C_bEnemy* g_fallbackEnemy = nullptr;

@@ -81,7 +81,7 @@ void ResetFieldSceneState() {
   g_eventParam = 0;
   g_eventPhase = 0;
   g_talkTargetId = -1;
-  g_fieldPlayer = nullptr;
+  g_fieldPlayer.Reset();
   g_inBattle = 0;
   ResetShopSceneState();
   ResetGimmickSceneState();

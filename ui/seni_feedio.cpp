@@ -25,8 +25,8 @@ C_SeniFeedio::C_SeniFeedio(int transitionMode, int hold, int speed, int map, int
       fadeSpeed(speed > 0 ? speed : 5),
       mode(transitionMode),
       music(track) {
-  // Every scene clear spares the object of exactly this name.
   name = "SeniFeedio";
+  survivesSceneClear = 1;
   depthKey = 0;
   keepDepthKeys = 1;
   castsShadow = 0;
@@ -67,7 +67,10 @@ void C_SeniFeedio::UpdateFade() {
   }
   // The frame loop has cleared or restored the scene by the next update; from
   // then on a later clear may delete this object like any other.
-  if (fadeCounter == 1) name = "SeniFeedin";
+  if (fadeCounter == 1) {
+    name = "SeniFeedin";
+    survivesSceneClear = 0;
+  }
   if (fadeCounter > 3) {
     if (musicChanged == 0) {
       if (music == -1)
