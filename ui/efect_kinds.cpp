@@ -787,9 +787,9 @@ void Event171(C_efect& e) {
 }
 
 void Setup3(C_efect& e) {
-  e.image = CellSmallItem(GetItemRecord(e.intParam1, &e).iconCell);
+  e.image = SheetCell(Sheet::ObjectSmall, GetItemRecord(e.intParam1, &e).iconCell);
 }
-void Setup78(C_efect& e) { e.image = CellMobEnemy(g_language == 1 ? 13 : 12); }
+void Setup78(C_efect& e) { e.image = SheetCell(Sheet::MobEnemy, g_language == 1 ? 13 : 12); }
 void Setup83(C_efect& e) { e.image = EfectSheetCell(S::MobEnemy, 241LL + e.intParam1); }
 void Setup100(C_efect& e) { e.speedY = -18; }
 void Setup110Look(C_efect& e) {

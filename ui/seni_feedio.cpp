@@ -125,7 +125,7 @@ void C_SeniFeedio::Draw() {
     return;
   }
   SetBlendState(1, alpha);
-  const int cell = CellHugeEnemy(16);
+  const int cell = SheetCell(Sheet::EnemyHuge, 16);
   DrawImageRotatedScaled(static_cast<float>(centreX), static_cast<float>(centreY), scale, 0, cell,
                          1, 0);
   // Eight small copies on a ring; at angle 0 the first stands straight below

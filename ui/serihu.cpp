@@ -141,10 +141,10 @@ int FaceImage(int cell) {
 
 int PortraitCell(PortraitSheet sheet, int cell) {
   switch (sheet) {
-    case PortraitVillager: return CellVillager(cell);
-    case PortraitMobEnemy: return CellMobEnemy(cell);
-    case PortraitMobEnemy2: return CellMobEnemy2(cell);
-    case PortraitEnemySmall: return CellSmallEnemy(cell);
+    case PortraitVillager: return SheetCell(Sheet::Villager, cell);
+    case PortraitMobEnemy: return SheetCell(Sheet::MobEnemy, cell);
+    case PortraitMobEnemy2: return SheetCell(Sheet::MobEnemy2, cell);
+    case PortraitEnemySmall: return SheetCell(Sheet::EnemySmall, cell);
     case PortraitBlank: break;
   }
   return g_blankImage;
