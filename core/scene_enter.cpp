@@ -108,7 +108,7 @@ void EnterField() {
   if (r.savePointX >= 1 && r.savePointY >= 1 && r.savePointZ >= 1) {
     auto* savePoint = new C_murabito(0, r.savePointX * 32.0 - 16, r.savePointY * 16.0 - 8,
                                      r.savePointZ * 24.0 - 12);
-    g_liveObjectList.push_front(savePoint);
+    SpawnObject(savePoint, ListEnd::Front);
   }
   ApplyStoryBlockEdits();
 }

@@ -18,7 +18,7 @@ namespace {
 // picture N - 1; some stand on the cell's right edge.
 template <int N, int Dx>
 void MakeVillagerPicture(double x, double y, double z) {
-  SpawnObject(new C_efect(137, N - 1, 0, 0, 0, x + Dx, y, z, 0, 0, 0, 0, 0), ListEnd::Front);
+  SpawnEfect(ListEnd::Front, 137, x + Dx, y, z, N - 1);
 }
 
 void MakeVillager(int number, double x, double y, double z) {

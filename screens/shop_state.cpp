@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
-int g_shopItemStock[16] = {};
-int g_shopEquipStock[106] = {};
+int g_shopItemStock[kItemCount] = {};
+int g_shopEquipStock[kEquipCount] = {};
 int g_shopState = 0;
 int g_shopKind = 2;
 

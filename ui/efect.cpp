@@ -53,7 +53,7 @@ C_efect::C_efect(int effectKind, int p1, int p2, int p3, int p4, double px, doub
   if (row == nullptr) {
     // Such an effect keeps the plain defaults and nothing ever ends it; the
     // scene clear takes it away.
-    if (g_debugMode == 1 && (kind == 40 || kind < 1 || kind > 171))
+    if (g_debugMode == 1 && (kind == 40 || kind < 1 || kind > kTopEfectKind))
       PrintDebugText("警告：エフェクト種類%dはありません。自然には消えません。\n", kind);
     return;
   }
@@ -161,10 +161,6 @@ void C_efect::Animate(EfectSheet sheet, int first, int last, int ticks, Animatio
   image = EfectSheetCell(sheet, StepAnimation());
 }
 
-C_efect* C_efect::Spawn(C_efect* child, bool atBack) {
-  if (atBack)
-    g_liveObjectList.push_back(child);
-  else
-    g_liveObjectList.push_front(child);
-  return child;
+C_efect* SpawnEfect(ListEnd end, int kind, double x, double y, double z, int intParam1) {
+  return SpawnObject(new C_efect(kind, intParam1, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0), end);
 }

@@ -154,10 +154,10 @@ void StartBattle(int firstStrikeMember, int enemyInitiative, unsigned char canEs
   if (g_updateMode != ModeEvent) g_updateMode = ModeTransition;
   g_battleResult = 0;
   // Appended, not put in front: the walk of this very update reaches it.
-  g_liveObjectList.push_back(new C_SeniFeedio(TransitionBattleStart, 0, 0, 0, -1));
+  SpawnObject(new C_SeniFeedio(TransitionBattleStart, 0, 0, 0, -1), ListEnd::Back);
 }
 
 void LeaveBattle() {
   StopBgm();
-  g_liveObjectList.push_back(new C_SeniFeedio(TransitionLeaveBattle, 60, 5, 0, g_musicAfterBattle));
+  SpawnObject(new C_SeniFeedio(TransitionLeaveBattle, 60, 5, 0, g_musicAfterBattle), ListEnd::Back);
 }

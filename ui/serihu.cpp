@@ -192,7 +192,7 @@ void C_serihu::ResetWindow() {
   voiceBlip = 0;
   portraitShown = 0;
   choiceCount = 0;
-  charDelay = 5;
+  charDelay = kDefaultCharDelay;
   sizePercent = 100;
   portraitImage = g_blankImage;
   for (std::string& c : choices) c.clear();
