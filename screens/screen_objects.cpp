@@ -1,11 +1,11 @@
 // Stand-in: see screen_objects.h.
 #include "screens/screen_objects.h"
 
-#include "core/obj.h"
-#include "screens/gameover.h"
-#include "screens/title.h"
+#include "field/field_object_names.h"
 
 void CreateScreenObjectsStandIn(int map) {
-  if (map == kTitleMap) g_liveObjectList.push_front(new C_title());
-  if (map == kGameoverMap) g_liveObjectList.push_front(new C_gameover());
+  const char* name = map == kTitleMap ? "title" : map == kGameoverMap ? "gameover" : nullptr;
+  if (name == nullptr) return;
+  if (const FieldObjectNameRow* row = FindFieldObjectName(name); row != nullptr && row->make)
+    row->make(0, 0, 0);
 }

@@ -1,6 +1,6 @@
-// Stand-in until room files name their objects: the title map (0) makes the
-// title and the game-over map (411) the game-over screen at scene entry, as
-// their room files' "title" and "gameover" entries will.
+// Stand-in until the room loader reads room files: the title map (0) and the
+// game-over map (411) get the objects their room files name, "title" and
+// "gameover", made through the room-object name table at scene entry.
 #pragma once
 
 enum { kTitleMap = 0, kGameoverMap = 411 };

@@ -37,10 +37,10 @@ void C_title::DrawWindow(double w, double h, double cx, double cy) {
 void C_title::DrawCursor(int active, double px, double py) {
   if (active)
     DrawImageRotatedScaled(static_cast<float>(px + blinkOffset), static_cast<float>(py), 1.0, 0,
-                           CellSmallItem(kCursorCell), 1, 0);
+                           SheetCell(Sheet::ObjectSmall, kCursorCell), 1, 0);
   else
     DrawImageRotatedScaled(static_cast<float>(px), static_cast<float>(py), 1.0, 0,
-                           CellSmallItem(kInactiveCursorCell), 1, 0);
+                           SheetCell(Sheet::ObjectSmall, kInactiveCursorCell), 1, 0);
 }
 
 void C_title::DimScreen() {
@@ -52,7 +52,7 @@ void C_title::DimScreen() {
 void C_title::Draw() {
   const double cx = centreX, cy = centreY;
   DrawImageRotatedScaled(static_cast<float>(cx), static_cast<float>(cy), 1.0, 0,
-                         g_sheetExtraLarge[kTitlePictureCell], 1, 0);
+                         SheetCell(Sheet::ExtraLarge, kTitlePictureCell), 1, 0);
   if (state == TitleTopMenu) {
     DrawWindow(60, 20, cx, cy);
     DrawMiniFontText(MenuText(5), 0, cx - 39, cy - 17);
@@ -132,7 +132,7 @@ void C_title::DrawSlotRow(int slot, double rx, double ry) {
   }
   DrawMiniFontText(MenuText(1 + slot), 0, rx + 4, ry + 3);
   DrawImageRotatedScaled(static_cast<float>(rx + 169), static_cast<float>(ry + 24), 1.0, 0,
-                         CellSmallItem(kFileIconCell + slot), 1, 0);
+                         SheetCell(Sheet::ObjectSmall, kFileIconCell + slot), 1, 0);
   const SlotSideRecord side = GetSlotSideRecord(slot);
   DrawMiniFontText(MenuText(7) + "　" + MenuText(side.difficulty == 1 ? 8 : 9), 0, rx + 4, ry + 18);
   DrawMiniFontText(MenuText(4) + "　" + ToFullWidthDigits(clearRate[slot]) + "％", 0, rx + 4,
@@ -140,5 +140,5 @@ void C_title::DrawSlotRow(int slot, double rx, double ry) {
   const int badge = clearBadge[slot];
   if (badge >= 1 && badge <= 3)
     DrawImageRotatedScaled(static_cast<float>(rx + 80), static_cast<float>(ry + 9), 1.0, 0,
-                           CellSmallItem(kBadgeCells[badge]), 1, 0);
+                           SheetCell(Sheet::ObjectSmall, kBadgeCells[badge]), 1, 0);
 }
