@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
@@ -45,36 +46,6 @@ constexpr int kSkillHelpPages[4][5] = {
 
 }  // namespace
 
-C_bPlayer* GetBattleMember(int character) {
-  if (character < 0 || character > 3) return g_fallbackPlayer;
-  C_bPlayer* m = g_battleMembers[character].Get();
-  return m != nullptr ? m : g_fallbackPlayer;
-}
-
-C_bEnemy* GetBattleEnemy(int slot) {
-  if (slot < 0 || slot > 8) return g_fallbackEnemy;
-  C_bEnemy* e = g_enemySlots[slot].Get();
-  return e != nullptr ? e : g_fallbackEnemy;
-}
-
-int CountLivingEnemies() {
-  int n = 0;
-  for (int s = 0; s < 9; ++s) {
-    C_bEnemy* e = GetBattleEnemy(s);
-    if (e->targetable == 1 && e->GetStatus(StatHp) > 0) ++n;
-  }
-  return n;
-}
-
-int CountLivingMembers() {
-  int n = 0;
-  for (int c = 0; c < 4; ++c) {
-    C_bPlayer* m = GetBattleMember(c);
-    if (m->targetable == 1 && m->GetStatus(StatHp) > 0) ++n;
-  }
-  return n;
-}
-
 bool CanMemberAct(C_bPlayer* m) {
   return m->GetStatus(StatHp) > 0 && m->hasActed == 0 && m->ailment != 2 && m->ailment != 3 &&
          m->paused == 0;
@@ -90,17 +61,6 @@ int CountActableMembers() {
 bool IsTargetableEnemy(int slot) {
   C_bEnemy* e = GetBattleEnemy(slot);
   return e->GetStatus(StatHp) > 0 && e->targetable == 1;
-}
-
-int PickRandomLivingEnemy() {
-  int living[9];
-  int n = 0;
-  for (int s = 0; s < 9; ++s) {
-    C_bEnemy* e = GetBattleEnemy(s);
-    if (e->targetable == 1 && e->GetStatus(StatHp) > 0) living[n++] = s;
-  }
-  if (n == 0) return -1;
-  return living[RandomUpTo(n - 1)];
 }
 
 C_batoruMaster::C_batoruMaster() {

@@ -7,6 +7,7 @@
 #pragma once
 #include <string>
 
+#include "battle/battle_globals.h"
 #include "core/obj.h"
 
 class C_bPlayer;
@@ -281,16 +282,14 @@ class C_batoruMaster : public C_Rchara {
   int shakeTimer = 0;          // StepBattleShake's frame count
 };
 
-// Lookups every battle loop goes through: the fallback objects answer an
-// empty slot or an index out of range.
-C_bPlayer* GetBattleMember(int character);
-C_bEnemy* GetBattleEnemy(int slot);
-int CountLivingEnemies();
-int CountLivingMembers();
+// Members with HP above 0, not yet acted this turn, neither asleep nor
+// fainted, not paused; whether one member is such.
 int CountActableMembers();
-bool IsTargetableEnemy(int slot);
 bool CanMemberAct(C_bPlayer* member);
-int PickRandomLivingEnemy();
+// HP above 0 and in the battle.
+bool IsTargetableEnemy(int slot);
+// The first status panel's x and the next ones, by panel slot.
+int StatusPanelX(int slot);
 
 // Turn-end arithmetic, shared by the phases and their tests.
 int EnemyPoisonDamage(int maxHp);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/batoru_master_input.h"

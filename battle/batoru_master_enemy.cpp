@@ -1,6 +1,7 @@
 // The controller's enemy turn and turn end: the enemies' poison, starting the
 // enemies one by one with the guard input window, then the members' poison,
 // the ailment recovery rolls and the guts rolls.
+#include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/batoru_master_input.h"

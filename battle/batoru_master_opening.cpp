@@ -3,6 +3,7 @@
 // the command ring and the formation rotation.
 #include <cmath>
 
+#include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/batoru_master_input.h"
@@ -154,8 +155,7 @@ void C_batoruMaster::PhaseFirstStrikeStep() {
     case 20:
       ++firstStrikeHitTimer;
       if (firstStrikeHitTimer == 30)
-        DamageEnemyByMember(m, GetBattleEnemy(firstStrikeTarget), EnemyHitRecord{90, 0, 8, 90, 1, 0},
-                            0);
+        DamageEnemyByMember(m->characterIndex, GetBattleEnemy(firstStrikeTarget), 90, 0, 8, 90, 0);
       if (firstStrikeHitTimer >= 120) {
         m->strikePose = 0;
         for (int s = 0; s < 9; ++s) {

@@ -3,6 +3,7 @@
 // members one level at a time, and the defeat that leads to the game-over map.
 #include <algorithm>
 
+#include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/batoru_master_input.h"

@@ -2,6 +2,7 @@
 // the scenery and the controller, in the list order the battle relies on.
 #include <algorithm>
 
+#include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/battle_globals.h"

@@ -4,6 +4,7 @@
 // page, the reward window and the level-up display. It only reads.
 #include <cmath>
 
+#include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/battle_screen_cells.h"

@@ -3,7 +3,9 @@
 #pragma once
 #include <span>
 
-enum { kEncounterCount = 150, kEnemySlotCount = 9 };
+#include "battle/battle_globals.h"
+
+enum { kEncounterCount = 150 };
 
 struct EncounterEnemy {
   int slot;  // grid slot 0..8

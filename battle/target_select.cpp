@@ -1,6 +1,7 @@
 // The two target cursors of the battle controller: the enemy cursor over the
 // three-by-three grid, which skips empty and defeated slots and remembers how
 // it got where it is, and the member cursor for items and supporting skills.
+#include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/batoru_master_input.h"

@@ -122,6 +122,7 @@ void GameInit() {
   std::fill(std::begin(g_testPlayOptions), std::end(g_testPlayOptions), 0);
   std::fill(std::begin(g_testPlayValues), std::end(g_testPlayValues), 0);
   g_storySideState = 0;
+  g_scriptSignal = 0;
 
   BuildEquipmentTable();
   BuildMessageTable();
