@@ -297,14 +297,10 @@ void C_batoruMaster::StepBattleShake() {
     g_cameraY = 0;
     return;
   }
-  // The sign of the offset flips every 2 frames; the size drops by one every 4.
-  int magnitude = g_screenShakeFrames < 0 ? -g_screenShakeFrames : g_screenShakeFrames;
-  int sign = g_screenShakeFrames < 0 ? -1 : 1;
-  ++shakeTimer;
-  if (shakeTimer % 2 == 0) sign = -sign;
-  if (shakeTimer % 4 == 0) --magnitude;
-  g_screenShakeFrames = magnitude > 0 ? sign * magnitude : 0;
-  if (g_screenShakeFrames == 0) shakeTimer = 0;
+  shakeOffset = g_screenShakeFrames < 0 ? -1 : 1;
+  shakesLeft = g_screenShakeFrames < 0 ? -g_screenShakeFrames : g_screenShakeFrames;
+  StepShake();
+  g_screenShakeFrames = shakesLeft > 0 ? shakeOffset * shakesLeft : 0;
   g_cameraY = g_screenShakeFrames;
 }
 

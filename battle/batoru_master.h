@@ -279,7 +279,6 @@ class C_batoruMaster : public C_Rchara {
   int lastMoveDirection = 0;   // 0 none, 1 left, 2 right, 3 up, 4 down
   int lastMoveSlot = 0;
   int savedColumnPreference = 0, savedRowPreference = 0;
-  int shakeTimer = 0;          // StepBattleShake's frame count
 };
 
 // Members with HP above 0, not yet acted this turn, neither asleep nor

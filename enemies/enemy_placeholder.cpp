@@ -1,5 +1,9 @@
 #include "enemies/enemy_placeholder.h"
 
+#include <cmath>
+
+#include "battle/b_player.h"
+#include "battle/battle_globals.h"
 #include "core/assets.h"
 
 C_beDummy::C_beDummy() {
@@ -13,7 +17,7 @@ C_beDummy::C_beDummy() {
   stats.nameJp = "ダミー";
   stats.nameEn = "ＤＵＭＭＹ";
   for (int& v : stats.statValues) v = 0;
-  stats.statValues[3] = 1;  // defence
+  stats.statValues[StatDefence] = 1;
   stats.level = 1;
   stats.hp = stats.mp = stats.expReward = stats.moneyReward = 0;
   paused = 1;
@@ -21,31 +25,62 @@ C_beDummy::C_beDummy() {
 }
 
 C_bePlaceholder::C_bePlaceholder(int enemyKind) : kind(enemyKind) {
-  name = "bePlaceholder";
   halfX = 24;
   halfY = 24;
   halfZ = 16;
+  InitDefaults();
+  name = "bePlaceholder";
   shadowSize = 20;
   shadowDepth = 10;
   image = CellSmallEnemy(1);
   stats.nameJp = "テストよう";
   stats.nameEn = "ＴＥＳＴ";
-  stats.statValues[0] = 20 + 6 * kind;  // max HP
-  stats.statValues[1] = 0;
-  stats.statValues[2] = 6 + 2 * kind;   // attack
-  stats.statValues[3] = 2 + kind;       // defence
-  stats.statValues[4] = 0;
+  // Stronger the later the kind comes in the game.
+  stats.statValues[StatMaxHp] = 20 + 6 * kind;
+  stats.statValues[StatAttack] = 6 + 2 * kind;
+  stats.statValues[StatDefence] = 2 + kind;
   stats.level = 1 + kind / 2;
-  stats.hp = stats.statValues[0];
+  stats.hp = stats.statValues[StatMaxHp];
   stats.expReward = 3 + 2 * kind;
   stats.moneyReward = 5 + 3 * kind;
   hitScanEnabled = 1;
-  ClearHitBoxes();
-  AddHitBox(-halfX, -halfY, -halfZ, halfX, halfY, halfZ);
 }
 
-void C_bePlaceholder::BeginTurn() {}
-void C_bePlaceholder::Act() { battleState = 9999; }
+void C_bePlaceholder::Act() {
+  C_bPlayer* target = GetBattleMember(attackTarget);
+  switch (actionStep) {
+    case 0:
+      homeX = x;
+      homeZ = z;
+      // Runs into the member from the right: Right guards it.
+      aimX = target->x + target->halfX + halfX - 4;
+      aimZ = target->z;
+      heading = std::atan2(aimZ - z, aimX - x);
+      walkSteps = 0;
+      actionStep = 10;
+      break;
+    case 10:
+      if (WalkTo(aimX, aimZ, 6)) {
+        attackDirection = FromRight;
+        hostileBoxesActive = 1;
+        frameTimer = 0;
+        actionStep = 20;
+      }
+      break;
+    case 20:
+      if (++frameTimer >= 30) {
+        hostileBoxesActive = 0;
+        heading = std::atan2(homeZ - z, homeX - x);
+        walkSteps = 0;
+        actionStep = 30;
+      }
+      break;
+    case 30:
+      if (WalkTo(homeX, homeZ, 8)) battleState = ActionDone;
+      break;
+  }
+}
+
 void C_bePlaceholder::UpdateCell() { image = CellSmallEnemy(1); }
 
 C_bEnemy* MakePlaceholderEnemy(int kind) { return new C_bePlaceholder(kind); }

@@ -15,11 +15,11 @@ class C_beDummy : public C_bEnemy {
 class C_bePlaceholder : public C_bEnemy {
  public:
   explicit C_bePlaceholder(int kind);
-  void BeginTurn() override;
   void Act() override;
   void UpdateCell() override;
 
   int kind;
+  double aimX = 0, aimZ = 0;  // where the run-in ends
 };
 
 C_bEnemy* MakePlaceholderEnemy(int kind);
