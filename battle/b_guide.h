@@ -28,7 +28,8 @@ class C_bGuide : public C_chara {
   void DrawButtonPrompt(double wx, double wy, double wz);
   void DrawArrow(double wx, double wy, double wz);
   void DrawPulse(double wx, double wy, double wz);
-  void DrawBobCursor();
+  // The bobbing cursor at x and height bobY - y.
+  void DrawBobCursor(double wx, double wy);
   // A meter bar of height pixels standing at screen (m, y + 48).
   void DrawMeterBar(double m, double screenY, int height);
 
