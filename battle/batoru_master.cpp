@@ -46,8 +46,12 @@ constexpr int kSkillHelpPages[4][5] = {
 
 }  // namespace
 
+bool InBattle(const C_bChara* c) {
+  return c != nullptr && c != g_fallbackPlayer && c != g_fallbackEnemy && c->targetable == 1;
+}
+
 bool CanMemberAct(C_bPlayer* m) {
-  return m->GetStatus(StatHp) > 0 && m->hasActed == 0 && m->ailment != 2 && m->ailment != 3 &&
+  return m != g_fallbackPlayer && m->GetStatus(StatHp) > 0 && m->hasActed == 0 && m->ailment != 2 && m->ailment != 3 &&
          m->paused == 0;
 }
 
@@ -60,7 +64,7 @@ int CountActableMembers() {
 
 bool IsTargetableEnemy(int slot) {
   C_bEnemy* e = GetBattleEnemy(slot);
-  return e->GetStatus(StatHp) > 0 && e->targetable == 1;
+  return e->GetStatus(StatHp) > 0 && InBattle(e);
 }
 
 C_batoruMaster::C_batoruMaster() {
@@ -270,7 +274,7 @@ void C_batoruMaster::ShowSkillDescription(int character, int skill) {
 void C_batoruMaster::CheckPartyNeeds(unsigned char* fainted, unsigned char* ailing) const {
   for (int c = 0; c < 4; ++c) {
     C_bPlayer* m = GetBattleMember(c);
-    if (m->targetable != 1) continue;
+    if (!InBattle(m)) continue;
     const int hp = m->GetStatus(StatHp);
     if (hp <= 0) *fainted = 1;
     if (hp > 0 && m->ailment != -1) *ailing = 1;

@@ -12,6 +12,7 @@
 
 class C_bPlayer;
 class C_bEnemy;
+class C_bChara;
 
 // BattlePhase values.
 enum BattlePhase {
@@ -281,6 +282,9 @@ class C_batoruMaster : public C_Rchara {
   int savedColumnPreference = 0, savedRowPreference = 0;
 };
 
+// In the battle: a real slot's object with its in-battle byte set (the
+// fallback objects that answer empty slots never are).
+bool InBattle(const C_bChara* character);
 // Members with HP above 0, not yet acted this turn, neither asleep nor
 // fainted, not paused; whether one member is such.
 int CountActableMembers();

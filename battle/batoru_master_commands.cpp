@@ -263,7 +263,7 @@ void C_batoruMaster::PhaseConfirmStep() {
 void C_batoruMaster::PhaseActionWaitStep() {
   if (cursorShown == 1) {
     C_bEnemy* target = GetBattleEnemy(targetSlot);
-    if (target->paused == 1 || target->targetable == 0 || target->hitReacting == 1 ||
+    if (target->paused == 1 || !InBattle(target) || target->hitReacting == 1 ||
         target->knockUpStep > 0)
       cursorShown = 0;
   }
@@ -285,7 +285,7 @@ void C_batoruMaster::PhaseActionWaitStep() {
     enemiesSettled = 1;
     for (int s = 0; s < 9; ++s) {
       C_bEnemy* e = GetBattleEnemy(s);
-      if (e->targetable == 1 && (e->hitReacting == 1 || e->knockUpStep > 0)) enemiesSettled = 0;
+      if (InBattle(e) && (e->hitReacting == 1 || e->knockUpStep > 0)) enemiesSettled = 0;
     }
     if (enemyPoisonRan && poisonWaitTimer < 90) {
       ++poisonWaitTimer;
@@ -302,7 +302,7 @@ void C_batoruMaster::PhaseDefeatCheckStep() {
   if (defeatCheckStep == 0) {
     for (int s = 0; s < 9; ++s) {
       C_bEnemy* e = GetBattleEnemy(s);
-      if (e->targetable == 1 && e->paused == 0) e->battleState = 300;
+      if (InBattle(e) && e->paused == 0) e->battleState = 300;
     }
     g_enemyTurnActive = 1;
     defeatCheckStep = 1;
@@ -311,7 +311,7 @@ void C_batoruMaster::PhaseDefeatCheckStep() {
   if (defeatCheckStep == 1) {
     for (int s = 0; s < 9; ++s) {
       C_bEnemy* e = GetBattleEnemy(s);
-      if (e->targetable == 1 && e->paused == 0 && e->battleState != 100) return;
+      if (InBattle(e) && e->paused == 0 && e->battleState != 100) return;
     }
     defeatCheckStep = 99;
   }

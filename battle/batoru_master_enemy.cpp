@@ -66,7 +66,7 @@ void C_batoruMaster::PhaseEnemyPoisonStep() {
       enemyPoisonDone = 1;
       for (int s = 0; s < 9; ++s) {
         C_bEnemy* e = GetBattleEnemy(s);
-        if (e->targetable == 1 && e->GetStatus(StatHp) > 0 && e->ailment == 0) enemyPoisonRan = 1;
+        if (InBattle(e) && e->GetStatus(StatHp) > 0 && e->ailment == 0) enemyPoisonRan = 1;
       }
       if (!enemyPoisonRan) {
         phaseTimer = 0;
@@ -82,7 +82,7 @@ void C_batoruMaster::PhaseEnemyPoisonStep() {
     case 2:
       for (int s = 0; s < 9; ++s) {
         C_bEnemy* e = GetBattleEnemy(s);
-        if (e->targetable != 1 || e->GetStatus(StatHp) <= 0 || e->ailment != 0) continue;
+        if (!InBattle(e) || e->GetStatus(StatHp) <= 0 || e->ailment != 0) continue;
         ApplyEnemyDamage(EnemyHitRecord{90, 0, 8, 90, 1, 90}, -1,
                          EnemyPoisonDamage(e->GetStatus(StatMaxHp)), e);
       }
@@ -96,7 +96,7 @@ void C_batoruMaster::PhaseEnemyStartStep() {
   for (int c = 0; c < 4; ++c) {
     C_bPlayer* m = GetBattleMember(c);
     m->battleState = 10100;
-    if (m->targetable == 1 && m->GetStatus(StatHp) > 0) m->gutsTried = 0;
+    if (InBattle(m) && m->GetStatus(StatHp) > 0) m->gutsTried = 0;
   }
   for (int s = 0; s < 9; ++s) {
     C_bEnemy* e = GetBattleEnemy(s);
@@ -187,7 +187,7 @@ void C_batoruMaster::PhaseAfterEnemyStep() {
   membersSettled = 1;
   for (int c = 0; c < 4; ++c) {
     C_bPlayer* m = GetBattleMember(c);
-    if (m->targetable == 1 && m->hitReacting == 1) membersSettled = 0;
+    if (InBattle(m) && m->hitReacting == 1) membersSettled = 0;
   }
   if (!membersSettled) return;
   if (CountLivingMembers() == 0)
@@ -197,7 +197,7 @@ void C_batoruMaster::PhaseAfterEnemyStep() {
 
 void C_batoruMaster::RollAilmentRecovery(C_bPlayer* member, C_bEnemy* enemy) {
   C_bChara* c = member != nullptr ? static_cast<C_bChara*>(member) : enemy;
-  if (c == nullptr || c->ailment < 0 || c->ailment > 3 || c->targetable != 1 ||
+  if (c == nullptr || c->ailment < 0 || c->ailment > 3 || !InBattle(c) ||
       c->GetStatus(StatHp) <= 0)
     return;
   RecoveryThresholds t = kRecovery[c->ailment];
@@ -232,7 +232,7 @@ void C_batoruMaster::PhaseTurnEndStep() {
       bool poisoned = false;
       for (int c = 0; c < 4; ++c) {
         C_bPlayer* m = GetBattleMember(c);
-        if (m->targetable == 1 && m->GetStatus(StatHp) > 0 && m->ailment == 0) {
+        if (InBattle(m) && m->GetStatus(StatHp) > 0 && m->ailment == 0) {
           m->ClearIncomingAttack();
           m->incomingFixedDamage = MemberPoisonDamage(m->GetStatus(StatMaxHp));
           m->hurtPose = 4;
@@ -255,7 +255,7 @@ void C_batoruMaster::PhaseTurnEndStep() {
       gutsAnySaved = 0;
       for (int c = 0; c < 4; ++c) {
         C_bPlayer* m = GetBattleMember(c);
-        if (m->targetable != 1 || m->GetStatus(StatHp) > 0 || m->gutsTried != 0) continue;
+        if (!InBattle(m) || m->GetStatus(StatHp) > 0 || m->gutsTried != 0) continue;
         const int guts = m->GetStatus(StatGuts);
         if (guts > 0 && GutsRollSucceeds(guts, g_gutsRollCounters[c])) {
           g_gutsRollCounters[c] = 0;

@@ -46,7 +46,7 @@ void C_batoruMaster::PhaseStartStep() {
     introWait = 60;
     for (int s = 0; s < 9; ++s) {
       C_bEnemy* e = GetBattleEnemy(s);
-      if (e->targetable == 1 && e->allowsFirstStrike == 0) {
+      if (InBattle(e) && e->allowsFirstStrike == 0) {
         g_firstStrikeMember = -1;
         introWait = 100;
         break;
@@ -69,7 +69,7 @@ void C_batoruMaster::PhaseIntroWaitStep() {
     // The enemies caught the party: the first turn is theirs.
     for (int c = 0; c < 4; ++c) {
       C_bPlayer* m = GetBattleMember(c);
-      if (m->targetable == 1) m->hasActed = 1;
+      if (InBattle(m)) m->hasActed = 1;
     }
     g_firstStrikeMember = -1;
     g_enemyInitiative = -1;
@@ -122,7 +122,7 @@ void C_batoruMaster::PhaseFirstStrikeStep() {
       g_enemyInitiative = -1;
       firstStrikeTarget = 0;
       for (int s : kFirstStrikeOrder) {
-        if (GetBattleEnemy(s)->targetable == 1) {
+        if (InBattle(GetBattleEnemy(s))) {
           firstStrikeTarget = s;
           break;
         }

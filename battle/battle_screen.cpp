@@ -69,7 +69,7 @@ void C_batoruMaster::Draw() {
     if (targetAllEnemies == 1) {
       for (int s = 0; s < 9; ++s) {
         C_bEnemy* e = GetBattleEnemy(s);
-        if (e->GetStatus(StatHp) <= 0 || e->targetable != 1) continue;
+        if (e->GetStatus(StatHp) <= 0 || !InBattle(e)) continue;
         drawAt(e->x, e->y - e->halfY + 4 * std::cos(cursorBobAngle * kPi / 180), e->z + e->halfZ,
                SheetCell(g_sheetObjectSmall, 0));
       }
@@ -163,7 +163,7 @@ void C_batoruMaster::Draw() {
       bool isTarget;
       if (targetAllMembers == 1) {
         const int kind = item.effect;
-        isTarget = m->targetable == 1 && ((kind >= 1 && kind <= 3 && hp > 0) || (kind == 4 && hp <= 0) ||
+        isTarget = InBattle(m) && ((kind >= 1 && kind <= 3 && hp > 0) || (kind == 4 && hp <= 0) ||
                                           (kind == 5 && hp > 0 && m->ailment != -1) || kind == 6);
       } else {
         isTarget = c == memberCursor;
