@@ -45,6 +45,8 @@ void BattleFixture::SetUp() {
   for (auto& m : g_battleMembers) m.Reset();
   for (auto& e : g_enemySlots) e.Reset();
   for (int& p : g_padHold) p = 0;
+  // Distinct effect handles, so the sound log tells the effects apart.
+  for (int i = 0; i < kSeCount; ++i) g_seHandles[i] = 5000 + i;
   g_encounterId = 3;
   g_encounterCanEscape = 1;
   g_firstStrikeMember = -1;
