@@ -67,6 +67,9 @@ void RestoreFieldCamera();
 void ReviveFaintedMembers();
 // Deletes the field objects a lost battle left set aside (run by a scene clear).
 void DiscardSetAsideField();
+// True from a battle's start until its end puts the field back (or a scene
+// clear discards it): a battle is active.
+bool FieldSetAside();
 
 // Main depth key of the object at g_objectListCursor, of the next map strip and
 // of the next shadow record; INT_MIN when that stream is exhausted.

@@ -138,3 +138,44 @@ TEST_F(BattlePlay, AnEscapeReturnsWithResultTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+int CountTransitions(int mode) {
+  int n = 0;
+  for (C_obj* o : g_liveObjectList)
+    if (auto* t = dynamic_cast<C_SeniFeedio*>(o); t != nullptr && t->mode == mode) ++n;
+  return n;
+}
+
+TEST_F(BattlePlay, BattleStartAndEndAreTakenOnce) {
+  EnterFieldWithParty(10);
+  RunFrames(1);
+  auto* field = Spawn(new C_chara());
+  field->name = "fieldThing";
+  // A symbol and a field attack touching in one frame.
+  StartBattle(-1, -1, 1, 3, 0, 0, 2, 5);
+  StartBattle(0, -1, 1, 140, 0, 0, 2, 5);
+  EXPECT_EQ(CountTransitions(TransitionBattleStart), 1);
+  EXPECT_EQ(g_encounterId, 3);
+  for (int i = 0; i < 200 && !g_inBattle; ++i) RunFrames(1);
+  ASSERT_EQ(g_inBattle, 1);
+  RunFrames(1);
+  StartBattle(-1, -1, 1, 140, 0, 0, 2, 5);  // while the battle runs
+  EXPECT_EQ(g_encounterId, 3);
+  EXPECT_EQ(CountTransitions(TransitionBattleStart), 1);
+
+  LeaveBattle();
+  LeaveBattle();  // an escape and a victory in one frame
+  EXPECT_EQ(CountTransitions(TransitionLeaveBattle), 1);
+  for (int i = 0; i < 400 && g_sceneState != SceneStateBattleEnd; ++i) RunFrames(1);
+  RunFrames(1);
+  ASSERT_NE(std::find(g_liveObjectList.begin(), g_liveObjectList.end(), field), g_liveObjectList.end());
+  // A stray battle end after the field is back leaves the field alone.
+  g_sceneState = SceneStateBattleEnd;
+  RunFrames(1);
+  EXPECT_NE(std::find(g_liveObjectList.begin(), g_liveObjectList.end(), field), g_liveObjectList.end());
+  EXPECT_EQ(g_sceneState, SceneStateRun);
+}
+
+}  // namespace
