@@ -12,7 +12,6 @@
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/scene.h"
-#include "field/haikei.h"
 #include "platform/platform.h"
 
 namespace {
@@ -311,7 +310,7 @@ void C_batoruMaster::StepBattleShake() {
 void C_batoruMaster::FadeBattleInterface() {
   switch (fadeStep) {
     case 0:
-      if (g_bgFadePicture == 1) {
+      if (g_battleUiHidden == 1) {
         fadeAlpha = 255;
         fadeStep = 1;
       }
@@ -324,7 +323,7 @@ void C_batoruMaster::FadeBattleInterface() {
       }
       break;
     case 2:
-      if (g_bgFadePicture == 0) fadeStep = 3;
+      if (g_battleUiHidden == 0) fadeStep = 3;
       break;
     case 3:
       fadeAlpha += 5;
