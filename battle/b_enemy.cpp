@@ -400,7 +400,7 @@ void C_bEnemy::Defeat() {
 void ApplyEnemyDamage(const EnemyHitRecord& record, int member, int damage, C_bEnemy* enemy) {
   if (enemy == nullptr) return;
   C_bEnemy& e = *enemy;
-  if (!e.noHpLoss) e.AddHp(-damage);
+  if (!e.noHpLoss) e.AddHp(damage == INT_MIN ? INT_MAX : -damage);
   e.comboDamage = AddClamped(e.comboDamage, damage, INT_MIN, INT_MAX);
   if (e.ailment == AilmentSleep && RandomUpTo(3) == 0) {
     e.ailment = AilmentNone;

@@ -30,6 +30,11 @@ int Cell(const int (&sheet)[N], int cell) {
 int EnemySmall(int cell) { return CellSmallEnemy(cell); }
 int ObjectSmall(int cell) { return CellSmallItem(cell); }
 
+// Pixel coordinates worked out in 64 bits and kept within int.
+int Pixel(long long v) {
+  return static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
+}
+
 int Black() { return PackColor(0, 0, 0); }
 int White() { return PackColor(255, 255, 255); }
 int Red() { return PackColor(255, 0, 0); }
@@ -285,9 +290,10 @@ void Draw22(C_bGuide& g, C_bPlayer& o) {
   if (step <= 120 || step == 5010) {
     g.DrawAtScreen(EnemySmall(297), 96, m.wheelY, 255, m.wheelAngle);
     g.DrawAtScreen(ObjectSmall(0), 96, m.wheelY - 72);
-    const int wx = TruncToInt(m.wheelX), wy = TruncToInt(m.wheelY);
-    DrawRectangle(wx - 128, wy - 80, wx + 128, wy + 80, PackColor(255, 255, 128), 1);
-    DrawRectangle(wx - 128, wy - 8, wx + 128, wy + 8, m.wheelColor, 1);
+    const long long wx = TruncToInt(m.wheelX), wy = TruncToInt(m.wheelY);
+    DrawRectangle(Pixel(wx - 128), Pixel(wy - 80), Pixel(wx + 128), Pixel(wy + 80),
+                  PackColor(255, 255, 128), 1);
+    DrawRectangle(Pixel(wx - 128), Pixel(wy - 8), Pixel(wx + 128), Pixel(wy + 8), m.wheelColor, 1);
     if (m.sectorAngle != 0) {
       for (int i = 0; i < 16; ++i) {
         double a = i * m.sectorAngle + m.wheelAngle + 180;
@@ -317,13 +323,14 @@ void Draw22(C_bGuide& g, C_bPlayer& o) {
     DrawLineSegment(251, 96, 384, 272, red, 1);
   } else if (step == 12010) {
     for (const auto& ring : m.waveRings) {
-      const int r = ring[0], colour = ring[1];
+      const long long r = ring[0];
+      const int colour = ring[1];
       for (int dy : {0, 1, -1}) {
-        const int cx = g.ringCentreX, cy = g.ringCentreY + dy;
-        DrawLineSegment(cx - r, cy, cx, cy - r, colour, 1);
-        DrawLineSegment(cx, cy - r, cx + r, cy, colour, 1);
-        DrawLineSegment(cx + r, cy, cx, cy + r, colour, 1);
-        DrawLineSegment(cx, cy + r, cx - r, cy, colour, 1);
+        const long long cx = g.ringCentreX, cy = g.ringCentreY + dy;
+        DrawLineSegment(Pixel(cx - r), Pixel(cy), Pixel(cx), Pixel(cy - r), colour, 1);
+        DrawLineSegment(Pixel(cx), Pixel(cy - r), Pixel(cx + r), Pixel(cy), colour, 1);
+        DrawLineSegment(Pixel(cx + r), Pixel(cy), Pixel(cx), Pixel(cy + r), colour, 1);
+        DrawLineSegment(Pixel(cx), Pixel(cy + r), Pixel(cx - r), Pixel(cy), colour, 1);
       }
     }
   } else if (step >= 14010 && step <= 14030) {
@@ -515,9 +522,8 @@ void C_bGuide::DrawBobCursor(double wx, double wy) {
 }
 
 void C_bGuide::DrawMeterBar(double m, double screenY, int height) {
-  const int mx = TruncToInt(ScreenX(m)), sy = TruncToInt(screenY);
+  const long long mx = TruncToInt(ScreenX(m)), sy = TruncToInt(screenY);
   if (mx == INT_MIN || sy == INT_MIN) return;
-  auto px = [](long long v) { return static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v); };
-  DrawRectangle(px(mx - 9LL), px(sy - 48LL + (96LL - height)), px(mx + 9LL), px(sy + 48LL),
+  DrawRectangle(Pixel(mx - 9), Pixel(sy - 48 + (96LL - height)), Pixel(mx + 9), Pixel(sy + 48),
                 meterColour, 1);
 }

@@ -76,7 +76,7 @@ class C_bPlayer : public C_bChara {
   unsigned char escapePose = 0;
   unsigned char flinching = 0;    // hurt pose until flinchTimer reaches 30
   int positionAngle[4] = {90, 180, 270, 0};  // degrees on the ellipse per battle position
-  int characterIndex = 0;         // party character 0..3; set by the member class
+  int characterIndex = -1;        // party character 0..3, set by the member class; none in the base
   int rotationAngle = 0, rotationEndAngle = 0;
   int hurtPose = 0;               // animation id of the hit reaction
   unsigned char guardPending = 0; // a hit was recorded; judged next frame

@@ -1,23 +1,31 @@
 #include "battle/battle_vocab.h"
 
+namespace {
+
+// Each guardable direction and the one input that blocks it: the input
+// points toward the attacker.
+struct BlockingPair {
+  int direction;
+  int input;
+};
+constexpr BlockingPair kBlockingPairs[] = {
+    {FromRight, GuardInputRight}, {FromFront, GuardInputDown}, {FromLeft, GuardInputLeft},
+    {FromBehind, GuardInputUp},   {FromAbove, GuardInputAction},
+};
+
+// The guard pose of each guard input 1..5.
+constexpr int kGuardAnimations[] = {AnimGuardLeft, AnimGuardUp, AnimGuardRight, AnimGuardDown,
+                                    AnimGuardAction};
+
+}  // namespace
+
 bool GuardBlocks(int attackDirection, int guardInput) {
-  switch (attackDirection) {
-    case FromRight: return guardInput == GuardInputRight;
-    case FromFront: return guardInput == GuardInputDown;
-    case FromLeft: return guardInput == GuardInputLeft;
-    case FromBehind: return guardInput == GuardInputUp;
-    case FromAbove: return guardInput == GuardInputAction;
-    default: return false;
-  }
+  for (const BlockingPair& pair : kBlockingPairs)
+    if (pair.direction == attackDirection) return pair.input == guardInput;
+  return false;
 }
 
 int GuardAnimationFor(int guardInput) {
-  switch (guardInput) {
-    case GuardInputLeft: return AnimGuardLeft;
-    case GuardInputUp: return AnimGuardUp;
-    case GuardInputRight: return AnimGuardRight;
-    case GuardInputDown: return AnimGuardDown;
-    case GuardInputAction: return AnimGuardAction;
-    default: return AnimIdle;
-  }
+  if (guardInput < GuardInputLeft || guardInput > GuardInputAction) return AnimIdle;
+  return kGuardAnimations[guardInput - GuardInputLeft];
 }
