@@ -1,7 +1,9 @@
 // Every encounter played to its end through the real frame loop, with the
-// attack and guard bots: won or lost within 30,000 frames. Each case takes a
-// group of encounters with one seed each (1..3 in turn); BATTLE_RUNS_ALL=1
-// plays every encounter with every seed.
+// attack and guard bots: won or lost within 30,000 frames. By default each
+// case plays a third of its group of 15 encounters, a different third from
+// group to group, each with one seed of 1..3, to keep the program within a few
+// minutes under the sanitizers; BATTLE_RUNS_ALL=1 plays every encounter of
+// every group with every seed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,8 +58,9 @@ TEST_P(EveryEncounter, EndsWithinTheFrameLimit) {
   const bool all = std::getenv("BATTLE_RUNS_ALL") != nullptr;
   const int first = GetParam() * kGroupSize;
   for (int encounter = first; encounter < first + kGroupSize; ++encounter) {
+    if (!all && encounter % 3 != GetParam() % 3) continue;
     for (uint32_t seed = 1; seed <= 3; ++seed) {
-      if (!all && seed != 1 + static_cast<uint32_t>(encounter % 3)) continue;
+      if (!all && seed != 1 + static_cast<uint32_t>((encounter / 3) % 3)) continue;
       SCOPED_TRACE(::testing::Message() << "encounter " << encounter << " seed " << seed);
       const int frames = PlayEncounter(encounter, seed);
       EXPECT_GE(frames, 0);
