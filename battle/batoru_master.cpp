@@ -75,7 +75,7 @@ C_batoruMaster::C_batoruMaster() {
   image = g_blankImage;
   castsShadow = 0;
   for (int i = 0; i < kCommandCount; ++i) {
-    for (int k = 0; k < 8; ++k) commands[i].icons[k] = CellSmallEnemy(kIconBaseCells[k] + i);
+    for (int k = 0; k < 8; ++k) commands[i].icons[k] = SheetCell(Sheet::EnemySmall, kIconBaseCells[k] + i);
     commands[i].helpJp = kCommandHelp[i].jp;
     commands[i].helpEn = kCommandHelp[i].en;
   }

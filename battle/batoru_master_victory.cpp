@@ -218,7 +218,7 @@ void C_batoruMaster::LevelUpStep() {
       if (!buttonIconShown) {
         if (++levelUpTimer >= 60) {
           buttonIconShown = 1;
-          buttonIcon = CellSmallEnemy(21);
+          buttonIcon = SheetCell(Sheet::EnemySmall, 21);
           buttonIconPhase = 0;
           buttonIconTimer = 0;
         }
@@ -256,7 +256,7 @@ void C_batoruMaster::LevelUpStep() {
     case 700:
       if (++levelUpTimer >= 30) {
         buttonIconShown = 1;
-        buttonIcon = CellSmallEnemy(21);
+        buttonIcon = SheetCell(Sheet::EnemySmall, 21);
         buttonIconTimer = 0;
         levelUpState = 800;
       }
@@ -317,7 +317,7 @@ void C_batoruMaster::LevelUpStep() {
   if (buttonIconShown && ++buttonIconTimer >= 20) {
     buttonIconTimer = 0;
     buttonIconPhase = 1 - buttonIconPhase;
-    buttonIcon = CellSmallEnemy(buttonIconPhase == 0 ? 21 : 22);
+    buttonIcon = SheetCell(Sheet::EnemySmall, buttonIconPhase == 0 ? 21 : 22);
   }
   if (confettiOn) {
     if (++confettiSpawnTimer >= 2) {

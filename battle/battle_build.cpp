@@ -9,6 +9,7 @@
 #include "battle/battle_members.h"
 #include "battle/battle_setup.h"
 #include "battle/encounter_table.h"
+#include "enemies/enemy_kinds.h"
 #include "enemies/enemy_placeholder.h"
 #include "ui/efect.h"
 #include "ui/seni_feedio.h"
@@ -20,7 +21,9 @@ namespace {
 // The enemy of a kind; null for a kind outside the kind table. Kinds whose
 // class is not written yet get the framework's placeholder enemy.
 C_bEnemy* MakeBattleEnemy(int kind) {
-  if (kind < 0 || kind > 80) return nullptr;
+  const EnemyKindRow* row = FindEnemyKind(kind);
+  if (row == nullptr) return nullptr;
+  if (row->make != nullptr) return row->make(row->variant);
   return MakePlaceholderEnemy(kind);
 }
 

@@ -7,7 +7,7 @@
 #include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
-#include "battle/battle_screen_cells.h"
+#include "battle/battle_screen.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
@@ -71,19 +71,19 @@ void C_batoruMaster::Draw() {
         C_bEnemy* e = GetBattleEnemy(s);
         if (e->GetStatus(StatHp) <= 0 || !InBattle(e)) continue;
         drawAt(e->x, e->y - e->halfY + 4 * std::cos(cursorBobAngle * kPi / 180), e->z + e->halfZ,
-               SheetCell(g_sheetObjectSmall, 0));
+               SheetCell(Sheet::ObjectSmall, 0));
       }
     } else if (targetChosen == 0) {
-      drawAt(cursorX, cursorY, cursorZ, SheetCell(g_sheetObjectSmall, 0));
+      drawAt(cursorX, cursorY, cursorZ, SheetCell(Sheet::ObjectSmall, 0));
     } else if (cursorBlink == 1) {
-      drawAt(cursorX, cursorBaseY, cursorZ, SheetCell(g_sheetEnemySmall, 7));
+      drawAt(cursorX, cursorBaseY, cursorZ, SheetCell(Sheet::EnemySmall, 7));
     }
   }
   if (phase == PhaseStiffConfirm || phase == PhaseNoMeaningConfirm)
-    drawAt(cursorX, cursorY, cursorZ, SheetCell(g_sheetObjectSmall, 0));
+    drawAt(cursorX, cursorY, cursorZ, SheetCell(Sheet::ObjectSmall, 0));
 
   if (IsItemPhase()) {
-    DrawBattlePicture(380, 192, SheetCell(g_sheetEnemyHuge, 3));
+    DrawBattlePicture(380, 192, SheetCell(Sheet::EnemyHuge, 3));
     ItemListView view;
     view.firstRow = itemListTop;
     view.cursor = itemIndex;
@@ -96,13 +96,13 @@ void C_batoruMaster::Draw() {
     DrawItemList(287, 120, view);
   }
   if (phase == PhaseSkillList) {
-    DrawBattlePicture(380, 192, SheetCell(g_sheetEnemyHuge, 4));
+    DrawBattlePicture(380, 192, SheetCell(Sheet::EnemyHuge, 4));
     DrawSkillList(skillMember, skillIndex, SkillListFlags(skillSomeoneFainted, skillSomeoneAiling, 1),
                   mpCostPercent, skillListGreyOut, 263, 160);
   }
   if (phase == PhaseSkillTarget) {
     C_bPlayer* front = GetBattleMember(MemberAtPosition(0));
-    DrawBattlePicture(front->x, 140, SheetCell(g_sheetEnemyHuge, 5));
+    DrawBattlePicture(front->x, 140, SheetCell(Sheet::EnemyHuge, 5));
     const SkillRecord skill = GetSkillRecord(skillMember, skillIndex, this);
     DrawMiniFontText(g_language == 0 ? skill.nameJp : skill.nameEn, 0, front->x - 105, 133);
   }
@@ -110,16 +110,16 @@ void C_batoruMaster::Draw() {
     for (int c = 0; c < 4; ++c) {
       if (gutsSaved[c] != 1) continue;
       C_bPlayer* m = GetBattleMember(c);
-      drawAt(m->x, m->y, m->z, SheetCell(g_sheetEnemySmall, 568));
+      drawAt(m->x, m->y, m->z, SheetCell(Sheet::EnemySmall, 568));
     }
   }
 
   if (messageBarShown == 1 && helpShown == 0) {
-    DrawBattlePicture(256, 368, SheetCell(g_sheetWide, 1));
+    DrawBattlePicture(256, 368, SheetCell(Sheet::Wide, 1));
     if (helpPage >= 0 && helpPage < kInstructionPageCount) {
-      DrawBattlePicture(492, 368, SheetCell(g_sheetObjectSmall, iconBlinkCell));
+      DrawBattlePicture(492, 368, SheetCell(Sheet::ObjectSmall, iconBlinkCell));
       if (g_eventFlags[75] == 0) {
-        DrawBattlePicture(448, 336, SheetCell(g_sheetMobEnemy2, 563));
+        DrawBattlePicture(448, 336, SheetCell(Sheet::MobEnemy2, 563));
         DrawMiniFontText(g_language == 0 ? "セレクトボタンで" : "Ｓｅｌｅｃｔ", 0, 393, 323);
         DrawMiniFontText(g_language == 0 ? "くわしいせつめい" : "Ｄｅｔａｉｌｅｄ", 0, 393, 339);
       }
@@ -137,11 +137,11 @@ void C_batoruMaster::Draw() {
     const double px = StatusPanelX(slot);
     const double py = 28;
     if (targetMode)
-      DrawBattlePicture(px, 46, SheetCell(g_sheetEnemySmall, kPanelFrameTarget[c]));
+      DrawBattlePicture(px, 46, SheetCell(Sheet::EnemySmall, kPanelFrameTarget[c]));
     else
-      DrawBattlePicture(px, 28, SheetCell(g_sheetEnemySmall, kPanelFrame[c]));
+      DrawBattlePicture(px, 28, SheetCell(Sheet::EnemySmall, kPanelFrame[c]));
     DrawBattlePicture(px - 25, py - 5,
-                      SheetCell(g_sheetObjectSmall, m->hasActed == 1 ? kPortraitActed[c] : kPortrait[c]));
+                      SheetCell(Sheet::ObjectSmall, m->hasActed == 1 ? kPortraitActed[c] : kPortrait[c]));
     const int hp = m->GetStatus(StatHp);
     int statusIcon = -1;
     if (hp <= 0) statusIcon = 12;
@@ -149,8 +149,8 @@ void C_batoruMaster::Draw() {
     else if (m->ailment == 3) statusIcon = 154;
     else if (m->ailment == 0) statusIcon = 15;
     else if (m->ailment == 1) statusIcon = 155;
-    if (statusIcon >= 0) DrawBattlePicture(px - 25, py - 5, SheetCell(g_sheetObjectSmall, statusIcon));
-    if (m->defending == 1) DrawBattlePicture(px - 25, py + 13, SheetCell(g_sheetObjectSmall, 14));
+    if (statusIcon >= 0) DrawBattlePicture(px - 25, py - 5, SheetCell(Sheet::ObjectSmall, statusIcon));
+    if (m->defending == 1) DrawBattlePicture(px - 25, py + 13, SheetCell(Sheet::ObjectSmall, 14));
     DrawNumber(hp, 3, 16, 0, px + 13, py - 9, 10);
     if (!targetMode) {
       DrawNumber(m->GetStatus(StatMp), 3, 16, 0, px + 13, py + 9, 10);
@@ -169,23 +169,23 @@ void C_batoruMaster::Draw() {
         isTarget = c == memberCursor;
       }
       if (isTarget)
-        DrawBattlePicture(px, py + 18, SheetCell(g_sheetEnemySmall, memberCursorBlink == 0 ? 226 : 227));
+        DrawBattlePicture(px, py + 18, SheetCell(Sheet::EnemySmall, memberCursorBlink == 0 ? 226 : 227));
     }
     if (phase == PhaseRunConfirm)
       drawAt(m->x, m->y - m->halfY + 4 * std::cos(cursorBobAngle * kPi / 180), m->z + m->halfZ,
-             SheetCell(g_sheetObjectSmall, 0));
+             SheetCell(Sheet::ObjectSmall, 0));
     ++slot;
   }
   if (fadeStep != 0) SetBlendState(0, 0);
 
   if (helpShown == 1) {
-    DrawBattlePicture(256, 192, SheetCell(g_sheetExtraLarge, 1));
+    DrawBattlePicture(256, 192, SheetCell(Sheet::ExtraLarge, 1));
     DrawInstructionPanel(256, 192);
   }
 
   if (phase == PhaseReward || phase == PhaseLevelUp) {
     const double X = rewardWindowX, Y = rewardWindowY;
-    DrawBattlePicture(X, Y, SheetCell(g_sheetEnemyHuge, g_language == 0 ? 17 : 18));
+    DrawBattlePicture(X, Y, SheetCell(Sheet::EnemyHuge, g_language == 0 ? 17 : 18));
     DrawNumber(expShown, 5, 16, 0, X + 31, Y - 12, 10);
     if (moneyGamble == 0 || moneyGamble == 1) {
       const int colour = moneyGamble == 0 ? PackColor(255, 255, 255) : PackColor(255, 255, 0);
@@ -198,16 +198,16 @@ void C_batoruMaster::Draw() {
 
   if (phase == PhaseLevelUp) {
     if ((levelUpState >= 200 && levelUpState <= 99998) || confettiOn == 1) {
-      DrawBattlePicture(levelUpScroll + 256, 192, SheetCell(g_sheetExtraLarge, 7));
-      DrawBattlePicture(levelUpScroll + 768, 192, SheetCell(g_sheetExtraLarge, 7));
+      DrawBattlePicture(levelUpScroll + 256, 192, SheetCell(Sheet::ExtraLarge, 7));
+      DrawBattlePicture(levelUpScroll + 768, 192, SheetCell(Sheet::ExtraLarge, 7));
       DrawConfetti();
-      DrawBattlePicture(256, 32, SheetCell(g_sheetEnemyHuge, levelUpBannerCell));
-      DrawBattlePicture(256, 160, SheetCell(g_sheetEnemyHuge, g_language == 0 ? 28 : 29));
+      DrawBattlePicture(256, 32, SheetCell(Sheet::EnemyHuge, levelUpBannerCell));
+      DrawBattlePicture(256, 160, SheetCell(Sheet::EnemyHuge, g_language == 0 ? 28 : 29));
       if (buttonIconShown == 1) DrawBattlePicture(352, 332, buttonIcon);
-      DrawBattlePicture(64, levelUpLightY[0], SheetCell(g_sheetEnemyHuge, 23));
-      DrawBattlePicture(448, levelUpLightY[1], SheetCell(g_sheetEnemyHuge, 23));
+      DrawBattlePicture(64, levelUpLightY[0], SheetCell(Sheet::EnemyHuge, 23));
+      DrawBattlePicture(448, levelUpLightY[1], SheetCell(Sheet::EnemyHuge, 23));
       DrawNumber(levelUpOldLevel, 2, 80, 0, levelUpOldLevel < 10 ? 238 : 246, 80, 16);
-      DrawBattlePicture(286, 80, SheetCell(g_sheetObjectSmall, 125));
+      DrawBattlePicture(286, 80, SheetCell(Sheet::ObjectSmall, 125));
       DrawNumber(levelUpOldLevel + 1, 2, 96, 0, levelUpOldLevel + 1 < 10 ? 302 : 310, 80, 16);
       if (levelUpMember >= 0 && levelUpMember <= 3) {
         const PartyRecord r = GetPartyRecord(levelUpMember);
@@ -219,25 +219,25 @@ void C_batoruMaster::Draw() {
                                    ? r.levelRows[levelUpOldLevel + 1][i]
                                    : 0;
           if (newValue - oldValue > 0) {
-            DrawBattlePicture(326, rowY, SheetCell(g_sheetObjectSmall, 124));
+            DrawBattlePicture(326, rowY, SheetCell(Sheet::ObjectSmall, 124));
             DrawNumber(levelUpStats[5 + i], 2, 96, 0, 342, rowY, 16);
           }
         }
       }
-      DrawBattlePicture(256, 376, SheetCell(g_sheetEnemyLarge, 9));
+      DrawBattlePicture(256, 376, SheetCell(Sheet::EnemyLarge, 9));
       SetBlendState(1, 128);
-      DrawBattlePicture(256, 352, SheetCell(g_sheetShadow, levelUpPortraitA));
+      DrawBattlePicture(256, 352, SheetCell(Sheet::Shadow, levelUpPortraitA));
       SetBlendState(0, 0);
       int handle;
       switch (levelUpMember) {
-        case 0: handle = SheetCell(g_sheetVizov, levelUpPoseCell); break;
-        case 1: handle = SheetCell(g_sheetOnna, levelUpPoseCell); break;
-        case 2: handle = SheetCell(g_sheetMazin, levelUpPoseCell); break;
-        default: handle = SheetCell(g_sheetPanya, levelUpPoseCell); break;
+        case 0: handle = SheetCell(Sheet::Vizov, levelUpPoseCell); break;
+        case 1: handle = SheetCell(Sheet::Onna, levelUpPoseCell); break;
+        case 2: handle = SheetCell(Sheet::Mazin, levelUpPoseCell); break;
+        default: handle = SheetCell(Sheet::Panya, levelUpPoseCell); break;
       }
       DrawBattlePicture(256, 352 - levelUpPortraitY, handle);
       if (newSkillShown == 1) {
-        DrawBattlePicture(256, 368, SheetCell(g_sheetWide, 1));
+        DrawBattlePicture(256, 368, SheetCell(Sheet::Wide, 1));
         DrawMiniFontText(UiText(88), 0, 15, 362);
       }
       DrawBattlePicture(256, 320, g_blackFrameImage, levelUpBannerScale);

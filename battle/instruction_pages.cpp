@@ -6,7 +6,7 @@
 // pictures out the same way, in a row under the text.
 #include "battle/instruction_pages.h"
 
-#include "battle/battle_screen_cells.h"
+#include "battle/battle_screen.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
@@ -302,14 +302,14 @@ constexpr PagePicture kPictures[] = {
 
 int InkHandle(PageInk ink, int cell) {
   switch (ink) {
-    case PageInk::Vizov: return SheetCell(g_sheetVizov, cell);
-    case PageInk::Onna: return SheetCell(g_sheetOnna, cell);
-    case PageInk::Mazin: return SheetCell(g_sheetMazin, cell);
-    case PageInk::Panya: return SheetCell(g_sheetPanya, cell);
-    case PageInk::EnemySmall: return SheetCell(g_sheetEnemySmall, cell);
-    case PageInk::ObjectSmall: return SheetCell(g_sheetObjectSmall, cell);
-    case PageInk::EnemyHuge: return SheetCell(g_sheetEnemyHuge, cell);
-    case PageInk::MobEnemy2: return SheetCell(g_sheetMobEnemy2, cell);
+    case PageInk::Vizov: return SheetCell(Sheet::Vizov, cell);
+    case PageInk::Onna: return SheetCell(Sheet::Onna, cell);
+    case PageInk::Mazin: return SheetCell(Sheet::Mazin, cell);
+    case PageInk::Panya: return SheetCell(Sheet::Panya, cell);
+    case PageInk::EnemySmall: return SheetCell(Sheet::EnemySmall, cell);
+    case PageInk::ObjectSmall: return SheetCell(Sheet::ObjectSmall, cell);
+    case PageInk::EnemyHuge: return SheetCell(Sheet::EnemyHuge, cell);
+    case PageInk::MobEnemy2: return SheetCell(Sheet::MobEnemy2, cell);
     default: return g_blankImage;
   }
 }

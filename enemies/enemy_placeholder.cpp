@@ -32,7 +32,7 @@ C_bePlaceholder::C_bePlaceholder(int enemyKind) : kind(enemyKind) {
   name = "bePlaceholder";
   shadowSize = 20;
   shadowDepth = 10;
-  image = CellSmallEnemy(1);
+  image = SheetCell(Sheet::EnemySmall, 1);
   stats.nameJp = "テストよう";
   stats.nameEn = "ＴＥＳＴ";
   // Stronger the later the kind comes in the game.
@@ -81,6 +81,6 @@ void C_bePlaceholder::Act() {
   }
 }
 
-void C_bePlaceholder::UpdateCell() { image = CellSmallEnemy(1); }
+void C_bePlaceholder::UpdateCell() { image = SheetCell(Sheet::EnemySmall, 1); }
 
 C_bEnemy* MakePlaceholderEnemy(int kind) { return new C_bePlaceholder(kind); }

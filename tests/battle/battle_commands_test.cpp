@@ -124,7 +124,9 @@ TEST_F(BattleCommands, JumpCancelsBackToTheRing) {
                                               : PhaseCommandRing,
                                3));
     EXPECT_EQ(member[0]->battleState, 200);
-    if (!c.extraActions) EXPECT_EQ(master->descriptionText, master->GetCommandHelp(c.command));
+    if (!c.extraActions) {
+      EXPECT_EQ(master->descriptionText, master->GetCommandHelp(c.command));
+    }
     ResetSceneForTest();
   }
 }
@@ -236,8 +238,11 @@ TEST_F(BattleCommands, RunAwayIsDisabledWhenTheEncounterCannotBeEscaped) {
 TEST_F(BattleCommands, RunAwayNamesMyselfOrEveryone) {
   for (int party : {1, 2}) {
     SCOPED_TRACE(party);
-    if (party == 1) MakeBattle({0}, {4});
-    else MakeBattle({0, 3}, {4});
+    if (party == 1) {
+      MakeBattle({0}, {4});
+    } else {
+      MakeBattle({0, 3}, {4});
+    }
     OpenCommandRing();
     TurnRingTo(CommandRunAway);
     Step({GameButton::Action});

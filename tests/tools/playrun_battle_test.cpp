@@ -122,8 +122,11 @@ TEST_F(PlayrunBattle, TheSameSeedAndBotsGiveTheSameStateLog) {
     ASSERT_EQ(RunPlayrun(o, &message_), PlayrunFramesRan) << message_;
     std::ifstream in(o.stateFile, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (run == 0) first = text;
-    else EXPECT_EQ(text, first);
+    if (run == 0) {
+      first = text;
+    } else {
+      EXPECT_EQ(text, first);
+    }
   }
 }
 
