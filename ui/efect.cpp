@@ -29,6 +29,8 @@ int EfectSheetCell(EfectSheet sheet, long long cell) {
     case EfectSheet::EnemyLarge: return BoundedCell(g_sheetEnemyLarge, cell);
     case EfectSheet::EnemyHuge: return BoundedCell(g_sheetEnemyHuge, cell);
     case EfectSheet::ExtraLarge: return BoundedCell(g_sheetExtraLarge, cell);
+    case EfectSheet::SuperLarge: return BoundedCell(g_sheetSuperLarge, cell);
+    case EfectSheet::Wide: return BoundedCell(g_sheetWide, cell);
     case EfectSheet::MobEnemy: return BoundedCell(g_sheetMobEnemy, cell);
     case EfectSheet::MobEnemy2: return BoundedCell(g_sheetMobEnemy2, cell);
     case EfectSheet::Villager: return BoundedCell(g_sheetVillager, cell);
