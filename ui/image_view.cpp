@@ -100,7 +100,9 @@ void C_imageView::Update() {
       }
       break;
     case 7:
+      // Ten steps of a tenth; the sum of ten tenths falls just short of 1.
       if (scaleOrX < 1) scaleOrX += 0.1;
+      if (scaleOrX > 0.999) scaleOrX = 1;
       break;
     case 9:
       if (counterA < 160) ++counterA;

@@ -126,6 +126,27 @@ TEST_F(PictureOverlaysTest, TheRingOfSevenTurnsOneDegreeEveryTwoUpdates) {
   g_eventPictureId = 0;
 }
 
+TEST_F(PictureOverlaysTest, PicturesGrowFadeAndScrollAtTheirPace) {
+  struct Case {
+    int picture, updates;
+    double value;  // picture 7 its scale, 6 its alpha, 9 its alpha, 10 its scroll
+  };
+  const Case cases[] = {{7, 9, 0.9},   {7, 10, 1.0},  {7, 30, 1.0},   {6, 360, 255}, {6, 361, 252},
+                        {6, 445, 0},    {6, 500, 0},   {9, 160, 160},  {9, 300, 160}, {10, 127, 508},
+                        {10, 128, 0},   {10, 129, 4}};
+  g_updateMode = ModeEvent;
+  for (const Case& c : cases) {
+    g_eventPictureId = c.picture;
+    C_imageView view;
+    for (int i = 0; i < c.updates; ++i) view.Update();
+    const double value = c.picture == 7   ? view.scaleOrX
+                         : c.picture == 6 ? view.counterB
+                                          : view.counterA;
+    EXPECT_NEAR(value, c.value, 1e-9) << "picture " << c.picture << " after " << c.updates;
+  }
+  g_eventPictureId = 0;
+}
+
 TEST_F(PictureOverlaysTest, TheTrainSlowsDownSplashesAndFadesToBlackAndBack) {
   C_hanyoDraw train(2);
   EXPECT_EQ(train.sceneX, 640);
