@@ -367,7 +367,7 @@ class Room:
 
 
 TOP_SOLID = set()
-WATER_MAPS = set()
+WATER_ROWS = {}  # map -> row of its water surface
 SAVE_POINTS = {}
 
 
@@ -381,7 +381,7 @@ def read_map_extras(source_dir):
     for first, last in block("kTopSolid"):
         TOP_SOLID.update(range(first, last + 1))
     for row in block("kWater"):
-        WATER_MAPS.add(row[0])
+        WATER_ROWS[row[0]] = row[1]
     for m, x, y, z in block("kSavePoints"):
         SAVE_POINTS[m] = (x, y, z)
 
@@ -440,16 +440,23 @@ def place_objects(room, exits):
         standing = [c for c, g in room.ground.items() if g is not HOLE and g > 0 and c not in room.walls]
         spot = min(standing, key=lambda c: (abs(c[0] - mp.sx // 2) + abs(c[1] - mp.sz // 2), c))
     room.objects[(spot[0], room.ground[spot] - 1, spot[1])] = "vizov"
-    extra = []
+    # Snow falls over the whole screen and the waves lie on the water
+    # surface, whatever cell names them: the first cells of the top row and
+    # of the surface row.
     if mp.area in wm.SNOW_AREAS:
-        extra.append("yuki")
-    if mp.id in WATER_MAPS:
-        extra.append("namisei")
-    for name in extra:
-        free = sorted(c for c in room.ground if c not in room.walls and room.ground[c] is not HOLE
-                      and (c[0], 0, c[1]) not in room.objects and room.ground[c] > 0)
-        c = free[0]
-        room.objects[(c[0], 0, c[1])] = name
+        put_in_row(room, 0, "yuki")
+    if mp.id in WATER_ROWS:
+        put_in_row(room, WATER_ROWS[mp.id], "namisei")
+
+
+def put_in_row(room, y, name):
+    """Names an object in the first free cell of row y."""
+    for x in range(room.mp.sx):
+        for z in range(room.mp.sz):
+            if (x, y, z) not in room.objects:
+                room.objects[(x, y, z)] = name
+                return
+    raise RoomError("map %d: no cell left in row %d for %s" % (room.mp.id, y, name))
 
 
 def check_vocabulary(rooms):
