@@ -84,7 +84,9 @@ TEST_F(WeatherTest, OneOpenPlaceInEightGetsAWaveAndTheSeaBehindTheMapCountsAlway
       EXPECT_EQ(static_cast<int>(w.x - 16) % 32, 0);
       nearest = std::min(nearest, static_cast<int>(w.depth / 24));
     }
-    if (c.blockSurface) EXPECT_EQ(nearest, c.nearestLevel);
+    if (c.blockSurface) {
+      EXPECT_EQ(nearest, c.nearestLevel);
+    }
   }
 }
 
