@@ -106,6 +106,12 @@ class Room:
         self.objects = {}    # (x, y, z) -> name
         self.palette = palette
         self.climb = []      # (cells, row, why): regions the floor must lead up or down to
+        self.base = {}       # (x, z) -> the ground of a terrace
+        for x0, z0, x1, z1, row in wm.TERRACES.get(mp.id, []):
+            cells = [(x, z) for x in range(x0 - 1, x1) for z in range(z0 - 1, z1) if self.inside((x, z))]
+            for c in cells:
+                self.ground[c] = self.base[c] = row
+            self.climb.append((cells, row, "terrace"))
 
     def inside(self, c):
         return 0 <= c[0] < self.mp.sx and 0 <= c[1] < self.mp.sz
@@ -255,18 +261,25 @@ class Room:
 
     # --- Stairs -----------------------------------------------------------------
 
+    def plain(self, c):
+        """The ground of a cell nothing has claimed: the floor or its terrace."""
+        return self.base.get(c, self.f)
+
     def free_for_stairs(self, c):
         return (self.inside(c) and c not in self.locked and c not in self.stairs
-                and c not in self.reserved and self.ground[c] == self.f)
+                and c not in self.reserved and self.ground[c] == self.f and c not in self.base)
 
     def build_stairs(self, cells, row, why):
         """Stairs from the region at `row` to the floor, each a short jump."""
         step = 2 if self.mp.id in TOP_SOLID else STAIR_STEP
         if row is HOLE or abs(row - self.f) <= step:
             return
+        ring = self.ring(cells)
+        if any(c in self.base and abs(self.base[c] - row) <= step for c in ring):
+            return  # it opens onto a terrace, which has its own stairs
         sign = 1 if row < self.f else -1
         count = (abs(self.f - row) - 1) // step
-        starts = [c for c in self.ring(cells) if self.free_for_stairs(c)]
+        starts = [c for c in ring if self.free_for_stairs(c)]
         path = None
         for start in starts:
             path = self.find_path(start, count)
@@ -321,7 +334,7 @@ class Room:
         edge = [(0, z) for z in range(mp.sz)] + [(mp.sx - 1, z) for z in range(mp.sz)] + \
                [(x, mp.sz - 1) for x in range(mp.sx)]
         for c in edge:
-            if c in self.locked or c in self.stairs or c in self.reserved or self.ground[c] != self.f:
+            if c in self.locked or c in self.stairs or c in self.reserved or self.ground[c] != self.plain(c):
                 continue
             if any(n in self.locked and self.locked[n][0] is HOLE for n in self.ring([c])):
                 continue
@@ -339,7 +352,7 @@ class Room:
     def block(self, x, y, z):
         top, earth, wall = self.palette
         c = (x, z)
-        f = self.f
+        f = self.plain(c)
         if c in self.walls:
             cap = max(0, f - 4)
             if y == cap:

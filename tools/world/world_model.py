@@ -185,6 +185,12 @@ FLOORS = {1: 16, 5: 4, 11: 1}
 def floor_row(map_id, size_y):
     return FLOORS.get(map_id, max(1, size_y - 2))
 
+
+# Parts of a room raised above (or sunk below) its floor: map -> list of
+# (first x, first z, last x, last z, row), tiles counted from 1. The village of
+# map 1 stands on two levels: the castle side (the far half) at row 12.
+TERRACES = {1: [(1, 41, 76, 60, 12)]}
+
 # Triggers in table order: (map, event, kind, hint, parameter, line mode,
 # dialogue keys, place). Kinds: 1 examine, 3 on screen, 4 on entry, 5 line.
 # A place is (x, y, z, width, depth); None lets the generator put an examine
