@@ -226,7 +226,8 @@ void Play137(C_efect& e) {
 
 void Event147(C_efect& e) {
   if (g_eventPhase > 299 && e.frameCounter % 8 == 0) {
-    C_efect::Spawn(new C_efect(148, 0, 0, 0, 0, e.x - 24, e.y - 4, e.z, 0.2, -5, -5, 0.003, 0.1));
+    SpawnObject(new C_efect(148, 0, 0, 0, 0, e.x - 24, e.y - 4, e.z, 0.2, -5, -5, 0.003, 0.1),
+                ListEnd::Front);
     PlaySe(75);
   }
   if (g_eventPhase > 399) e.End();

@@ -188,7 +188,7 @@ void C_bakuhiba::Update() {
     ++frameCounter;
     if (frameCounter < fuseFrames) return;
   }
-  C_efect::Spawn(new C_efect(104, 0, 0, 0, 0, x, (cellRow + 1) * 16.0, z, 0, 0, 0, 0, 0), true);
+  SpawnEfect(ListEnd::Back, 104, x, (cellRow + 1) * 16.0, z);
   if (g_currentMap >= 0 && g_currentMap < kMapCount) {
     EmptyCell(cellColumn, cellRow, cellLevel);
     EmptyCell(cellColumn, cellRow + 1, cellLevel);
@@ -205,7 +205,7 @@ void C_bakuhiba::Update() {
     g_map.SetCellAt(nextColumn * 32.0 + 16, nextRow * 16.0 + 8, nextLevel * 24.0 + 12, 0,
                     cell.blockId + 1);
     if (tall) burnsTallBlock = 1;
-    g_liveObjectList.push_back(new C_bakuhiba(nextRow, nextColumn, nextLevel, 1, tall ? 1 : 0));
+    SpawnObject(new C_bakuhiba(nextRow, nextColumn, nextLevel, 1, tall ? 1 : 0), ListEnd::Back);
   }
   lifeState = 2;
 }
