@@ -8,6 +8,8 @@
 #include "core/game_state.h"
 #include "core/kind_table.h"
 #include "core/obj.h"
+#include "screens/gameover.h"
+#include "screens/title.h"
 #include "ui/efect.h"
 #include "ui/hanyo_draw.h"
 #include "ui/weather.h"
@@ -34,6 +36,10 @@ template <int Kind>
 void MakeCutScenePicture(double, double, double) {
   SpawnObject(new C_hanyoDraw(Kind), ListEnd::Front);
 }
+
+// The title of map 0 and the game-over screen of map 411 place themselves.
+void MakeTitle(double, double, double) { SpawnObject(new C_title(), ListEnd::Front); }
+void MakeGameover(double, double, double) { SpawnObject(new C_gameover(), ListEnd::Front); }
 
 void MakeVillager(int number, double x, double y, double z) {
   SpawnObject(new C_murabito(number, x, y, z), ListEnd::Front);
@@ -98,7 +104,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("dmmrbt8", MakeVillagerPicture<8, 16>),
     N("dmmrbt9", MakeVillagerPicture<9, 16>),
     N("ending", nullptr),    // C_ending
-    N("gameover", nullptr),  // C_gameover
+    N("gameover", MakeGameover),
     N("maomv1", nullptr),    // the cut-scene actors (C_moveKodogu)
     N("maomv2", nullptr),
     N("maomv3", nullptr),
@@ -111,7 +117,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("resmv1", MakeCutScenePicture<1>),
     N("resmv2", MakeCutScenePicture<2>),
     N("rzgame", nullptr),    // C_rizumuGame
-    N("title", nullptr),     // C_title
+    N("title", MakeTitle),
     N("umimv", MakeCutScenePicture<0>),
     N("vizov", nullptr),     // C_kikuo, its pause menu and gauge
     N("yuki", MakeSnow),
