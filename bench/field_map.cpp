@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -106,6 +107,19 @@ void BM_DrawFieldView(benchmark::State& state) {
   g_cameraZ = 24 * 60;
   g_cameraY = g_mapInfoTable[kLargestMap].sizeY * 16 - 360 + 0.0;
   g_cameraY -= 24 * 60 - 200;
+  // One recorded frame to count what a frame draws.
+  HeadlessRecordDraws(true);
+  HeadlessDrawLog().clear();
+  for (int i = 0; i < g_map.stripCount; ++i) g_map.DrawStrip(g_map.strips[i].row, g_map.strips[i].depth);
+  int blocks = 0, shades = 0;
+  for (const RecordedCall& c : HeadlessDrawLog()) {
+    if (c.op == "DrawImageAt") ++blocks;
+    if (c.op == "DrawRectangle" || c.op == "DrawTrianglePrimitive") ++shades;
+  }
+  HeadlessRecordDraws(false);
+  if (const char* shot = std::getenv("FIELD_MAP_BENCH_SHOT")) WriteFramePng(shot, HeadlessFramePixels());
+  state.counters["blocks"] = blocks;
+  state.counters["shades"] = shades;
   for (auto _ : state) {
     ClearScreen(nullptr);
     g_background.Draw();

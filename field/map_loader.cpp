@@ -73,13 +73,16 @@ struct ParsedLevel {
 ParsedLevel ParseLevel(std::string_view text) {
   ParsedLevel out{{-1, -1}, false, {}};
   if (text.empty()) text = "-1";
-  const int n = StrictInt(text);
+  // Numbers are read from the level cut to 19 characters; a name and its ":"
+  // may take up to 20.
+  const std::string_view cut = text.substr(0, kLevelTextLimit);
+  const int n = StrictInt(cut);
   if (n != 0) {
     out.cell = {n, -1};
     return out;
   }
-  if (text == "0" || text == "0\r") return out;
-  std::string_view blockText = text.substr(0, kLevelTextLimit);
+  if (cut == "0" || cut == "0\r") return out;
+  std::string_view blockText = cut;
   const size_t colon = text.substr(0, kNameSearchLimit).find(':');
   if (colon != std::string_view::npos) {
     out.hasName = true;

@@ -28,6 +28,8 @@ TEST_F(MapLoader, LevelTextsGiveTheirCells) {
       {"name and nothing", "name:", {0, -1}, "name"},
       {"colon past 20 characters", "averyveryverylongname:0#305", {0, -1}, nullptr},
       {"over-long block text", "2#0000000000000000000000007", {0, 2}, nullptr},
+      {"number past 19 characters", "00000000000000000000005", {0, -1}, nullptr},
+      {"name and colon in 20 characters", "abcdefghijklmnopqr:7", {7, -1}, "abcdefghijklmnopqr"},
       {"huge number", "0#99999999999999", {INT_MAX, 0}, nullptr},
   };
   for (const auto& c : cases) {
