@@ -242,6 +242,29 @@ TEST_F(MapDraw, AnimatedBlockNineteenCyclesOnMap84WhileNothingStandsOnIt) {
   EXPECT_EQ(Only(Draw(1, 0), "DrawImageAt")[0].handle, FakeHandle(0, 19));
 }
 
+TEST_F(MapDraw, AFieldSceneDrawsItsBackgroundFirstThenItsStripsDeepestFirst) {
+  MapInfoRecord& r = Shape(kRoomMap, "room", 2, 2, 2);
+  r.savePointX = r.savePointY = r.savePointZ = -1;
+  r.drawBlocks = 1;
+  // Block 100 + 10 y + 4 z + x at each cell.
+  WriteRoom("room", "0#100|0#104,0#101|0#105\n0#110|0#114,0#111|0#115\n");
+  g_storyProgress = 0;
+  g_sceneState = SceneStateEnter;
+  ASSERT_TRUE(RunFrames(1));  // enters the scene
+  HeadlessDrawLog().clear();
+  ASSERT_TRUE(RunFrames(1));  // runs it
+  std::vector<RecordedCall> calls;
+  for (const RecordedCall& c : HeadlessDrawLog())
+    if (c.op != "ClearScreen") calls.push_back(c);
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0].op, "DrawRectangle");
+  EXPECT_EQ(calls[0].e, r.fillColour);
+  std::vector<int> blocks;
+  for (const RecordedCall& c : Only(calls, "DrawImageAt")) blocks.push_back(c.handle - FakeHandle(0, 0));
+  // Strips by depth key, largest first: (row 1, level 1), (0, 1), (1, 0), (0, 0).
+  EXPECT_EQ(blocks, (std::vector<int>{114, 115, 104, 105, 110, 111, 100, 101}));
+}
+
 TEST_F(MapDraw, TheFixedWaterSurfaceIsOnlyOnWaterKindOne) {
   g_currentMap = 7;
   g_mapInfoTable[7].waterKind = 1;
