@@ -244,8 +244,8 @@ void RestoreSavedMapWith(int slot, FieldObjectMaker make) {
   for (int z = 0; z < e.sizeZ; ++z)
     for (int y = 0; y < e.sizeY; ++y)
       for (int x = 0; x < e.sizeX; ++x) {
-        g_map.grid[GridIndex(x, y, z)] = saved.grid[GridIndex(x, y, z)];
-        if (y == 0) g_map.columnMarkers[z][x] = saved.columnMarkers[z][x];
+        g_map.StoreCell(x, y, z, saved.grid[GridIndex(x, y, z)]);
+        if (y == 0) g_map.StoreMarker(x, z, saved.columnMarkers[z][x]);
       }
   bool playerMade = false;
   for (const SpawnRecord& s : saved.spawns) {
