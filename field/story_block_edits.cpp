@@ -37,17 +37,18 @@ bool Flag(int n) { return g_eventFlags[n] != 0; }
 // Map 46's gate stands until flags 1 to 4 are all set.
 bool GateFlagsNotAllSet() { return !(Flag(1) && Flag(2) && Flag(3) && Flag(4)); }
 
-// The five twin-switch rooms: flags a and b of each.
-template <int A, int B>
-bool FlagA() { return Flag(A); }
-template <int A, int B>
-bool FlagB() { return Flag(B); }
+template <int N>
+bool FlagSet() { return Flag(N); }
+template <int N>
+bool FlagClear() { return !Flag(N); }
 template <int A, int B>
 bool BothFlags() { return Flag(A) && Flag(B); }
 
-#define TWIN_SWITCH_ROOM(map, a, b)                                                  \
-  SetBox(map, FlagA<a, b>, 9, 9, 12, 12, 15, 15, 3, 783),                            \
-      SetBox(map, FlagB<a, b>, 13, 13, 12, 12, 15, 15, 3, 783),                      \
+// The five maps with a pair of flags (a, b): a block for each flag set, and
+// the cells between them when both are.
+#define TWO_FLAG_ROOM(map, a, b)                                                     \
+  SetBox(map, FlagSet<a>, 9, 9, 12, 12, 15, 15, 3, 783),                             \
+      SetBox(map, FlagSet<b>, 13, 13, 12, 12, 15, 15, 3, 783),                       \
       SetBox(map, BothFlags<a, b>, 10, 10, 11, 11, 15, 15, 3, 196),                  \
       SetBox(map, BothFlags<a, b>, 11, 11, 11, 11, 15, 15, 3, 197),                  \
       SetBox(map, BothFlags<a, b>, 12, 12, 11, 11, 15, 15, 3, 198),                  \
@@ -71,10 +72,6 @@ bool From70To99() { return Progress() >= 70 && Progress() <= 99; }
 bool Below740() { return Progress() < 740; }
 bool From390On() { return Progress() >= 390; }
 bool From740On() { return Progress() >= 740; }
-template <int N>
-bool FlagSet() { return Flag(N); }
-template <int N>
-bool FlagClear() { return !Flag(N); }
 
 const StoryEdit kStoryEdits[] = {
     // Map 1 "00sizukani_a", level 49.
@@ -155,12 +152,12 @@ const StoryEdit kStoryEdits[] = {
     EmptyBox(239, FlagClear<27>, 57, 58, 8, 8, 4, 5),
     // Map 283 "70kmmura_a".
     EmptyBox(283, From740On, 42, 49, 6, 7, 24, 31),
-    // The twin-switch rooms and their flags.
-    TWIN_SWITCH_ROOM(337, 38, 39),
-    TWIN_SWITCH_ROOM(347, 40, 41),
-    TWIN_SWITCH_ROOM(354, 42, 43),
-    TWIN_SWITCH_ROOM(363, 44, 45),
-    TWIN_SWITCH_ROOM(371, 46, 47),
+    // The maps of flags a and b.
+    TWO_FLAG_ROOM(337, 38, 39),
+    TWO_FLAG_ROOM(347, 40, 41),
+    TWO_FLAG_ROOM(354, 42, 43),
+    TWO_FLAG_ROOM(363, 44, 45),
+    TWO_FLAG_ROOM(371, 46, 47),
 };
 
 void ApplyBox(const StoryEdit& e) {

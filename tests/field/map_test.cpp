@@ -215,6 +215,33 @@ TEST_F(StoryEdits, Maps234And239OpenByFlags24To27) {
   for (int f = 24; f <= 27; ++f) g_eventFlags[f] = 0;
 }
 
+TEST_F(StoryEdits, TheMapsOfTwoFlagsSetABlockPerFlagAndTheMiddleForBoth) {
+  const struct {
+    int map, flagA, flagB;
+  } maps[] = {{337, 38, 39}, {347, 40, 41}, {354, 42, 43}, {363, 44, 45}, {371, 46, 47}};
+  const struct {
+    bool a, b;
+    MapCell left, right, middle;
+  } cases[] = {
+      {false, false, {1, 0}, {1, 0}, {1, 0}},
+      {true, false, {783, 3}, {1, 0}, {1, 0}},
+      {false, true, {1, 0}, {783, 3}, {1, 0}},
+      {true, true, {783, 3}, {783, 3}, {247, 3}},
+  };
+  for (const auto& m : maps)
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << "map " << m.map << " a " << c.a << " b " << c.b);
+      Fill(m.map, {1, 0});
+      g_eventFlags[m.flagA] = c.a;
+      g_eventFlags[m.flagB] = c.b ? 2 : 0;
+      ApplyStoryBlockEdits();
+      EXPECT_EQ(Cell(9, 12, 15), c.left);
+      EXPECT_EQ(Cell(13, 12, 15), c.right);
+      EXPECT_EQ(Cell(11, 13, 15), c.middle);
+      g_eventFlags[m.flagA] = g_eventFlags[m.flagB] = 0;
+    }
+}
+
 TEST_F(StoryEdits, MapsWithoutEditsStayAsLoaded) {
   Fill(3, {1, 0});
   g_storyProgress = 810;
