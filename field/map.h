@@ -63,12 +63,14 @@ enum {
   kRampBlockLimit = 1200,  // variant 1 blocks below this are ramps
 };
 
-// A kept copy of a map as it was parsed from its room file.
+// A kept copy of a map as it was parsed from its room file. The grid and the
+// strips live on the heap, allocated once with the state, so a state can be
+// made or assigned anywhere without a 10 MB temporary on the stack.
 struct SavedMapState {
-  MapCell grid[kGridCells];
+  std::vector<MapCell> grid = std::vector<MapCell>(kGridCells, MapCell{-1, -1});
   // Every object name of the map, so a restore creates what a fresh load creates.
   std::vector<SpawnRecord> spawns;
-  DrawStrip strips[kMaxDrawStrips];
+  std::vector<DrawStrip> strips = std::vector<DrawStrip>(kMaxDrawStrips, DrawStrip{0, 0, 0, 0});
   int stripCount = 0;
   ColumnMarker columnMarkers[kGridLevels][kGridColumns];
   int mapIndex = -1;  // -1 = none

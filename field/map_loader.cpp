@@ -232,7 +232,7 @@ void LoadMapCsvWith(FieldObjectMaker make) {
   SortDrawStrips(g_map.strips, g_map.stripCount);
   if (kept) {
     kept->stripCount = g_map.stripCount;
-    std::copy(g_map.strips, g_map.strips + g_map.stripCount, kept->strips);
+    std::copy(g_map.strips, g_map.strips + g_map.stripCount, kept->strips.begin());
     g_map.nextSavedSlot = g_map.nextSavedSlot + 1 >= 2 ? 0 : g_map.nextSavedSlot + 1;
   }
 }
@@ -255,5 +255,5 @@ void RestoreSavedMapWith(int slot, FieldObjectMaker make) {
     make(s.objectName, (s.cellX + 0.5) * 32, (s.cellY + 0.5) * 16, (s.cellZ + 0.5) * 24);
   }
   g_map.stripCount = std::clamp(saved.stripCount, 0, static_cast<int>(kMaxDrawStrips));
-  std::copy(saved.strips, saved.strips + g_map.stripCount, g_map.strips);
+  std::copy(saved.strips.begin(), saved.strips.begin() + g_map.stripCount, g_map.strips);
 }

@@ -176,6 +176,17 @@ TEST_F(MapLoader, KeptMapsTakeTheTwoSlotsInTurn) {
   EXPECT_EQ(g_map.nextSavedSlot, 1);  // a restore does not move the slots on
 }
 
+TEST_F(MapLoader, AKeptSlotIsForgottenByAssigningAFreshState) {
+  Shape(kRoomMap, "room", 2, 1, 1, /*keep=*/1);
+  WriteRoom("room", "vizov:0#1,0\n");
+  Load();
+  ASSERT_EQ(g_map.savedMaps[0].mapIndex, kRoomMap);
+  for (SavedMapState& slot : g_map.savedMaps) slot = SavedMapState{};
+  EXPECT_EQ(g_map.savedMaps[0].mapIndex, -1);
+  EXPECT_TRUE(g_map.savedMaps[0].spawns.empty());
+  EXPECT_EQ(g_map.savedMaps[0].stripCount, 0);
+}
+
 TEST_F(MapLoader, AMissingRoomFileLeavesAnEmptyAreaWithItsStrips) {
   Shape(kRoomMap, "room", 3, 4, 2);
   WriteRoom("room", "0#1,0#6,0#1\n0#1,0#1,0#1\n0#1,0#1,0#1\n0#1,0#1,0#1\n");
