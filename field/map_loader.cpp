@@ -15,7 +15,7 @@
 
 #include "core/game_state.h"
 #include "core/scene.h"
-#include "field/field_object_factory.h"
+#include "field/field_objects.h"
 #include "field/map.h"
 #include "field/map_info.h"
 #include "platform/platform.h"
