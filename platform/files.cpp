@@ -13,8 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/platform.h"
@@ -29,6 +29,7 @@ struct ReadFile {
 };
 std::map<int, ReadFile> s_readFiles;
 int s_nextReadHandle = 1;
+std::set<std::string> s_notedFolders;
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -149,12 +150,48 @@ std::string ResolvePath(const char* cp932Path) {
 }
 
 bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out) {
-  std::ifstream in(utf8Path, std::ios::binary);
-  if (!in) return false;
+  int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st;
-  if (::stat(utf8Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // Sized from fstat; a file that grows meanwhile is read to its new end.
+  out.resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  for (;;) {
+    if (got == out.size()) out.resize(out.size() + 65536);
+    ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      out.clear();
+      return false;
+    }
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.resize(got);
+  return true;
+}
+
+void NoteMissingDataFolder(const std::string& resolvedPath) {
+  static const char* const kFolders[] = {"gazo", "oto", "csv"};
+  std::vector<std::string> parts = SplitComponents(resolvedPath);
+  if (resolvedPath.empty() || resolvedPath[0] == '/' || parts.empty()) return;
+  for (const char* folder : kFolders) {
+    if (!SameIgnoringAsciiCase(parts[0], folder)) continue;
+    if (s_notedFolders.count(folder) || Exists(ResolvePath(folder))) return;
+    s_notedFolders.insert(folder);
+    char cwd[4096];
+    std::string here = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+    LogLine(std::string("data folder ./") + folder + " is missing in " + here +
+            ": start the game inside a data folder holding gazo, oto and csv, or point "
+            "GAME_DATA_DIR at one (GAME_DATA_DIR=/path/to/data ./run; see README.md)");
+    return;
+  }
 }
 
 void LogLine(const std::string& utf8Line) {
@@ -165,7 +202,10 @@ void LogLine(const std::string& utf8Line) {
   }
 }
 
-void ReleaseAllReadFiles() { s_readFiles.clear(); }
+void ReleaseAllReadFiles() {
+  s_readFiles.clear();
+  s_notedFolders.clear();
+}
 
 }  // namespace platform_detail
 
@@ -175,7 +215,11 @@ int FileRead_open(const char* path, int async) {
   (void)async;
   if (!path) return 0;
   ReadFile file;
-  if (!ReadWholeFile(ResolvePath(path), file.bytes)) return 0;
+  std::string resolved = ResolvePath(path);
+  if (!ReadWholeFile(resolved, file.bytes)) {
+    NoteMissingDataFolder(resolved);
+    return 0;
+  }
   int handle = s_nextReadHandle++;
   if (s_nextReadHandle <= 0) s_nextReadHandle = 1;
   s_readFiles[handle] = std::move(file);
@@ -202,12 +246,14 @@ int WriteDataFile(const char* path, const void* data, int size) {
     LogLine("data file " + target + ": cannot create the folder");
     return -1;
   }
-  std::string temp = target + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A name of its own, so two writers to one folder never share a temporary.
+  std::string temp = target + ".tmp.XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     LogLine("data file " + target + ": cannot write (" + std::strerror(errno) + ")");
     return -1;
   }
+  ::fchmod(fd, 0644);
   const char* bytes = static_cast<const char*>(data);
   int written = 0;
   bool ok = true;
@@ -220,11 +266,12 @@ int WriteDataFile(const char* path, const void* data, int size) {
     }
     written += static_cast<int>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  int error = ok ? 0 : errno;
+  if (ok && ::fsync(fd) != 0) ok = false, error = errno;
+  if (::close(fd) != 0 && ok) ok = false, error = errno;
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
   if (!ok) {
-    LogLine("data file " + target + ": cannot write (" + std::strerror(errno) + ")");
+    LogLine("data file " + target + ": cannot write (" + std::strerror(error ? error : EIO) + ")");
     ::unlink(temp.c_str());
     return -1;
   }

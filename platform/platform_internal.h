@@ -48,13 +48,25 @@ void ReleaseAllReadFiles();
 // component, else the exact conversion (so a writer creates it).
 std::string ResolvePath(const char* cp932Path);
 std::string Cp932ToUtf8(const std::string& text);
+// The whole file in one sized read; false for a missing file or a folder.
 bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out);
+// After a file could not be opened: when the data folder it lies in (./gazo,
+// ./oto, ./csv) is missing altogether, one line says so and how to point the
+// game at its data, once per folder.
+void NoteMissingDataFolder(const std::string& resolvedPath);
 
 // One line to stderr and ./Log.txt.
 void LogLine(const std::string& utf8Line);
 
 // --- Debug text ---
 const std::string& DebugTextBuffer();
+
+// --- Ending the game ---
+// A closed window or SIGINT/SIGTERM: PumpMessages reports it, and waits for
+// decoding give up at once.
+bool QuitRequested();
+void InstallStopSignals();
+void RestoreStopSignals();
 
 // --- Random ---
 void SeedRandomFromTime();
@@ -75,6 +87,7 @@ void HeadlessNotePresent();
 int WindowInit();           // 0 or -1 (message already printed)
 void WindowShutdown();
 int WindowPumpMessages();
+bool WindowQuitPending();  // a close is waiting in the event queue
 void WindowPresent();
 int WindowMilliseconds();
 void WindowSleep(int ms);
