@@ -27,11 +27,11 @@ namespace {
 struct Sheet {
   std::string path;  // for the log
   int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
+  PixelVector pixels;
   // Under s_decodeMutex: 0 pending, 1 ready, 2 failed; the file until decoded.
   int state = 0;
   bool queued = false;
-  std::vector<unsigned char> file;
+  FileBytes file;
 };
 
 struct Cell {
@@ -46,20 +46,19 @@ int s_handleBase = 0;  // handles of released tables are never given again
 std::mutex s_decodeMutex;
 std::condition_variable s_decodeDone;
 
-void Finish(Sheet* sheet, int state, std::vector<uint32_t>* pixels) {
+void Finish(Sheet* sheet, int state, PixelVector* pixels) {
   std::lock_guard<std::mutex> lock(s_decodeMutex);
   if (pixels) sheet->pixels = std::move(*pixels);
   sheet->file.clear();
-  sheet->file.shrink_to_fit();
   sheet->state = state;
   s_decodeDone.notify_all();
 }
 
-void DecodeInto(Sheet* sheet, const std::vector<unsigned char>& file, bool (*giveUp)()) {
+void DecodeInto(Sheet* sheet, const FileBytes& file, bool (*giveUp)()) {
   int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
+  PixelVector pixels;
   std::string error;
-  bool ok = DecodePng(file, &w, &h, pixels, error, true, giveUp) && w == sheet->width &&
+  bool ok = DecodePng(file.bytes(), &w, &h, pixels, error, true, giveUp) && w == sheet->width &&
             h == sheet->height;
   if (!ok && !(giveUp && giveUp()))
     LogLine("image " + sheet->path + ": " + (error.empty() ? "size changed" : error));
@@ -85,13 +84,13 @@ std::shared_ptr<Sheet> OpenSheet(const char* path) {
   std::string resolved = ResolvePath(path ? path : "");
   auto sheet = std::make_shared<Sheet>();
   sheet->path = Cp932ToUtf8(path ? path : "");
-  std::vector<unsigned char> file;
+  FileBytes file;
   if (!path || !ReadWholeFile(resolved, file)) {
     NoteMissingDataFolder(resolved);
     LogLine("image " + sheet->path + ": cannot open the file");
     return nullptr;
   }
-  if (!ReadPngSize(file, &sheet->width, &sheet->height) || !CheckPngChunks(file)) {
+  if (!ReadPngSize(file.bytes(), &sheet->width, &sheet->height) || !CheckPngChunks(file.bytes())) {
     LogLine("image " + sheet->path + ": not a PNG file or a damaged one");
     return nullptr;
   }

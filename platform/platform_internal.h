@@ -1,7 +1,10 @@
 // State and helpers shared by the platform's own sources. Nothing outside
 // platform/ includes this file.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -50,6 +53,31 @@ std::string ResolvePath(const char* cp932Path);
 std::string Cp932ToUtf8(const std::string& text);
 // The whole file in one sized read; false for a missing file or a folder.
 bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out);
+
+// A big file's bytes, read in one sized read into memory mapped in one go:
+// no zero-filling and no page faults one page at a time (each costs a trap,
+// dearly so on a virtual machine), which makes reading a picture sheet several
+// times faster than into a vector.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(FileBytes&& other) noexcept { *this = std::move(other); }
+  FileBytes& operator=(FileBytes&& other) noexcept;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes() { clear(); }
+  const unsigned char* data() const { return data_; }
+  size_t size() const { return size_; }
+  std::span<const unsigned char> bytes() const { return {data_, size_}; }
+  void clear();
+
+ private:
+  friend int ReadWholeFileOnce(const std::string& utf8Path, FileBytes& out);
+  unsigned char* data_ = nullptr;
+  size_t size_ = 0, mapped_ = 0;
+};
+bool ReadWholeFile(const std::string& utf8Path, FileBytes& out);
+int ReadWholeFileOnce(const std::string& utf8Path, FileBytes& out);
 // After a file could not be opened: when the data folder it lies in (./gazo,
 // ./oto, ./csv) is missing altogether, one line says so and how to point the
 // game at its data, once per folder.

@@ -52,7 +52,7 @@ void SetIconFromData() {
   std::vector<unsigned char> file;
   if (!ReadWholeFile(ResolvePath("./gazo/icon.png"), file)) return;
   int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
+  PixelVector pixels;
   std::string error;
   if (!DecodePng(file, &w, &h, pixels, error)) return;
   // Back to straight alpha for SDL.

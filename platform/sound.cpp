@@ -211,6 +211,7 @@ struct Sound {
   std::vector<int16_t> pcm;        // stereo frames when decoded whole
   bool streamed = false;
   bool streamFailureLogged = false;
+  long long frames = 0;  // the length the file's last page gives
   int rate = 44100;
   int maxVoices = 1;
   int volume = 255;
@@ -333,11 +334,14 @@ std::condition_variable s_decodeDone;
 
 // Decodes the whole file into stereo frames; false when the data is broken
 // (or, with giveUp, when asked to stop).
-bool DecodeWhole(const std::vector<unsigned char>& bytes, std::vector<int16_t>& pcm, int& rate,
-                 bool (*giveUp)()) {
+bool DecodeWhole(const std::vector<unsigned char>& bytes, long long expectedFrames,
+                 std::vector<int16_t>& pcm, int& rate, bool (*giveUp)()) {
   OggStream stream(&bytes);
   if (!stream.Open()) return false;
   rate = static_cast<int>(stream.rate);
+  // Sized from the length the last page gives, so that a hundred and fifty
+  // effects do not each keep a vector grown by doubling.
+  pcm.reserve(static_cast<size_t>(std::clamp<long long>(expectedFrames, 0, kMaxWholeFrames)) * 2);
   std::vector<int16_t> chunk(static_cast<size_t>(kStreamChunkFrames) * 2);
   for (;;) {
     if (giveUp && giveUp()) return false;
@@ -347,6 +351,7 @@ bool DecodeWhole(const std::vector<unsigned char>& bytes, std::vector<int16_t>& 
     if (pcm.size() / 2 + static_cast<size_t>(got) > kMaxWholeFrames) return false;
     pcm.insert(pcm.end(), chunk.data(), chunk.data() + got * 2);
   }
+  if (pcm.capacity() > pcm.size() + pcm.size() / 8) pcm.shrink_to_fit();
   return true;
 }
 
@@ -354,7 +359,7 @@ bool DecodeWhole(const std::vector<unsigned char>& bytes, std::vector<int16_t>& 
 void DecodeTaken(Sound& sound, bool (*giveUp)()) {
   std::vector<int16_t> pcm;
   int rate = sound.rate;
-  bool ok = DecodeWhole(sound.ogg, pcm, rate, giveUp);
+  bool ok = DecodeWhole(sound.ogg, sound.frames, pcm, rate, giveUp);
   bool abandoned = !ok && giveUp && giveUp();
   if (!ok && !abandoned) LogLine("sound " + sound.name + ": broken Ogg Vorbis data");
   std::lock_guard<std::mutex> lock(s_decodeMutex);
@@ -522,6 +527,7 @@ int LoadSoundFile(const char* path, int voices, int unused) {
     problem = "truncated Ogg Vorbis file (its last page is missing)";
   } else {
     sound->rate = shape.rate;
+    sound->frames = shape.frames;
     sound->streamed = shape.frames > kDecodeWholeFrames * shape.rate / 44100;
     if (!sound->streamed &&
         (!readAt(0, size, sound->ogg) || !OggPagesWhole(sound->ogg)))

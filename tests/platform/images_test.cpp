@@ -141,7 +141,7 @@ TEST(PngDecode, GivesUpWhenAskedAndNeverTrustsAClaimedSize) {
   std::string huge = ClaimedSizePng(65535, 65535);
   std::vector<unsigned char> file(huge.begin(), huge.end());
   int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
+  platform_detail::PixelVector pixels;
   std::string error;
   EXPECT_FALSE(DecodePng(file, &w, &h, pixels, error));
   EXPECT_TRUE(pixels.empty());
