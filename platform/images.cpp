@@ -10,6 +10,7 @@
 // the first draw of one of its cells, on the caller's thread (tests touch few
 // sheets).
 #include <pixman.h>
+#include <time.h>
 
 #include <condition_variable>
 #include <memory>
@@ -28,9 +29,10 @@ struct Sheet {
   std::string path;  // for the log
   int width = 0, height = 0;
   PixelVector pixels;
-  // Under s_decodeMutex: 0 pending, 1 ready, 2 failed; the file until decoded.
+  // Under s_decodeMutex: 0 pending, 1 ready, 2 failed; started once a thread
+  // decodes it; the file until decoded.
   int state = 0;
-  bool queued = false;
+  bool started = false;
   FileBytes file;
 };
 
@@ -60,23 +62,42 @@ void DecodeInto(Sheet* sheet, const FileBytes& file, bool (*giveUp)()) {
   std::string error;
   bool ok = DecodePng(file.bytes(), &w, &h, pixels, error, true, giveUp) && w == sheet->width &&
             h == sheet->height;
-  if (!ok && !(giveUp && giveUp()))
+  if (!ok && error != "abandoned")
     LogLine("image " + sheet->path + ": " + (error.empty() ? "size changed" : error));
   Finish(sheet, ok ? 1 : 2, ok ? &pixels : nullptr);
 }
 
+// A decode on the main thread gives way to a closed window or a stop signal,
+// looked for at most every 10 ms.
+bool MainThreadGivesUp() {
+  static long long s_nextLookNs = 0;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  long long now = static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+  if (now < s_nextLookNs) return false;
+  s_nextLookNs = now + 10000000LL;
+  return QuitRequested();
+}
+
 void QueueDecode(const std::shared_ptr<Sheet>& sheet) {
-  {
-    std::lock_guard<std::mutex> lock(s_decodeMutex);
-    sheet->queued = true;
-  }
   RunOnWorker(
       [sheet] {
+        {
+          // A draw that needed the sheet first may have taken it over.
+          std::lock_guard<std::mutex> lock(s_decodeMutex);
+          if (sheet->started) return;
+          sheet->started = true;
+        }
         // The file stays with the sheet while it is decoded: nobody else
-        // touches it once the sheet is queued.
+        // touches it once the decode has started.
         DecodeInto(sheet.get(), sheet->file, WorkersStopping);
       },
-      [sheet] { Finish(sheet.get(), 2, nullptr); });
+      [sheet] {
+        std::lock_guard<std::mutex> lock(s_decodeMutex);
+        if (sheet->started) return;
+        sheet->state = 2;
+        s_decodeDone.notify_all();
+      });
 }
 
 // Loads the sheet and returns it, or null after logging why.
@@ -129,8 +150,10 @@ pixman_image_t* CellImage(int handle, int* width, int* height) {
     int state;
     {
       std::unique_lock<std::mutex> lock(s_decodeMutex);
-      if (sheet.state == 0 && !sheet.queued) {
-        sheet.queued = true;
+      if (sheet.state == 0 && !sheet.started) {
+        // Not begun yet (headless, or still queued behind other sheets):
+        // decoding it here is sooner than waiting for a worker.
+        sheet.started = true;
         decodeHere = true;
       } else {
         // A closed window or a stop signal must end the game within a frame,
@@ -145,7 +168,7 @@ pixman_image_t* CellImage(int handle, int* width, int* height) {
       state = sheet.state;
     }
     if (decodeHere) {
-      DecodeInto(&sheet, sheet.file, nullptr);
+      DecodeInto(&sheet, sheet.file, g_headless ? nullptr : MainThreadGivesUp);
       std::lock_guard<std::mutex> lock(s_decodeMutex);
       state = sheet.state;
     }
