@@ -8,9 +8,10 @@
 //
 // Without folders it measures the generated placeholder set and the full-size
 // set (`cmake --build build --target full_size_data`) when they exist. The
-// window back end runs on SDL's offscreen video and dummy audio drivers, so no
-// display is needed. A benchmark, not a test: it prints figures and never fails
-// the build.
+// window back end runs on SDL's dummy video and audio drivers, so no display is
+// needed and no graphics driver is counted (SDL_VIDEODRIVER=offscreen counts
+// Mesa's software GL, about 50 MiB more). A benchmark, not a test: it prints
+// figures and never fails the build.
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -122,7 +123,7 @@ bool RunOnce(const std::string& dir, int pinnedCpus, Figures& out) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     // SDL's software renderer: without a display, an accelerated one would be
     // Mesa's software GL, whose set-up says nothing about a player's machine.
