@@ -1,5 +1,13 @@
-// Stand-in until the battle controller lands.
 #include "battle/battle_globals.h"
+
+#include "battle/b_enemy.h"
+#include "battle/b_player.h"
+#include "core/game_state.h"
+#include "platform/platform.h"
+
+ObjRef<C_bPlayer> g_battleMembers[kBattleMemberCount];
+ObjRef<C_bEnemy> g_enemySlots[kEnemySlotCount];
+int g_livingEnemyCount = 0;
 
 int g_guardInput = 0;
 int g_guardInputState = 0;
@@ -11,3 +19,46 @@ unsigned char g_enemyTurnActive = 0;
 int g_battleExpWon = 0;
 int g_battleMoneyWon = 0;
 int g_battleResult = 0;
+unsigned char g_battleUiHidden = 0;
+
+C_bPlayer* GetBattleMember(int character) {
+  if (character < 0 || character >= kBattleMemberCount) return g_fallbackPlayer;
+  C_bPlayer* member = g_battleMembers[character].Get();
+  return member ? member : g_fallbackPlayer;
+}
+
+C_bEnemy* GetBattleEnemy(int slot) {
+  if (slot < 0 || slot >= kEnemySlotCount) return g_fallbackEnemy;
+  C_bEnemy* enemy = g_enemySlots[slot].Get();
+  return enemy ? enemy : g_fallbackEnemy;
+}
+
+namespace {
+
+bool IsLiving(C_bChara* c) { return c && c->targetable == 1 && c->GetStatus(StatHp) > 0; }
+
+}  // namespace
+
+int PickRandomLivingEnemy() {
+  int living[kEnemySlotCount];
+  int count = 0;
+  for (int slot = 0; slot < kEnemySlotCount; ++slot)
+    if (IsLiving(g_enemySlots[slot].Get())) living[count++] = slot;
+  if (count == 0) return -1;
+  return living[RandomUpTo(count - 1)];
+}
+
+int CountLivingEnemies() {
+  int count = 0;
+  for (int slot = 0; slot < kEnemySlotCount; ++slot)
+    if (IsLiving(g_enemySlots[slot].Get())) ++count;
+  g_livingEnemyCount = count;
+  return count;
+}
+
+int CountLivingMembers() {
+  int count = 0;
+  for (int c = 0; c < kBattleMemberCount; ++c)
+    if (IsLiving(g_battleMembers[c].Get())) ++count;
+  return count;
+}

@@ -96,6 +96,9 @@ void GameInit() {
   // never in the object list.
   Remake(g_fallbackPlayer);
   Remake(g_fallbackEnemy);
+  // Nobody can aim at them.
+  g_fallbackPlayer->targetable = 0;
+  g_fallbackEnemy->targetable = 0;
   Remake(g_fieldPlayerFallback);
 
   const int positions[4] = {0, 1, 3, 2};
@@ -122,6 +125,7 @@ void GameInit() {
   std::fill(std::begin(g_testPlayOptions), std::end(g_testPlayOptions), 0);
   std::fill(std::begin(g_testPlayValues), std::end(g_testPlayValues), 0);
   g_storySideState = 0;
+  g_scriptSignal = 0;
 
   BuildEquipmentTable();
   BuildMessageTable();

@@ -33,6 +33,7 @@ extern int g_previousMap;         // -1 none
 extern int g_leaderVariant;       // 0..2
 extern int g_fallFacing;          // 0..7
 extern int g_storySideState;      // 0..2
+extern int g_scriptSignal;        // a cue between objects that do not know each other
 extern int g_bgmVolume;           // 0..255
 extern int g_seVolume;            // 0..255
 extern int g_noodlesOption;       // 0 or 1; 999 = not read yet

@@ -62,6 +62,7 @@ int g_previousMap = -1;
 int g_leaderVariant = 0;
 int g_fallFacing = 0;
 int g_storySideState = 0;
+int g_scriptSignal = 0;
 int g_bgmVolume = 255;
 int g_seVolume = 255;
 int g_noodlesOption = 999;

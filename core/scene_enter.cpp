@@ -39,6 +39,7 @@ void ResetCommonSceneState() {
   g_battleRoundsStarted = 0;
   g_battleOver = 0;
   g_enemyTurnActive = 0;
+  g_battleUiHidden = 0;
   g_powerOutageRounds = 0;
   g_battleExpWon = 0;
   g_battleMoneyWon = 0;
