@@ -21,3 +21,6 @@ extern int g_bgColourOverlay;
 extern int g_bgOverlayColour;   // packed colour
 extern int g_bgOverlaySpeed;    // alpha per frame
 extern int g_bgOverlayOnTop;    // 1 above the floor, 0 between background and floor
+
+// The overlays off again; run at every scene entry.
+void ResetBackgroundSceneState();
