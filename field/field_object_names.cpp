@@ -8,6 +8,8 @@
 #include "core/game_state.h"
 #include "core/kind_table.h"
 #include "core/obj.h"
+#include "screens/gameover.h"
+#include "screens/title.h"
 #include "ui/efect.h"
 
 namespace {
@@ -20,6 +22,10 @@ template <int N, int Dx>
 void MakeVillagerPicture(double x, double y, double z) {
   SpawnEfect(ListEnd::Front, 137, x + Dx, y, z, N - 1);
 }
+
+// The title of map 0 and the game-over screen of map 411 place themselves.
+void MakeTitle(double, double, double) { SpawnObject(new C_title(), ListEnd::Front); }
+void MakeGameover(double, double, double) { SpawnObject(new C_gameover(), ListEnd::Front); }
 
 void MakeVillager(int number, double x, double y, double z) {
   SpawnObject(new C_murabito(number, x, y, z), ListEnd::Front);
@@ -83,6 +89,8 @@ constexpr FieldObjectNameRow kNames[] = {
     N("dmmrbt7", MakeVillagerPicture<7, 0>),
     N("dmmrbt8", MakeVillagerPicture<8, 16>),
     N("dmmrbt9", MakeVillagerPicture<9, 16>),
+    N("gameover", MakeGameover),
+    N("title", MakeTitle),
 };
 
 constexpr FieldObjectFamilyRow kFamilies[] = {

@@ -14,6 +14,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/sound_mixer.h"
+#include "support/game_fixture.h"
 #include "ui/bitmap_font.h"
 #include "ui/dialogue_table.h"
 
@@ -147,7 +148,10 @@ TEST(StartUpOnSampleData, LoadsEverythingWithoutADebugLineAndRuns) {
 
   for (int i = 0; i < 120; ++i) ASSERT_TRUE(RunOneFrame()) << "frame " << i;
   EXPECT_EQ(HeadlessDebugText(), "");
+  // The title map's scene now holds the title screen.
+  EXPECT_EQ(LiveObjectNames(), std::vector<std::string>{"title"});
 
+  ResetSceneForTest();
   ShutdownLibrary();
   fs::current_path(saved);
 }
