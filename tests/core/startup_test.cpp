@@ -102,6 +102,7 @@ TEST(StartUpOnDamagedData, BadFilesGiveMinusOneWithTheirLinesAndTheGameGoesOn) {
   PlaySe(0);
   PlaySe(1);
   for (int i = 0; i < 30; ++i) ASSERT_TRUE(RunOneFrame()) << "frame " << i;
+  ResetSceneForTest();  // the title map's objects
   ShutdownLibrary();
 }
 
@@ -124,6 +125,7 @@ TEST(StartUpOnSampleData, AnEffectPlayedInTheFirstFrameStartsFromItsFirstSample)
     EXPECT_EQ(start.handle, handle);
     EXPECT_EQ(platform_detail::VoicePositions(handle), std::vector<double>{0}) << effect;
   }
+  ResetSceneForTest();  // the title map's objects
   ShutdownLibrary();
   fs::current_path(saved);
 }
