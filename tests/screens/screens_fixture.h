@@ -26,8 +26,18 @@ class ScreensFixture : public GameFixture {
     dir_ = pattern;
     old_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
+    WriteScreenRooms();
     GameFixture::SetUp();
     GiveSoundHandles();
+  }
+
+  // The two screen maps' rooms: the title map names the title, map 411 the
+  // game-over screen, as the sample world's rooms do.
+  static void WriteScreenRooms() {
+    std::filesystem::create_directories("csv");
+    const std::string rows = "0,0,0,0\n0,0,0,0\n0,0,0,0\n";
+    std::ofstream("csv/zzz_title.csv", std::ios::binary) << "title:-1,0,0,0\n" << rows;
+    std::ofstream("csv/gameover.csv", std::ios::binary) << "gameover:-1,0,0,0\n" << rows;
   }
 
   // Without sample data every sound failed to load; distinct stand-in handles

@@ -33,6 +33,9 @@ class PlayrunTitle : public ::testing::Test {
     fs::remove_all(scratch_);
     data_ = scratch_ / "data-folder";
     for (const char* sub : {"gazo", "oto", "csv", "data"}) fs::create_directories(data_ / sub);
+    // The title map's room names the title screen, as the sample world's does.
+    std::ofstream(data_ / "csv" / "zzz_title.csv", std::ios::binary)
+        << "title:-1,0,0,0\n0,0,0,0\n0,0,0,0\n0,0,0,0\n";
   }
   void TearDown() override { fs::remove_all(scratch_); }
 
