@@ -57,7 +57,7 @@ void SpawnDebris(const C_bEnemy& e, int direction) {
   args.x = e.x;
   args.y = e.y;
   args.z = e.z;
-  args.image = CellSmallItem(26 + RandomUpTo(2));
+  args.image = SheetCell(Sheet::ObjectSmall, 26 + RandomUpTo(2));
   args.direction = direction;
   args.fixedKey = 1001;
   args.landingMode = HahenLandsAtFloorLine;
@@ -204,7 +204,7 @@ void C_bEnemy::SetAilmentWithIcon(int a) {
   iconBlinkPhase = 0;
   iconBlinkTimer = 0;
   iconBlinkPeriod = row.period;
-  ailmentIcon = CellSmallEnemy(row.firstCell);
+  ailmentIcon = SheetCell(Sheet::EnemySmall, row.firstCell);
   iconOffsetX = row.side * (halfX - std::floor(halfX * 0.2));
 }
 
@@ -231,10 +231,10 @@ void C_bEnemy::BlinkAilmentIcon() {
   if (++iconBlinkTimer < iconBlinkPeriod) return;
   const AilmentIconRow& row = kAilmentIcons[ailment];
   if (iconBlinkPhase == 0) {
-    ailmentIcon = CellSmallEnemy(row.secondCell);
+    ailmentIcon = SheetCell(Sheet::EnemySmall, row.secondCell);
     iconBlinkPhase = 1;
   } else {
-    ailmentIcon = CellSmallEnemy(row.firstCell);
+    ailmentIcon = SheetCell(Sheet::EnemySmall, row.firstCell);
     iconBlinkPhase = 0;
   }
   iconBlinkTimer = 0;

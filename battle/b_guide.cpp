@@ -27,8 +27,8 @@ template <size_t N>
 int Cell(const int (&sheet)[N], int cell) {
   return cell >= 0 && static_cast<size_t>(cell) < N ? sheet[cell] : g_blankImage;
 }
-int EnemySmall(int cell) { return CellSmallEnemy(cell); }
-int ObjectSmall(int cell) { return CellSmallItem(cell); }
+int EnemySmall(int cell) { return SheetCell(Sheet::EnemySmall, cell); }
+int ObjectSmall(int cell) { return SheetCell(Sheet::ObjectSmall, cell); }
 
 // Pixel coordinates worked out in 64 bits and kept within int.
 int Pixel(long long v) {
@@ -201,8 +201,8 @@ void Draw15(C_bGuide& g, C_bPlayer& o) {
 void Draw16(C_bGuide& g, C_bPlayer& o) {
   auto& v = As<C_bVizov>(o);
   if (o.actionStep < 70) g.DrawButtonPrompt(g.anchorX - 96, g.anchorY, 0);
-  g.DrawAtWorld(CellHugeEnemy(14), g.anchorX, g.anchorY, 0);
-  g.DrawAtWorld(CellHugeEnemy(15), g.anchorX, g.anchorY, 0, 255, v.gaugeValue);
+  g.DrawAtWorld(SheetCell(Sheet::EnemyHuge, 14), g.anchorX, g.anchorY, 0);
+  g.DrawAtWorld(SheetCell(Sheet::EnemyHuge, 15), g.anchorX, g.anchorY, 0, 255, v.gaugeValue);
   g.DrawAtWorld(ObjectSmall(31), g.anchorX, g.anchorY, 0);
 }
 
@@ -303,7 +303,7 @@ void Draw22(C_bGuide& g, C_bPlayer& o) {
       }
     }
     g.DrawAtScreen(ObjectSmall(1), m.wheelX - 112, m.wheelY);
-    g.DrawAtScreen(CellHugeEnemy(36), m.wheelX, m.wheelY);
+    g.DrawAtScreen(SheetCell(Sheet::EnemyHuge, 36), m.wheelX, m.wheelY);
     if (step == 80) g.DrawButtonPrompt(96, 288, 0);
   }
   if (step == 1020) {

@@ -21,6 +21,21 @@ int g_battleMoneyWon = 0;
 int g_battleResult = 0;
 unsigned char g_battleUiHidden = 0;
 
+void ResetBattleSceneState() {
+  g_guardInput = 0;
+  g_guardInputState = 0;
+  g_guardInputFrames = 0;
+  g_escapeAttempts = 0;
+  g_battleRoundsStarted = 0;
+  g_battleOver = 0;
+  g_enemyTurnActive = 0;
+  g_battleExpWon = 0;
+  g_battleMoneyWon = 0;
+  g_battleUiHidden = 0;
+}
+
+void ResetBattleResult() { g_battleResult = 0; }
+
 C_bPlayer* GetBattleMember(int character) {
   if (character < 0 || character >= kBattleMemberCount) return g_fallbackPlayer;
   C_bPlayer* member = g_battleMembers[character].Get();

@@ -41,3 +41,8 @@ extern int g_battleExpWon;
 extern int g_battleMoneyWon;
 extern int g_battleResult;            // 0 running, 1 won, 2 escaped
 extern unsigned char g_battleUiHidden;   // 1 while a skill takes the whole screen
+
+// Back to the start values at every scene entry, field or battle.
+void ResetBattleSceneState();
+// The result of the last battle is forgotten when a field scene is entered.
+void ResetBattleResult();

@@ -22,19 +22,6 @@ namespace {
 
 constexpr double kPi = 3.1415926;
 
-enum class Sheet { ObjectSmall, EnemySmall, Vizov };
-
-int SheetCell(Sheet sheet, int cell) {
-  switch (sheet) {
-    case Sheet::ObjectSmall: return CellSmallItem(cell);
-    case Sheet::EnemySmall: return CellSmallEnemy(cell);
-    case Sheet::Vizov:
-      return cell >= 0 && cell < static_cast<int>(std::size(g_sheetVizov)) ? g_sheetVizov[cell]
-                                                                           : g_blankImage;
-  }
-  return g_blankImage;
-}
-
 // The look of each projectile kind; setup takes the irregular rest.
 struct ProjectileKindRow {
   double halfX, halfY, halfZ;
@@ -57,7 +44,7 @@ void SetUpGas(C_tobidogu& t, int) {
   t.depthBias = -24;
   t.aimSlot = t.variant;
 }
-void SetUpItem(C_tobidogu& t, int) { t.image = CellSmallEnemy(t.pictureIndex == 1 ? 130 : 129); }
+void SetUpItem(C_tobidogu& t, int) { t.image = SheetCell(Sheet::EnemySmall, t.pictureIndex == 1 ? 130 : 129); }
 void SetUpRobot(C_tobidogu& t, int value) {
   t.gravity = 1.0 / 32;
   t.robotSubSteps = t.variant;
@@ -247,7 +234,7 @@ void C_tobidogu::UpdateGas() {
   animLast = 128;
   animTicks = 6;
   animMode = AnimLoop;
-  image = CellSmallEnemy(StepAnimation());
+  image = SheetCell(Sheet::EnemySmall, StepAnimation());
   const C_bEnemy* target = GetBattleEnemy(aimSlot);
   heading = std::atan2(target->z - z, target->x - x);
   pitch = std::atan2(target->y - y, Distance2D(target->x, x, target->z, z));
@@ -425,7 +412,7 @@ void C_tobidogu::UpdateRobot() {
     animLast = 281;
     animTicks = 5;
     animMode = AnimLoop;
-    image = CellSmallEnemy(StepAnimation());
+    image = SheetCell(Sheet::EnemySmall, StepAnimation());
     if (frameTimer % 5 == 0) PlaySe(33);
     if (frameTimer >= 60) {
       g_liveObjectList.push_front(new C_efect(10, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0));

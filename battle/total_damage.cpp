@@ -12,7 +12,7 @@ C_totalDamage::C_totalDamage(double px, double py, double pz, C_bEnemy* target, 
   enemy = target;
   lifeFrames = frames;
   name = "totalDamage";
-  image = CellSmallEnemy(23);
+  image = SheetCell(Sheet::EnemySmall, 23);
   depthKey = 200;
   keepDepthKeys = 1;
   castsShadow = 0;

@@ -4,40 +4,79 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/scene_seam.h"
 #include "core/sound_files.h"
-#include "field/haikei.h"
-#include "field/map.h"
-#include "ui/bitmap_font.h"
 #include "platform/platform.h"
+#include "ui/bitmap_font.h"
 
-int g_sheetVizov[448], g_sheetOnna[416], g_sheetMazin[368], g_sheetPanya[416];
-int g_sheetEnemySmall[576], g_sheetObjectMedium[96], g_sheetWide[8], g_sheetObjectSmall[304];
-int g_sheetEnemyHuge[60], g_sheetEnemyLarge[170], g_sheetExtraLarge[48], g_sheetShadow[50];
-int g_sheetSuperLarge[6], g_sheetMobEnemy[600], g_sheetMobEnemy2[576], g_sheetVillager[552];
+int g_sheetVizov[SheetCells(Sheet::Vizov)], g_sheetOnna[SheetCells(Sheet::Onna)];
+int g_sheetMazin[SheetCells(Sheet::Mazin)], g_sheetPanya[SheetCells(Sheet::Panya)];
+int g_sheetEnemySmall[SheetCells(Sheet::EnemySmall)];
+int g_sheetObjectMedium[SheetCells(Sheet::ObjectMedium)], g_sheetWide[SheetCells(Sheet::Wide)];
+int g_sheetObjectSmall[SheetCells(Sheet::ObjectSmall)];
+int g_sheetEnemyHuge[SheetCells(Sheet::EnemyHuge)], g_sheetEnemyLarge[SheetCells(Sheet::EnemyLarge)];
+int g_sheetExtraLarge[SheetCells(Sheet::ExtraLarge)], g_sheetShadow[SheetCells(Sheet::Shadow)];
+int g_sheetSuperLarge[SheetCells(Sheet::SuperLarge)], g_sheetMobEnemy[SheetCells(Sheet::MobEnemy)];
+int g_sheetMobEnemy2[SheetCells(Sheet::MobEnemy2)], g_sheetVillager[SheetCells(Sheet::Villager)];
 int g_blankImage = -1, g_blackFrameImage = -1;
 int g_seHandles[kSeCount], g_bgmHandles[kBgmCount], g_currentBgm = -1;
 
 namespace {
 
-struct SheetLoad {
-  const char* file;  // under ./gazo/
-  int cells, columns, rows, cellWidth, cellHeight;
+// Where each sheet's cell handles are kept, in manifest order.
+struct SheetStore {
+  Sheet sheet;
   int* handles;
+  int size;
 };
+
+template <int N>
+constexpr SheetStore Store(Sheet sheet, int (&handles)[N]) {
+  return {sheet, handles, N};
+}
+
+constexpr SheetStore kStores[kSheetCount] = {
+    Store(Sheet::MapBlocks0, g_map.blockImages[0]),
+    Store(Sheet::MapBlocks1, g_map.blockImages[1]),
+    Store(Sheet::MapBlocks2, g_map.blockImages[2]),
+    Store(Sheet::MapBlocks3, g_map.blockImages[3]),
+    Store(Sheet::Background, g_background.pictures),
+    Store(Sheet::Vizov, g_sheetVizov),
+    Store(Sheet::Onna, g_sheetOnna),
+    Store(Sheet::Mazin, g_sheetMazin),
+    Store(Sheet::Panya, g_sheetPanya),
+    Store(Sheet::EnemySmall, g_sheetEnemySmall),
+    Store(Sheet::ObjectMedium, g_sheetObjectMedium),
+    Store(Sheet::Wide, g_sheetWide),
+    Store(Sheet::ObjectSmall, g_sheetObjectSmall),
+    Store(Sheet::FontLarge, g_bitmapFont.largeGlyphHandles),
+    Store(Sheet::FontMini, g_bitmapFont.miniGlyphHandles),
+    Store(Sheet::EnemyHuge, g_sheetEnemyHuge),
+    Store(Sheet::EnemyLarge, g_sheetEnemyLarge),
+    Store(Sheet::ExtraLarge, g_sheetExtraLarge),
+    Store(Sheet::Shadow, g_sheetShadow),
+    Store(Sheet::SuperLarge, g_sheetSuperLarge),
+    Store(Sheet::MobEnemy, g_sheetMobEnemy),
+    Store(Sheet::MobEnemy2, g_sheetMobEnemy2),
+    Store(Sheet::Villager, g_sheetVillager),
+};
+
+// Every sheet has its store, in manifest order, holding exactly its cells.
+constexpr bool StoresMatchManifest() {
+  for (int i = 0; i < kSheetCount; ++i)
+    if (static_cast<int>(kStores[i].sheet) != i || kStores[i].size != kSheetManifest[i].Cells())
+      return false;
+  return true;
+}
+static_assert(StoresMatchManifest());
 
 const std::string kImageDir = "./gazo/";
 const std::string kSeDir = "./oto/se/";
 const std::string kBgmDir = "./oto/bgm/";
 
-void LoadSheet(const SheetLoad& s) {
-  LoadImageSheet((kImageDir + s.file).c_str(), s.cells, s.columns, s.rows, s.cellWidth,
-                 s.cellHeight, s.handles, 0);
-}
-
-// Cells are taken as unsigned so that negative numbers also fall beyond the sheet.
-template <int N>
-int CellOf(const int (&sheet)[N], int cell) {
-  return static_cast<unsigned>(cell) < static_cast<unsigned>(N) ? sheet[cell] : g_blankImage;
+void LoadSheet(const SheetManifestRow& s) {
+  LoadImageSheet((kImageDir + s.file).c_str(), s.Cells(), s.columns, s.rows, s.cellWidth,
+                 s.cellHeight, kStores[static_cast<int>(s.sheet)].handles, 0);
 }
 
 bool IsTrack(int track) { return track >= 0 && track < kBgmCount; }
@@ -45,33 +84,9 @@ bool IsTrack(int track) { return track >= 0 && track < kBgmCount; }
 }  // namespace
 
 void LoadImages() {
-  // In load order; the map's two round-shadow pictures come right after the
-  // four block sheets.
-  const SheetLoad sheets[] = {
-      {"マップ00(平面).png", 1500, 50, 30, 32, 40, g_map.blockImages[0]},
-      {"マップ01(平面以外).png", 1500, 50, 30, 32, 40, g_map.blockImages[1]},
-      {"マップ02(平面2).png", 1500, 50, 30, 32, 40, g_map.blockImages[2]},
-      {"マップ03(平面3).png", 1500, 50, 30, 32, 40, g_map.blockImages[3]},
-      {"背景.png", 15, 5, 3, 512, 448, g_background.pictures},
-      {"rud.png", 448, 16, 28, 160, 160, g_sheetVizov},
-      {"女の子.png", 416, 16, 26, 160, 160, g_sheetOnna},
-      {"まじん.png", 368, 16, 23, 160, 160, g_sheetMazin},
-      {"パン屋.png", 416, 16, 26, 160, 160, g_sheetPanya},
-      {"敵小.png", 576, 24, 24, 128, 128, g_sheetEnemySmall},
-      {"中物.png", 96, 16, 6, 64, 64, g_sheetObjectMedium},
-      {"よこなが.png", 8, 4, 2, 512, 192, g_sheetWide},
-      {"小物.png", 304, 16, 19, 32, 32, g_sheetObjectSmall},
-      {"文字.png", 660, 30, 22, 36, 32, g_bitmapFont.largeGlyphHandles},
-      {"文字ミニ.png", 450, 30, 15, 16, 16, g_bitmapFont.miniGlyphHandles},
-      {"敵巨大.png", 60, 12, 5, 320, 320, g_sheetEnemyHuge},
-      {"敵大.png", 170, 10, 17, 192, 192, g_sheetEnemyLarge},
-      {"特大.png", 48, 6, 8, 512, 384, g_sheetExtraLarge},
-      {"丸影.png", 50, 10, 5, 96, 96, g_sheetShadow},
-      {"超特大.png", 6, 3, 2, 1024, 768, g_sheetSuperLarge},
-      {"ザコ敵.png", 600, 24, 25, 128, 128, g_sheetMobEnemy},
-      {"ザコ敵2.png", 576, 24, 24, 128, 128, g_sheetMobEnemy2},
-      {"村人.png", 552, 24, 23, 64, 96, g_sheetVillager},
-  };
+  // In manifest order; the map's two round-shadow pictures come right after
+  // the four block sheets.
+  const auto& sheets = kSheetManifest;
   for (int i = 0; i < 4; ++i) LoadSheet(sheets[i]);
   g_map.shadowImage = LoadImageFile((kImageDir + "マップ丸影.png").c_str(), 0);
   g_map.shadowImage2 = LoadImageFile((kImageDir + "マップ丸影2.png").c_str(), 0);
@@ -113,9 +128,10 @@ void StopBgm() {
   g_currentBgm = -1;
 }
 
-int CellSmallEnemy(int cell) { return CellOf(g_sheetEnemySmall, cell); }
-int CellSmallItem(int cell) { return CellOf(g_sheetObjectSmall, cell); }
-int CellHugeEnemy(int cell) { return CellOf(g_sheetEnemyHuge, cell); }
-int CellMobEnemy(int cell) { return CellOf(g_sheetMobEnemy, cell); }
-int CellMobEnemy2(int cell) { return CellOf(g_sheetMobEnemy2, cell); }
-int CellVillager(int cell) { return CellOf(g_sheetVillager, cell); }
+int SheetCell(Sheet sheet, long long cell) {
+  const int index = static_cast<int>(sheet);
+  if (index < 0 || index >= kSheetCount) return g_blankImage;
+  const SheetStore& store = kStores[index];
+  if (cell < 0 || cell >= store.size) return g_blankImage;
+  return store.handles[cell];
+}

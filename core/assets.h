@@ -2,6 +2,7 @@
 // kept for the whole run; the cell getters and the three sound operations.
 // A handle that failed to load is -1; drawing or playing it does nothing.
 #pragma once
+#include "core/sheet_manifest.h"
 
 void LoadImages();
 void LoadSoundEffects();
@@ -14,32 +15,27 @@ void PlaySe(int effect);
 void PlayBgm(int track);
 void StopBgm();
 
-// Cell getters: the cell's handle, or g_blankImage beyond the sheet.
-int CellSmallEnemy(int cell);
-int CellSmallItem(int cell);
-int CellHugeEnemy(int cell);
-int CellMobEnemy(int cell);
-int CellMobEnemy2(int cell);
-int CellVillager(int cell);
+// The handle of a cell of a sheet, or g_blankImage for a cell beyond it.
+int SheetCell(Sheet sheet, long long cell);
 
 enum { kSeCount = 160, kSeLoaded = 155, kBgmCount = 47 };
 
-extern int g_sheetVizov[448];
-extern int g_sheetOnna[416];
-extern int g_sheetMazin[368];
-extern int g_sheetPanya[416];
-extern int g_sheetEnemySmall[576];
-extern int g_sheetObjectMedium[96];
-extern int g_sheetWide[8];
-extern int g_sheetObjectSmall[304];
-extern int g_sheetEnemyHuge[60];
-extern int g_sheetEnemyLarge[170];
-extern int g_sheetExtraLarge[48];
-extern int g_sheetShadow[50];
-extern int g_sheetSuperLarge[6];
-extern int g_sheetMobEnemy[600];
-extern int g_sheetMobEnemy2[576];
-extern int g_sheetVillager[552];
+extern int g_sheetVizov[SheetCells(Sheet::Vizov)];
+extern int g_sheetOnna[SheetCells(Sheet::Onna)];
+extern int g_sheetMazin[SheetCells(Sheet::Mazin)];
+extern int g_sheetPanya[SheetCells(Sheet::Panya)];
+extern int g_sheetEnemySmall[SheetCells(Sheet::EnemySmall)];
+extern int g_sheetObjectMedium[SheetCells(Sheet::ObjectMedium)];
+extern int g_sheetWide[SheetCells(Sheet::Wide)];
+extern int g_sheetObjectSmall[SheetCells(Sheet::ObjectSmall)];
+extern int g_sheetEnemyHuge[SheetCells(Sheet::EnemyHuge)];
+extern int g_sheetEnemyLarge[SheetCells(Sheet::EnemyLarge)];
+extern int g_sheetExtraLarge[SheetCells(Sheet::ExtraLarge)];
+extern int g_sheetShadow[SheetCells(Sheet::Shadow)];
+extern int g_sheetSuperLarge[SheetCells(Sheet::SuperLarge)];
+extern int g_sheetMobEnemy[SheetCells(Sheet::MobEnemy)];
+extern int g_sheetMobEnemy2[SheetCells(Sheet::MobEnemy2)];
+extern int g_sheetVillager[SheetCells(Sheet::Villager)];
 extern int g_blankImage;
 extern int g_blackFrameImage;
 

@@ -7,11 +7,13 @@
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
-#include "field/collision.h"
-#include "field/map.h"
+#include "core/scene_seam.h"
 #include "platform/platform.h"
 
-C_chara* FieldPlayerOrFallback() { return g_fieldPlayer != nullptr ? g_fieldPlayer : g_fieldPlayerFallback; }
+C_chara* FieldPlayerOrFallback() {
+  C_chara* player = g_fieldPlayer.Get();
+  return player != nullptr ? player : g_fieldPlayerFallback;
+}
 
 namespace {
 

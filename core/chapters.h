@@ -1,7 +1,7 @@
 // The chapters of the story (stretches of consecutive maps), whether the story
 // has got past a chapter's point, and the copy of a map's record.
 #pragma once
-#include "field/map_info.h"
+#include "core/map_info_record.h"
 
 // The chapter 0..21 of a map, or -1 for a map in none.
 int ChapterOfMap(int map);

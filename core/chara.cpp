@@ -20,7 +20,6 @@ C_chara::C_chara() {
   fallbackSkill.learned = 0;
   fallbackSkill.learnLevel = -1;
   fallbackEquip.slot = -1;
-  scanCursor = g_liveObjectList.begin();
   objectId = g_nextObjectId;
   // -1 is the "no more ids" value the game never moves off; INT_MAX would overflow.
   if (g_nextObjectId != -1 && g_nextObjectId != INT_MAX) ++g_nextObjectId;

@@ -18,7 +18,7 @@ void C_chara::DrawNumber(int value, int digitCount, int firstCell, unsigned char
     if (zeroPad == 1 || !leadingZero) {
       const double slotX = x + (digitCount - numberPosition - 1) * spacing;
       DrawImageRotatedScaled(static_cast<float>(slotX), static_cast<float>(y), 1.0, 0.0,
-                             CellSmallItem(firstCell + numberDigit), 1, 0);
+                             SheetCell(Sheet::ObjectSmall, firstCell + numberDigit), 1, 0);
     }
     numberRemainder /= 10;
   }

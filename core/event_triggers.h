@@ -34,7 +34,7 @@ extern const TriggerRow kWorldTriggerRows[];
 extern const int kWorldTriggerRowCount;
 
 void BuildEventTriggerTable();
-// Ignored once 120 triggers are in use.
+// Ignored once kTriggerCapacity triggers are in use.
 void AddEventTrigger(int map, int eventId, int kind, int x, int y, int z, int width, int depth,
                      int hintKind, int eventParam, int lineMode, std::string key1,
                      std::string key2, std::string key3, std::string key4);

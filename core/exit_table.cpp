@@ -1,6 +1,6 @@
 #include "core/exit_table.h"
 
-ExitRecord g_exitTable[412][kExitSlots];
+ExitRecord g_exitTable[kMapCount][kExitSlots];
 ExitRecord g_arrivalExit;
 
 void BuildExitTable() {
@@ -16,7 +16,7 @@ void BuildExitTable() {
 
 void SetExit(int map, int exit, int destinationMap, int destinationExit, int x, int y, int z,
              int width, int height, int depth, int facingKind) {
-  if (static_cast<unsigned>(map) > 411u || static_cast<unsigned>(exit) > 13u) return;
+  if (static_cast<unsigned>(map) >= kMapCount || static_cast<unsigned>(exit) >= kExitSlots) return;
   ExitRecord& record = g_exitTable[map][exit];
   record.destinationMap = destinationMap;
   record.destinationExit = destinationExit;

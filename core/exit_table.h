@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/map_info_record.h"
+
 enum { kExitSlots = 14 };  // exits per map
 
 // Facing kinds: 0, 2, 4, 6 doorways and edges (taken moving away, left, toward
@@ -20,7 +22,7 @@ struct ExitRecord {
 // Saves carry the record byte for byte: nine int32 and two bytes, padded to 40.
 static_assert(sizeof(ExitRecord) == 40);
 
-extern ExitRecord g_exitTable[412][kExitSlots];
+extern ExitRecord g_exitTable[kMapCount][kExitSlots];
 extern ExitRecord g_arrivalExit;
 
 // One row of the world's exit data, in the order the build adds them.

@@ -1,6 +1,9 @@
 // The game's state: plain globals with the start values GameInit gives them.
 // Saving and loading copy most of them into and out of the save record.
 #pragma once
+#include "core/map_info_record.h"
+#include "core/master_records.h"
+#include "core/obj_ref.h"
 
 class C_obj;
 class C_chara;
@@ -13,11 +16,11 @@ extern int g_money;               // 0..99,999,999
 extern int g_language;            // 0 Japanese, 1 English
 extern int g_difficulty;          // 1 normal, 0 easy
 extern int g_controlledMember;    // character 0..3
-extern int g_partyMembership[4];  // 1 = in the party
-extern int g_battlePosition[4];   // position 0..3, -1 absent
-extern int g_itemCounts[16];
-extern int g_equipCounts[106];
-extern int g_keyItemOwned[12];    // 1 = owned; entry 9 is a count
+extern int g_partyMembership[kPartySize];  // 1 = in the party
+extern int g_battlePosition[kPartySize];   // position 0..3, -1 absent
+extern int g_itemCounts[kItemCount];
+extern int g_equipCounts[kEquipCount];
+extern int g_keyItemOwned[kKeyItemCount];    // 1 = owned; entry 9 is a count
 extern int g_eventFlags[82];      // entry 74 is the equipment kind marker
 extern unsigned char g_openedChests[100];
 extern int g_defeatedSymbols[60]; // symbol ids, -1 empty
@@ -53,9 +56,9 @@ extern unsigned char g_debugMode; // never written; 1 prints extra debug texts
 extern double g_cameraX, g_cameraY, g_cameraZ;
 extern int g_eventId, g_eventPhase, g_eventParam, g_eventVarA, g_eventVarB, g_talkTargetId;
 
-// Links to scene objects that can die are checked: g_fieldPlayer is cleared by
-// the field player itself and at every field scene entry.
-extern C_chara* g_fieldPlayer;
+// The field player: a checked link, so it answers "none" once the player is
+// deleted; scene entry also clears it.
+extern ObjRef<C_chara> g_fieldPlayer;
 extern C_chara* g_fieldPlayerFallback;
 extern C_bPlayer* g_fallbackPlayer;
 extern C_bEnemy* g_fallbackEnemy;

@@ -9,10 +9,8 @@
 #include "core/mizu_draw.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/scene_seam.h"
 #include "core/shadow.h"
-#include "field/haikei.h"
-#include "field/map.h"
-#include "field/map_info.h"
 
 // --- Global objects, in construction order ---
 C_map g_map;
@@ -31,7 +29,6 @@ C_haikei g_background;
 C_shadow g_shadows;
 C_mizuDraw g_waterStrips;
 
-ObjectList::iterator g_objectListCursor = g_liveObjectList.end();
 int g_nextObjectId = 0;
 LeverRecord g_leverRecords[5];
 
@@ -42,11 +39,11 @@ int g_money = 0;
 int g_language = 0;
 int g_difficulty = 1;
 int g_controlledMember = 0;
-int g_partyMembership[4] = {1, 0, 0, 0};
-int g_battlePosition[4] = {0, 1, 3, 2};
-int g_itemCounts[16] = {};
-int g_equipCounts[106] = {};
-int g_keyItemOwned[12] = {};
+int g_partyMembership[kPartySize] = {1, 0, 0, 0};
+int g_battlePosition[kPartySize] = {0, 1, 3, 2};
+int g_itemCounts[kItemCount] = {};
+int g_equipCounts[kEquipCount] = {};
+int g_keyItemOwned[kKeyItemCount] = {};
 int g_eventFlags[82] = {};
 unsigned char g_openedChests[100] = {};
 int g_defeatedSymbols[60] = {};
@@ -83,7 +80,7 @@ double g_cameraX = 0, g_cameraY = 0, g_cameraZ = 0;
 int g_eventId = 0, g_eventPhase = 0, g_eventParam = 0, g_eventVarA = 0, g_eventVarB = 0;
 int g_talkTargetId = -1;
 
-C_chara* g_fieldPlayer = nullptr;
+ObjRef<C_chara> g_fieldPlayer;
 C_chara* g_fieldPlayerFallback = nullptr;
 C_bPlayer* g_fallbackPlayer = nullptr;
 C_bEnemy* g_fallbackEnemy = nullptr;

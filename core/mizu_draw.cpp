@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/numeric.h"
 #include "core/scene.h"
-#include "field/map_info.h"
 #include "platform/platform.h"
 
 namespace {

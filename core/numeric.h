@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-// Truncates toward zero like the original's conversions, but gives INT_MIN for
+// Truncates toward zero, as a cast does, but gives INT_MIN for
 // NaN, infinities and values outside the int range instead of undefined behaviour.
 inline int TruncToInt(double v) {
   if (!std::isfinite(v) || v <= static_cast<double>(INT_MIN) - 1.0 ||

@@ -21,11 +21,28 @@ class C_serihu;
 
 // The live list owns every object of the current scene. std::list keeps the
 // positions of the other objects valid while objects are inserted during a walk.
+// Every walk keeps its own iterator in a local; no object stores one, so a walk
+// started inside another (an object's update searching the scene) moves nothing
+// of the outer walk.
 using ObjectList = std::list<C_obj*>;
 extern ObjectList g_liveObjectList;
 extern ObjectList g_backupObjectList;  // the field's objects while a battle runs (borrowed)
-extern ObjectList::iterator g_objectListCursor;  // shared by every walk of the scene
 extern int g_nextObjectId;
+
+// Where a new object enters the live list. The frame's walk goes front to
+// back, so an object put at the front is first updated in the next pass and
+// one put at the back is still reached by the walk under way.
+enum class ListEnd { Front, Back };
+
+// Puts a new object into the live list, which owns it from then on.
+template <class T>
+T* SpawnObject(T* object, ListEnd end) {
+  if (end == ListEnd::Front)
+    g_liveObjectList.push_front(object);
+  else
+    g_liveObjectList.push_back(object);
+  return object;
+}
 
 enum AnimationMode { AnimPingPong = 0, AnimLoop = 1, AnimOnce = 2 };
 
@@ -100,6 +117,9 @@ class C_obj {
   int hitBoxCount = 0;
   int modeEnabled[kUpdateModeCount] = {1, 1, 0, 0, 0, 0, 0};
   int actorTag = 0;
+  // 1: scene clears delete it not and a battle's set-aside leaves it in the
+  // live list (the scene transition, until it has done its work).
+  unsigned char survivesSceneClear = 0;
 
  private:
   std::shared_ptr<C_obj*> liveToken_;
@@ -198,9 +218,6 @@ class C_chara : public C_obj {
   int shakePhase = 0, shakesLeft = 0, shakeOffset = 1;  // StepShake
   std::string digitText;
   int digitTextLength = 0;
-  // Where the field collision is in the live list while it scans the objects
-  // under this character.
-  ObjectList::iterator scanCursor;
   int scanCount = 0;
   unsigned char effectFlag = 1;
   int effectValue = 0;

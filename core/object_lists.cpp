@@ -7,8 +7,7 @@
 
 namespace {
 
-// Only the transition object survives a scene clear; it is known by its name.
-bool IsTransition(const C_obj* o) { return o->name == "SeniFeedio"; }
+bool IsTransition(const C_obj* o) { return o->survivesSceneClear != 0; }
 
 // True between a battle start and its end: the field's objects are then owned
 // by g_backupObjectList. A lost battle never ends, so they stay set aside.
@@ -25,32 +24,31 @@ void DeleteAll(ObjectList& list) {
 }  // namespace
 
 void ReapDeadObjects() {
-  for (g_objectListCursor = g_liveObjectList.begin(); g_objectListCursor != g_liveObjectList.end();) {
-    C_obj* o = *g_objectListCursor;
+  for (auto it = g_liveObjectList.begin(); it != g_liveObjectList.end();) {
+    C_obj* o = *it;
     if (o->lifeState == 2) {
       o->lifeState = 3;  // skipped from now on, deleted by the next reap
     } else if (o->lifeState == 3) {
       // Unlinked before it is deleted, so its destructor sees a consistent list.
-      g_objectListCursor = g_liveObjectList.erase(g_objectListCursor);
+      it = g_liveObjectList.erase(it);
       delete o;
       continue;
     }
-    ++g_objectListCursor;
+    ++it;
   }
 }
 
 void ClearSceneObjects() {
   ObjectList kept;
-  for (g_objectListCursor = g_liveObjectList.begin(); g_objectListCursor != g_liveObjectList.end();) {
-    C_obj* o = *g_objectListCursor;
-    g_objectListCursor = g_liveObjectList.erase(g_objectListCursor);
+  while (!g_liveObjectList.empty()) {
+    C_obj* o = g_liveObjectList.front();
+    g_liveObjectList.pop_front();
     if (IsTransition(o))
       kept.push_back(o);
     else
       delete o;
   }
   g_liveObjectList.splice(g_liveObjectList.end(), kept);
-  g_objectListCursor = g_liveObjectList.end();
 }
 
 void DetachSceneObjects() {
@@ -59,7 +57,6 @@ void DetachSceneObjects() {
     if (IsTransition(o)) kept.push_back(o);
   g_liveObjectList.clear();
   g_liveObjectList.splice(g_liveObjectList.end(), kept);
-  g_objectListCursor = g_liveObjectList.end();
 }
 
 void BackupFieldObjects() {

@@ -68,8 +68,8 @@ void ReviveFaintedMembers();
 // Deletes the field objects a lost battle left set aside (run by a scene clear).
 void DiscardSetAsideField();
 
-// Main depth key of the object at g_objectListCursor, of the next map strip and
-// of the next shadow record; INT_MIN when that stream is exhausted.
+// Main depth key of the next object, map strip and shadow record the draw pass
+// merges; INT_MIN when that stream is exhausted.
 int ObjectDepthKey();
 int BlockDepthKey();
 int ShadowDepthKey();

@@ -7,14 +7,16 @@
 #include "core/mizu_draw.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/scene_seam.h"
 #include "core/shadow.h"
-#include "field/haikei.h"
-#include "field/map.h"
 
 namespace {
 
-// The next map strip the merge draws.
+// The next map strip and the next object the merge draws; only the draw pass
+// moves them, and the object position means something only during the pass.
 int s_stripIndex = 0;
+ObjectList::iterator s_drawNext;
+bool s_drawing = false;
 
 // Maps 189, 309 and 369 are dark: without the leader's light neither the
 // background nor the blocks are drawn.
@@ -46,8 +48,8 @@ struct Candidate {
 }  // namespace
 
 int ObjectDepthKey() {
-  if (g_objectListCursor == g_liveObjectList.end()) return INT_MIN;
-  return (*g_objectListCursor)->depthKey;
+  if (!s_drawing || s_drawNext == g_liveObjectList.end()) return INT_MIN;
+  return (*s_drawNext)->depthKey;
 }
 
 int BlockDepthKey() { return StripRemains() ? g_map.strips[s_stripIndex].depthKey : INT_MIN; }
@@ -58,7 +60,8 @@ void SceneDraw() {
   g_liveObjectList.sort([](const C_obj* a, const C_obj* b) { return a->depthKey > b->depthKey; });
   SortShadowRecords(&g_shadows);
 
-  g_objectListCursor = g_liveObjectList.begin();
+  s_drawNext = g_liveObjectList.begin();
+  s_drawing = true;
   s_stripIndex = 0;
   g_shadows.drawIndex = 0;
   PlaceWaterStrip(&g_waterStrips);
@@ -70,14 +73,14 @@ void SceneDraw() {
 
   const bool waterActive = g_waterShown == 1 && !inBattle;
   for (;;) {
-    const bool objectsLeft = g_objectListCursor != g_liveObjectList.end();
+    const bool objectsLeft = s_drawNext != g_liveObjectList.end();
     const bool stripsLeft = !inBattle && StripRemains();
     const bool waterLeft = waterActive && WaterStripKey(&g_waterStrips) != INT_MIN;
     if (!objectsLeft && !stripsLeft && !ShadowRemains() && !waterLeft) break;
 
     Candidate best{Stream::Object, ObjectDepthKey(), DBL_MAX, 0, 0};
     if (objectsLeft) {
-      const C_obj* o = *g_objectListCursor;
+      const C_obj* o = *s_drawNext;
       best.depth = o->z;
       best.cornerKey = o->cornerKeyA;
       best.halfDepth = o->halfZ;
@@ -112,9 +115,9 @@ void SceneDraw() {
     }
     switch (best.kind) {
       case Stream::Object: {
-        C_obj* o = *g_objectListCursor;
+        C_obj* o = *s_drawNext;
         if (o->lifeState < 2 && !o->paused) o->Draw();
-        ++g_objectListCursor;
+        ++s_drawNext;
         break;
       }
       case Stream::Strip: {
@@ -133,4 +136,5 @@ void SceneDraw() {
         break;
     }
   }
+  s_drawing = false;
 }

@@ -1,22 +1,13 @@
 // Building the scene of g_currentMap, or the battle when g_inBattle is set.
 #include <algorithm>
 
-#include "actors/murabito.h"
-#include "battle/battle_globals.h"
-#include "battle/battle_setup.h"
 #include "core/game_state.h"
 #include "core/mizu_draw.h"
 #include "core/obj.h"
 #include "core/scene.h"
-#include "field/gimmick_state.h"
-#include "field/haikei.h"
-#include "field/map.h"
-#include "field/map_info.h"
+#include "core/scene_seam.h"
 #include "platform/platform.h"
-#include "screens/shop_state.h"
-#include "ui/image_view.h"
-#include "ui/popups.h"
-#include "ui/seni_feedio.h"
+#include "ui/ui_scene_state.h"
 
 namespace {
 
@@ -27,37 +18,21 @@ const MapInfoRecord& MapInfoOf(int map) {
 
 void ResetCommonSceneState() {
   g_screenShakeFrames = 0;
-  g_guardInput = 0;
-  g_guardInputState = 0;
-  g_guardInputFrames = 0;
   // A map change always ends event or pause mode.
   g_updateMode = ModePlay;
   g_nextUpdateMode = 0;
   g_nextUpdateModeFrames = -1;
-  g_popupDrawOrder = 1000;
-  g_escapeAttempts = 0;
-  g_battleRoundsStarted = 0;
-  g_battleOver = 0;
-  g_enemyTurnActive = 0;
-  g_battleUiHidden = 0;
   g_powerOutageRounds = 0;
-  g_battleExpWon = 0;
-  g_battleMoneyWon = 0;
   g_battleExpFactor = 1;
   g_battleMoneyFactor = 1;
   g_timedModeFrames = 0;
   g_timedModeLimit = -1;
-  g_eventPictureId = 0;
-  g_bgColourOverlay = 0;
-  g_bgOverlayColour = PackColor(0, 0, 0);
-  g_bgOverlaySpeed = 5;
-  g_bgFadePicture = 0;
-  g_bgWhiteFlash = 0;
-  g_bgOverlayOnTop = 0;
   g_cameraX = 0;
   g_eventVarA = 0;
   g_eventVarB = 0;
-  g_fadeRelease = 0;
+  ResetBattleSceneState();
+  ResetUiSceneState();
+  ResetBackgroundSceneState();
 }
 
 void EnterBattle() {
@@ -101,29 +76,17 @@ void SetWaterLevel(const MapInfoRecord& r) {
 }
 
 void ResetFieldSceneState() {
-  std::fill(std::begin(g_shopItemStock), std::end(g_shopItemStock), 0);
-  g_shopState = 0;
-  g_shopKind = 2;
-  std::fill(std::begin(g_shopEquipStock), std::end(g_shopEquipStock), 0);
   g_nextObjectId = 0;
   g_eventId = 0;
   g_eventParam = 0;
   g_eventPhase = 0;
   g_talkTargetId = -1;
-  g_newestItemBanner = -1;
-  g_gimmickTimer = 0;
-  std::fill(std::begin(g_gimmickSwitches), std::end(g_gimmickSwitches), 0);
-  g_fieldPlayer = nullptr;
+  g_fieldPlayer.Reset();
   g_inBattle = 0;
-  g_encounterCanEscape = 1;
-  g_battleResult = 0;
-  g_firstStrikeMember = -1;
-  g_enemyInitiative = -1;
-  g_encounterId = 0;
-  g_battleBackground = -1;
-  g_battleFloor = 0;
-  g_musicAfterBattle = -1;
-  g_battleMusic = -1;
+  ResetShopSceneState();
+  ResetGimmickSceneState();
+  ResetBattleResult();
+  ResetUiFieldEntryState();
 }
 
 void EnterField() {
@@ -145,7 +108,7 @@ void EnterField() {
   if (r.savePointX >= 1 && r.savePointY >= 1 && r.savePointZ >= 1) {
     auto* savePoint = new C_murabito(0, r.savePointX * 32.0 - 16, r.savePointY * 16.0 - 8,
                                      r.savePointZ * 24.0 - 12);
-    g_liveObjectList.push_front(savePoint);
+    SpawnObject(savePoint, ListEnd::Front);
   }
   ApplyStoryBlockEdits();
 }

@@ -6,9 +6,8 @@
 #include "core/numeric.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/scene_seam.h"
 #include "core/shadow.h"
-#include "field/haikei.h"
-#include "field/map.h"
 
 namespace {
 
@@ -45,9 +44,8 @@ void SceneUpdate() {
 
   // Objects inserted at the front during the walk wait for the next pass; those
   // appended at the back are reached in this one.
-  for (g_objectListCursor = g_liveObjectList.begin(); g_objectListCursor != g_liveObjectList.end();
-       ++g_objectListCursor) {
-    C_obj* o = *g_objectListCursor;
+  for (auto it = g_liveObjectList.begin(); it != g_liveObjectList.end(); ++it) {
+    C_obj* o = *it;
     if (o->lifeState >= 2 || o->paused) continue;
     if (EnabledFor(o, g_updateMode)) {
       o->Update();

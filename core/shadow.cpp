@@ -8,9 +8,8 @@
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/scene_seam.h"
 #include "core/screen_coords.h"
-#include "field/map.h"
-#include "field/map_info.h"
 #include "platform/platform.h"
 
 namespace {

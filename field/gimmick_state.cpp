@@ -1,5 +1,13 @@
 // Stand-in until the field gimmicks land.
 #include "field/gimmick_state.h"
 
+#include <algorithm>
+#include <iterator>
+
 int g_gimmickSwitches[8] = {};
 int g_gimmickTimer = 0;
+
+void ResetGimmickSceneState() {
+  g_gimmickTimer = 0;
+  std::fill(std::begin(g_gimmickSwitches), std::end(g_gimmickSwitches), 0);
+}

@@ -4,3 +4,6 @@
 
 extern int g_gimmickSwitches[8];
 extern int g_gimmickTimer;
+
+// Run at every field scene entry.
+void ResetGimmickSceneState();

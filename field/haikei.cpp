@@ -21,6 +21,15 @@ int g_bgOverlayColour = 0;
 int g_bgOverlaySpeed = 5;
 int g_bgOverlayOnTop = 0;
 
+void ResetBackgroundSceneState() {
+  g_bgColourOverlay = 0;
+  g_bgOverlayColour = PackColor(0, 0, 0);
+  g_bgOverlaySpeed = 5;
+  g_bgFadePicture = 0;
+  g_bgWhiteFlash = 0;
+  g_bgOverlayOnTop = 0;
+}
+
 namespace {
 
 constexpr int kOverlayPicture = 6;
@@ -456,7 +465,7 @@ void C_haikei::DrawBattleFloor() {
       for (int col = 0; col < 9; ++col) {
         if (skipped(row, col)) continue;
         const double x = (row % 2 == 0 ? col * 64 + 32 : col * 64) - g_cameraX;
-        DrawCentred(x, WithCamera(row * 48 + 168), CellMobEnemy2(col % 2 == 0 ? 498 : 499));
+        DrawCentred(x, WithCamera(row * 48 + 168), SheetCell(Sheet::MobEnemy2, col % 2 == 0 ? 498 : 499));
       }
     SetBlendState(0, 0);
     return;

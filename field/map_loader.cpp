@@ -15,7 +15,7 @@
 
 #include "core/game_state.h"
 #include "core/scene.h"
-#include "field/field_object_factory.h"
+#include "field/field_objects.h"
 #include "field/map.h"
 #include "field/map_info.h"
 #include "platform/platform.h"
@@ -150,7 +150,7 @@ void LoadMapCsv() { LoadMapCsvWith(CreateFieldObject); }
 
 void RestoreSavedMap(int slot) { RestoreSavedMapWith(slot, CreateFieldObject); }
 
-void LoadMapCsvWith(FieldObjectMaker make) {
+void LoadMapCsvWith(RoomObjectSpawner make) {
   const MapInfoRecord& record = CurrentRecord();
   const std::string path = "./csv/" + record.roomName + ".csv";
   const int handle = FileRead_open(path.c_str(), 0);
@@ -237,7 +237,7 @@ void LoadMapCsvWith(FieldObjectMaker make) {
   }
 }
 
-void RestoreSavedMapWith(int slot, FieldObjectMaker make) {
+void RestoreSavedMapWith(int slot, RoomObjectSpawner make) {
   if (slot != 0 && slot != 1) return;
   const SavedMapState& saved = g_map.savedMaps[slot];
   const MapExtent e = CurrentMapExtent();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sheet_manifest.h"
 #include "tools/canvas.h"
 #include "tools/png_encode.h"
 #include "tools/sample_data.h"
@@ -31,9 +32,17 @@ struct FontSheetSpec {
 
 // The large font is drawn 21 pixels apart at size 100 and the mini font 14.4,
 // hence the em sizes.
+// The file and grid come from the game's sheet manifest.
+constexpr FontSheetSpec Spec(Sheet sheet, const char* const* glyphRows, int rowCount, int pixelSize,
+                             bool outlined) {
+  const SheetManifestRow& m = SheetInfo(sheet);
+  return {m.file, glyphRows, rowCount, m.columns, m.rows, m.cellWidth, m.cellHeight, pixelSize,
+          outlined};
+}
+
 const FontSheetSpec kFontSheets[] = {
-    {"文字.png", kLargeGlyphRows, kLargeGlyphRowCount, 30, 22, 36, 32, 20, true},
-    {"文字ミニ.png", kMiniGlyphRows, kMiniGlyphRowCount, 30, 15, 16, 16, 14, false},
+    Spec(Sheet::FontLarge, kLargeGlyphRows, kLargeGlyphRowCount, 20, true),
+    Spec(Sheet::FontMini, kMiniGlyphRows, kMiniGlyphRowCount, 14, false),
 };
 
 // Code points of a UTF-8 string (the tables hold only valid UTF-8).

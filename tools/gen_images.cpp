@@ -5,7 +5,9 @@
 // window, backdrop, shadow), so a screen made of them can be read.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "core/sheet_manifest.h"
 #include "tools/canvas.h"
 #include "tools/png_encode.h"
 #include "tools/sample_data.h"
@@ -29,31 +31,38 @@ struct SheetSpec {
   double hue;  // the sheet's colour family
 };
 
-// The sheets in the order the game loads them; the font sheets are made by
-// the font generator.
+// The file and grid come from the game's sheet manifest.
+constexpr SheetSpec Spec(Sheet sheet, CellStyle style, double hue) {
+  const SheetManifestRow& m = SheetInfo(sheet);
+  return {m.file, m.Cells(), m.columns, m.rows, m.cellWidth, m.cellHeight, style, hue};
+}
+
+// Every sheet of the manifest but the two font sheets, which the font
+// generator makes.
 const SheetSpec kSheets[] = {
-    {"マップ00(平面).png", 1500, 50, 30, 32, 40, CellStyle::Block, 100},
-    {"マップ01(平面以外).png", 1500, 50, 30, 32, 40, CellStyle::Block, 30},
-    {"マップ02(平面2).png", 1500, 50, 30, 32, 40, CellStyle::Block, 200},
-    {"マップ03(平面3).png", 1500, 50, 30, 32, 40, CellStyle::Block, 280},
-    {"背景.png", 15, 5, 3, 512, 448, CellStyle::Backdrop, 210},
-    {"rud.png", 448, 16, 28, 160, 160, CellStyle::Person, 0},
-    {"女の子.png", 416, 16, 26, 160, 160, CellStyle::Person, 330},
-    {"まじん.png", 368, 16, 23, 160, 160, CellStyle::Person, 265},
-    {"パン屋.png", 416, 16, 26, 160, 160, CellStyle::Person, 35},
-    {"敵小.png", 576, 24, 24, 128, 128, CellStyle::Monster, 120},
-    {"中物.png", 96, 16, 6, 64, 64, CellStyle::Item, 180},
-    {"よこなが.png", 8, 4, 2, 512, 192, CellStyle::Window, 225},
-    {"小物.png", 304, 16, 19, 32, 32, CellStyle::Item, 50},
-    {"敵巨大.png", 60, 12, 5, 320, 320, CellStyle::Monster, 300},
-    {"敵大.png", 170, 10, 17, 192, 192, CellStyle::Monster, 10},
-    {"特大.png", 48, 6, 8, 512, 384, CellStyle::Backdrop, 160},
-    {"丸影.png", 50, 10, 5, 96, 96, CellStyle::Shadow, 0},
-    {"超特大.png", 6, 3, 2, 1024, 768, CellStyle::Backdrop, 20},
-    {"ザコ敵.png", 600, 24, 25, 128, 128, CellStyle::Monster, 85},
-    {"ザコ敵2.png", 576, 24, 24, 128, 128, CellStyle::Monster, 190},
-    {"村人.png", 552, 24, 23, 64, 96, CellStyle::Person, 150},
+    Spec(Sheet::MapBlocks0, CellStyle::Block, 100),
+    Spec(Sheet::MapBlocks1, CellStyle::Block, 30),
+    Spec(Sheet::MapBlocks2, CellStyle::Block, 200),
+    Spec(Sheet::MapBlocks3, CellStyle::Block, 280),
+    Spec(Sheet::Background, CellStyle::Backdrop, 210),
+    Spec(Sheet::Vizov, CellStyle::Person, 0),
+    Spec(Sheet::Onna, CellStyle::Person, 330),
+    Spec(Sheet::Mazin, CellStyle::Person, 265),
+    Spec(Sheet::Panya, CellStyle::Person, 35),
+    Spec(Sheet::EnemySmall, CellStyle::Monster, 120),
+    Spec(Sheet::ObjectMedium, CellStyle::Item, 180),
+    Spec(Sheet::Wide, CellStyle::Window, 225),
+    Spec(Sheet::ObjectSmall, CellStyle::Item, 50),
+    Spec(Sheet::EnemyHuge, CellStyle::Monster, 300),
+    Spec(Sheet::EnemyLarge, CellStyle::Monster, 10),
+    Spec(Sheet::ExtraLarge, CellStyle::Backdrop, 160),
+    Spec(Sheet::Shadow, CellStyle::Shadow, 0),
+    Spec(Sheet::SuperLarge, CellStyle::Backdrop, 20),
+    Spec(Sheet::MobEnemy, CellStyle::Monster, 85),
+    Spec(Sheet::MobEnemy2, CellStyle::Monster, 190),
+    Spec(Sheet::Villager, CellStyle::Person, 150),
 };
+static_assert(std::size(kSheets) + 2 == kSheetCount);
 
 // Runs of ten 小物 cells that drawn numbers take their digits from (first cell
 // + digit); these cells show the digit itself, in the run's colour.

@@ -24,7 +24,7 @@ constexpr NumericColumn kNumericColumns[] = {
     {2, &DialogueRecord::portraitKind, 0},
     {4, &DialogueRecord::voiceBlip, 0},
     {5, &DialogueRecord::emotionMark, 0},
-    {6, &DialogueRecord::charDelay, 5},
+    {6, &DialogueRecord::charDelay, kDefaultCharDelay},
     {7, &DialogueRecord::sizePercent, 100},
     {8, &DialogueRecord::noSkip, 0},
     {9, &DialogueRecord::autoClose, 0},
@@ -149,7 +149,7 @@ DialogueRecord MakePlaceholderDialogue() {
   r.textEn = "・・・。";
   r.portrait = -1;
   r.sizePercent = 100;
-  r.charDelay = 5;
+  r.charDelay = kDefaultCharDelay;
   r.highlightStart = -1;
   r.highlightEnd = -1;
   return r;

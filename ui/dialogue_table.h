@@ -5,12 +5,15 @@
 #include <map>
 #include <string>
 
+// Frames between two typed characters of a line that sets no delay of its own.
+inline constexpr int kDefaultCharDelay = 5;
+
 struct DialogueRecord {
   std::string textJa;
   std::string textEn;
   int portrait = -1;       // kind 0: cell of the 中物 sheet; kind 1: sprite portrait 1..89
   int sizePercent = 100;
-  int charDelay = 5;       // frames between typed characters
+  int charDelay = kDefaultCharDelay;  // frames between typed characters
   int voiceBlip = 0;       // blip sound set 0..7
   int choiceCount = 0;     // 0..4
   std::string choiceJa[4];

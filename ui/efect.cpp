@@ -10,36 +10,27 @@
 
 namespace {
 
-int BoundedCell(const int* sheet, long long count, long long cell) {
-  if (cell < 0 || cell >= count) return g_blankImage;
-  return sheet[cell];
-}
+// The sheet each picture-sheet look of the kind table draws from.
+struct EfectSheetSource {
+  EfectSheet look;
+  Sheet sheet;
+};
 
-template <size_t N>
-int BoundedCell(const int (&sheet)[N], long long cell) {
-  return BoundedCell(sheet, static_cast<long long>(N), cell);
-}
+constexpr EfectSheetSource kSheetSources[] = {
+    {EfectSheet::ObjectSmall, Sheet::ObjectSmall}, {EfectSheet::EnemySmall, Sheet::EnemySmall},
+    {EfectSheet::EnemyLarge, Sheet::EnemyLarge},   {EfectSheet::EnemyHuge, Sheet::EnemyHuge},
+    {EfectSheet::ExtraLarge, Sheet::ExtraLarge},   {EfectSheet::MobEnemy, Sheet::MobEnemy},
+    {EfectSheet::MobEnemy2, Sheet::MobEnemy2},     {EfectSheet::Villager, Sheet::Villager},
+    {EfectSheet::Vizov, Sheet::Vizov},             {EfectSheet::Onna, Sheet::Onna},
+    {EfectSheet::Mazin, Sheet::Mazin},             {EfectSheet::Panya, Sheet::Panya},
+};
 
 }  // namespace
 
-int EfectSheetCell(EfectSheet sheet, long long cell) {
-  switch (sheet) {
-    case EfectSheet::ObjectSmall: return BoundedCell(g_sheetObjectSmall, cell);
-    case EfectSheet::EnemySmall: return BoundedCell(g_sheetEnemySmall, cell);
-    case EfectSheet::EnemyLarge: return BoundedCell(g_sheetEnemyLarge, cell);
-    case EfectSheet::EnemyHuge: return BoundedCell(g_sheetEnemyHuge, cell);
-    case EfectSheet::ExtraLarge: return BoundedCell(g_sheetExtraLarge, cell);
-    case EfectSheet::MobEnemy: return BoundedCell(g_sheetMobEnemy, cell);
-    case EfectSheet::MobEnemy2: return BoundedCell(g_sheetMobEnemy2, cell);
-    case EfectSheet::Villager: return BoundedCell(g_sheetVillager, cell);
-    case EfectSheet::Vizov: return BoundedCell(g_sheetVizov, cell);
-    case EfectSheet::Onna: return BoundedCell(g_sheetOnna, cell);
-    case EfectSheet::Mazin: return BoundedCell(g_sheetMazin, cell);
-    case EfectSheet::Panya: return BoundedCell(g_sheetPanya, cell);
-    case EfectSheet::Keep:
-    case EfectSheet::Blank:
-    case EfectSheet::Handle: break;
-  }
+int EfectSheetCell(EfectSheet look, long long cell) {
+  // Keep, Blank and Handle name no sheet.
+  for (const EfectSheetSource& source : kSheetSources)
+    if (source.look == look) return SheetCell(source.sheet, cell);
   return g_blankImage;
 }
 
@@ -62,7 +53,7 @@ C_efect::C_efect(int effectKind, int p1, int p2, int p3, int p4, double px, doub
   if (row == nullptr) {
     // Such an effect keeps the plain defaults and nothing ever ends it; the
     // scene clear takes it away.
-    if (g_debugMode == 1 && (kind == 40 || kind < 1 || kind > 171))
+    if (g_debugMode == 1 && (kind == 40 || kind < 1 || kind > kTopEfectKind))
       PrintDebugText("警告：エフェクト種類%dはありません。自然には消えません。\n", kind);
     return;
   }
@@ -170,10 +161,6 @@ void C_efect::Animate(EfectSheet sheet, int first, int last, int ticks, Animatio
   image = EfectSheetCell(sheet, StepAnimation());
 }
 
-C_efect* C_efect::Spawn(C_efect* child, bool atBack) {
-  if (atBack)
-    g_liveObjectList.push_back(child);
-  else
-    g_liveObjectList.push_front(child);
-  return child;
+C_efect* SpawnEfect(ListEnd end, int kind, double x, double y, double z, int intParam1) {
+  return SpawnObject(new C_efect(kind, intParam1, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0), end);
 }

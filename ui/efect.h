@@ -1,7 +1,7 @@
 // C_efect: the one general effect sprite. Its kind number (1..171, no 40)
 // chooses the look the constructor gives it and what its update does; the
 // kinds live as rows of a table (efect_kinds.cpp). Creators insert it into
-// g_liveObjectList themselves, at the front.
+// g_liveObjectList themselves (SpawnObject, or SpawnEfect for the usual case).
 #pragma once
 #include "core/obj.h"
 
@@ -57,8 +57,16 @@ struct EfectKindRow {
   EfectBehaviour event;  // ModeEvent; null: stays unchanged
 };
 
+// Kinds run from 1 to this one.
+enum { kTopEfectKind = 171 };
+
 // The row of a kind, or null for a kind without settings.
 const EfectKindRow* FindEfectKind(int kind);
+
+// The short form of the constructor for the usual effect: a kind at a point
+// with at most its first integer parameter, all else 0; put into the live list
+// at the given end.
+C_efect* SpawnEfect(ListEnd end, int kind, double x, double y, double z, int intParam1 = 0);
 
 class C_efect : public C_chara {
  public:
@@ -82,9 +90,6 @@ class C_efect : public C_chara {
   void End() { lifeState = 2; }
   // Shows the animation window's current cell of a sheet and steps it.
   void Animate(EfectSheet sheet, int first, int last, int ticks, AnimationMode mode);
-  // Puts a child effect into the live list: at the front, or at the back for
-  // kind 28's letters.
-  static C_efect* Spawn(C_efect* child, bool atBack = false);
 
   int kind;
   int intParam1, intParam2, intParam3, intParam4;

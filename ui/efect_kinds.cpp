@@ -8,6 +8,7 @@
 
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/kind_table.h"
 #include "core/master_access.h"
 #include "core/scene.h"
 #include "field/map.h"
@@ -45,7 +46,7 @@ void Play2(C_efect& e) {
     // x draws first: the order of function arguments is not fixed.
     const int dx = 4 * R(-6, 6);
     const int dy = 4 * R(-8, 8);
-    C_efect::Spawn(new C_efect(1, 0, 0, 0, 0, e.x + dx, e.y + dy, e.z, 0, 0, 0, 0, 0));
+    SpawnEfect(ListEnd::Front, 1, e.x + dx, e.y + dy, e.z);
   }
   e.Life(100);
 }
@@ -75,8 +76,8 @@ void PlayGrowBlast(C_efect& e) { e.Grow(0.015, 3, 10, false, 100); }
 
 void Play9(C_efect& e) {
   if (e.frameCounter == 1 || e.frameCounter == 8) {
-    C_efect::Spawn(new C_efect(7, 0, 0, 0, 0, e.x, e.y, e.z, 0, 0, 0, 0, 0));
-    C_efect::Spawn(new C_efect(8, 0, 0, 0, 0, e.x, e.y, e.z, 0, 0, 0, 0, 0));
+    SpawnEfect(ListEnd::Front, 7, e.x, e.y, e.z);
+    SpawnEfect(ListEnd::Front, 8, e.x, e.y, e.z);
   }
   if (e.frameCounter >= 8) e.End();
 }
@@ -196,7 +197,7 @@ void Play22(C_efect& e) {
       if (++t > 5) {
         const int dx = 10 * R(-4, 4);
         const int dy = 10 * R(-3, 3);
-        C_efect::Spawn(new C_efect(23, 0, 0, 0, 0, e.x + dx, e.y + dy, e.z, 0, 0, 0, 0, 0));
+        SpawnEfect(ListEnd::Front, 23, e.x + dx, e.y + dy, e.z);
         if (e.intParam1 == 1) PlaySe(6);
         t = 0;
       }
@@ -220,8 +221,7 @@ void Play22(C_efect& e) {
         if (k >= 0 && k < 7) {
           e.aux = 5 * k;
           if (k == 0) PlaySe(61);
-          C_efect::Spawn(new C_efect(24, 5 * k, 0, 0, 0, e.x + kRing[k][0], e.y + kRing[k][1],
-                                     e.z, 0, 0, 0, 0, 0));
+          SpawnEfect(ListEnd::Front, 24, e.x + kRing[k][0], e.y + kRing[k][1], e.z, 5 * k);
         }
         ++t;
         c = 0;
@@ -231,7 +231,7 @@ void Play22(C_efect& e) {
     case 3:
       if (c >= 80) {
         PlaySe(45);
-        C_efect::Spawn(new C_efect(25, 0, 0, 0, 0, e.x, e.y, e.z, 0, 0, 0, 0, 0));
+        SpawnEfect(ListEnd::Front, 25, e.x, e.y, e.z);
         c = 0;
         e.phase = 4;
       }
@@ -239,7 +239,7 @@ void Play22(C_efect& e) {
     default:
       if (c >= 100) {
         PlaySe(96);
-        C_efect::Spawn(new C_efect(2, 0, 0, 0, 0, e.x, e.y, e.z, 0, 0, 0, 0, 0));
+        SpawnEfect(ListEnd::Front, 2, e.x, e.y, e.z);
         e.End();
       }
       break;
@@ -307,8 +307,7 @@ void Play27(C_efect& e) {
 
 void Play28(C_efect& e) {
   if (e.frameCounter % 10 == 0) {
-    C_efect::Spawn(new C_efect(29, 0, 0, 0, 0, e.x + 10 * R(-4, 4), e.y, e.z, 0, 0, 0, 0, 0),
-                   true);
+    SpawnEfect(ListEnd::Back, 29, e.x + 10 * R(-4, 4), e.y, e.z);
     if (e.intParam1 == 1) PlaySe(42);
   }
   if (e.frameCounter >= 80) e.End();
@@ -787,9 +786,9 @@ void Event171(C_efect& e) {
 }
 
 void Setup3(C_efect& e) {
-  e.image = CellSmallItem(GetItemRecord(e.intParam1, &e).iconCell);
+  e.image = SheetCell(Sheet::ObjectSmall, GetItemRecord(e.intParam1, &e).iconCell);
 }
-void Setup78(C_efect& e) { e.image = CellMobEnemy(g_language == 1 ? 13 : 12); }
+void Setup78(C_efect& e) { e.image = SheetCell(Sheet::MobEnemy, g_language == 1 ? 13 : 12); }
 void Setup83(C_efect& e) { e.image = EfectSheetCell(S::MobEnemy, 241LL + e.intParam1); }
 void Setup100(C_efect& e) { e.speedY = -18; }
 void Setup110Look(C_efect& e) {
@@ -839,7 +838,7 @@ constexpr RowBuilder K(int kind, S sheet = S::Keep, int cell = 0) { return {Row(
 
 constexpr int kSprite = 1, kBox = 2;
 
-const EfectKindRow kKinds[] = {
+constexpr EfectKindRow kKinds[] = {
     // Battle kinds.
     K(1, S::ObjectSmall, 64).Key(200).Play(Play1).r,
     K(2, S::Blank).Key(200).Play(Play2).r,                      // emitter of kind 1
@@ -940,11 +939,14 @@ const EfectKindRow kKinds[] = {
     K(171, S::ExtraLarge, 43).Key(110).Events().Event(Event171).r,
 };
 
+static_assert(CheckKindTable<kTopEfectKind + 1>(std::span<const EfectKindRow>(kKinds)).Unique(),
+              "each kind has at most one row, and none beyond the top kind");
+
 }  // namespace
 
 const EfectKindRow* FindEfectKind(int kind) {
   static const auto index = [] {
-    std::array<const EfectKindRow*, 172> byKind{};
+    std::array<const EfectKindRow*, kTopEfectKind + 1> byKind{};
     for (const EfectKindRow& row : kKinds)
       if (row.kind >= 0 && row.kind < static_cast<int>(byKind.size())) byKind[row.kind] = &row;
     return byKind;

@@ -168,11 +168,11 @@ void DrawSelection(int colour, double x, double rowY, int highlightWidth) {
                 TruncToInt(rowY + 8), colour, 1);
   SetBlendState(0, 0);
   DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(rowY), 1.0, 0.0,
-                         CellSmallItem(kCursorCell), 1, 0);
+                         SheetCell(Sheet::ObjectSmall, kCursorCell), 1, 0);
 }
 
 void DrawCell(int cell, double x, double y) {
-  DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), 1.0, 0.0, CellSmallItem(cell),
+  DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), 1.0, 0.0, SheetCell(Sheet::ObjectSmall, cell),
                          1, 0);
 }
 
@@ -204,18 +204,18 @@ void C_Rchara::DrawItemList(double x, double y, ItemListView view) {
     listItemText = ByLanguage(record.nameJp, record.nameEn);
     listItemGreyed = 0;
     switch (record.effect) {
-      case 1: listItemIcon = CellSmallItem(35); break;
-      case 2: listItemIcon = CellSmallItem(36); break;
-      case 3: listItemIcon = CellSmallItem(37); break;
+      case 1: listItemIcon = SheetCell(Sheet::ObjectSmall, 35); break;
+      case 2: listItemIcon = SheetCell(Sheet::ObjectSmall, 36); break;
+      case 3: listItemIcon = SheetCell(Sheet::ObjectSmall, 37); break;
       case 4:
-        listItemIcon = CellSmallItem(view.reviveUsable == 1 ? 38 : 44);
+        listItemIcon = SheetCell(Sheet::ObjectSmall, view.reviveUsable == 1 ? 38 : 44);
         listItemGreyed = view.reviveUsable == 1 ? 0 : 1;
         break;
       case 5:
-        listItemIcon = CellSmallItem(view.cureUsable == 1 ? 39 : 45);
+        listItemIcon = SheetCell(Sheet::ObjectSmall, view.cureUsable == 1 ? 39 : 45);
         listItemGreyed = view.cureUsable == 1 ? 0 : 1;
         break;
-      case 6: listItemIcon = CellSmallItem(40); break;
+      case 6: listItemIcon = SheetCell(Sheet::ObjectSmall, 40); break;
       default: listItemIcon = g_blankImage; break;
     }
     DrawImageRotatedScaled(static_cast<float>(x + 16), static_cast<float>(rowY), 1.0, 0.0,
@@ -285,7 +285,7 @@ void C_Rchara::DrawEquipList(double x, double y, EquipListView view) {
       DrawSelection(listHighlightColour, x, rowY, view.highlightWidth);
     const EquipRecord record = GetEquipRecord(listEquipId, this);
     listEquipText = ByLanguage(record.nameJp, record.nameEn);
-    listEquipIcon = InRange(record.slot, kEquipSlots) ? CellSmallItem(kEquipIconCell + record.slot)
+    listEquipIcon = InRange(record.slot, kEquipSlots) ? SheetCell(Sheet::ObjectSmall, kEquipIconCell + record.slot)
                                                       : g_blankImage;
     DrawImageRotatedScaled(static_cast<float>(x + 16), static_cast<float>(rowY), 1.0, 0.0,
                            listEquipIcon, 1, 0);
@@ -331,7 +331,7 @@ void C_Rchara::DrawKeyItemList(KeyItemListView view, double x, double y) {
     // Only these key items have an icon.
     const int i = listKeyItemIndex;
     if (i == 0 || i == 3 || i == 4 || i == 10 || i == 11) {
-      listKeyItemIcon = CellSmallItem(kKeyItemIconCell);
+      listKeyItemIcon = SheetCell(Sheet::ObjectSmall, kKeyItemIconCell);
       DrawImageRotatedScaled(static_cast<float>(x + 16), static_cast<float>(rowY), 1.0, 0.0,
                              listKeyItemIcon, 1, 0);
     }

@@ -168,6 +168,6 @@ void C_menuUI::DrawMenu() {
   if (active == 1 && rows > 0) {
     DrawImageRotatedScaled(static_cast<float>(left + 16 + cursorColumn * columnWidth),
                            static_cast<float>(top + 15 + headerHeight + cursorRow * 16), 1.0, 0.0,
-                           CellSmallItem(kCursorCell), 1, 0);
+                           SheetCell(Sheet::ObjectSmall, kCursorCell), 1, 0);
   }
 }

@@ -57,7 +57,7 @@ C_heelDamage::C_heelDamage(double px, double py, double pz, int kind, int amount
     default: break;
   }
   if (label >= 0) {
-    image = CellSmallEnemy(label);
+    image = SheetCell(Sheet::EnemySmall, label);
     depthKey = g_popupDrawOrder;
     g_popupDrawOrder -= 1;
   }

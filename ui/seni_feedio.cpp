@@ -25,8 +25,8 @@ C_SeniFeedio::C_SeniFeedio(int transitionMode, int hold, int speed, int map, int
       fadeSpeed(speed > 0 ? speed : 5),
       mode(transitionMode),
       music(track) {
-  // Every scene clear spares the object of exactly this name.
   name = "SeniFeedio";
+  survivesSceneClear = 1;
   depthKey = 0;
   keepDepthKeys = 1;
   castsShadow = 0;
@@ -67,7 +67,10 @@ void C_SeniFeedio::UpdateFade() {
   }
   // The frame loop has cleared or restored the scene by the next update; from
   // then on a later clear may delete this object like any other.
-  if (fadeCounter == 1) name = "SeniFeedin";
+  if (fadeCounter == 1) {
+    name = "SeniFeedin";
+    survivesSceneClear = 0;
+  }
   if (fadeCounter > 3) {
     if (musicChanged == 0) {
       if (music == -1)
@@ -122,7 +125,7 @@ void C_SeniFeedio::Draw() {
     return;
   }
   SetBlendState(1, alpha);
-  const int cell = CellHugeEnemy(16);
+  const int cell = SheetCell(Sheet::EnemyHuge, 16);
   DrawImageRotatedScaled(static_cast<float>(centreX), static_cast<float>(centreY), scale, 0, cell,
                          1, 0);
   // Eight small copies on a ring; at angle 0 the first stands straight below
@@ -151,10 +154,10 @@ void StartBattle(int firstStrikeMember, int enemyInitiative, unsigned char canEs
   if (g_updateMode != ModeEvent) g_updateMode = ModeTransition;
   g_battleResult = 0;
   // Appended, not put in front: the walk of this very update reaches it.
-  g_liveObjectList.push_back(new C_SeniFeedio(TransitionBattleStart, 0, 0, 0, -1));
+  SpawnObject(new C_SeniFeedio(TransitionBattleStart, 0, 0, 0, -1), ListEnd::Back);
 }
 
 void LeaveBattle() {
   StopBgm();
-  g_liveObjectList.push_back(new C_SeniFeedio(TransitionLeaveBattle, 60, 5, 0, g_musicAfterBattle));
+  SpawnObject(new C_SeniFeedio(TransitionLeaveBattle, 60, 5, 0, g_musicAfterBattle), ListEnd::Back);
 }

@@ -3,8 +3,7 @@
 //
 // The transition darkens (or, for a battle, zooms a ring of sprites), writes
 // the new scene state for the frame loop once, survives the scene clear that
-// follows because of its name "SeniFeedio", changes the music and fades the new
-// scene in.
+// follows (survivesSceneClear), changes the music and fades the new scene in.
 #pragma once
 #include "core/obj.h"
 #include "ui/feedio.h"

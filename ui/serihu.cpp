@@ -141,10 +141,10 @@ int FaceImage(int cell) {
 
 int PortraitCell(PortraitSheet sheet, int cell) {
   switch (sheet) {
-    case PortraitVillager: return CellVillager(cell);
-    case PortraitMobEnemy: return CellMobEnemy(cell);
-    case PortraitMobEnemy2: return CellMobEnemy2(cell);
-    case PortraitEnemySmall: return CellSmallEnemy(cell);
+    case PortraitVillager: return SheetCell(Sheet::Villager, cell);
+    case PortraitMobEnemy: return SheetCell(Sheet::MobEnemy, cell);
+    case PortraitMobEnemy2: return SheetCell(Sheet::MobEnemy2, cell);
+    case PortraitEnemySmall: return SheetCell(Sheet::EnemySmall, cell);
     case PortraitBlank: break;
   }
   return g_blankImage;
@@ -192,7 +192,7 @@ void C_serihu::ResetWindow() {
   voiceBlip = 0;
   portraitShown = 0;
   choiceCount = 0;
-  charDelay = 5;
+  charDelay = kDefaultCharDelay;
   sizePercent = 100;
   portraitImage = g_blankImage;
   for (std::string& c : choices) c.clear();

@@ -60,7 +60,7 @@ class C_serihu : public C_chara {
   DialogueLine lines[kDialogueLineCount];
   std::string text;             // in the current language
   int blinkCounter = 0;         // 0..39; the waiting cursor shows from 20 on
-  int charDelay = 5;            // frames between typed characters
+  int charDelay = kDefaultCharDelay;  // frames between typed characters
   int lineStart = 0;            // text position where the current line began
   int textPos = 0;              // next byte of text to process
   int buttonWait = 0;           // 1 code B; 2 end of text

@@ -49,7 +49,7 @@ void C_Rchara::OpenTalkWindow(DialogueRecord record, int windowSlot, int hideWhe
     return;
   }
   auto* window = new C_serihu(std::move(record), windowSlot, hideWhenDone);
-  g_liveObjectList.push_front(window);
+  SpawnObject(window, ListEnd::Front);
   slot.Set(window);
 }
 

@@ -45,7 +45,7 @@ C_testEnemy::C_testEnemy(int maxHp, int defence, int attack, int level) {
   halfZ = 16;
   InitDefaults();
   name = "testEnemy";
-  image = CellSmallEnemy(1);
+  image = SheetCell(Sheet::EnemySmall, 1);
   stats.statValues[StatMaxHp] = maxHp;
   stats.statValues[StatAttack] = attack;
   stats.statValues[StatDefence] = defence;

@@ -254,7 +254,7 @@ TEST_F(EnemyBase, AilmentsAgainstResistance) {
   // The icon: sleep on the left, faint centred and blinking faster.
   C_testEnemy* e = MakeEnemy(2);
   e->InflictAilment(AilmentSleep, 100);
-  EXPECT_EQ(e->ailmentIcon, CellSmallEnemy(284));
+  EXPECT_EQ(e->ailmentIcon, SheetCell(Sheet::EnemySmall, 284));
   EXPECT_EQ(e->iconOffsetX, -(24 - 4));
   e->ailmentTurns = 2;
   e->InflictAilment(AilmentSleep, 100);  // already asleep: keeps its turns
@@ -263,7 +263,7 @@ TEST_F(EnemyBase, AilmentsAgainstResistance) {
   EXPECT_EQ(e->iconBlinkPeriod, 20);
   EXPECT_EQ(e->iconOffsetX, 0);
   for (int i = 0; i < 20; ++i) e->BlinkAilmentIcon();
-  EXPECT_EQ(e->ailmentIcon, CellSmallEnemy(283));
+  EXPECT_EQ(e->ailmentIcon, SheetCell(Sheet::EnemySmall, 283));
 
   // A hit wakes a sleeper with chance 1 in 4.
   e->ailment = AilmentSleep;

@@ -179,7 +179,7 @@ TEST_F(Guides, RouletteBoardAndCursor) {
       const auto log = HeadlessDrawLog();
       HeadlessRecordDraws(false);
       ASSERT_GE(log.size(), 1u);
-      EXPECT_EQ(log[0].handle, CellSmallEnemy(language == 0 ? 125 : 126));
+      EXPECT_EQ(log[0].handle, SheetCell(Sheet::EnemySmall, language == 0 ? 125 : 126));
       EXPECT_EQ(log[0].a, 384);
       EXPECT_EQ(log[0].b, 192);
       if (slot <= 5) {

@@ -122,27 +122,37 @@ TEST_F(SoundRules, MusicSwitchesRestartsAndStops) {
 
 TEST(CellGetters, OutOfRangeCellsGiveTheBlankImage) {
   struct Case {
-    int (*getter)(int);
-    int* sheet;
+    Sheet sheet;
+    int* storage;
     int size;
   };
   const Case cases[] = {
-      {CellSmallEnemy, g_sheetEnemySmall, 576}, {CellSmallItem, g_sheetObjectSmall, 304},
-      {CellHugeEnemy, g_sheetEnemyHuge, 60},    {CellMobEnemy, g_sheetMobEnemy, 600},
-      {CellMobEnemy2, g_sheetMobEnemy2, 576},   {CellVillager, g_sheetVillager, 552},
+      {Sheet::EnemySmall, g_sheetEnemySmall, 576}, {Sheet::ObjectSmall, g_sheetObjectSmall, 304},
+      {Sheet::EnemyHuge, g_sheetEnemyHuge, 60},    {Sheet::MobEnemy, g_sheetMobEnemy, 600},
+      {Sheet::MobEnemy2, g_sheetMobEnemy2, 576},   {Sheet::Villager, g_sheetVillager, 552},
+      {Sheet::Vizov, g_sheetVizov, 448},           {Sheet::SuperLarge, g_sheetSuperLarge, 6},
   };
   const int savedBlank = g_blankImage;
   g_blankImage = 77;
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.size);
-    c.sheet[0] = 5;
-    c.sheet[c.size - 1] = 6;
-    EXPECT_EQ(c.getter(0), 5);
-    EXPECT_EQ(c.getter(c.size - 1), 6);
-    EXPECT_EQ(c.getter(c.size), 77);
-    EXPECT_EQ(c.getter(-1), 77);
-    EXPECT_EQ(c.getter(INT_MIN), 77);
+    SCOPED_TRACE(SheetInfo(c.sheet).file);
+    EXPECT_EQ(SheetCells(c.sheet), c.size);
+    c.storage[0] = 5;
+    c.storage[c.size - 1] = 6;
+    EXPECT_EQ(SheetCell(c.sheet, 0), 5);
+    EXPECT_EQ(SheetCell(c.sheet, c.size - 1), 6);
+    EXPECT_EQ(SheetCell(c.sheet, c.size), 77);
+    EXPECT_EQ(SheetCell(c.sheet, -1), 77);
+    EXPECT_EQ(SheetCell(c.sheet, INT_MIN), 77);
+    EXPECT_EQ(SheetCell(c.sheet, 1LL << 40), 77);
   }
+  for (const SheetManifestRow& row : kSheetManifest) {
+    SCOPED_TRACE(row.file);
+    EXPECT_EQ(SheetCell(row.sheet, row.Cells()), 77);
+    EXPECT_EQ(SheetCell(row.sheet, -1), 77);
+  }
+  EXPECT_EQ(SheetCell(static_cast<Sheet>(kSheetCount), 0), 77);
+  EXPECT_EQ(SheetCell(static_cast<Sheet>(-1), 0), 77);
   g_blankImage = savedBlank;
 }
 
@@ -229,7 +239,7 @@ TEST_F(AssetLoading, EveryHandleLoadsFromTheSampleData) {
   for (int i = kSeLoaded; i < kSeCount; ++i) EXPECT_EQ(g_seHandles[i], 0) << i;
   EXPECT_EQ(g_currentBgm, -1);
   EXPECT_EQ(g_bgmVolume, 255);
-  EXPECT_EQ(CellSmallItem(304), g_blankImage);
+  EXPECT_EQ(SheetCell(Sheet::ObjectSmall, 304), g_blankImage);
 }
 
 TEST_F(AssetLoading, AMissingFileLeavesOnlyItsHandlesFailedAndTheGameGoesOn) {
@@ -240,7 +250,7 @@ TEST_F(AssetLoading, AMissingFileLeavesOnlyItsHandlesFailedAndTheGameGoesOn) {
   EXPECT_GT(g_sheetVillager[0], 0);
   EXPECT_GT(g_blankImage, 0);
   // Drawing the missing cells shows nothing and breaks nothing.
-  DrawImageAt(0, 0, CellSmallItem(32), 1);
+  DrawImageAt(0, 0, SheetCell(Sheet::ObjectSmall, 32), 1);
 
   fs::current_path(saved_);
   fs::remove_all(scratch_);

@@ -2,6 +2,11 @@
 // the checked links that survive deletion.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/game_state.h"
 #include "core/obj_ref.h"
 #include "core/scene.h"
@@ -75,12 +80,48 @@ TEST_F(SceneObjectsTest, ObjectsAppendedDuringTheWalkUpdateAtOnceFrontOnesNextPa
   EXPECT_EQ(SceneLogWhat(), (std::vector<std::string>{"update:spawner", "update:back"}));
 }
 
+// Walks the whole live list from inside its update, as an object searching the
+// scene for another does, and counts what it meets.
+class Searcher : public LoggingObject {
+ public:
+  explicit Searcher(std::string objectName) : LoggingObject(std::move(objectName)) {}
+  void Update() override {
+    LoggingObject::Update();
+    for (C_obj* o : g_liveObjectList) ++seen[o];
+  }
+  std::map<C_obj*, int> seen;
+};
+
+TEST_F(SceneObjectsTest, AWalkInsideAnUpdateLeavesTheFramesWalkWhereItWas) {
+  // Searchers first, in the middle and last: every nesting depth of the walk.
+  std::vector<LoggingObject*> objects;
+  for (const char* n : {"searchA", "plain1", "searchB", "plain2", "searchC"}) {
+    LoggingObject* o = std::string(n).starts_with("search") ? new Searcher(n) : new LoggingObject(n);
+    g_liveObjectList.push_back(o);
+    objects.push_back(o);
+  }
+  ASSERT_TRUE(RunFrames(1));
+  EXPECT_EQ(SceneLogWhat(),
+            (std::vector<std::string>{"update:searchA", "update:plain1", "update:searchB",
+                                      "update:plain2", "update:searchC", "draw:searchA",
+                                      "draw:plain1", "draw:searchB", "draw:plain2", "draw:searchC"}));
+  for (LoggingObject* o : objects) {
+    SCOPED_TRACE(o->name);
+    EXPECT_EQ(o->updates, 1);
+    EXPECT_EQ(o->draws, 1);
+    if (auto* searcher = dynamic_cast<Searcher*>(o)) {
+      EXPECT_EQ(searcher->seen.size(), objects.size());
+      for (LoggingObject* other : objects) EXPECT_EQ(searcher->seen[other], 1) << other->name;
+    }
+  }
+}
+
 TEST_F(SceneObjectsTest, ClearKeepsEveryTransitionInOrderAndDeletesTheRest) {
-  g_liveObjectList.push_back(new LoggingObject("SeniFeedio"));
+  g_liveObjectList.push_back(NewLoggingTransition());
   ObjRef<> other = new LoggingObject("kikuo");
   g_liveObjectList.push_back(other.Get());
   g_liveObjectList.push_back(new LoggingObject("SeniFeedin"));  // renamed: a later clear deletes it
-  auto* second = new LoggingObject("SeniFeedio");
+  auto* second = NewLoggingTransition();
   second->x = 2;
   g_liveObjectList.push_back(second);
   g_liveObjectList.push_back(new LoggingObject("SeniFeedio2"));
@@ -93,7 +134,7 @@ TEST_F(SceneObjectsTest, ClearKeepsEveryTransitionInOrderAndDeletesTheRest) {
 
 TEST_F(SceneObjectsTest, DetachEmptiesTheListWithoutDeleting) {
   ObjRef<> field = Spawn(new LoggingObject("field"));
-  Spawn(new LoggingObject("SeniFeedio"));
+  Spawn(NewLoggingTransition());
   DetachSceneObjects();
   EXPECT_EQ(LiveObjectNames(), std::vector<std::string>{"SeniFeedio"});
   ASSERT_NE(field.Get(), nullptr);
@@ -124,6 +165,20 @@ TEST_F(SceneObjectsTest, ALinkAnswersMissingOnceItsObjectIsDeleted) {
   EXPECT_FALSE(static_cast<bool>(copy));
   ObjRef<> empty;
   EXPECT_EQ(empty.Get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneObjectsTest, TheFieldPlayerLinkFallsBackOnceThePlayerIsDeleted) {
+  auto* player = Spawn(new LoggingObject("kikuo"));
+  g_fieldPlayer = player;
+  EXPECT_EQ(FieldPlayerOrFallback(), player);
+  player->lifeState = 2;
+  ASSERT_TRUE(RunFrames(2));  // marked, then deleted by the reap
+  EXPECT_FALSE(g_fieldPlayer);
+  EXPECT_EQ(FieldPlayerOrFallback(), g_fieldPlayerFallback);
 }
 
 }  // namespace

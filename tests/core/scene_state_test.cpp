@@ -40,7 +40,7 @@ TEST_F(SceneStateTest, EnterBuildsTheSceneWithoutRunningItThenRuns) {
 
 TEST_F(SceneStateTest, LeaveClearsAllButTheTransitionAndDrawsNothing) {
   Spawn(new LoggingObject("field"));
-  auto* transition = Spawn(new LoggingObject("SeniFeedio"));
+  auto* transition = Spawn(NewLoggingTransition());
   g_sceneState = SceneStateLeave;
   const int presents = HeadlessPresentCount();
   ASSERT_TRUE(RunFrames(1));
@@ -52,7 +52,7 @@ TEST_F(SceneStateTest, LeaveClearsAllButTheTransitionAndDrawsNothing) {
 
 TEST_F(SceneStateTest, ReenterClearsEntersAndRunsAFullFrame) {
   Spawn(new LoggingObject("field"));
-  auto* transition = Spawn(new LoggingObject("SeniFeedio"));
+  auto* transition = Spawn(NewLoggingTransition());
   g_sceneState = SceneStateReenter;
   ASSERT_TRUE(RunFrames(1));
   EXPECT_EQ(g_sceneState, SceneStateRun);
@@ -63,7 +63,7 @@ TEST_F(SceneStateTest, ReenterClearsEntersAndRunsAFullFrame) {
 TEST_F(SceneStateTest, BattleSetsTheFieldAsideAndPutsItBackBehindTheTransition) {
   auto* b = Spawn(new LoggingObject("fieldB"));
   auto* a = Spawn(new LoggingObject("fieldA"));
-  auto* transition = Spawn(new LoggingObject("SeniFeedio"));
+  auto* transition = Spawn(NewLoggingTransition());
   for (LoggingObject* o : {a, b, transition}) o->modeEnabled[ModeEvent] = 1;
   g_cameraX = 10;
   g_cameraY = 20;

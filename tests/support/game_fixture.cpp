@@ -24,7 +24,6 @@ void ResetSceneForTest() {
   DiscardSetAsideField();
   DeleteList(g_liveObjectList);
   g_backupObjectList.clear();
-  g_objectListCursor = g_liveObjectList.end();
   g_sceneState = SceneStateRun;
   g_updateMode = ModePlay;
   g_nextUpdateMode = 0;

@@ -29,3 +29,9 @@ void LoggingObject::Draw() {
   ++draws;
   SceneLog().push_back({"draw:" + name, BlockDepthKey(), ShadowDepthKey(), g_updateMode});
 }
+
+LoggingObject* NewLoggingTransition() {
+  auto* transition = new LoggingObject("SeniFeedio");
+  transition->survivesSceneClear = 1;
+  return transition;
+}

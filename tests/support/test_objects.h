@@ -26,3 +26,7 @@ class LoggingObject : public C_chara {
   int updates = 0;
   int draws = 0;
 };
+
+// A logging object named like the transition that scene clears and a battle's
+// set-aside spare, as they spare the transition.
+LoggingObject* NewLoggingTransition();

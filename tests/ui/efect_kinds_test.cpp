@@ -226,21 +226,21 @@ TEST_F(EfectKindsTest, PicturesFollowParametersAndLanguage) {
     int expected;
   };
   const Look looks[] = {
-      {29, 0, 0, 0, CellSmallEnemy(303)},
-      {29, 0, 0, 1, CellSmallEnemy(304)},
-      {78, 0, 0, 1, CellMobEnemy(13)},
-      {85, 4, 0, 0, CellMobEnemy(426)},
+      {29, 0, 0, 0, SheetCell(Sheet::EnemySmall, 303)},
+      {29, 0, 0, 1, SheetCell(Sheet::EnemySmall, 304)},
+      {78, 0, 0, 1, SheetCell(Sheet::MobEnemy, 13)},
+      {85, 4, 0, 0, SheetCell(Sheet::MobEnemy, 426)},
       {85, 5, 0, 0, g_blankImage},  // a shape beyond the list
       {83, 400, 0, 0, g_blankImage},  // cell 641 lies beyond the sheet
-      {90, 3, 2, 0, CellMobEnemy2(11)},
-      {96, 2, 0, 0, CellMobEnemy2(147)},
+      {90, 3, 2, 0, SheetCell(Sheet::MobEnemy2, 11)},
+      {96, 2, 0, 0, SheetCell(Sheet::MobEnemy2, 147)},
       {143, 3, 6, 0, g_sheetPanya[199]},
       {143, 0, 2, 0, g_sheetVizov[65]},
-      {165, 7, 0, 0, CellMobEnemy2(509)},
-      {170, 2, 0, 0, CellVillager(494)},
+      {165, 7, 0, 0, SheetCell(Sheet::MobEnemy2, 509)},
+      {170, 2, 0, 0, SheetCell(Sheet::Villager, 494)},
       {76, 12345, 0, 0, 12345},  // the creator's own handle
   };
-  ASSERT_NE(CellSmallEnemy(303), CellSmallEnemy(304)) << "the sample sheets are loaded";
+  ASSERT_NE(SheetCell(Sheet::EnemySmall, 303), SheetCell(Sheet::EnemySmall, 304)) << "the sample sheets are loaded";
   for (const Look& l : looks) {
     g_language = l.language;
     C_efect e(l.kind, l.p1, l.p2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);

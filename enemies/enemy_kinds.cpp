@@ -1,0 +1,122 @@
+// The enemy kind table: one row per kind, the class in its comment.
+#include "enemies/enemy_kinds.h"
+
+#include "core/kind_table.h"
+
+namespace {
+
+constexpr EnemyKindRow Row(int kind) { return {kind, 0, nullptr}; }
+
+struct RowBuilder {
+  EnemyKindRow r;
+  constexpr RowBuilder& Variant(int v) { r.variant = v; return *this; }
+  constexpr RowBuilder& Make(EnemyMaker f) { r.make = f; return *this; }
+  constexpr operator EnemyKindRow() const { return r; }
+};
+
+constexpr RowBuilder K(int kind) { return {Row(kind)}; }
+
+constexpr EnemyKindRow kKinds[] = {
+    K(0),   // C_beTest
+    K(1),   // C_beTokei
+    K(2),   // C_beSinsotu
+    K(3),   // C_beSanta
+    K(4),   // C_beSorry
+    K(5).Variant(0),   // C_beHaniwa
+    K(6).Variant(1),   // C_beHaniwa
+    K(7),   // C_beManmosu
+    K(8),   // C_beOda
+    K(9),   // C_beSitake
+    K(10).Variant(0),  // C_beTankoro
+    K(11).Variant(1),  // C_beTankoro
+    K(12),  // C_beBaramu
+    K(13),  // C_beMakenai
+    K(14),  // C_beObake
+    K(15),  // C_beMahosyo
+    K(16),  // C_beSukaru
+    K(17),  // C_beKabotya
+    K(18),  // C_beDaina
+    K(19),  // C_beNoratoro
+    K(20).Variant(0),  // C_beToreja
+    K(21).Variant(1),  // C_beToreja
+    K(22),  // C_beMonorisu
+    K(23),  // C_beKobura
+    K(24),  // C_beMiira
+    K(25),  // C_beHekiga
+    K(26),  // C_bePatora
+    K(27),  // C_beRanpu
+    K(28),  // C_beGuppy
+    K(29),  // C_beUni
+    K(30),  // C_beSazae
+    K(31),  // C_beMosan
+    K(32).Variant(0),  // C_beZutoruta
+    K(33).Variant(1),  // C_beZutoruta
+    K(34).Variant(2),  // C_beZutoruta
+    K(35).Variant(3),  // C_beZutoruta
+    K(36),  // C_beMameido
+    K(37),  // C_beWakame
+    K(38),  // C_beSensui
+    K(39),  // C_beHaikan
+    K(40),  // C_beTengu
+    K(41),  // C_beSyuten
+    K(42),  // C_beTakenoko
+    K(43),  // C_beKaguya
+    K(44),  // C_beTaketyan
+    K(45),  // C_beNinja
+    K(46),  // C_beSamurai
+    K(47),  // C_beRakugo
+    K(48),  // C_beSumou
+    K(49),  // C_beTotigi
+    K(50),  // C_beTotemu
+    K(51),  // C_beBumeran
+    K(52),  // C_beGanman
+    K(53),  // C_beNasuno
+    K(54),  // C_beKohi
+    K(55),  // C_beKigurumi
+    K(56),  // C_beTaihouman
+    K(57),  // C_beSensya
+    K(58),  // C_beMetoro
+    K(59),  // C_beTokitome
+    K(60),  // C_beSarada
+    K(61),  // C_beMegane
+    K(62),  // C_beKurafan
+    K(63),  // C_beGadian
+    K(64),  // C_beKeb
+    K(65),  // C_bePorisu
+    K(66).Variant(0),  // C_beDenko
+    K(67),  // C_beGekikara
+    K(68),  // C_beTetumo
+    K(69),  // C_beSukopu
+    K(70),  // C_beSupana
+    K(71),  // C_beTuruhasi
+    K(72),  // C_beTobi
+    K(73),  // C_beTekkotu
+    K(74),  // C_bePieta
+    K(75),  // C_beRanpuB
+    K(76),  // C_beHisyo
+    K(77).Variant(0),  // C_beMao
+    K(78).Variant(1),  // C_beMao
+    K(79),  // C_beRasubosu
+    K(80).Variant(1),  // C_beDenko
+};
+
+static_assert(std::size(kKinds) == kEnemyKindCount);
+static_assert(CheckKindTable<kEnemyKindCount>(std::span<const EnemyKindRow>(kKinds)).Complete(),
+              "every enemy kind 0..80 has exactly one row");
+
+constexpr bool InKindOrder() {
+  for (int i = 0; i < kEnemyKindCount; ++i)
+    if (kKinds[i].kind != i) return false;
+  return true;
+}
+static_assert(InKindOrder(), "the rows stand in kind order");
+
+}  // namespace
+
+const EnemyKindRow* FindEnemyKind(int kind) {
+  // The rows stand in kind order, so the kind is the index.
+  if (kind < 0 || kind >= kEnemyKindCount) return nullptr;
+  return &kKinds[kind];
+}
+
+std::span<const EnemyKindRow> EnemyKindRows() { return kKinds; }

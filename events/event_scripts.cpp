@@ -1,0 +1,54 @@
+// The event-script table: one row per event whose script the field player
+// calls, in the order of the calls. Events 10 and 119 keep their place in the
+// order but are handled by the player itself.
+#include "events/event_scripts.h"
+
+#include "core/kind_table.h"
+
+namespace {
+
+constexpr EventScriptRow S(int eventId, EventScript run = nullptr) { return {eventId, run}; }
+
+constexpr EventScriptRow kScripts[] = {
+    S(2), S(4), S(8), S(6), S(7),
+    S(10),  // run by the player itself
+    S(11), S(12), S(15), S(21), S(22), S(23), S(24), S(27),
+    S(28), S(29), S(31), S(33), S(34), S(35), S(37), S(38),
+    S(39), S(40), S(41), S(42), S(45), S(46), S(48), S(49),
+    S(50), S(51), S(52), S(53), S(14), S(54), S(55), S(56),
+    S(57), S(58), S(59), S(61), S(62), S(63), S(64), S(65),
+    S(66), S(67), S(68), S(69), S(72), S(73), S(74), S(75),
+    S(76), S(77), S(78), S(80), S(81), S(83), S(84), S(85),
+    S(86), S(87), S(89), S(91), S(92), S(95), S(97), S(98),
+    S(99), S(100), S(101), S(102), S(105), S(106), S(107), S(108),
+    S(109), S(110), S(111), S(112), S(113), S(114), S(116), S(117),
+    S(118),
+    S(119),  // run by the player itself
+    S(120), S(121), S(124), S(125), S(127), S(18),
+};
+
+static_assert(std::size(kScripts) == 94);
+
+// Each event has one place in the order: a second row would run its script
+// twice a frame.
+static_assert(CheckKindTable<kEventIdLimit>(std::span<const EventScriptRow>(kScripts),
+                                            [](const EventScriptRow& r) { return r.eventId; })
+                  .Unique(),
+              "every event id stands in the order at most once");
+
+}  // namespace
+
+bool RunEventScripts(C_kikuo& player) {
+  bool ran = false;
+  for (const EventScriptRow& row : kScripts)
+    if (row.run != nullptr && row.run(player) == 1) ran = true;
+  return ran;
+}
+
+const EventScriptRow* FindEventScript(int eventId) {
+  for (const EventScriptRow& row : kScripts)
+    if (row.eventId == eventId) return &row;
+  return nullptr;
+}
+
+std::span<const EventScriptRow> EventScriptRows() { return kScripts; }

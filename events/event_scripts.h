@@ -1,0 +1,25 @@
+// The story's event scripts, in the fixed order in which the field player
+// calls them once per frame in event mode. Each script returns 0 at once when
+// g_eventId is not its event; otherwise it runs one frame of its script on the
+// player and returns 1. A script, once written, fills in its row.
+#pragma once
+#include <span>
+
+class C_kikuo;
+
+using EventScript = int (*)(C_kikuo& player);
+
+struct EventScriptRow {
+  int eventId;
+  EventScript run;  // null while the script is not written, or run by the player itself
+};
+
+// Event ids are below this.
+enum { kEventIdLimit = 132 };
+
+// Calls every script in the fixed order; true when one of them ran.
+bool RunEventScripts(C_kikuo& player);
+// The row of an event id; null for an id no script runs.
+const EventScriptRow* FindEventScript(int eventId);
+// Every row, in the order of the calls.
+std::span<const EventScriptRow> EventScriptRows();

@@ -1,0 +1,40 @@
+// The event-script table keeps the order of the calls: the events of one map's
+// scenes run before those of later ones, except where the game calls a script
+// out of turn (event 14 after 53, the save point's 18 last).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/kind_table.h"
+#include "events/event_scripts.h"
+
+namespace {
+
+int PlaceOf(int eventId) {
+  const auto rows = EventScriptRows();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].eventId == eventId) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(EventScripts, EachEventHasOnePlaceInTheOrder) {
+  const auto rows = EventScriptRows();
+  const KindTableCheck check =
+      CheckKindTable<kEventIdLimit>(rows, [](const EventScriptRow& r) { return r.eventId; });
+  EXPECT_TRUE(check.Unique()) << "twice " << check.duplicate << ", stray " << check.outOfRange;
+  EXPECT_EQ(rows.size(), 94u);
+  for (const EventScriptRow& row : rows) EXPECT_EQ(FindEventScript(row.eventId), &row);
+  // Events that other actors run have no place.
+  for (int id : {0, 1, 3, 25, 26, 126, 131}) EXPECT_EQ(FindEventScript(id), nullptr) << id;
+}
+
+TEST(EventScripts, TheOutOfTurnCallsKeepTheirPlaces) {
+  EXPECT_EQ(PlaceOf(2), 0);
+  EXPECT_LT(PlaceOf(8), PlaceOf(6));   // the shopkeeper before the knock-out
+  EXPECT_EQ(PlaceOf(14), PlaceOf(53) + 1);
+  EXPECT_EQ(PlaceOf(10), PlaceOf(7) + 1);
+  EXPECT_EQ(PlaceOf(119), PlaceOf(118) + 1);
+  EXPECT_EQ(PlaceOf(18), static_cast<int>(EventScriptRows().size()) - 1);
+}
+
+}  // namespace
