@@ -16,6 +16,8 @@
 #include "field/stand_in_objects.h"
 #include "field/takara.h"
 #include "platform/platform.h"
+#include "screens/gameover.h"
+#include "screens/title.h"
 #include "ui/efect.h"
 #include "ui/popups.h"
 
@@ -66,6 +68,10 @@ void MakeFieldPlayer(double x, double y, double z) {
   if (g_flatMap == 1 || std::count(std::begin(kGaugeMaps), std::end(kGaugeMaps), g_currentMap) > 0)
     SpawnObject(new C_life(player, &player->fieldLife), ListEnd::Front);
 }
+
+// The title of map 0 and the game-over screen of map 411 place themselves.
+void MakeTitle(double, double, double) { SpawnObject(new C_title(), ListEnd::Front); }
+void MakeGameover(double, double, double) { SpawnObject(new C_gameover(), ListEnd::Front); }
 
 void MakeVillager(int number, double x, double y, double z) {
   SpawnObject(new C_murabito(number, x, y, z), ListEnd::Front);
@@ -229,7 +235,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("evkd047", [](double x, double y, double z) { Actor(140, 0, x + 16, y, z); }, [] { return g_storyProgress == 800; }),
     N("evkd048", [](double x, double y, double z) { Actor(141, 0, x - 16, y, z); }, [] { return g_storyProgress == 810; }),
     N("fireworu", [](double x, double y, double z) { Gimmick(29, 2, 0, 0, x, y - 64, z); Gimmick(29, 2, 0, 0, x, y - 128, z); }),
-    N("gameover", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_gameover", "gameover", {}, {}); }),
+    N("gameover", MakeGameover),
     N("gsuiti", [](double x, double y, double z) { Gimmick(6, 0, 0, 0, x, y, z); }),
     N("haguguru", [](double x, double y, double z) { Efect(111, 4, x + 16, y + 8, z - 12); }),
     N("hagugurur", [](double x, double y, double z) { Efect(111, 5, x + 16, y + 8, z - 12); }),
@@ -404,7 +410,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("taokire", [](double x, double y, double z) { Efect(38, 0, x, y - 20, z + 12); }, [] { return g_storyProgress >= 150 && g_storyProgress <= 209; }),
     N("tenbatu", [](double x, double y, double z) { Gimmick(62, 0, 0, 0, x + 16, y - 38, z + 12); }, [] { return g_storyProgress < 610; }),
     N("tetugosi", [](double x, double y, double z) { Gimmick(33, 0, 0, 0, x + 16, y, z); }, [] { return g_eventFlags[12] == 0; }),
-    N("title", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_title", "title", {}, {}); }),
+    N("title", MakeTitle),
     N("titose0", [](double x, double y, double z) { SpawnStandIn("C_titoseame", "titoseame", {0, 1}, {x, y, z}); }),
     N("titose1", [](double x, double y, double z) { SpawnStandIn("C_titoseame", "titoseame", {1, 1}, {x, y, z}); }),
     N("titose2", [](double x, double y, double z) { SpawnStandIn("C_titoseame", "titoseame", {2, 1}, {x, y, z}); }),

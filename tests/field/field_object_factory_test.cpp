@@ -18,6 +18,8 @@
 #include "field/stand_in_objects.h"
 #include "field/takara.h"
 #include "platform/headless.h"
+#include "screens/gameover.h"
+#include "screens/title.h"
 #include "support/game_fixture.h"
 #include "ui/efect.h"
 #include "ui/popups.h"
@@ -53,6 +55,8 @@ std::string Describe(const C_obj* o) {
     return "C_lift(" + Num(l->x) + "," + Num(l->y) + "," + Num(l->z) + "," + Num(l->dirX) + "," +
            Num(l->speedY) + "," + Num(l->speedZ) + "," + std::to_string(l->liftKind) + ")";
   if (dynamic_cast<const C_life*>(o)) return "C_life";
+  if (dynamic_cast<const C_title*>(o)) return "C_title()";
+  if (dynamic_cast<const C_gameover*>(o)) return "C_gameover()";
   return "?";
 }
 
