@@ -29,7 +29,7 @@ constexpr BlockType kBlockTypes[] = {
 C_block::C_block(int type, double px, double py, double pz) : blockType(type) {
   name = "block";
   solid = 1;
-  collidesWithSolids = 1;
+  collideWithObjects = 1;
   shadowSurface = 1;
   shadowKind = 2;
   touchKind = 5;  // ride-able and pushable

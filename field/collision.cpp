@@ -74,10 +74,10 @@ const MapInfoRecord& CurrentRecord() {
 }
 
 void SetGround(C_chara* c, double height, int degrees, int kind, double radians) {
-  c->groundY = height;
-  c->groundSlopeDeg = degrees;
+  c->groundHeight = height;
+  c->slopeDegrees = degrees;
   c->groundKind = kind;
-  c->groundSlopeRad = radians;
+  c->slopeAngle = radians;
 }
 
 // Tests 1..12 of the ground probe: the ramp classes in their fixed order, x
@@ -138,20 +138,20 @@ int FindGround(C_chara* c) {
   for (double py : {feet - 8, feet, feet + 8})
     if (ProbeHeight(c, py)) break;
 
-  if (c->collidesWithSolids == 1) {
+  if (c->collideWithObjects == 1) {
     for (auto it = g_liveObjectList.begin(); it != g_liveObjectList.end(); ++it) {
       const C_obj* o = *it;
       if (o == c || !IsLiveSolid(o)) continue;
       if (Right(c) - 1 >= Left(o) && Left(c) + 1 <= Right(o) && Back(c) - 1 > Front(o) &&
           Front(c) + 1 < Back(o) && Top(o) - 16 <= feet && feet <= Top(o) + 16) {
-        if (c->groundY > Top(o)) SetGround(c, Top(o), 0, 0, 0);
+        if (c->groundHeight > Top(o)) SetGround(c, Top(o), 0, 0, 0);
         break;
       }
     }
   }
 
   const double tolerance = c->walkSpeed + 2 + 1 + std::fabs(std::floor(c->extraSpeed));
-  return c->y >= c->groundY - c->halfY - tolerance && c->countdown <= 0 ? 1 : 0;
+  return c->y >= c->groundHeight - c->halfY - tolerance && c->countdown <= 0 ? 1 : 0;
 }
 
 int IsSolidBelowFree(C_chara* c, double x, double y, double z) {
@@ -184,7 +184,7 @@ int NotOnCellClassZ(C_chara* c, int cls) {
 
 int HitMapSide(C_chara* c, int direction) {
   if (c == nullptr) return 0;
-  c->touchedSolid = 0;
+  c->touchedObject = 0;
   if (direction < SideMinusX || direction > SideMinusZ) return 0;
   const bool alongX = direction == SideMinusX || direction == SidePlusX;
   const int sign = (direction == SidePlusX || direction == SidePlusZ) ? 1 : -1;
@@ -245,7 +245,7 @@ int HitMapSide(C_chara* c, int direction) {
     }
   }
 
-  if (c->collidesWithSolids != 1) return 0;
+  if (c->collideWithObjects != 1) return 0;
   const double start = (direction == SidePlusX || direction == SidePlusZ) ? DBL_MAX : -DBL_MAX;
   const double found = FindSolidObjectEdge(c, direction, start);
   bool contact = false;
@@ -257,7 +257,7 @@ int HitMapSide(C_chara* c, int direction) {
   }
   if (!contact) return 0;
   (alongX ? c->solidEdgeX : c->solidEdgeZ) = found;
-  c->touchedSolid = 1;
+  c->touchedObject = 1;
   return 1;
 }
 
@@ -307,20 +307,20 @@ double FindSolidObjectEdge(C_chara* c, int direction, double edge) {
 
 int HitCeiling(C_chara* c) {
   if (c == nullptr) return 0;
-  c->touchedSolid = 0;
+  c->touchedObject = 0;
   const double top = Top(c), l = Left(c) + 1, r = Right(c) - 1, f = Front(c) + 1, b = Back(c) - 1;
   const double points[9][2] = {{c->x, c->z}, {l, c->z}, {r, c->z}, {c->x, f}, {l, f},
                                {r, f},       {c->x, b}, {l, b},    {r, b}};
   for (const auto& p : points)
     if (ClassAt(p[0], top, p[1]) == 1) return 1;
-  if (c->collidesWithSolids != 1) return 0;
+  if (c->collideWithObjects != 1) return 0;
   for (auto it = g_liveObjectList.begin(); it != g_liveObjectList.end(); ++it) {
     const C_obj* o = *it;
     if (!IsLiveSolid(o)) continue;
     if (Right(c) >= Left(o) + 3 && Left(c) <= Right(o) - 3 && Back(c) >= Front(o) + 3 &&
         Front(c) <= Back(o) - 3 && c->y > o->y && top < Feet(o) + 10) {
       if (top > Feet(o)) return 0;
-      c->touchedSolid = 1;
+      c->touchedObject = 1;
       c->solidCeilingY = Feet(o);
       return 1;
     }
@@ -331,18 +331,18 @@ int HitCeiling(C_chara* c) {
 void ResolveX(C_chara* c) {
   if (c == nullptr) return;
   if (HitMapSide(c, SidePlusX))
-    c->x = c->touchedSolid ? c->solidEdgeX - c->halfX - 1 : std::floor(Right(c) / 32) * 32 - c->halfX;
+    c->x = c->touchedObject ? c->solidEdgeX - c->halfX - 1 : std::floor(Right(c) / 32) * 32 - c->halfX;
   if (HitMapSide(c, SideMinusX))
-    c->x = c->touchedSolid ? c->solidEdgeX + c->halfX + 1
+    c->x = c->touchedObject ? c->solidEdgeX + c->halfX + 1
                            : std::floor(Left(c) / 32) * 32 + c->halfX + 31;
 }
 
 void ResolveZ(C_chara* c) {
   if (c == nullptr) return;
   if (HitMapSide(c, SidePlusZ))
-    c->z = c->touchedSolid ? c->solidEdgeZ - c->halfZ - 1 : std::floor(Back(c) / 24) * 24 - c->halfZ;
+    c->z = c->touchedObject ? c->solidEdgeZ - c->halfZ - 1 : std::floor(Back(c) / 24) * 24 - c->halfZ;
   if (HitMapSide(c, SideMinusZ))
-    c->z = c->touchedSolid ? c->solidEdgeZ + c->halfZ + 1
+    c->z = c->touchedObject ? c->solidEdgeZ + c->halfZ + 1
                            : std::floor(Front(c) / 24) * 24 + c->halfZ + 23;
 }
 
@@ -350,10 +350,10 @@ void ResolveY(C_chara* c) {
   if (c == nullptr) return;
   if (FindGround(c)) {
     c->speedY = 0;
-    c->y = c->groundY - c->halfY;
+    c->y = c->groundHeight - c->halfY;
   }
   if (HitCeiling(c))
-    c->y = c->touchedSolid ? c->solidCeilingY + c->halfY + 1
+    c->y = c->touchedObject ? c->solidCeilingY + c->halfY + 1
                            : std::floor(Top(c) / 16) * 16 + c->halfY + 15;
 }
 
@@ -374,7 +374,7 @@ void FallAndLand(C_chara* o) {
   if (!FindGround(o) && o->speedY < 15) o->speedY += 0.5;
   o->y += std::floor(o->speedY);
   if (FindGround(o) && o->speedY >= 0) {
-    o->y = o->groundY - o->halfY;
+    o->y = o->groundHeight - o->halfY;
     o->speedY = 0;
   }
 }

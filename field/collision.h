@@ -25,19 +25,19 @@ struct RampSurface {
 };
 RampSurface RampSurfaceAt(int cellClass, double x, double y, double z);
 
-// 1 when standing; writes groundY (DBL_MAX when nothing was found), the slope
+// 1 when standing; writes groundHeight (DBL_MAX when nothing was found), the slope
 // in both units and groundKind.
 int FindGround(C_chara* character);
 // 1 when (x, y, z) is a solid cell with no ramp on top of it, and the
 // character does not stand on a ramp.
 int IsSolidBelowFree(C_chara* character, double x, double y, double z);
-// 1 when that side touches a wall or (with collidesWithSolids) a solid object;
+// 1 when that side touches a wall or (with collideWithObjects) a solid object;
 // any direction outside 1..4 gives no contact.
 int HitMapSide(C_chara* character, int direction);
 // 1 when none of the foot points lies in a cell of the class.
 int NotOnCellClassX(C_chara* character, int cellClass);
 int NotOnCellClassZ(C_chara* character, int cellClass);
-// 1 when the head touches a solid cell or (with collidesWithSolids) the bottom
+// 1 when the head touches a solid cell or (with collideWithObjects) the bottom
 // of a solid object.
 int HitCeiling(C_chara* character);
 // Picks the nearest solid object on that side among the first two that qualify

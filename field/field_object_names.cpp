@@ -19,7 +19,9 @@
 #include "screens/gameover.h"
 #include "screens/title.h"
 #include "ui/efect.h"
+#include "ui/hanyo_draw.h"
 #include "ui/popups.h"
+#include "ui/weather.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ void Actor(int type, int variant, double x, double y, double z) {
 
 // Cut-scene movers and overlays take no position.
 void MoveKodogu(int kind, int variant) { SpawnStandIn("C_moveKodogu", "moveKodogu", {kind, variant}, {}); }
-void HanyoDraw(int kind) { SpawnStandIn("C_hanyoDraw", "hanyoDraw", {kind}, {}); }
+void HanyoDraw(int kind) { SpawnObject(new C_hanyoDraw(kind), ListEnd::Front); }
 
 void Block(int type, double x, double y, double z) {
   SpawnObject(new C_block(type, x, y, z), ListEnd::Front);
@@ -68,6 +70,11 @@ void MakeFieldPlayer(double x, double y, double z) {
   if (g_flatMap == 1 || std::count(std::begin(kGaugeMaps), std::end(kGaugeMaps), g_currentMap) > 0)
     SpawnObject(new C_life(player, &player->fieldLife), ListEnd::Front);
 }
+
+// Snow over the whole screen; waves at the height of the naming cell, the
+// row of the water surface.
+void MakeSnow(double, double, double) { SpawnObject(new C_ame(), ListEnd::Front); }
+void MakeWaves(double, double y, double) { SpawnObject(new C_namisei(y), ListEnd::Front); }
 
 // The title of map 0 and the game-over screen of map 411 place themselves.
 void MakeTitle(double, double, double) { SpawnObject(new C_title(), ListEnd::Front); }
@@ -345,7 +352,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("mutekiba", [](double x, double y, double z) { for (int k = 0; k < 6; ++k) Gimmick(48, k, 0, 0, x + 48 + 128 * k, y, z); }, [] { return g_storyProgress < 750; }),
     N("mzpre", [](double x, double y, double z) { Gimmick(64, 0, 0, 0, x, y, z); }, [] { return g_storyProgress < 670; }),
     N("nabeho", [](double x, double y, double z) { Efect(39, 0, x + 16, y, z - 12); }, [] { return g_storyProgress < 30 || g_storyProgress > 809; }),
-    N("namisei", []([[maybe_unused]] double x, double y, [[maybe_unused]] double z) { SpawnStandIn("C_namisei", "namisei", {}, {y}); }),
+    N("namisei", MakeWaves),
     N("nantoka", [](double x, double y, double z) { Gimmick(54, 0, 0, 0, x, y, z); }, [] { return g_storyProgress < 190; }),
     N("nazogyo", [](double x, double y, double z) { Gimmick(20, 0, 0, 0, x, y, z); }),
     N("ngkmon", [](double x, double y, double z) { Gimmick(58, 0, 0, 0, x + 16, y, z); }, [] { return g_storyProgress < 350; }),
@@ -463,7 +470,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("ylhasem", [](double x, double y, double z) { Gimmick(50, 1, 2, 0, x - 64, y, z); }),
     N("ylhasemh", [](double x, double y, double z) { Gimmick(50, 1, 3, 0, x - 64, y, z); }),
     N("youkan", [](double x, double y, double z) { Efect(50, 0, x + 16, y - 136, z + 36); }),
-    N("yuki", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_ame", "ame", {}, {}); }),
+    N("yuki", MakeSnow),
     N("zabuten", [](double x, double y, double z) { Gimmick(41, 0, 0, 0, x + 16, y, z); }),
 };
 

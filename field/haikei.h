@@ -42,9 +42,9 @@ extern int g_bgOverlayColour;   // packed colour of the colour fade
 extern int g_bgOverlaySpeed;    // alpha step per frame of the colour fade
 extern int g_bgOverlayOnTop;    // 1: the colour fade covers the floor as well
 
-// The overlays off again; run at every scene entry.
-void ResetBackgroundSceneState();
-
 // The tile of the battle floor g_battleFloor at (column 0..15, row 0..10): the
 // image handle, or the blank image for floors without tiles.
 int BattleFloorTile(int column, int row);
+
+// The overlays off again; run at every scene entry.
+void ResetBackgroundSceneState();

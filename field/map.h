@@ -159,9 +159,9 @@ bool HasAnimatedBlocks();
 // another maker instead (tests record them).
 void LoadMapCsv();
 void RestoreSavedMap(int slot);
-using RoomObjectSpawner = void (*)(std::string name, double x, double y, double z);
-void LoadMapCsvWith(RoomObjectSpawner make);
-void RestoreSavedMapWith(int slot, RoomObjectSpawner make);
+using RoomObjectFactory = void (*)(std::string name, double x, double y, double z);
+void LoadMapCsvWith(RoomObjectFactory make);
+void RestoreSavedMapWith(int slot, RoomObjectFactory make);
 // atoi of a text of digits and '-' only (up to a NUL, CR, LF or 2000 characters);
 // 0 for any other text.
 int ParseStrictInt(const char* text);

@@ -150,7 +150,7 @@ void LoadMapCsv() { LoadMapCsvWith(CreateFieldObject); }
 
 void RestoreSavedMap(int slot) { RestoreSavedMapWith(slot, CreateFieldObject); }
 
-void LoadMapCsvWith(RoomObjectSpawner make) {
+void LoadMapCsvWith(RoomObjectFactory make) {
   const MapInfoRecord& record = CurrentRecord();
   const std::string path = "./csv/" + record.roomName + ".csv";
   const int handle = FileRead_open(path.c_str(), 0);
@@ -237,7 +237,7 @@ void LoadMapCsvWith(RoomObjectSpawner make) {
   }
 }
 
-void RestoreSavedMapWith(int slot, RoomObjectSpawner make) {
+void RestoreSavedMapWith(int slot, RoomObjectFactory make) {
   if (slot != 0 && slot != 1) return;
   const SavedMapState& saved = g_map.savedMaps[slot];
   const MapExtent e = CurrentMapExtent();

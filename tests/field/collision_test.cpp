@@ -66,12 +66,12 @@ TEST_F(Collision, EveryRampClassGivesItsSurfaceSlopeAndKindUnderTheCharacter) {
     C_chara* ch = Character(32 + 10, 100, 24 + 12);
     FindGround(ch);
     // The 45-degree angle is stored a hair short of a quarter turn.
-    EXPECT_NEAR(ch->groundY, c.height, 1e-5);
-    EXPECT_EQ(ch->groundSlopeDeg, c.degrees);
+    EXPECT_NEAR(ch->groundHeight, c.height, 1e-5);
+    EXPECT_EQ(ch->slopeDegrees, c.degrees);
     EXPECT_EQ(ch->groundKind, c.kind);
     const RampSurface s = RampSurfaceAt(c.cellClass, 42, 100, 36);
-    EXPECT_EQ(ch->groundY, s.height);
-    EXPECT_EQ(ch->groundSlopeRad, s.radians);
+    EXPECT_EQ(ch->groundHeight, s.height);
+    EXPECT_EQ(ch->slopeAngle, s.radians);
   }
   // Class 2 at dx 10 is the tangent of the stored angle times 10, exactly.
   EXPECT_EQ(RampSurfaceAt(2, 42, 100, 36).height, 96 + 16 - std::tan(0.4636476011428293) * 10);
@@ -98,7 +98,7 @@ TEST_F(Collision, ACharacterStandsWithinItsWalkSpeedAboveTheGround) {
     ch->extraSpeed = c.extraSpeed;
     ch->countdown = c.countdown;
     EXPECT_EQ(FindGround(ch), c.stands);
-    EXPECT_EQ(ch->groundY, 96);
+    EXPECT_EQ(ch->groundHeight, 96);
     EXPECT_EQ(ch->groundKind, 0);
   }
 }
@@ -123,7 +123,7 @@ TEST_F(Collision, ASolidObjectsTopIsGroundUpTo16PixelsBelowTheFeet) {
     double topBelowFeet;
     int solid, lifeState;
     unsigned char meetsSolids;
-    double groundY;  // DBL_MAX: nothing found
+    double groundHeight;  // DBL_MAX: nothing found
   } cases[] = {
       {16, 1, 1, 1, 116}, {17, 1, 1, 1, DBL_MAX}, {-16, 1, 1, 1, 84}, {-17, 1, 1, 1, DBL_MAX},
       {0, 1, 1, 1, 100},  {0, 0, 1, 1, DBL_MAX},  {0, 1, 2, 1, DBL_MAX}, {0, 1, 1, 0, DBL_MAX},
@@ -133,12 +133,12 @@ TEST_F(Collision, ASolidObjectsTopIsGroundUpTo16PixelsBelowTheFeet) {
                                     << ", life " << c.lifeState);
     Empty(8, 20, 3);
     C_chara* ch = Character(100, 100, 36);
-    ch->collidesWithSolids = c.meetsSolids;
+    ch->collideWithObjects = c.meetsSolids;
     C_obj* box = SolidBox(100, 100 + c.topBelowFeet + 16, 36, 16, 16, 12);
     box->solid = c.solid;
     box->lifeState = c.lifeState;
     FindGround(ch);
-    EXPECT_EQ(ch->groundY, c.groundY);
+    EXPECT_EQ(ch->groundHeight, c.groundHeight);
     ResetSceneForTest();
   }
 }
@@ -152,7 +152,7 @@ TEST_F(Collision, WallsStopASideAndResolvePutsTheEdgeOnTheWall) {
   // +x: the right edge reaches column 5 (x 160).
   C_chara* ch = Character(160 - 8 + 2, 96, 36);
   EXPECT_EQ(HitMapSide(ch, SidePlusX), 1);
-  EXPECT_EQ(ch->touchedSolid, 0);
+  EXPECT_EQ(ch->touchedObject, 0);
   EXPECT_EQ(HitMapSide(ch, SideMinusX), 0);
   ResolveX(ch);
   EXPECT_EQ(ch->x + ch->halfX, 160);
@@ -194,8 +194,8 @@ TEST_F(Collision, ClimbingATwoRowRampIntoAPlatformIsNoWall) {
     EXPECT_EQ(HitMapSide(ch, SidePlusX), c.contact);
     if (c.ramp) {
       EXPECT_EQ(FindGround(ch), 1);
-      EXPECT_NEAR(ch->groundY, 88, 1e-5);
-      EXPECT_EQ(ch->groundSlopeDeg, 45);
+      EXPECT_NEAR(ch->groundHeight, 88, 1e-5);
+      EXPECT_EQ(ch->slopeDegrees, 45);
       // Walking down the ramp the other way meets it as no wall either.
       EXPECT_EQ(HitMapSide(ch, SideMinusX), 0);
     }
@@ -212,9 +212,9 @@ TEST_F(Collision, ASolidObjectStopsASideWithinFivePixels) {
     Empty(16, 20, 4);
     C_obj* box = SolidBox(200, 100, 48, 16, 16, 12);  // left edge 184
     C_chara* ch = Character(184 - 8 + c.rightPastLeftEdge, 110, 48);
-    ch->collidesWithSolids = 1;
+    ch->collideWithObjects = 1;
     EXPECT_EQ(HitMapSide(ch, SidePlusX), c.contact);
-    EXPECT_EQ(ch->touchedSolid, c.contact);
+    EXPECT_EQ(ch->touchedObject, c.contact);
     if (c.contact) {
       EXPECT_EQ(ch->solidEdgeX, 184);
       EXPECT_EQ(ch->nearestSolid.Get(), box);
@@ -229,7 +229,7 @@ TEST_F(Collision, ASolidObjectStopsASideWithinFivePixels) {
 TEST_F(Collision, OnlyTheFirstTwoSolidObjectsInListOrderCompete) {
   Empty(16, 20, 8);
   C_chara* ch = Character(100, 110, 90, 8, 8, 5);
-  ch->collidesWithSolids = 1;
+  ch->collideWithObjects = 1;
   // Objects whose front is within 10 px of the back edge (95) are taken.
   SolidBox(100, 100, 104 + 12, 16, 16, 12);                  // front 104
   C_obj* second = SolidBox(100, 100, 102 + 12, 16, 16, 12);  // front 102
@@ -241,7 +241,7 @@ TEST_F(Collision, OnlyTheFirstTwoSolidObjectsInListOrderCompete) {
   // Standing exactly on an object's top is no side contact.
   ResetSceneForTest();
   C_chara* rider = Character(100, 84, 90, 8, 8, 5);
-  rider->collidesWithSolids = 1;
+  rider->collideWithObjects = 1;
   SolidBox(120, 100, 90, 16, 16, 12);  // top 84
   EXPECT_EQ(FindSolidObjectEdge(rider, SidePlusX, DBL_MAX), DBL_MAX);
   EXPECT_EQ(rider->nearestSolid.Get(), nullptr);
@@ -254,7 +254,7 @@ TEST_F(Collision, CeilingsOfCellsAndObjectsStopTheHead) {
   ch->y = 60 + ch->halfY;                  // top 60: inside the ceiling cell
   ch->speedY = -3;
   EXPECT_EQ(HitCeiling(ch), 1);
-  EXPECT_EQ(ch->touchedSolid, 0);
+  EXPECT_EQ(ch->touchedObject, 0);
   ResolveY(ch);
   EXPECT_EQ(ch->y - ch->halfY, 63);
   EXPECT_EQ(ch->speedY, -3);  // left to the caller
@@ -267,15 +267,15 @@ TEST_F(Collision, CeilingsOfCellsAndObjectsStopTheHead) {
   Empty(8, 10, 3);
   C_chara* head = Character(80, 140, 36);  // top 124
   SolidBox(80, 100, 36, 16, 16, 12);       // bottom 116
-  head->collidesWithSolids = 1;
+  head->collideWithObjects = 1;
   EXPECT_EQ(HitCeiling(head), 0);          // 8 px below: near, not touching
   head->y -= 9;                            // top 115
   EXPECT_EQ(HitCeiling(head), 1);
-  EXPECT_EQ(head->touchedSolid, 1);
+  EXPECT_EQ(head->touchedObject, 1);
   EXPECT_EQ(head->solidCeilingY, 116);
   ResolveY(head);
   EXPECT_EQ(head->y - head->halfY, 117);
-  head->collidesWithSolids = 0;
+  head->collideWithObjects = 0;
   head->y -= 2;
   EXPECT_EQ(HitCeiling(head), 0);
 }

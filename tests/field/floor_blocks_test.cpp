@@ -112,7 +112,7 @@ TEST_F(FloorBlocks, AMovingRampPushesOnlyWhileTheCharacterStands) {
     g_map.StoreCell(2, 6, 1, {c.block, 1});
     C_chara* ch = Character(80, 96, 36);
     FindGround(ch);
-    ch->y = ch->groundY - ch->halfY;  // on the ramp's surface
+    ch->y = ch->groundHeight - ch->halfY;  // on the ramp's surface
     ch->countdown = c.countdown;
     const double x = ch->x;
     ApplyFloorBlockEffects(ch);

@@ -88,7 +88,7 @@ TEST_F(WorldObjects, BlocksTakeTheirTypesSizeAndWeightAndSitOnTheirRow) {
     EXPECT_EQ(block.y + block.halfY, 112);  // the bottom of row 6
     EXPECT_EQ(block.halfY, c.hy);
     EXPECT_EQ(block.solid, 1);
-    EXPECT_EQ(block.collidesWithSolids, 1);
+    EXPECT_EQ(block.collideWithObjects, 1);
     EXPECT_EQ(block.touchKind, 5);
     if (c.weight == 999) {
       EXPECT_EQ(block.image, g_blankImage);

@@ -1,5 +1,7 @@
-// The field object factory: a name of a room file becomes the objects of its
-// row in the room-object name table, when the row's condition holds now.
+// The field object factory: an exact name fires its row, any other name the
+// family it belongs to; a row's filter reads the game state at the moment of
+// the call. A name no row knows, or whose class is not written yet, makes
+// nothing.
 #include "field/field_objects.h"
 
 #include "field/field_object_names.h"
