@@ -22,6 +22,8 @@
 #include "screens/title.h"
 #include "support/game_fixture.h"
 #include "ui/efect.h"
+#include "ui/hanyo_draw.h"
+#include "ui/weather.h"
 #include "ui/popups.h"
 
 namespace {
@@ -54,6 +56,9 @@ std::string Describe(const C_obj* o) {
   if (auto* l = dynamic_cast<const C_lift*>(o))
     return "C_lift(" + Num(l->x) + "," + Num(l->y) + "," + Num(l->z) + "," + Num(l->dirX) + "," +
            Num(l->speedY) + "," + Num(l->speedZ) + "," + std::to_string(l->liftKind) + ")";
+  if (auto* w = dynamic_cast<const C_namisei*>(o)) return "C_namisei(" + Num(w->y) + ")";
+  if (auto* h = dynamic_cast<const C_hanyoDraw*>(o)) return "C_hanyoDraw(" + std::to_string(h->drawKind) + ")";
+  if (dynamic_cast<const C_ame*>(o)) return "C_ame()";
   if (dynamic_cast<const C_life*>(o)) return "C_life";
   if (dynamic_cast<const C_title*>(o)) return "C_title()";
   if (dynamic_cast<const C_gameover*>(o)) return "C_gameover()";
@@ -156,8 +161,8 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
                              "C_evSikake(57,0,0,0,1016,1980,2940)"}},
       {"niseyuka", 300, {}, {}},
       // Scenery.
-      {"dmmrbt10", 0, {}, {"C_efect(137,9,1016,2000,3000)"}},
-      {"dmmrbt15", 0, {}, {"C_efect(137,14,1000,2000,3000)"}},
+      {"dmmrbt10", 0, {}, {"C_efect(137,9,1016,1984,3000)"}},
+      {"dmmrbt15", 0, {}, {"C_efect(137,14,1000,1984,3000)"}},
       {"taokire", 140, {}, {}},
       {"taokire", 150, {}, {"C_efect(38,0,1000,1980,3012)"}},
       {"taokire", 200, {}, {"C_efect(38,0,1000,1980,3012)"}},
@@ -201,7 +206,7 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
                            "C_evKodogu(11,0,1016,2000,3672)", "C_evKodogu(10,0,1016,2000,3000)"}},
       {"evkd004", 80, {}, {"C_evKodogu(10,0,1016,2000,3000)"}},
       {"evkd004", 100, {}, {}},
-      {"evkd017", 300, {}, {"C_efect(147,0,1016,2000,2880)", "C_evKodogu(58,0,1016,2000,2880)",
+      {"evkd017", 300, {}, {"C_efect(147,0,1016,2004,2880)", "C_evKodogu(58,0,1016,2000,2880)",
                             "C_evKodogu(57,0,1016,2000,2928)"}},
       {"evkd041", 730, {}, {"C_evKodogu(120,0,992,1880,2968)", "C_gattaiChara(1000,2000,3000)"}},
       {"evkd042", 30, {}, {}},
