@@ -164,10 +164,11 @@ class C_chara : public C_obj {
 
   double walkSpeed = 1.0;
   double wavePhase = 0;          // phase of sine and cosine movements
-  double groundHeight = 800.0;   // height of the ground under it
-  double slopeAngle = 0;         // radians
+  // The ground under it, as the field collision last found it.
+  double groundHeight = 800.0;   // DBL_MAX when nothing was found
+  double slopeAngle = 0;
   int slopeDegrees = 0;
-  int groundKind = 0;            // ground contact, written by the field collision
+  int groundKind = 0;            // 0 level, 1..8 the ramp kinds
   int standingSlopeDeg = 0;      // slope of the ground last landed on
   int image = 0;
   int animCounter = -1;          // -1 restarts the window
@@ -182,11 +183,11 @@ class C_chara : public C_obj {
   int animFrames[12] = {};
   double spriteAngleRad = 0;
   // Field collision working values.
-  unsigned char collideWithObjects = 0;
-  double solidEdgeX = 0, solidEdgeZ = 0, solidCeilingY = 0;
+  unsigned char collideWithObjects = 0;  // 1: also stands on and stops at solid objects
+  double solidEdgeX = 0, solidEdgeZ = 0, solidCeilingY = 0;  // edges of the last object contact
   double standingSlopeRad = 0;
   double extraSpeed = 0;
-  unsigned char touchedObject = 0;
+  unsigned char touchedObject = 0;  // 1: the last side or ceiling contact was an object
   int standingGroundKind = 0;
   int cycleLength = 0;
   int currentCell = 0;
