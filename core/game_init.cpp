@@ -143,6 +143,7 @@ void GameInit() {
   g_saveSlot = 0;
   g_saveId = 0;
   g_noodlesOption = 999;  // not read from the options file yet
+  g_titleShown = 0;
   g_assistUsed = 0;
   g_clearGrade = 0;
   g_slotClearRate = 0;

@@ -40,6 +40,7 @@ extern int g_scriptSignal;        // a cue between objects that do not know each
 extern int g_bgmVolume;           // 0..255
 extern int g_seVolume;            // 0..255
 extern int g_noodlesOption;       // 0 or 1; 999 = not read yet
+extern unsigned char g_titleShown; // 1 once the first title has read the options and started its music
 extern int g_saveSlot;
 extern int g_saveId;
 extern int g_assistUsed;

@@ -63,6 +63,7 @@ int g_scriptSignal = 0;
 int g_bgmVolume = 255;
 int g_seVolume = 255;
 int g_noodlesOption = 999;
+unsigned char g_titleShown = 0;
 int g_saveSlot = 0;
 int g_saveId = 0;
 int g_assistUsed = 0;

@@ -76,6 +76,8 @@ void RestoreFieldObjects() {
   s_fieldSetAside = false;
 }
 
+bool FieldSetAside() { return s_fieldSetAside; }
+
 // A scene clear while the field is still set aside (a lost battle leads to a
 // map change, never to the battle end) deletes that field for good.
 void DiscardSetAsideField() {

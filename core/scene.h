@@ -67,6 +67,9 @@ void RestoreFieldCamera();
 void ReviveFaintedMembers();
 // Deletes the field objects a lost battle left set aside (run by a scene clear).
 void DiscardSetAsideField();
+// True from a battle's start until its end puts the field back (or a scene
+// clear discards it): a battle is active.
+bool FieldSetAside();
 
 // Main depth key of the next object, map strip and shadow record the draw pass
 // merges; INT_MIN when that stream is exhausted.

@@ -104,6 +104,7 @@ void EnterField() {
     RestoreSavedMap(1);
   else
     LoadMapCsv();
+  CreateScreenObjectsStandIn(g_currentMap);  // stand-in until room files name these objects
 
   if (r.savePointX >= 1 && r.savePointY >= 1 && r.savePointZ >= 1) {
     auto* savePoint = new C_murabito(0, r.savePointX * 32.0 - 16, r.savePointY * 16.0 - 8,

@@ -77,6 +77,11 @@ bool RunOneFrame() {
       g_sceneState = SceneStateRun;
       break;
     case SceneStateBattleStart:
+      if (FieldSetAside()) {  // a battle is already running: nothing to start
+        RunScene();
+        g_sceneState = SceneStateRun;
+        break;
+      }
       BackupFieldObjects();
       g_savedCameraX = g_cameraX;
       g_savedShakeFrames = g_screenShakeFrames;
@@ -89,10 +94,13 @@ bool RunOneFrame() {
       g_sceneState = SceneStateRun;
       break;
     case SceneStateBattleEnd:
-      ClearSceneObjects();  // the battle's objects
-      RestoreFieldObjects();
-      RestoreFieldCamera();
-      ReviveFaintedMembers();
+      // Only a running battle ends: a second end would clear the field itself.
+      if (FieldSetAside()) {
+        ClearSceneObjects();  // the battle's objects
+        RestoreFieldObjects();
+        RestoreFieldCamera();
+        ReviveFaintedMembers();
+      }
       RunScene();
       g_sceneState = SceneStateRun;
       break;

@@ -27,3 +27,6 @@
 
 // screens/: the shop's state, reset at field entry.
 #include "screens/shop_state.h"  // ResetShopSceneState
+// screens/: the title and the game-over screen of maps 0 and 411 (a stand-in
+// until room files name them).
+#include "screens/screen_objects.h"  // CreateScreenObjectsStandIn

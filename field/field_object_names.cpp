@@ -8,7 +8,11 @@
 #include "core/game_state.h"
 #include "core/kind_table.h"
 #include "core/obj.h"
+#include "screens/gameover.h"
+#include "screens/title.h"
 #include "ui/efect.h"
+#include "ui/hanyo_draw.h"
+#include "ui/weather.h"
 
 namespace {
 
@@ -20,6 +24,22 @@ template <int N, int Dx>
 void MakeVillagerPicture(double x, double y, double z) {
   SpawnEfect(ListEnd::Front, 137, x + Dx, y, z, N - 1);
 }
+
+// Snow over the whole screen; waves at the height of the naming cell, the
+// row of the water surface.
+void MakeSnow(double, double, double) { SpawnObject(new C_ame(), ListEnd::Front); }
+void MakeWaves(double, double y, double) { SpawnObject(new C_namisei(y), ListEnd::Front); }
+
+// The picture of a cut-scene room. Its actors (C_moveKodogu) join the entry,
+// after the picture, when they are written.
+template <int Kind>
+void MakeCutScenePicture(double, double, double) {
+  SpawnObject(new C_hanyoDraw(Kind), ListEnd::Front);
+}
+
+// The title of map 0 and the game-over screen of map 411 place themselves.
+void MakeTitle(double, double, double) { SpawnObject(new C_title(), ListEnd::Front); }
+void MakeGameover(double, double, double) { SpawnObject(new C_gameover(), ListEnd::Front); }
 
 void MakeVillager(int number, double x, double y, double z) {
   SpawnObject(new C_murabito(number, x, y, z), ListEnd::Front);
@@ -83,6 +103,24 @@ constexpr FieldObjectNameRow kNames[] = {
     N("dmmrbt7", MakeVillagerPicture<7, 0>),
     N("dmmrbt8", MakeVillagerPicture<8, 16>),
     N("dmmrbt9", MakeVillagerPicture<9, 16>),
+    N("ending", nullptr),    // C_ending
+    N("gameover", MakeGameover),
+    N("maomv1", nullptr),    // the cut-scene actors (C_moveKodogu)
+    N("maomv2", nullptr),
+    N("maomv3", nullptr),
+    N("maomv4", nullptr),
+    N("maomv5", nullptr),
+    N("maomv6", nullptr),
+    N("maomv7", nullptr),
+    N("minibr", nullptr),    // C_miniBoat
+    N("namisei", MakeWaves),
+    N("resmv1", MakeCutScenePicture<1>),
+    N("resmv2", MakeCutScenePicture<2>),
+    N("rzgame", nullptr),    // C_rizumuGame
+    N("title", MakeTitle),
+    N("umimv", MakeCutScenePicture<0>),
+    N("vizov", nullptr),     // C_kikuo, its pause menu and gauge
+    N("yuki", MakeSnow),
 };
 
 constexpr FieldObjectFamilyRow kFamilies[] = {

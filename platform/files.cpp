@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,7 @@ struct ReadFile {
   size_t pos = 0;
 };
 std::map<int, ReadFile> s_readFiles;
+int s_failDataWriteAfter = -1;  // tests: bytes the next data write gets out before failing
 int s_nextReadHandle = 1;
 
 bool Exists(const std::string& path) {
@@ -171,6 +173,8 @@ void ReleaseAllReadFiles() { s_readFiles.clear(); }
 
 using namespace platform_detail;
 
+void HeadlessFailNextDataWrite(int afterBytes) { s_failDataWriteAfter = afterBytes; }
+
 int FileRead_open(const char* path, int async) {
   (void)async;
   if (!path) return 0;
@@ -211,8 +215,16 @@ int WriteDataFile(const char* path, const void* data, int size) {
   const char* bytes = static_cast<const char*>(data);
   int written = 0;
   bool ok = true;
+  const int failAfter = s_failDataWriteAfter;
+  s_failDataWriteAfter = -1;
   while (written < size) {
-    ssize_t n = ::write(fd, bytes + written, static_cast<size_t>(size - written));
+    const int limit = failAfter >= 0 ? std::min(size, failAfter) : size;
+    if (written >= limit) {
+      errno = ENOSPC;
+      ok = false;
+      break;
+    }
+    ssize_t n = ::write(fd, bytes + written, static_cast<size_t>(limit - written));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = false;

@@ -59,6 +59,10 @@ struct WindowSetup {
 };
 const WindowSetup& RecordedWindowSetup();
 
+// Makes the next WriteDataFile stop after afterBytes bytes of its temporary
+// file, as a full disk would (-1: no failure).
+void HeadlessFailNextDataWrite(int afterBytes);
+
 // Makes the next ClearScreen or PumpMessages report failure / a closed window.
 void HeadlessFailClearScreen(bool fail);
 void HeadlessCloseWindow(bool closed);

@@ -19,7 +19,8 @@ struct EfectSheetSource {
 constexpr EfectSheetSource kSheetSources[] = {
     {EfectSheet::ObjectSmall, Sheet::ObjectSmall}, {EfectSheet::EnemySmall, Sheet::EnemySmall},
     {EfectSheet::EnemyLarge, Sheet::EnemyLarge},   {EfectSheet::EnemyHuge, Sheet::EnemyHuge},
-    {EfectSheet::ExtraLarge, Sheet::ExtraLarge},   {EfectSheet::MobEnemy, Sheet::MobEnemy},
+    {EfectSheet::ExtraLarge, Sheet::ExtraLarge},   {EfectSheet::SuperLarge, Sheet::SuperLarge},
+    {EfectSheet::Wide, Sheet::Wide},               {EfectSheet::MobEnemy, Sheet::MobEnemy},
     {EfectSheet::MobEnemy2, Sheet::MobEnemy2},     {EfectSheet::Villager, Sheet::Villager},
     {EfectSheet::Vizov, Sheet::Vizov},             {EfectSheet::Onna, Sheet::Onna},
     {EfectSheet::Mazin, Sheet::Mazin},             {EfectSheet::Panya, Sheet::Panya},

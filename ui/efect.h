@@ -17,6 +17,8 @@ enum class EfectSheet {
   EnemyLarge,   // 敵大
   EnemyHuge,    // 敵巨大
   ExtraLarge,   // 特大
+  SuperLarge,   // 超特大
+  Wide,         // よこなが
   MobEnemy,     // ザコ敵
   MobEnemy2,    // ザコ敵2
   Villager,     // 村人

@@ -1,7 +1,7 @@
 // The effect kinds: one row per kind with its look and its behaviours in play
 // and event mode. Battle kinds 1..29, then the enemy kinds, the field kinds and
-// the event kinds. The map decorations (30..75, 111..125, 127..137, 147..149,
-// 152, 153, 157, 160..163, 169) join this table with the maps.
+// the event kinds, then the map decorations (their behaviours in
+// efect_decorations.cpp).
 #include <array>
 #include <initializer_list>
 #include <cmath>
@@ -14,10 +14,12 @@
 #include "field/map.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
+#include "ui/efect_decorations.h"
 
 namespace {
 
 using S = EfectSheet;
+namespace deco = efect_decorations;
 constexpr int kNone = INT_MIN;
 constexpr double kPi = 3.1415926;  // the game's own pi
 
@@ -937,6 +939,94 @@ constexpr EfectKindRow kKinds[] = {
     K(168, S::Villager).Cells({525, 526, 527}).Key(1000).Scale(2).Alpha(0).Events().Event(Event168).r,
     K(170, S::Keep).Events().SetUp(Setup170).Play(End).Event(Event170).r,
     K(171, S::ExtraLarge, 43).Key(110).Events().Event(Event171).r,
+    // Map decorations. Static ones have no behaviour and stay with the scene.
+    K(30, S::EnemySmall, 308).NoShadow().Alpha(200).SetUp(deco::KeepY).Play(deco::Play30).r,
+    K(31, S::EnemySmall, 310).NoShadow().Bias(8).SetUp(deco::KeepY).Play(deco::Bob).r,
+    K(32, S::EnemySmall, 310).NoShadow().Bias(8).SetUp(deco::KeepY).r,
+    K(33, S::EnemyLarge, 21).NoShadow().Bias(-24).r,
+    K(34, S::EnemyLarge, 21).NoShadow().r,
+    K(35, S::EnemySmall, 311).Shadow(kBox, 16, 8).r,
+    K(36, S::EnemySmall, 336).NoShadow().r,
+    K(37, S::MobEnemy2, 529).NoShadow().Bias(24).r,
+    K(38, S::Onna, 256).NoShadow().r,
+    K(39, S::EnemySmall, 339).NoShadow().Events().Play(deco::Play39).Event(deco::Event39).r,
+    K(41, S::EnemySmall, 343).NoShadow().Bias(6).r,
+    K(42, S::EnemySmall, 344).NoShadow().Bias(6).r,
+    K(43, S::EnemySmall, 345).NoShadow().Bias(6).r,
+    K(44, S::EnemySmall, 346).NoShadow().Bias(6).r,
+    K(45, S::EnemySmall, 347).NoShadow().Bias(6).Alpha(128).r,
+    K(46, S::EnemySmall, 348).NoShadow().Bias(6).r,
+    K(47, S::EnemySmall, 349).NoShadow().Bias(6).r,
+    K(48, S::EnemySmall, 350).NoShadow().Bias(6).r,
+    K(49, S::EnemySmall, 351).NoShadow().Bias(6).r,
+    K(50, S::ExtraLarge, 17).NoShadow().Bias(24).r,
+    K(51, S::EnemySmall, 352).NoShadow().Bias(6).r,
+    K(52, S::EnemySmall, 353).NoShadow().Bias(6).r,
+    K(53, S::EnemySmall, 354).NoShadow().Bias(6).r,
+    K(54, S::EnemySmall, 355).NoShadow().Bias(6).r,
+    K(55, S::EnemySmall, 360).NoShadow().Bias(6).Alpha(128).r,
+    K(56, S::EnemySmall, 356).NoShadow().Bias(6).r,
+    K(57, S::EnemySmall, 357).NoShadow().Bias(6).r,
+    K(58, S::EnemySmall, 358).NoShadow().Bias(6).r,
+    K(59, S::EnemySmall, 359).NoShadow().Bias(6).r,
+    K(60, S::ExtraLarge, 18).NoShadow().Bias(40).r,
+    K(61, S::ExtraLarge, 19).NoShadow().Bias(128).r,
+    K(62, S::ExtraLarge, 20).NoShadow().Bias(128).r,
+    K(63, S::ExtraLarge, 21).NoShadow().Bias(128).r,
+    K(64, S::SuperLarge, 0).NoShadow().Bias(96).r,
+    K(65, S::EnemyLarge, 22).NoShadow().Bias(6).r,
+    K(66, S::EnemyLarge, 23).NoShadow().Bias(6).r,
+    K(67, S::EnemyLarge, 24).NoShadow().Bias(6).r,
+    K(68, S::EnemyLarge, 25).NoShadow().Bias(6).Alpha(128).r,
+    K(69, S::EnemyLarge, 26).NoShadow().Bias(6).r,
+    K(70, S::EnemyLarge, 27).NoShadow().Bias(6).r,
+    K(71, S::EnemyLarge, 28).NoShadow().Bias(6).r,
+    K(72, S::EnemyLarge, 29).NoShadow().Bias(6).r,
+    K(73, S::EnemyLarge, 30).NoShadow().Bias(6).r,
+    K(74, S::EnemyLarge, 31).NoShadow().Bias(6).r,
+    K(75, S::EnemyLarge, 32).NoShadow().Bias(-24).Events().Play(deco::Play75).Event(deco::Event75).r,
+    K(111, S::EnemyLarge, 123).NoShadow().SetUp(deco::SetUp111).Play(deco::Play111).r,  // water wheels
+    K(112, S::Blank).NoShadow().Half(32, 16, 12).Bias(-2).Play(deco::Play112).r,
+    K(113, S::EnemySmall, 504).NoShadow().Half(35, 16, 4).Alpha(200).Play(deco::Play113).r,
+    K(114, S::EnemySmall, 508).NoShadow().Half(35, 16, 4).Alpha(200).Play(deco::Play114).r,
+    K(115, S::EnemyHuge, 39).NoShadow().Bias(24).r,
+    K(116, S::SuperLarge, 1).NoShadow().Bias(256).r,
+    K(117, S::EnemySmall, 514).NoShadow().Half(16, 1, 12).Play(deco::Play117).r,
+    K(118, S::Keep).NoShadow().Half(48, 48, 2).SetUp(deco::SetUp118).r,  // a sign in the player's language
+    K(119, S::SuperLarge, 2).NoShadow().Bias(13125).Events().Play(deco::Play119).Event(deco::Event119).r,
+    K(120, S::ExtraLarge, 22).NoShadow().Play(deco::Play120).r,
+    K(121, S::EnemySmall, 336).NoShadow().Play(deco::Play121).r,
+    K(122, S::SuperLarge, 3).NoShadow().Bias(24).r,
+    K(123, S::EnemyHuge, 40).NoShadow().r,
+    K(124, S::EnemyHuge, 41).NoShadow().Bias(-64).r,
+    K(125, S::ObjectSmall, 226).Key(5100).r,
+    K(127, S::EnemyLarge, 135).NoShadow().Half(45, 48, 32).r,
+    K(128, S::EnemySmall, 552).Half(16, 24, 16).Shadow(kSprite, 16, 8).SetUp(deco::SetUp128).Play(deco::Play128).r,
+    K(129, S::EnemyHuge, 50).NoShadow().Half(128, 32, 128).Bias(-64).r,
+    K(130, S::SuperLarge, 4).NoShadow().Bias(-48).r,
+    K(131, S::ExtraLarge, 26).SetUp(deco::BackgroundKey11200).r,
+    K(132, S::EnemyLarge, 140).SetUp(deco::BackgroundKey11300).r,
+    K(133, S::EnemyLarge, 139).SetUp(deco::BackgroundKey11400).r,
+    K(134, S::Wide, 5).Scale(1.5).Events().SetUp(deco::SetUp134).Play(deco::Turn134).Event(deco::Turn134).r,
+    K(135, S::EnemySmall, 551).Events().SetUp(deco::SetUp135).Play(deco::Sway135).Event(deco::Sway135).r,
+    K(136, S::Blank).NoShadow().Half(16, 16, 12).Bias(-2).Play(deco::Play136).r,
+    K(137, S::Keep).Half(10, 32, 10).Shadow(kSprite, 12, 6).SetUp(deco::SetUp137).Play(deco::Play137).r,  // figures
+    K(147, S::Mazin, 313).Half(16, 12, 16).Shadow(kSprite, 12, 8).Events().SetUp(deco::SnapToRow)
+        .Event(deco::Event147).r,
+    K(148, S::ObjectSmall, 29).NoShadow().Events().SetUp(deco::SetUp148).Event(deco::Event148).r,  // smoke
+    K(149, S::MobEnemy2, 534).Half(16, 12, 16).Shadow(kSprite, 12, 8).Events().SetUp(deco::SnapToRow)
+        .Event(deco::Event149).r,
+    K(152, S::EnemySmall, 504).NoShadow().Half(35, 16, 4).Alpha(200).Events().Play(deco::Play113)
+        .Event(deco::Play113).r,
+    K(153, S::EnemySmall, 508).NoShadow().Half(35, 16, 4).Alpha(200).Events().Play(deco::Play114)
+        .Event(deco::Play114).r,
+    K(157, S::MobEnemy2, 551).NoShadow().Half(32, 32, 10).r,
+    K(160, S::EnemySmall, 145).NoShadow().Bias(-24).r,
+    K(161, S::EnemySmall, 145).NoShadow().r,
+    K(162, S::Villager, 352).Shadow(kSprite, 16, 8).Half(16, 30, 16).SetUp(deco::SnapToRow).r,
+    K(163, S::EnemySmall, 147).Half(25, 32, 25).Shadow(kSprite, 24, 12).Events().SetUp(deco::SetUp163)
+        .Play(deco::Animate163).Event(deco::Animate163).r,
+    K(169, S::MobEnemy2, 507).NoShadow().Events().Play(deco::Play169).Event(deco::Event169).r,
 };
 
 static_assert(CheckKindTable<kTopEfectKind + 1>(std::span<const EfectKindRow>(kKinds)).Unique(),

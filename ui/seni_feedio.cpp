@@ -139,9 +139,26 @@ void C_SeniFeedio::Draw() {
   SetBlendState(0, 0);
 }
 
+namespace {
+
+// A transition of the mode that has not yet handed over its scene change.
+bool TransitionPending(int mode) {
+  for (const C_obj* o : g_liveObjectList) {
+    const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
+    if (t == nullptr || t->lifeState != 1 || t->mode != mode) continue;
+    if (mode == TransitionBattleStart ? t->fadeCounter < 91 : t->fadePhase < 2) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void StartBattle(int firstStrikeMember, int enemyInitiative, unsigned char canEscape,
                  int encounterId, int battleBackground, int battleFloor, int battleMusic,
                  int musicAfterBattle) {
+  // One battle at a time: a symbol and a field attack touching in one frame
+  // start one battle, and nothing starts another while it runs.
+  if (g_inBattle == 1 || FieldSetAside() || TransitionPending(TransitionBattleStart)) return;
   g_encounterCanEscape = canEscape;
   g_firstStrikeMember = firstStrikeMember;
   g_enemyInitiative = enemyInitiative;
@@ -158,6 +175,8 @@ void StartBattle(int firstStrikeMember, int enemyInitiative, unsigned char canEs
 }
 
 void LeaveBattle() {
+  // The way back is taken once, whoever asks for it (victory, escape, a boss).
+  if (TransitionPending(TransitionLeaveBattle)) return;
   StopBgm();
   SpawnObject(new C_SeniFeedio(TransitionLeaveBattle, 60, 5, 0, g_musicAfterBattle), ListEnd::Back);
 }

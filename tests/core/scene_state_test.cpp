@@ -1,6 +1,8 @@
 // The frame loop's scene-state machine, driven through the real loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game_state.h"
 #include "core/master_records.h"
 #include "core/obj_ref.h"
@@ -74,7 +76,11 @@ TEST_F(SceneStateTest, BattleSetsTheFieldAsideAndPutsItBackBehindTheTransition) 
   g_sceneState = SceneStateBattleStart;
   ASSERT_TRUE(RunFrames(1));
   EXPECT_EQ(g_sceneState, SceneStateRun);
-  EXPECT_EQ(LiveObjectNames(), std::vector<std::string>{"SeniFeedio"});
+  // The battle scene: the transition kept, the field set aside.
+  const auto names = LiveObjectNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "SeniFeedio"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "batoruMaster"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "fieldA"), 0);
   EXPECT_EQ(g_backupObjectList.size(), 2u);
   EXPECT_EQ(g_cameraY, 0);
   EXPECT_EQ(g_cameraZ, 0);

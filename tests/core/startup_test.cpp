@@ -9,6 +9,7 @@
 #include "core/scene.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "support/game_fixture.h"
 #include "ui/dialogue_table.h"
 
 namespace fs = std::filesystem;
@@ -35,7 +36,10 @@ TEST(StartUpOnSampleData, LoadsEverythingWithoutADebugLineAndRuns) {
 
   for (int i = 0; i < 120; ++i) ASSERT_TRUE(RunOneFrame()) << "frame " << i;
   EXPECT_EQ(HeadlessDebugText(), "");
+  // The title map's scene now holds the title screen.
+  EXPECT_EQ(LiveObjectNames(), std::vector<std::string>{"title"});
 
+  ResetSceneForTest();
   ShutdownLibrary();
   fs::current_path(saved);
 }

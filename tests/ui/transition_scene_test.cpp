@@ -78,10 +78,11 @@ TEST_F(TransitionSceneTest, ABattleStartsOverTheFieldAndLeadsBackToIt) {
   EXPECT_EQ(field->updates, fieldUpdates);
   RunFrames(1);  // the battle scene is entered under the still zooming transition
   EXPECT_EQ(g_inBattle, 1);
-  EXPECT_EQ(LiveObjectNames(), std::vector<std::string>{"SeniFeedio"});
+  EXPECT_TRUE(Has("SeniFeedio"));
+  EXPECT_TRUE(Has("batoruMaster"));
   ASSERT_EQ(g_backupObjectList.size(), 1u);
   EXPECT_EQ(g_backupObjectList.front(), field);
-  ASSERT_GT(RunUntil([] { return g_liveObjectList.empty(); }), 0);
+  ASSERT_GT(RunUntil([] { return !Has("SeniFeedio"); }), 0);
 
   LeaveBattle();
   EXPECT_EQ(g_currentBgm, -1);

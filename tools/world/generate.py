@@ -551,7 +551,9 @@ def trigger_source(world, triggers):
     return "\n".join(lines)
 
 
-def build(source_dir):
+def layout(source_dir):
+    """Lays out the whole world: every exit with its box and kind, and every
+    trigger with its box. Returns (world, triggers)."""
     world = World(read_maps(source_dir))
     world.lay_fixed()
     world.lay_tree()
@@ -570,6 +572,11 @@ def build(source_dir):
         by_map.setdefault(ex.map, []).append(ex)
     triggers = place_triggers(world, by_map)
     check(world, triggers)
+    return world, triggers
+
+
+def build(source_dir):
+    world, triggers = layout(source_dir)
     return exit_source(world), trigger_source(world, triggers)
 
 

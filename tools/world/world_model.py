@@ -185,6 +185,12 @@ FLOORS = {1: 16, 5: 4, 11: 1}
 def floor_row(map_id, size_y):
     return FLOORS.get(map_id, max(1, size_y - 2))
 
+
+# Parts of a room raised above (or sunk below) its floor: map -> list of
+# (first x, first z, last x, last z, row), tiles counted from 1. The village of
+# map 1 stands on two levels: the castle side (the far half) at row 12.
+TERRACES = {1: [(1, 41, 76, 60, 12)]}
+
 # Triggers in table order: (map, event, kind, hint, parameter, line mode,
 # dialogue keys, place). Kinds: 1 examine, 3 on screen, 4 on entry, 5 line.
 # A place is (x, y, z, width, depth); None lets the generator put an examine
@@ -307,3 +313,57 @@ TRIGGERS = [
     (396, 118, 5, 0, 0, 4, [], ("z", 4)),
     (399, 119, 5, 0, 0, 4, [], ("z", 10)),
 ]
+
+# Cells the game sends the player to without an exit: (map, x, y, z), tiles
+# counted from 1 as in an exit, y being the row the player stands in. Every
+# room keeps a floor under them (row y, counted from 0).
+ARRIVAL_TILES = [
+    (2, 27, 5, 10),        # a new game
+    (262, 7, 13, 6),       # back from the boat race
+    (113, 6, 10, 7),       # back from the rhythm game
+    (251, 63, 20, 8),      # the race car and the rail car's ride
+    # The castle's floor-switch warps.
+    (337, 12, 16, 9), (347, 12, 16, 9), (354, 12, 16, 9), (363, 12, 16, 9), (371, 12, 16, 9),
+    # Villagers who take the party somewhere.
+    (130, 5, 15, 5), (129, 8, 2, 7), (6, 25, 11, 11), (236, 17, 9, 7), (240, 11, 7, 4),
+    (204, 19, 7, 9), (204, 11, 7, 10), (287, 15, 9, 21),
+    # Story scenes that end somewhere else.
+    (34, 38, 7, 6), (159, 19, 11, 33), (295, 8, 9, 18), (294, 11, 9, 13), (283, 46, 8, 49),
+    (393, 3, 36, 3), (395, 3, 36, 3), (397, 3, 36, 3),
+    # The way back from the cut-scene maps.
+    (25, 11, 1, 17), (31, 10, 18, 25), (70, 24, 7, 52), (130, 5, 15, 5), (129, 8, 2, 7),
+    (160, 12, 8, 6), (204, 15, 7, 9), (240, 11, 7, 3), (243, 16, 1, 7), (334, 8, 16, 12),
+    # The phone's return to the start of each chapter.
+    (16, 77, 9, 6), (25, 11, 1, 13), (29, 125, 26, 1), (43, 8, 2, 6), (59, 8, 7, 6),
+    (67, 8, 2, 6), (81, 20, 8, 10), (97, 12, 8, 9), (111, 9, 6, 7), (128, 8, 13, 14),
+    (142, 9, 15, 6), (158, 12, 77, 5), (182, 9, 12, 4), (200, 8, 15, 7), (206, 23, 8, 13),
+    (235, 8, 4, 5), (243, 16, 1, 8), (270, 8, 16, 10), (282, 8, 2, 26), (290, 10, 15, 6),
+    (333, 8, 1, 8), (391, 9, 16, 5),
+    # The test machine's warps.
+    (13, 75, 8, 6), (14, 75, 8, 5), (15, 33, 8, 7), (21, 2, 12, 20), (22, 3, 68, 11),
+    (39, 4, 14, 49), (40, 6, 6, 56), (43, 13, 2, 5), (46, 13, 18, 20), (53, 37, 13, 25),
+    (56, 63, 7, 10), (59, 11, 7, 4), (63, 34, 19, 25), (65, 32, 20, 17), (67, 11, 2, 7),
+    (73, 22, 1, 30), (74, 62, 1, 44), (78, 36, 1, 6), (86, 34, 11, 10), (91, 15, 8, 13),
+    (97, 17, 8, 9), (101, 8, 15, 3), (105, 7, 15, 8), (123, 30, 2, 19), (126, 8, 2, 21),
+    (128, 4, 13, 13), (135, 20, 3, 10), (136, 29, 16, 3), (142, 11, 15, 7), (146, 4, 13, 2),
+    (149, 5, 1, 4), (150, 27, 10, 19), (169, 3, 12, 3), (174, 9, 12, 15), (173, 22, 12, 4),
+    (182, 11, 12, 7), (188, 3, 4, 20), (189, 7, 13, 28), (195, 70, 16, 9), (198, 4, 1, 3),
+    (200, 11, 15, 7), (206, 24, 8, 26), (212, 9, 4, 25), (222, 16, 4, 5), (224, 22, 12, 16),
+    (226, 5, 4, 3), (230, 17, 4, 8), (231, 7, 1, 5), (236, 78, 9, 5), (237, 102, 9, 6),
+    (239, 99, 9, 5), (245, 2, 1, 13), (246, 16, 15, 5), (256, 39, 6, 10), (249, 4, 6, 3),
+    (251, 52, 22, 107), (254, 12, 8, 41), (262, 55, 13, 13), (264, 17, 14, 12), (265, 3, 30, 21),
+    (266, 2, 79, 5), (268, 8, 24, 9), (270, 8, 16, 9), (272, 8, 2, 17), (276, 22, 1, 60),
+    (278, 22, 1, 26), (280, 12, 39, 6), (281, 76, 1, 76), (294, 11, 9, 9), (295, 35, 10, 12),
+    (302, 6, 10, 25), (305, 26, 10, 13), (317, 6, 10, 18), (320, 1, 18, 9), (323, 24, 10, 23),
+]
+
+# The objects of the screens built as maps, by map: the title, the rhythm
+# game, the boat race, the ending, the game-over screen and the cut-scene maps.
+SCREEN_OBJECTS = {
+    0: "title", 117: "rzgame", 263: "minibr", 410: "ending", 411: "gameover",
+    400: "maomv1", 401: "maomv2", 402: "maomv3", 403: "umimv", 404: "maomv4",
+    405: "maomv5", 406: "resmv1", 407: "resmv2", 408: "maomv6", 409: "maomv7",
+}
+
+# Rooms where snow falls.
+SNOW_AREAS = {"11yukimiti", "10ykmura", "13uryama"}

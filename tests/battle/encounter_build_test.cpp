@@ -1,0 +1,158 @@
+// Building a battle from an encounter: which enemy kinds stand in which grid
+// slots, the scenery, and the order in which the battle enters the live list.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "battle/b_enemy.h"
+#include "battle/b_player.h"
+#include "battle/batoru_master.h"
+#include "battle/battle_globals.h"
+#include "battle/battle_setup.h"
+#include "battle/encounter_table.h"
+#include "core/game_state.h"
+#include "enemies/enemy_placeholder.h"
+#include "support/game_fixture.h"
+#include "ui/efect.h"
+#include "ui/seni_feedio.h"
+
+namespace {
+
+using Grid = std::array<int, 9>;  // kind per slot, -1 for the placeholder of an empty slot
+
+class EncounterBuild : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    for (int c = 0; c < 4; ++c) g_partyMembership[c] = c == 0;
+    AssignBattlePositions();
+  }
+
+  static Grid BuiltGrid() {
+    Grid g;
+    for (int s = 0; s < 9; ++s) {
+      C_bEnemy* e = g_enemySlots[s].Get();
+      if (auto* p = dynamic_cast<C_bePlaceholder*>(e)) {
+        g[s] = p->kind;
+      } else if (dynamic_cast<C_beDummy*>(e) != nullptr) {
+        g[s] = -1;
+      } else {
+        g[s] = -2;  // empty or something else
+      }
+    }
+    return g;
+  }
+};
+
+// The grid the table row itself names: what the group layouts must give.
+Grid DeclaredGrid(int id) {
+  Grid g;
+  g.fill(-1);
+  if (const EncounterRow* row = FindEncounter(id))
+    for (int i = 0; i < row->count; ++i) g[row->enemies[i].slot] = row->enemies[i].kind;
+  return g;
+}
+
+TEST_F(EncounterBuild, EveryEncounterPutsItsKindsIntoTheSlotsItNames) {
+  for (int id = -1; id <= kEncounterCount; ++id) {
+    SCOPED_TRACE(id);
+    g_encounterId = id;
+    BuildBattle();
+    EXPECT_EQ(BuiltGrid(), DeclaredGrid(id));
+    ResetSceneForTest();
+  }
+}
+
+TEST_F(EncounterBuild, TheGroupLayoutsAndTheIrregularEncounters) {
+  struct Case {
+    int id;
+    Grid grid;
+  } cases[] = {
+      {0, {-1, -1, -1, -1, 1, -1, -1, -1, -1}},
+      {1, {-1, -1, -1, -1, 1, -1, -1, -1, -1}},
+      {12, {-1, -1, -1, -1, 14, -1, -1, -1, 14}},
+      {33, {-1, -1, 28, -1, 28, -1, -1, -1, 28}},
+      {39, {-1, 32, -1, 33, -1, 34, -1, 35, -1}},
+      {53, {-1, -1, 40, -1, 40, 40, -1, -1, 40}},
+      {77, {46, 46, 46, 46, -1, 46, 46, 46, 46}},
+      {89, {51, -1, 51, -1, 53, -1, 52, -1, 52}},
+      {140, {69, 70, 71, 72, 73, 72, 71, 70, 69}},
+      {150, {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+      {-1, {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    g_encounterId = c.id;
+    BuildBattle();
+    EXPECT_EQ(BuiltGrid(), c.grid);
+    ResetSceneForTest();
+  }
+}
+
+TEST_F(EncounterBuild, FillEnemySlotsCountsUpToTheLastGivenKind) {
+  for (int s = 0; s < 9; ++s) g_enemySlots[s].Set(new C_beDummy());
+  FillEnemySlots(51, 51, 53, 52, 52, -1, -1, -1, -1);
+  EXPECT_EQ(BuiltGrid(), (Grid{51, -1, 51, -1, 53, -1, 52, -1, 52}));
+  for (auto& e : g_enemySlots) delete e.Get();
+}
+
+TEST_F(EncounterBuild, TheFactoryRefusesBadSlotsAndLeavesBadKindsEmpty) {
+  for (int s = 0; s < 9; ++s) g_enemySlots[s].Set(new C_beDummy());
+  C_bEnemy* before = g_enemySlots[4].Get();
+  CreateBattleEnemy(5, 9);
+  CreateBattleEnemy(5, -1);
+  EXPECT_EQ(g_enemySlots[4].Get(), before);
+
+  CreateBattleEnemy(81, 4);
+  EXPECT_EQ(g_enemySlots[4].Get(), nullptr);
+  EXPECT_EQ(GetBattleEnemy(4), g_fallbackEnemy);
+  CreateBattleEnemy(-1, 3);
+  EXPECT_EQ(GetBattleEnemy(3), g_fallbackEnemy);
+  for (auto& e : g_enemySlots) delete e.Get();
+}
+
+TEST_F(EncounterBuild, TheBattleEntersTheListEnemiesFirstThenMembersThenTheController) {
+  auto* old = new C_efect(10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  g_liveObjectList.push_front(old);
+  g_encounterId = 7;  // one enemy and one piece of scenery
+  BuildBattle();
+  std::vector<C_obj*> expected;
+  for (int s = 8; s >= 0; --s) expected.push_back(g_enemySlots[s].Get());
+  for (int c = 3; c >= 0; --c) expected.push_back(g_battleMembers[c].Get());
+  std::vector<C_obj*> list(g_liveObjectList.begin(), g_liveObjectList.end());
+  ASSERT_EQ(list.size(), 16u);
+  EXPECT_EQ(std::vector<C_obj*>(list.begin(), list.begin() + 13), expected);
+  EXPECT_EQ(list[13]->name, "batoruMaster");
+  auto* scenery = dynamic_cast<C_efect*>(list[14]);
+  ASSERT_NE(scenery, nullptr);
+  EXPECT_EQ(scenery->kind, 79);
+  EXPECT_EQ(scenery->x, 416);
+  EXPECT_EQ(list[15], old);
+}
+
+TEST_F(EncounterBuild, TheControllerPlacesEverySlotOnTheGrid) {
+  g_encounterId = 140;
+  BuildBattle();
+  const double columnX[3] = {324, 384, 444};
+  const double rowZ[3] = {168, 108, 48};
+  for (int s = 0; s < 9; ++s) {
+    SCOPED_TRACE(s);
+    C_bEnemy* e = GetBattleEnemy(s);
+    EXPECT_EQ(e->gridSlot, s);
+    EXPECT_EQ(e->x, columnX[s % 3]);
+    EXPECT_EQ(e->z, rowZ[s / 3]);
+    EXPECT_EQ(e->y, 384 - e->halfY);
+  }
+}
+
+TEST_F(EncounterBuild, EncounterSixtyFiveBringsTwoPiecesOfScenery) {
+  g_encounterId = 65;
+  BuildBattle();
+  std::vector<int> kinds;
+  for (C_obj* o : g_liveObjectList)
+    if (auto* e = dynamic_cast<C_efect*>(o)) kinds.push_back(e->kind);
+  EXPECT_EQ(kinds, (std::vector<int>{87, 86}));
+}
+
+}  // namespace

@@ -1,0 +1,510 @@
+#!/usr/bin/env python3
+"""Builds the room file of every map from the world model.
+
+    rooms.py SOURCE_DIR CSV_DIR
+
+SOURCE_DIR is the root of the game's sources (the map table is read from
+field/map_info.cpp, the exits and triggers are laid out by generate.py);
+CSV_DIR receives one <room name>.csv per map of the map table. The output
+only depends on the inputs.
+
+A room is a floor at the model's floor row over the whole map, shaped where
+something needs it: the ground under every exit's way in, arrival point,
+save point and trigger sits at the row the player stands on there; holes go
+down through the floor; openings above get a platform (and a spring where a
+jump cannot reach) joined to the floor by stairs; walls along the far and
+side edges carry an invisible block-6 top so nobody climbs over them.
+"""
+
+import os
+import re
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generate as gen  # noqa: E402
+import world_model as wm  # noqa: E402
+
+HOLE = None
+WALK_KINDS = (0, 2, 4, 6)
+HOLE_KINDS = (8, 9, 10, 11)
+PLAYER_HALF_X, PLAYER_HALF_Y, PLAYER_HALF_Z = 12, 30, 12
+# How high the generator lets the player climb: a jump rises about 90 pixels,
+# a spring about 225; the rooms keep a margin below both.
+JUMP_RISE = 64
+SPRING_RISE = 225
+STAIR_STEP = 3           # rows between two stairs
+SPRING = "3#422"
+INVISIBLE_TOP = "0#6"    # sets the column's marker: solid from row 0 down
+
+# The object names the rooms use; every one is a name the field object
+# factory knows.
+VOCABULARY = {"vizov", "yuki", "namisei"} | set(wm.SCREEN_OBJECTS.values())
+
+# Terrain of the rows of the block sheet (variant 0): top, earth, wall. Ids
+# 4..6, the conveyors, turntables, breakables and crumbling floors are avoided.
+PALETTES = [(310 + 50 * k, 312 + 50 * k, 361 + 50 * k) for k in range(8)]
+
+
+class RoomError(Exception):
+    pass
+
+
+def cell_range(low, high, size):
+    """Cells [first, last) that the pixel span low..high covers."""
+    return range(low // size, -(-high // size))
+
+
+def box_cells(place):
+    left, right, _, _, near, far = gen.tile_box(*place)
+    return cell_range(left, right, 32), cell_range(near, far, 24)
+
+
+def arrival_point(ex):
+    """World position (x, feet y, z) where the player appears when it arrives
+    at this exit, as the field player places itself."""
+    x, y, z, w, h, d = ex.place
+    px, py, pz = x * 32 - 16, y * 16 - 8, z * 24 - 12
+    if w % 2 == 0:
+        px += 16
+    if d % 2 == 0:
+        pz -= 12
+    kind = ex.kind
+    if kind == 12:
+        py += PLAYER_HALF_Y + 8
+    elif kind in HOLE_KINDS:
+        py -= h * 16 - 8 + PLAYER_HALF_Y
+    elif kind == 0:
+        pz -= PLAYER_HALF_Z + d * 12 + 8
+    elif kind == 4:
+        pz += PLAYER_HALF_Z + d * 12 + 8
+    elif kind == 2:
+        px += PLAYER_HALF_X + w * 16 + 8
+    elif kind == 6:
+        px -= PLAYER_HALF_X + w * 16 + 8
+    return px, py + PLAYER_HALF_Y, pz
+
+
+def footprint(px, pz):
+    """Cells under a player standing with its centre at (px, pz)."""
+    return [(cx, cz) for cx in cell_range(int(px) - PLAYER_HALF_X, int(px) + PLAYER_HALF_X, 32)
+            for cz in cell_range(int(pz) - PLAYER_HALF_Z, int(pz) + PLAYER_HALF_Z, 24)]
+
+
+class Room:
+    def __init__(self, mp, palette, arrived):
+        self.mp = mp
+        self.arrived = arrived  # (map, exit) of every exit something leads to
+        self.f = mp.floor
+        self.ground = {(x, z): self.f for x in range(mp.sx) for z in range(mp.sz)}
+        self.locked = {}     # (x, z) -> (row, why): ground that must stay as it is
+        self.stairs = set()
+        self.reserved = set()  # kept at the floor, free of stairs and walls
+        self.walls = set()
+        self.springs = set()
+        self.floating = {}   # (x, z) -> row of a lone block above a hole
+        self.objects = {}    # (x, y, z) -> name
+        self.palette = palette
+        self.climb = []      # (cells, row, why): regions the floor must lead up or down to
+        self.base = {}       # (x, z) -> the ground of a terrace
+        for x0, z0, x1, z1, row in wm.TERRACES.get(mp.id, []):
+            cells = [(x, z) for x in range(x0 - 1, x1) for z in range(z0 - 1, z1) if self.inside((x, z))]
+            for c in cells:
+                self.ground[c] = self.base[c] = row
+            self.climb.append((cells, row, "terrace"))
+
+    def inside(self, c):
+        return 0 <= c[0] < self.mp.sx and 0 <= c[1] < self.mp.sz
+
+    def lock(self, cells, row, why):
+        for c in cells:
+            if not self.inside(c):
+                continue
+            old = self.locked.get(c)
+            if old is not None and old[0] != row:
+                raise RoomError("map %d cell %s: %s wants row %s, %s wants row %s"
+                                % (self.mp.id, c, why, row, old[1], old[0]))
+            self.locked[c] = (row, why)
+            self.ground[c] = row
+
+    # --- Needs ----------------------------------------------------------------
+
+    def edge_cells(self, xs, zs):
+        """The cells of the map a box covers, or for a box beyond an edge the
+        row of cells along that edge."""
+        sx, sz = self.mp.sx, self.mp.sz
+        inside = [(x, z) for x in xs for z in zs if 0 <= x < sx and 0 <= z < sz]
+        if inside:
+            return inside
+        cx = [min(max(x, 0), sx - 1) for x in xs]
+        cz = [min(max(z, 0), sz - 1) for z in zs]
+        return sorted({(x, z) for x in cx for z in cz})
+
+    def add_exit(self, ex):
+        xs, zs = box_cells(ex.place)
+        x, y, z, w, h, d = ex.place
+        why = "exit %d" % ex.exit
+        ax, ay, az = arrival_point(ex)
+        if ex.kind in WALK_KINDS:
+            cells = self.edge_cells(xs, zs) + footprint(ax, az)
+            self.lock(cells, y, why)
+            self.climb.append((cells, y, why))
+        elif ex.kind in HOLE_KINDS:
+            cells = self.edge_cells(xs, zs)
+            # A player coming in here leaps out and walks on in its facing:
+            # keep the floor around the hole and ahead of it flat.
+            step = {8: (0, -1), 9: (1, 0), 10: (0, 1), 11: (-1, 0)}[ex.kind]
+            ahead = [(cx + step[0] * k, cz + step[1] * k) for (cx, cz) in cells for k in (1, 2, 3)]
+            self.reserved.update(c for c in self.ring(cells) + ahead
+                                 if self.inside(c) and c not in cells)
+            if ex.dm < 0:
+                # Only arrived at: the player leaps out of a shallow pit.
+                self.lock(cells, y - 1, why)
+            elif y - 1 >= self.f:
+                self.lock(self.hole_cells(ex, cells, step), HOLE, why)
+            else:
+                # A fall through a box above the floor: a ledge beside it to
+                # walk off, at the height of the box's top.
+                self.reserved.update(c for c in cells if self.inside(c))
+                ledge = self.ring(cells)
+                if not ledge:
+                    raise RoomError("map %d: no room beside exit %d" % (self.mp.id, ex.exit))
+                best = min(ledge, key=lambda c: (c in self.locked, abs(c[0] - ax // 32) + abs(c[1] - az // 24)))
+                self.lock([best], y - h, why + " ledge")
+                self.climb.append(([best], y - h, why + " ledge"))
+        elif ex.kind == 12:
+            cells = self.edge_cells(xs, zs)
+            landing = [c for c in footprint(ax, az) if self.inside(c)]
+            if ex.dm < 0:
+                self.need_floor_below(landing, int(ay) // 16 + 1, why)
+                return
+            reach = (y * 16 + 60 + JUMP_RISE) // 16
+            if reach >= self.f:
+                self.need_floor_below(cells, y, why)
+                return
+            # A platform just where the player lands when it comes in here,
+            # from which it jumps back up.
+            if not landing:
+                raise RoomError("map %d: exit %d lands outside the map" % (self.mp.id, ex.exit))
+            if reach >= 1:
+                self.lock(landing, reach, why)
+                self.climb.append((landing, reach, why))
+                return
+            row = min((y * 16 + 60 + SPRING_RISE) // 16, self.f)
+            if row < 1:
+                raise RoomError("map %d exit %d lies beyond any spring" % (self.mp.id, ex.exit))
+            self.lock(landing, row, why)
+            beside = [c for c in self.ring(landing) if c not in self.locked and c not in self.reserved]
+            spots = [c for c in beside if c in cells] or beside
+            if not spots:
+                raise RoomError("map %d: no room for the spring of exit %d" % (self.mp.id, ex.exit))
+            spring = spots[0]
+            self.lock([spring], row, why + " spring")
+            self.springs.add(spring)
+            self.climb.append((landing + [spring], row, why))
+
+    def hole_cells(self, ex, cells, step):
+        """The cells of a hole left open. A player who comes in through a
+        wide hole leaps out of its middle and walks on in its facing: it only
+        clears the hole if the hole ends two cells ahead of where it leaps,
+        so the far part of such a hole is floor."""
+        if (ex.map, ex.exit) not in self.arrived:
+            return cells
+        axis = 0 if step[0] else 1
+        values = sorted({c[axis] for c in cells})
+        if len(values) <= 2:
+            return cells
+        behind = values[:2] if step[axis] > 0 else values[-2:]
+        return [c for c in cells if c[axis] in behind]
+
+    def need_floor_below(self, cells, row, why):
+        """Something lands here from above: the ground must lie at or below
+        `row`, never a hole."""
+        for c in cells:
+            if not self.inside(c):
+                continue
+            if c in self.locked and self.locked[c][0] is HOLE:
+                continue  # lands in a hole on purpose (the tower's falls)
+            if self.ground[c] is not HOLE and self.ground[c] < row:
+                self.lock([c], row, why)
+
+    def ring(self, cells):
+        inside = set(cells)
+        out = []
+        for (x, z) in cells:
+            for c in ((x - 1, z), (x + 1, z), (x, z - 1), (x, z + 1)):
+                if self.inside(c) and c not in inside and c not in out:
+                    out.append(c)
+        return out
+
+    def add_point(self, x, y, z, why):
+        """A cell counted from 1 where something is put down: ground at row y,
+        or lower where the ground there is already settled (it falls onto it)."""
+        c = (x - 1, z - 1)
+        if not self.inside(c):
+            raise RoomError("map %d: %s lies outside the map" % (self.mp.id, why))
+        old = self.locked.get(c)
+        if old is None:
+            self.lock([c], y, why)
+        elif old[0] is HOLE and y < self.f - 4:
+            self.floating[c] = y  # one block high above the hole
+        elif old[0] is HOLE or old[0] < y:
+            raise RoomError("map %d cell %s: %s wants row %s, %s has row %s"
+                            % (self.mp.id, c, why, y, old[1], old[0]))
+
+    def add_trigger(self, t):
+        if t.kind not in (1, 2, 3):
+            return
+        x, y, z, w, d = t.box
+        xs, zs = box_cells((x, y, z, w, 1, d))
+        self.lock(self.edge_cells(xs, zs), y, "trigger of event %d" % t.event)
+
+    # --- Stairs -----------------------------------------------------------------
+
+    def plain(self, c):
+        """The ground of a cell nothing has claimed: the floor or its terrace."""
+        return self.base.get(c, self.f)
+
+    def free_for_stairs(self, c):
+        return (self.inside(c) and c not in self.locked and c not in self.stairs
+                and c not in self.reserved and self.ground[c] == self.f and c not in self.base)
+
+    def build_stairs(self, cells, row, why):
+        """Stairs from the region at `row` to the floor, each a short jump."""
+        step = 2 if self.mp.id in TOP_SOLID else STAIR_STEP
+        if row is HOLE or abs(row - self.f) <= step:
+            return
+        ring = self.ring(cells)
+        if any(c in self.base and abs(self.base[c] - row) <= step for c in ring):
+            return  # it opens onto a terrace, which has its own stairs
+        sign = 1 if row < self.f else -1
+        count = (abs(self.f - row) - 1) // step
+        starts = [c for c in ring if self.free_for_stairs(c)]
+        path = None
+        for start in starts:
+            path = self.find_path(start, count)
+            if path:
+                break
+        if not path:
+            raise RoomError("map %d: no room for the stairs of %s" % (self.mp.id, why))
+        for i, c in enumerate(path):
+            self.ground[c] = row + sign * step * (i + 1)
+            self.stairs.add(c)
+
+    def find_path(self, start, count):
+        """A simple path of `count` free cells from `start`, hugging whatever
+        it passes (fewest free neighbours first) so that it coils up."""
+        path = [start]
+        used = {start}
+        choices = [self.next_cells(start, used)]
+        budget = 20000
+        while len(path) < count:
+            budget -= 1
+            if budget < 0:
+                return None
+            if not choices[-1]:
+                used.discard(path.pop())
+                choices.pop()
+                if not path:
+                    return None
+                continue
+            c = choices[-1].pop(0)
+            path.append(c)
+            used.add(c)
+            choices.append(self.next_cells(c, used))
+        return path
+
+    def next_cells(self, c, used):
+        x, z = c
+        near = [n for n in ((x + 1, z), (x, z + 1), (x - 1, z), (x, z - 1))
+                if self.free_for_stairs(n) and n not in used]
+
+        def onward(n):
+            nx, nz = n
+            return sum(1 for m in ((nx + 1, nz), (nx, nz + 1), (nx - 1, nz), (nx, nz - 1))
+                       if self.free_for_stairs(m) and m not in used and m != c)
+        return sorted(near, key=onward)
+
+    # --- Walls --------------------------------------------------------------------
+
+    def build_walls(self):
+        mp = self.mp
+        if mp.flat or mp.sx < 6 or mp.sz < 6:
+            return
+        edge = [(0, z) for z in range(mp.sz)] + [(mp.sx - 1, z) for z in range(mp.sz)] + \
+               [(x, mp.sz - 1) for x in range(mp.sx)]
+        for c in edge:
+            if c in self.locked or c in self.stairs or c in self.reserved or self.ground[c] != self.plain(c):
+                continue
+            if any(n in self.locked and self.locked[n][0] is HOLE for n in self.ring([c])):
+                continue
+            self.walls.add(c)
+
+    # --- Output -------------------------------------------------------------------
+
+    def level_text(self, x, y, z):
+        name = self.objects.get((x, y, z))
+        text = self.block(x, y, z)
+        if name is None:
+            return text
+        return name + ":" + ("-1" if text == "0" else text)
+
+    def block(self, x, y, z):
+        top, earth, wall = self.palette
+        c = (x, z)
+        f = self.plain(c)
+        if c in self.walls:
+            cap = max(0, f - 4)
+            if y == cap:
+                return INVISIBLE_TOP
+            if cap < y < f:
+                return "0#%d" % wall
+        if self.floating.get(c) == y:
+            return "0#%d" % top
+        g = self.ground[c]
+        if g is HOLE or y < g:
+            return "0"
+        if y == g:
+            return SPRING if c in self.springs else "0#%d" % top
+        return "0#%d" % earth
+
+    def text(self):
+        mp = self.mp
+        lines = []
+        for y in range(mp.sy):
+            cells = []
+            for x in range(mp.sx):
+                cells.append("|".join(self.level_text(x, y, z) for z in range(mp.sz)))
+            lines.append(",".join(cells) + "\n")
+        return "".join(lines)
+
+
+TOP_SOLID = set()
+WATER_ROWS = {}  # map -> row of its water surface
+SAVE_POINTS = {}
+
+
+def read_map_extras(source_dir):
+    text = open(os.path.join(source_dir, "field", "map_info.cpp"), encoding="utf-8").read()
+
+    def block(name):
+        hit = re.search(r"%s\[\] = \{(.*?)\};" % name, text, re.S)
+        return [tuple(int(n) for n in row.split(","))
+                for row in re.findall(r"\{([-\d, ]+)\}", hit.group(1))]
+    for first, last in block("kTopSolid"):
+        TOP_SOLID.update(range(first, last + 1))
+    for row in block("kWater"):
+        WATER_ROWS[row[0]] = row[1]
+    for m, x, y, z in block("kSavePoints"):
+        SAVE_POINTS[m] = (x, y, z)
+
+
+def field_map(mp):
+    return mp.id not in wm.SCREEN_OBJECTS and mp.id != 0
+
+
+def build_rooms(source_dir):
+    read_map_extras(source_dir)
+    world, triggers = gen.layout(source_dir)
+    areas = sorted({mp.area for mp in world.maps})
+    arrived = {(ex.dm, ex.de) for ex in world.exits.values()}
+    rooms = []
+    for mp in world.maps:
+        room = Room(mp, PALETTES[areas.index(mp.area) % len(PALETTES)], arrived)
+        rooms.append(room)
+        exits = [ex for ex in mp.slots if ex is not None]
+        # Holes and walkways first: the falls and openings then find what
+        # room is left around them.
+        for ex in sorted(exits, key=lambda e: (e.kind == 12, e.exit)):
+            room.add_exit(ex)
+        for t in triggers:
+            if t.map == mp.id:
+                room.add_trigger(t)
+        for m, x, y, z in wm.ARRIVAL_TILES:
+            if m == mp.id:
+                room.add_point(x, y, z, "arrival tile (%d, %d, %d)" % (x, y, z))
+        if mp.id in SAVE_POINTS:
+            x, y, z = SAVE_POINTS[mp.id]
+            room.add_point(x, y, z, "save point")
+            room.add_point(x, y, z - 2, "carpet arrival")
+        for cells, row, why in room.climb:
+            room.build_stairs(cells, row, why)
+        room.build_walls()
+        place_objects(room, exits)
+    return world, triggers, rooms
+
+
+def place_objects(room, exits):
+    mp = room.mp
+    screen = wm.SCREEN_OBJECTS.get(mp.id)
+    if screen is not None:
+        room.objects[(0, 0, 0)] = screen
+        return
+    if mp.id == 0:
+        return
+    # The player stands where the first exit brings it (or in the middle).
+    spot = None
+    if exits:
+        ax, _, az = arrival_point(exits[0])
+        c = (int(ax) // 32, int(az) // 24)
+        if room.inside(c) and room.ground[c] is not HOLE and room.ground[c] > 0:
+            spot = c
+    if spot is None:
+        standing = [c for c, g in room.ground.items() if g is not HOLE and g > 0 and c not in room.walls]
+        spot = min(standing, key=lambda c: (abs(c[0] - mp.sx // 2) + abs(c[1] - mp.sz // 2), c))
+    room.objects[(spot[0], room.ground[spot] - 1, spot[1])] = "vizov"
+    # Snow falls over the whole screen and the waves lie on the water
+    # surface, whatever cell names them: the first cells of the top row and
+    # of the surface row.
+    if mp.area in wm.SNOW_AREAS:
+        put_in_row(room, 0, "yuki")
+    if mp.id in WATER_ROWS:
+        put_in_row(room, WATER_ROWS[mp.id], "namisei")
+
+
+def put_in_row(room, y, name):
+    """Names an object in the first free cell of row y."""
+    for x in range(room.mp.sx):
+        for z in range(room.mp.sz):
+            if (x, y, z) not in room.objects:
+                room.objects[(x, y, z)] = name
+                return
+    raise RoomError("map %d: no cell left in row %d for %s" % (room.mp.id, y, name))
+
+
+def check_vocabulary(rooms):
+    for room in rooms:
+        for name in room.objects.values():
+            if name not in VOCABULARY:
+                raise RoomError("map %d names the unknown object %r" % (room.mp.id, name))
+
+
+def main(argv):
+    if len(argv) < 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    source_dir, out_dir = argv[1], argv[2]
+    try:
+        _, _, rooms = build_rooms(source_dir)
+        check_vocabulary(rooms)
+    except (RoomError, gen.WorldError) as error:
+        print("rooms: %s" % error, file=sys.stderr)
+        return 1
+    os.makedirs(out_dir, exist_ok=True)
+    for room in rooms:
+        path = os.path.join(out_dir, room.mp.name + ".csv")
+        data = room.text().encode("ascii")
+        try:
+            with open(path, "rb") as f:
+                if f.read() == data:
+                    continue  # unchanged: keep the file's time
+        except OSError:
+            pass
+        with open(path + ".part", "wb") as f:
+            f.write(data)
+        os.replace(path + ".part", path)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
