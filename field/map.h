@@ -1,13 +1,36 @@
-// Stand-in until the field map lands: the map object with its block grid, the
-// cell-class and water queries, the draw strips the scene merges, and the
-// scene-entry hooks (room file, saved maps, story edits), all doing the least.
+// The field map: one global object holding the block grid of the current map
+// and everything derived from it (column markers, draw strips, the block
+// images, the animated blocks and two kept copies of earlier maps). It answers
+// every question field code asks about the world and is filled by the room-file
+// loader, edited by the story block edits and drawn strip by strip.
+//
+// Coordinates: x right, 32 pixels a column; y down, 16 pixels a row; z depth,
+// 24 pixels a level. Every read outside the current map's size gives a fixed
+// answer; every write outside it does nothing.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/obj.h"
 
-// blockId -1 = no block; variant -1 none, 0/2/3 solid sheets, 1 ramps and water.
+// blockId -1 = no block; variant -1 none (neither drawn nor solid), 0/2/3 solid
+// sheets, 1 ramps, water and free cells by block id.
 struct MapCell {
   int blockId;
   int variant;
+};
+
+// Rows 0..markerRow of one column of one level count as solid, whatever the
+// cells hold. Kind 5: the whole column; 6: its top part; -1: no marker.
+struct ColumnMarker {
+  int markerRow;
+  int markerKind;
+};
+
+// One object name of a kept map, with the cell that named it.
+struct SpawnRecord {
+  int cellX = 0, cellY = 0, cellZ = 0;
+  std::string objectName;
 };
 
 // One row of one level, drawn as a unit and merged with the objects by depth.
@@ -18,47 +41,136 @@ struct DrawStrip {
   int backKey;   // back top edge of its cells
 };
 
-struct SavedMapState {
-  int mapIndex = -1;  // -1 = none
+// A block whose image cycles through a range of block ids.
+struct AnimatedBlock {
+  int blockId, variant;  // the cell contents that animate; blockId -1 ends the table
+  int frame;             // block id shown now
+  int firstFrame, lastFrame;
+  int framesPerStep;
+  int counter;
 };
 
 enum {
   kGridColumns = 128,
   kGridRows = 80,
   kGridLevels = 128,
+  kGridCells = kGridColumns * kGridRows * kGridLevels,
   kMaxDrawStrips = 10240,
+  kBlockSheetCells = 1500,
+  kBlockVariants = 4,
+  kAnimatedBlockSlots = 20,
   kWaterBlockId = 1200,
+  kRampBlockLimit = 1200,  // variant 1 blocks below this are ramps
 };
+
+// A kept copy of a map as it was parsed from its room file. The grid and the
+// strips live on the heap, allocated once with the state, so a state can be
+// made or assigned anywhere without a 10 MB temporary on the stack.
+struct SavedMapState {
+  std::vector<MapCell> grid = std::vector<MapCell>(kGridCells, MapCell{-1, -1});
+  // Every object name of the map, so a restore creates what a fresh load creates.
+  std::vector<SpawnRecord> spawns;
+  std::vector<DrawStrip> strips = std::vector<DrawStrip>(kMaxDrawStrips, DrawStrip{0, 0, 0, 0});
+  int stripCount = 0;
+  ColumnMarker columnMarkers[kGridLevels][kGridColumns];
+  int mapIndex = -1;  // -1 = none
+};
+
+// The part of the fixed arrays the current map uses: its size, limited to them.
+struct MapExtent {
+  int sizeX, sizeY, sizeZ;
+};
+MapExtent CurrentMapExtent();
+
+// A world coordinate's cell index along one axis: -1 for any negative (or not
+// a number) coordinate, a large index for a huge one.
+int CellIndexOf(double coordinate, double cellSize);
 
 class C_map : public C_obj {
  public:
   C_map();
+  ~C_map() override;
 
-  MapCell CellAt(double x, double y, double z);
-  MapCell CellAtIndex(int x, int y, int z);
+  // Cells of a world position or of indices; the default cell {-1, -1} outside the map.
+  MapCell CellAt(double x, double y, double z) const;
+  MapCell CellAtIndex(int x, int y, int z) const;
+  // Writes the cell at a world position; outside the map nothing happens. Markers,
+  // strips and kept copies stay as they are.
   void SetCellAt(double x, double y, double z, int variant, int blockId);
-  // 1 solid, -1 free, 2..13 ramps.
-  int CellClassAt(double x, double y, double z);
-  int CellClassAtIndex(int x, int y, int z);
-  // 1 for the water block, else -1.
-  int IsWaterAt(double x, double y, double z);
-  void DrawStrip(int row, int depth);
+  // The one way to write a cell or a marker by index: outside the current map
+  // (or the arrays) the write is dropped.
+  void StoreCell(int x, int y, int z, MapCell cell);
+  void StoreMarker(int x, int z, ColumnMarker marker);
+  // The marker of a column, or the default marker {-1, -1} outside the map.
+  ColumnMarker MarkerAt(int x, int z) const;
 
-  // Zero-filled at program start, like the rest of the map's fixed storage.
-  MapCell grid[kGridColumns * kGridRows * kGridLevels];
+  // 1 solid, -1 free (also water), 2..13 ramps; fixed answers beyond the edges.
+  int CellClassAt(double x, double y, double z) const;
+  int CellClassAtIndex(int x, int y, int z) const;
+  // 1 for the water block (variant 1, block 1200), else -1.
+  int IsWaterAt(double x, double y, double z) const;
+  int IsWaterCell(int x, int y, int z) const;
+
+  // Block drawing (map_draw.cpp).
+  void DrawStrip(int row, int depth);
+  bool IsBlockDrawn(int x, int y, int z) const;
+  bool IsBlockShaded(int x, int y, int z) const;
+  bool CastsOverheadShade(int x, int y, int z) const;
+  bool CastsSideShadow(int x, int y, int z) const;
+  void DrawOverheadShade(int y, int z);
+  void DrawSideShadows(int y, int z);
+
+  // Zero-filled at program start; each map writes the cells inside its size.
+  MapCell grid[kGridCells];
+  ColumnMarker columnMarkers[kGridLevels][kGridColumns];
   SavedMapState savedMaps[2];
-  int nextSavedSlot = 0;
-  int blockImages[4][1500] = {};
-  int shadowImage = 0, shadowImage2 = 0;
+  int nextSavedSlot = 0;  // the slot the next kept map is written to
+  int blockImages[kBlockVariants][kBlockSheetCells] = {};
   int stripCount = 0;
   ::DrawStrip strips[kMaxDrawStrips] = {};
+  const MapCell defaultCell{-1, -1};
+  const ColumnMarker defaultMarker{-1, -1};
+  int shadowImage = 0, shadowImage2 = 0;  // round shadows under particular blocks
+  AnimatedBlock animatedBlocks[kAnimatedBlockSlots];
+
+  // Working values of DrawStrip: the column being drawn, the row the overhead
+  // search stopped at and whether it drew a shade; the animation override of
+  // the cell being drawn (-1 none).
+  int drawColumn = 0;
+  int shadeSearchRow = 0;
+  unsigned char overheadShadeDrawn = 0;
+  int overrideVariant = -1, overrideBlock = -1;
 };
 
 extern C_map g_map;
 
+// 1 while the reveal field action shows hidden blocks, villagers and gimmicks;
+// set by the field player every play frame.
+extern unsigned char g_revealMode;
+
+// The cell a position lies in, as a flat index of the grid (no bounds test).
+inline int GridIndex(int x, int y, int z) { return x + kGridColumns * y + kGridColumns * kGridRows * z; }
+
 void StepBlockAnimations();
+bool HasAnimatedBlocks();
+
+// Room files and kept maps (map_loader.cpp). Both create the room's objects
+// through the field object factory; the ...With forms hand the names to
+// another maker instead (tests record them).
 void LoadMapCsv();
 void RestoreSavedMap(int slot);
+using RoomObjectFactory = void (*)(std::string name, double x, double y, double z);
+void LoadMapCsvWith(RoomObjectFactory make);
+void RestoreSavedMapWith(int slot, RoomObjectFactory make);
+// atoi of a text of digits and '-' only (up to a NUL, CR, LF or 2000 characters);
+// 0 for any other text.
+int ParseStrictInt(const char* text);
+void AddDrawStrip(int row, int level, int index);
+
+// Story block edits (story_block_edits.cpp).
 void ApplyStoryBlockEdits();
+
 // The fixed water surface: water row x 16 on maps of water kind 1, else 1280.
 double WaterSurfaceY();
+// Whether a block stays visible while the reveal action is off.
+bool IsShownWithoutReveal(int variant, int blockId);

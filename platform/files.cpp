@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,8 +15,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/platform.h"
@@ -31,6 +32,7 @@ struct ReadFile {
 std::map<int, ReadFile> s_readFiles;
 int s_failDataWriteAfter = -1;  // tests: bytes the next data write gets out before failing
 int s_nextReadHandle = 1;
+std::set<std::string> s_notedFolders;
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -151,12 +153,114 @@ std::string ResolvePath(const char* cp932Path) {
 }
 
 bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out) {
-  std::ifstream in(utf8Path, std::ios::binary);
-  if (!in) return false;
+  int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat st;
-  if (::stat(utf8Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // Sized from fstat; a file that grows meanwhile is read to its new end.
+  out.resize(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  bool ok = true;
+  for (;;) {
+    unsigned char more[4096];
+    bool past = got == out.size();
+    unsigned char* into = past ? more : out.data() + got;
+    size_t room = past ? sizeof more : out.size() - got;
+    ssize_t n = ::read(fd, into, room);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    if (past) out.insert(out.end(), more, more + n);
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.resize(ok ? got : 0);
+  return ok;
+}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
+  if (this != &other) {
+    clear();
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(mapped_, other.mapped_);
+  }
+  return *this;
+}
+
+void FileBytes::clear() {
+  if (mapped_ > 0) ::munmap(data_, mapped_);
+  data_ = nullptr;
+  size_ = mapped_ = 0;
+}
+
+bool ReadWholeFile(const std::string& utf8Path, FileBytes& out) {
+  // A file that keeps growing while it is read is given up after a few tries.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    int result = ReadWholeFileOnce(utf8Path, out);
+    if (result >= 0) return result == 1;
+  }
+  out.clear();
+  return false;
+}
+
+// 1 read, 0 failed, -1 the file grew meanwhile.
+int ReadWholeFileOnce(const std::string& utf8Path, FileBytes& out) {
+  out.clear();
+  int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return 0;
+  }
+  // One page more than the file: a file that grew since fstat shows as a
+  // full buffer, and is then read the ordinary way.
+  size_t room = static_cast<size_t>(st.st_size) + 4096;
+  void* pages = ::mmap(nullptr, room, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (pages == MAP_FAILED) {
+    ::close(fd);
+    return 0;
+  }
+  out.data_ = static_cast<unsigned char*>(pages);
+  out.mapped_ = room;
+  size_t got = 0;
+  bool ok = true;
+  while (got < room) {
+    ssize_t n = ::read(fd, out.data_ + got, room - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (!ok || got == room) {
+    out.clear();
+    return ok ? -1 : 0;
+  }
+  out.size_ = got;
+  return 1;
+}
+
+void NoteMissingDataFolder(const std::string& resolvedPath) {
+  static const char* const kFolders[] = {"gazo", "oto", "csv"};
+  std::vector<std::string> parts = SplitComponents(resolvedPath);
+  if (resolvedPath.empty() || resolvedPath[0] == '/' || parts.empty()) return;
+  for (const char* folder : kFolders) {
+    if (!SameIgnoringAsciiCase(parts[0], folder)) continue;
+    if (s_notedFolders.count(folder) || Exists(ResolvePath(folder))) return;
+    s_notedFolders.insert(folder);
+    char cwd[4096];
+    std::string here = ::getcwd(cwd, sizeof cwd) ? cwd : ".";
+    LogLine(std::string("data folder ./") + folder + " is missing in " + here +
+            ": start the game inside a data folder holding gazo, oto and csv, or point "
+            "GAME_DATA_DIR at one (GAME_DATA_DIR=/path/to/data ./run; see README.md)");
+    return;
+  }
 }
 
 void LogLine(const std::string& utf8Line) {
@@ -167,7 +271,10 @@ void LogLine(const std::string& utf8Line) {
   }
 }
 
-void ReleaseAllReadFiles() { s_readFiles.clear(); }
+void ReleaseAllReadFiles() {
+  s_readFiles.clear();
+  s_notedFolders.clear();
+}
 
 }  // namespace platform_detail
 
@@ -179,7 +286,11 @@ int FileRead_open(const char* path, int async) {
   (void)async;
   if (!path) return 0;
   ReadFile file;
-  if (!ReadWholeFile(ResolvePath(path), file.bytes)) return 0;
+  std::string resolved = ResolvePath(path);
+  if (!ReadWholeFile(resolved, file.bytes)) {
+    NoteMissingDataFolder(resolved);
+    return 0;
+  }
   int handle = s_nextReadHandle++;
   if (s_nextReadHandle <= 0) s_nextReadHandle = 1;
   s_readFiles[handle] = std::move(file);
@@ -206,12 +317,14 @@ int WriteDataFile(const char* path, const void* data, int size) {
     LogLine("data file " + target + ": cannot create the folder");
     return -1;
   }
-  std::string temp = target + ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A name of its own, so two writers to one folder never share a temporary.
+  std::string temp = target + ".tmp.XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) {
     LogLine("data file " + target + ": cannot write (" + std::strerror(errno) + ")");
     return -1;
   }
+  ::fchmod(fd, 0644);
   const char* bytes = static_cast<const char*>(data);
   int written = 0;
   bool ok = true;
@@ -232,11 +345,12 @@ int WriteDataFile(const char* path, const void* data, int size) {
     }
     written += static_cast<int>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  int error = ok ? 0 : errno;
+  if (ok && ::fsync(fd) != 0) ok = false, error = errno;
+  if (::close(fd) != 0 && ok) ok = false, error = errno;
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
   if (!ok) {
-    LogLine("data file " + target + ": cannot write (" + std::strerror(errno) + ")");
+    LogLine("data file " + target + ": cannot write (" + std::strerror(error ? error : EIO) + ")");
     ::unlink(temp.c_str());
     return -1;
   }

@@ -3,24 +3,24 @@
 // cell can be sampled (also bilinearly) without reaching its neighbours.
 //
 // At load only the PNG's header and chunk checksums are read, so a missing,
-// truncated or damaged file gives -1 handles at once and start-up stays fast.
-// The pixels are decoded later: in the window back end on worker threads
-// straight away (the first draw of a cell waits for its sheet), in the
-// headless back end on the first draw of one of its cells, on the caller's
-// thread (tests touch few sheets).
+// truncated, damaged or oversized file gives -1 handles at once and start-up
+// stays fast. The pixels are decoded later, without checking the checksums a
+// second time: in the window back end on the platform's workers straight away
+// (the first draw of a cell waits for its sheet), in the headless back end on
+// the first draw of one of its cells, on the caller's thread (tests touch few
+// sheets).
 #include <pixman.h>
+#include <time.h>
 
 #include <condition_variable>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
 #include "platform/png_io.h"
+#include "platform/workers.h"
 
 namespace platform_detail {
 namespace {
@@ -28,11 +28,12 @@ namespace {
 struct Sheet {
   std::string path;  // for the log
   int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  // Under s_decodeMutex: 0 pending, 1 ready, 2 failed; the file until decoded.
+  PixelVector pixels;
+  // Under s_decodeMutex: 0 pending, 1 ready, 2 failed; started once a thread
+  // decodes it; the file until decoded.
   int state = 0;
-  bool queued = false;
-  std::vector<unsigned char> file;
+  bool started = false;
+  FileBytes file;
 };
 
 struct Cell {
@@ -46,85 +47,79 @@ int s_handleBase = 0;  // handles of released tables are never given again
 
 std::mutex s_decodeMutex;
 std::condition_variable s_decodeDone;
-std::condition_variable s_workWaiting;
-std::deque<std::function<void()>> s_work;
-std::vector<std::thread> s_workers;
-bool s_stopWorkers = false;
 
-void WorkerLoop() {
-  for (;;) {
-    std::function<void()> job;
-    {
-      std::unique_lock<std::mutex> lock(s_decodeMutex);
-      s_workWaiting.wait(lock, [] { return s_stopWorkers || !s_work.empty(); });
-      if (s_work.empty()) return;
-      job = std::move(s_work.front());
-      s_work.pop_front();
-    }
-    job();
-  }
-}
-
-void DecodeInto(Sheet* sheet, std::vector<unsigned char> file) {
-  int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
-  std::string error;
-  bool ok = DecodePng(file, &w, &h, pixels, error) && w == sheet->width && h == sheet->height;
-  if (!ok) LogLine("image " + sheet->path + ": " + (error.empty() ? "size changed" : error));
+void Finish(Sheet* sheet, int state, PixelVector* pixels) {
   std::lock_guard<std::mutex> lock(s_decodeMutex);
-  if (ok) sheet->pixels = std::move(pixels);
-  sheet->state = ok ? 1 : 2;
+  if (pixels) sheet->pixels = std::move(*pixels);
+  sheet->file.clear();
+  sheet->state = state;
   s_decodeDone.notify_all();
 }
 
+void DecodeInto(Sheet* sheet, const FileBytes& file, bool (*giveUp)()) {
+  int w = 0, h = 0;
+  PixelVector pixels;
+  std::string error;
+  bool ok = DecodePng(file.bytes(), &w, &h, pixels, error, true, giveUp) && w == sheet->width &&
+            h == sheet->height;
+  if (!ok && error != "abandoned")
+    LogLine("image " + sheet->path + ": " + (error.empty() ? "size changed" : error));
+  Finish(sheet, ok ? 1 : 2, ok ? &pixels : nullptr);
+}
+
+// A decode on the main thread gives way to a closed window or a stop signal,
+// looked for at most every 10 ms.
+bool MainThreadGivesUp() {
+  static long long s_nextLookNs = 0;
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  long long now = static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+  if (now < s_nextLookNs) return false;
+  s_nextLookNs = now + 10000000LL;
+  return QuitRequested();
+}
+
 void QueueDecode(const std::shared_ptr<Sheet>& sheet) {
-  std::lock_guard<std::mutex> lock(s_decodeMutex);
-  sheet->queued = true;
-  if (s_workers.empty()) {
-    unsigned n = std::max(2u, std::thread::hardware_concurrency());
-    s_stopWorkers = false;
-    for (unsigned i = 0; i < n; ++i) s_workers.emplace_back(WorkerLoop);
-  }
-  s_work.emplace_back([sheet]() {
-    std::vector<unsigned char> file;
-    {
-      std::lock_guard<std::mutex> l(s_decodeMutex);
-      file.swap(sheet->file);
-    }
-    DecodeInto(sheet.get(), std::move(file));
-  });
-  s_workWaiting.notify_one();
+  RunOnWorker(
+      [sheet] {
+        {
+          // A draw that needed the sheet first may have taken it over.
+          std::lock_guard<std::mutex> lock(s_decodeMutex);
+          if (sheet->started) return;
+          sheet->started = true;
+        }
+        // The file stays with the sheet while it is decoded: nobody else
+        // touches it once the decode has started.
+        DecodeInto(sheet.get(), sheet->file, WorkersStopping);
+      },
+      [sheet] {
+        std::lock_guard<std::mutex> lock(s_decodeMutex);
+        if (sheet->started) return;
+        sheet->state = 2;
+        s_decodeDone.notify_all();
+      });
 }
-
-// Jobs not yet started are dropped; the running ones are waited for.
-void StopWorkers() {
-  {
-    std::lock_guard<std::mutex> lock(s_decodeMutex);
-    s_work.clear();
-    s_stopWorkers = true;
-    s_workWaiting.notify_all();
-  }
-  for (auto& t : s_workers) t.join();
-  s_workers.clear();
-}
-
-// Worker threads must not outlive the program's static data.
-struct WorkerJoiner {
-  ~WorkerJoiner() { StopWorkers(); }
-} s_workerJoiner;
 
 // Loads the sheet and returns it, or null after logging why.
 std::shared_ptr<Sheet> OpenSheet(const char* path) {
   std::string resolved = ResolvePath(path ? path : "");
   auto sheet = std::make_shared<Sheet>();
   sheet->path = Cp932ToUtf8(path ? path : "");
-  std::vector<unsigned char> file;
+  FileBytes file;
   if (!path || !ReadWholeFile(resolved, file)) {
+    NoteMissingDataFolder(resolved);
     LogLine("image " + sheet->path + ": cannot open the file");
     return nullptr;
   }
-  if (!ReadPngSize(file, &sheet->width, &sheet->height) || !CheckPngChunks(file)) {
+  if (!ReadPngSize(file.bytes(), &sheet->width, &sheet->height) || !CheckPngChunks(file.bytes())) {
     LogLine("image " + sheet->path + ": not a PNG file or a damaged one");
+    return nullptr;
+  }
+  if (!PictureSizeAllowed(sheet->width, sheet->height)) {
+    LogLine("image " + sheet->path + ": picture too large (" + std::to_string(sheet->width) +
+            " x " + std::to_string(sheet->height) + "; at most " +
+            std::to_string(kMaxPictureSide) + " on a side and " +
+            std::to_string(kMaxPicturePixels) + " pixels)");
     return nullptr;
   }
   sheet->file = std::move(file);
@@ -151,22 +146,29 @@ pixman_image_t* CellImage(int handle, int* width, int* height) {
   Cell& cell = s_cells[static_cast<size_t>(index)];
   if (!cell.image) {
     Sheet& sheet = *cell.sheet;
-    std::vector<unsigned char> file;
     bool decodeHere = false;
     int state;
     {
       std::unique_lock<std::mutex> lock(s_decodeMutex);
-      if (sheet.state == 0 && !sheet.queued) {
-        sheet.queued = true;
-        file.swap(sheet.file);
+      if (sheet.state == 0 && !sheet.started) {
+        // Not begun yet (headless, or still queued behind other sheets):
+        // decoding it here is sooner than waiting for a worker.
+        sheet.started = true;
         decodeHere = true;
       } else {
-        s_decodeDone.wait(lock, [&] { return sheet.state != 0; });
+        // A closed window or a stop signal must end the game within a frame,
+        // however long the sheet still takes: the cell is then not drawn.
+        while (sheet.state == 0) {
+          if (s_decodeDone.wait_for(lock, std::chrono::milliseconds(10)) ==
+                  std::cv_status::timeout &&
+              QuitRequested())
+            return nullptr;
+        }
       }
       state = sheet.state;
     }
     if (decodeHere) {
-      DecodeInto(&sheet, std::move(file));
+      DecodeInto(&sheet, sheet.file, g_headless ? nullptr : MainThreadGivesUp);
       std::lock_guard<std::mutex> lock(s_decodeMutex);
       state = sheet.state;
     }

@@ -1,14 +1,50 @@
 // Set-up, the frame and the Windows services: the operations that pick the
 // back end (window or headless) and hand over to it.
+#include <csignal>
 #include <cstdio>
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/workers.h"
 
 namespace platform_detail {
 bool g_headless = false;
 bool g_initialised = false;
 WindowSetup g_setup;
+
+namespace {
+volatile sig_atomic_t s_stopSignal = 0;
+struct sigaction s_oldInt, s_oldTerm;
+bool s_signalsInstalled = false;
+
+void OnStopSignal(int) { s_stopSignal = 1; }
+}  // namespace
+
+// SIGINT (Ctrl+C in a terminal) and SIGTERM end the game as a closed window
+// does: at the next PumpMessages, with the normal shutdown.
+void InstallStopSignals() {
+  s_stopSignal = 0;
+  if (s_signalsInstalled) return;
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, &s_oldInt);
+  sigaction(SIGTERM, &action, &s_oldTerm);
+  s_signalsInstalled = true;
+}
+
+void RestoreStopSignals() {
+  if (!s_signalsInstalled) return;
+  sigaction(SIGINT, &s_oldInt, nullptr);
+  sigaction(SIGTERM, &s_oldTerm, nullptr);
+  s_signalsInstalled = false;
+}
+
+bool QuitRequested() {
+  if (s_stopSignal) return true;
+  if (g_headless) return HeadlessWindowClosed();
+  return g_initialised && WindowQuitPending();
+}
 }  // namespace platform_detail
 
 using namespace platform_detail;
@@ -47,6 +83,7 @@ int InitLibrary() {
   }
   // No audio device is not an error: the game runs silent.
   if (!g_headless) OpenAudioDevice();
+  InstallStopSignals();
   g_initialised = true;
   ClearScreen(nullptr);
   return 0;
@@ -58,6 +95,8 @@ int SelectDrawTarget(int target) {
 }
 
 int ShutdownLibrary() {
+  // Decoding still under way is abandoned, not waited for.
+  StopWorkers();
   if (!g_initialised) {
     // Loaded data may exist without InitLibrary (tools load and draw headless).
     ReleaseAllImages();
@@ -71,11 +110,13 @@ int ShutdownLibrary() {
   ReleaseAllReadFiles();
   ClearDebugText();
   if (!g_headless) WindowShutdown();
+  RestoreStopSignals();
   g_initialised = false;
   return 0;
 }
 
 int PumpMessages() {
+  if (s_stopSignal) return 1;
   if (g_headless) return HeadlessWindowClosed() ? 1 : 0;
   if (!g_initialised) return 1;
   return WindowPumpMessages();

@@ -1,7 +1,10 @@
 // State and helpers shared by the platform's own sources. Nothing outside
 // platform/ includes this file.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -48,13 +51,50 @@ void ReleaseAllReadFiles();
 // component, else the exact conversion (so a writer creates it).
 std::string ResolvePath(const char* cp932Path);
 std::string Cp932ToUtf8(const std::string& text);
+// The whole file in one sized read; false for a missing file or a folder.
 bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out);
+
+// A big file's bytes, read in one sized read into memory mapped in one go:
+// no zero-filling and no page faults one page at a time (each costs a trap,
+// dearly so on a virtual machine), which makes reading a picture sheet several
+// times faster than into a vector.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(FileBytes&& other) noexcept { *this = std::move(other); }
+  FileBytes& operator=(FileBytes&& other) noexcept;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes() { clear(); }
+  const unsigned char* data() const { return data_; }
+  size_t size() const { return size_; }
+  std::span<const unsigned char> bytes() const { return {data_, size_}; }
+  void clear();
+
+ private:
+  friend int ReadWholeFileOnce(const std::string& utf8Path, FileBytes& out);
+  unsigned char* data_ = nullptr;
+  size_t size_ = 0, mapped_ = 0;
+};
+bool ReadWholeFile(const std::string& utf8Path, FileBytes& out);
+int ReadWholeFileOnce(const std::string& utf8Path, FileBytes& out);
+// After a file could not be opened: when the data folder it lies in (./gazo,
+// ./oto, ./csv) is missing altogether, one line says so and how to point the
+// game at its data, once per folder.
+void NoteMissingDataFolder(const std::string& resolvedPath);
 
 // One line to stderr and ./Log.txt.
 void LogLine(const std::string& utf8Line);
 
 // --- Debug text ---
 const std::string& DebugTextBuffer();
+
+// --- Ending the game ---
+// A closed window or SIGINT/SIGTERM: PumpMessages reports it, and waits for
+// decoding give up at once.
+bool QuitRequested();
+void InstallStopSignals();
+void RestoreStopSignals();
 
 // --- Random ---
 void SeedRandomFromTime();
@@ -75,6 +115,7 @@ void HeadlessNotePresent();
 int WindowInit();           // 0 or -1 (message already printed)
 void WindowShutdown();
 int WindowPumpMessages();
+bool WindowQuitPending();  // a close is waiting in the event queue
 void WindowPresent();
 int WindowMilliseconds();
 void WindowSleep(int ms);

@@ -16,10 +16,12 @@ struct MemoryReader {
   const unsigned char* data;
   size_t size;
   size_t pos;
+  bool (*giveUp)();
 };
 
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
   auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  if (r->giveUp && r->giveUp()) png_error(png, "abandoned");
   if (count > r->size - r->pos) png_error(png, "unexpected end of file");
   std::memcpy(out, r->data + r->pos, count);
   r->pos += count;
@@ -40,7 +42,7 @@ void OnWarning(png_structp, png_const_charp) {}
 inline uint32_t Div255(uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
 }  // namespace
 
-bool ReadPngSize(const std::vector<unsigned char>& file, int* width, int* height) {
+bool ReadPngSize(std::span<const unsigned char> file, int* width, int* height) {
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (file.size() < 24 || std::memcmp(file.data(), kSignature, 8) != 0 ||
       std::memcmp(file.data() + 12, "IHDR", 4) != 0)
@@ -56,7 +58,12 @@ bool ReadPngSize(const std::vector<unsigned char>& file, int* width, int* height
   return true;
 }
 
-bool CheckPngChunks(const std::vector<unsigned char>& file) {
+bool PictureSizeAllowed(int width, int height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         static_cast<long long>(width) * height <= kMaxPicturePixels;
+}
+
+bool CheckPngChunks(std::span<const unsigned char> file) {
   if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) return false;
   auto be32 = [&](size_t at) {
     return (uint32_t(file[at]) << 24) | (uint32_t(file[at + 1]) << 16) |
@@ -79,8 +86,9 @@ bool CheckPngChunks(const std::vector<unsigned char>& file) {
   return false;
 }
 
-bool DecodePng(const std::vector<unsigned char>& file, int* width, int* height,
-               std::vector<uint32_t>& pixels, std::string& error) {
+bool DecodePng(std::span<const unsigned char> file, int* width, int* height,
+               PixelVector& pixels, std::string& error, bool chunksChecked,
+               bool (*giveUp)()) {
   if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) {
     error = "not a PNG file";
     return false;
@@ -92,7 +100,7 @@ bool DecodePng(const std::vector<unsigned char>& file, int* width, int* height,
     return false;
   }
   png_infop info = png_create_info_struct(png);
-  MemoryReader reader{file.data(), file.size(), 0};
+  MemoryReader reader{file.data(), file.size(), 0, giveUp};
   std::vector<png_bytep> rows;
   if (!info || setjmp(png_jmpbuf(png))) {
     error = errorText.text[0] ? errorText.text : "broken PNG";
@@ -100,9 +108,17 @@ bool DecodePng(const std::vector<unsigned char>& file, int* width, int* height,
     return false;
   }
   png_set_read_fn(png, &reader, ReadFromMemory);
-  png_set_user_limits(png, 65535, 65535);
+  png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  // Ancillary chunks are not used; a damaged file cannot make them cost memory.
+  png_set_chunk_malloc_max(png, 8u << 20);
+  if (chunksChecked) {
+    // The chunk checksums already vouch for every byte of the data stream.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  }
   png_read_info(png, info);
   png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  if (!PictureSizeAllowed(static_cast<int>(w), static_cast<int>(h))) png_error(png, "picture too large");
   int colourType = png_get_color_type(png, info);
   int depth = png_get_bit_depth(png, info);
   // Everything becomes 8-bit B, G, R, A in memory, i.e. 0xAARRGGBB words.
@@ -117,7 +133,7 @@ bool DecodePng(const std::vector<unsigned char>& file, int* width, int* height,
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "unexpected row layout");
-  pixels.assign(static_cast<size_t>(w) * h, 0);
+  pixels.resize(static_cast<size_t>(w) * h);
   rows.resize(h);
   for (png_uint_32 y = 0; y < h; ++y)
     rows[y] = reinterpret_cast<png_bytep>(pixels.data() + static_cast<size_t>(y) * w);

@@ -52,7 +52,7 @@ void SetIconFromData() {
   std::vector<unsigned char> file;
   if (!ReadWholeFile(ResolvePath("./gazo/icon.png"), file)) return;
   int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
+  PixelVector pixels;
   std::string error;
   if (!DecodePng(file, &w, &h, pixels, error)) return;
   // Back to straight alpha for SDL.
@@ -234,12 +234,18 @@ int WindowPumpMessages() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
   // The game stands still while the window is minimised or in the background.
-  while (!s_closed && (s_minimised || s_focusLost)) {
+  while (!s_closed && (s_minimised || s_focusLost) && !QuitRequested()) {
     if (SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
   }
   if (s_closed) return 1;
   // Time spent waiting is not made up afterwards.
   return 0;
+}
+
+bool WindowQuitPending() {
+  if (s_closed) return true;
+  SDL_PumpEvents();
+  return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
 void WindowPresent() {

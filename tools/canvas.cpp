@@ -156,3 +156,38 @@ void DrawNumberLabel(Canvas& canvas, int x, int y, int value, int scale) {
   FillBox(canvas, x, y, DigitsWidth(value, scale) + 2 * scale, 7 * scale, Rgba{24, 24, 32, 255});
   DrawDigits(canvas, x + scale, y + scale, value, scale, Rgba{255, 255, 255, 255});
 }
+
+namespace {
+
+uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
+  uint32_t h = x * 0x8DA6B343u ^ y * 0xD8163841u ^ seed * 0xCB1AB31Fu;
+  h ^= h >> 13;
+  h *= 0x5BD1E995u;
+  return h ^ (h >> 15);
+}
+
+}  // namespace
+
+void AddPixelArtDetail(Canvas& canvas, uint32_t seed) {
+  const int w = canvas.width, h = canvas.height;
+  auto alphaAt = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= w || y >= h ? 0 : canvas.At(x, y)[3];
+  };
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint8_t* p = canvas.At(x, y);
+      if (p[3] == 0) continue;
+      // Shading in steps over 2 x 2 pixel grains, the way pixel artists
+      // dither, and a lighter speck now and then.
+      const uint32_t grain = Hash(static_cast<uint32_t>(x >> 1), static_cast<uint32_t>(y >> 1), seed);
+      int shade = static_cast<int>(grain % 7) * 6 - 18;
+      const uint32_t fine = Hash(static_cast<uint32_t>(x), static_cast<uint32_t>(y), seed + 1);
+      if ((fine & 15) == 0) shade += 24;
+      for (int c = 0; c < 3; ++c) p[c] = ToByte(p[c] + shade + static_cast<int>((fine >> (4 + c * 3)) & 3));
+      // A rim pixel next to transparency is partly see-through.
+      if (p[3] == 255 && (alphaAt(x - 1, y) == 0 || alphaAt(x + 1, y) == 0 || alphaAt(x, y - 1) == 0 ||
+                          alphaAt(x, y + 1) == 0))
+        p[3] = static_cast<uint8_t>(150 + (fine >> 12) % 90);
+    }
+  }
+}

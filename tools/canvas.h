@@ -45,3 +45,9 @@ int DigitsWidth(int value, int scale);
 void DrawDigits(Canvas& canvas, int x, int y, int value, int scale, Rgba c);
 // The digits on a small dark plate, so they read on any colour.
 void DrawNumberLabel(Canvas& canvas, int x, int y, int value, int scale);
+
+// Texture and soft edges over what is painted, as hand-made pixel art has:
+// dithered shading in a few steps on every visible pixel and partly
+// transparent rims, deterministic from the seed. Transparent areas stay
+// transparent.
+void AddPixelArtDetail(Canvas& canvas, uint32_t seed);

@@ -255,7 +255,8 @@ std::vector<uint8_t> MakeSheet(const SheetSpec& s) {
       case CellStyle::Shadow: PaintShadow(canvas, cell); break;
     }
   }
-  return EncodePng(canvas);
+  if (g_fullSizeData) AddPixelArtDetail(canvas, static_cast<uint32_t>(s.hue * 7 + s.cells));
+  return EncodePng(canvas, g_fullSizeData);
 }
 
 // The round shade the map lays on a block's 32 x 24 top face.

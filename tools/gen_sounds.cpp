@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr int kSampleRate = 22050;
+// 22050 Hz for the placeholders, 44100 Hz for the full-size set; set by
+// AddSoundJobs before any job runs.
+int kSampleRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 
 enum class Voice { Sine, Square, Saw, Triangle, Noise, Kick, Snare, HiHat, Clave };
@@ -159,9 +161,82 @@ std::vector<float> MakeTrack(int track) {
   return out;
 }
 
+// --- The full-size set: stereo 44.1 kHz, as long as real effects and tracks ---
+
+// Puts a mono signal in stereo: panned, the far side a few milliseconds late,
+// with a faint noise bed (room tone) so the encoder has real detail to keep.
+std::vector<float> Stereo(const std::vector<float>& mono, double pan, uint32_t seed) {
+  const size_t delay = static_cast<size_t>(0.004 * kSampleRate);
+  Noise noise{seed * 747796405u + 7};
+  std::vector<float> out(mono.size() * 2);
+  for (size_t i = 0; i < mono.size(); ++i) {
+    const float late = i >= delay ? mono[i - delay] : 0.0f;
+    out[i * 2] = static_cast<float>(mono[i] * (1 - pan) + late * pan * 0.6 + noise.Next() * 0.01);
+    out[i * 2 + 1] = static_cast<float>(mono[i] * pan + late * (1 - pan) * 0.6 + noise.Next() * 0.01);
+  }
+  return out;
+}
+
+// 0.2 to 3 s: the placeholder's note, an octave layer and a noise burst.
+std::vector<float> MakeFullEffect(int index) {
+  static const Voice kVoices[] = {Voice::Sine, Voice::Square, Voice::Saw, Voice::Triangle, Voice::Noise};
+  const double seconds = 0.2 + (index * 53 % 100) / 99.0 * 2.8;
+  const double hz = 220.0 * std::pow(2.0, (index * 7 % 36) / 12.0);
+  static const double kGlides[] = {1.0, 1.5, 0.5};
+  const double endHz = hz * kGlides[index / 5 % 3];
+  std::vector<float> mono;
+  AddNote(mono, 0, kVoices[index % 5], hz, endHz, seconds, 0.4, static_cast<uint32_t>(index));
+  AddNote(mono, 0, Voice::Triangle, hz * 2, endHz * 2, seconds * 0.7, 0.15, 0);
+  AddNote(mono, 0, Voice::Noise, 1000, 1000, std::min(seconds, 0.3), 0.2, static_cast<uint32_t>(index + 500));
+  mono.resize(static_cast<size_t>(seconds * kSampleRate));
+  return Stereo(mono, 0.3 + (index % 5) * 0.1, static_cast<uint32_t>(index));
+}
+
+// Two to four minutes: bars of eight melody notes over a bass line and a
+// hi-hat on every beat, a new melody every bar.
+std::vector<float> MakeFullTrack(int track) {
+  static const int kPentatonic[] = {0, 2, 4, 7, 9, 12};
+  const double seconds = 120 + (track * 41 % 121);
+  const double noteSeconds = 0.2 + (track % 3) * 0.05;
+  const int root = 48 + track * 7 % 12;
+  const Voice lead = track % 2 ? Voice::Square : Voice::Triangle;
+  const size_t total = static_cast<size_t>(seconds * kSampleRate);
+  std::vector<float> mono(total, 0.0f);
+  uint32_t state = 0x9E3779B9u * static_cast<uint32_t>(track + 1);
+  const size_t noteSamples = static_cast<size_t>(noteSeconds * kSampleRate);
+  for (size_t n = 0; (n + 1) * noteSamples < total; ++n) {
+    state = state * 1664525u + 1013904223u;
+    const size_t start = n * noteSamples;
+    const double hz = MidiHz(root + 12 + kPentatonic[(state >> 16) % 6]);
+    AddNote(mono, start, lead, hz, hz, noteSeconds, 0.3, 0);
+    AddNote(mono, start, Voice::HiHat, 1, 1, noteSeconds * 0.5, 0.08, static_cast<uint32_t>(n));
+    if (n % 4 == 0 && (n + 4) * noteSamples < total) {
+      const double bass = MidiHz(root - 12 + ((n / 4) % 2 ? 7 : 0));
+      AddNote(mono, start, Voice::Sine, bass, bass, 4 * noteSeconds, 0.3, 0);
+    }
+  }
+  mono.resize(total);
+  return Stereo(mono, 0.45, static_cast<uint32_t>(track + 1000));
+}
+
 }  // namespace
 
 void AddSoundJobs(std::vector<OutputJob>& jobs) {
+  if (g_fullSizeData) {
+    kSampleRate = 44100;
+    // Cost in seconds of stereo sound; the longest start first.
+    for (int i = 0; i < static_cast<int>(std::size(kSeFiles)); ++i)
+      jobs.push_back({std::string("oto/se/") + kSeFiles[i], 3e5,
+                      [i] { return EncodeOggVorbis(MakeFullEffect(i), 2, kSampleRate, 1000 + i, 0.3f); }});
+    for (int i = 0; i < static_cast<int>(std::size(kRhythmSounds)); ++i)
+      jobs.push_back({std::string("oto/se/rizuge/") + kRhythmSounds[i].file, 1e5,
+                      [i] { return EncodeOggVorbis(Stereo(MakeRhythmSound(kRhythmSounds[i], i), 0.5, i), 2,
+                                                   kSampleRate, 2000 + i, 0.3f); }});
+    for (int i = 0; i < static_cast<int>(std::size(kBgmFiles)); ++i)
+      jobs.push_back({std::string("oto/bgm/") + kBgmFiles[i], 1e9,
+                      [i] { return EncodeOggVorbis(MakeFullTrack(i), 2, kSampleRate, 3000 + i, 0.3f); }});
+    return;
+  }
   // Cost in samples, weighted: encoding a second of sound takes about as long
   // as painting a few hundred thousand pixels.
   constexpr double kSampleCost = 40;

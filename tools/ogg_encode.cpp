@@ -15,11 +15,10 @@ void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
 }  // namespace
 
 std::vector<uint8_t> EncodeOggVorbis(const std::vector<float>& samples, int channels,
-                                     int sampleRate, int serial) {
+                                     int sampleRate, int serial, float quality) {
   vorbis_info vi;
   vorbis_info_init(&vi);
-  // The lowest quality the encoder offers: placeholders only need to sound.
-  if (vorbis_encode_init_vbr(&vi, channels, sampleRate, -0.1f) != 0) {
+  if (vorbis_encode_init_vbr(&vi, channels, sampleRate, quality) != 0) {
     vorbis_info_clear(&vi);
     throw std::runtime_error("Vorbis encoder refuses the format");
   }

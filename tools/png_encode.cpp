@@ -15,7 +15,7 @@ void NoFlush(png_structp) {}
 
 }  // namespace
 
-std::vector<uint8_t> EncodePng(const Canvas& canvas) {
+std::vector<uint8_t> EncodePng(const Canvas& canvas, bool thorough) {
   std::vector<uint8_t> out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) throw std::runtime_error("png_create_write_struct failed");
@@ -27,10 +27,10 @@ std::vector<uint8_t> EncodePng(const Canvas& canvas) {
   png_set_write_fn(png, &out, AppendBytes, NoFlush);
   png_set_IHDR(png, info, canvas.width, canvas.height, 8, PNG_COLOR_TYPE_RGB_ALPHA,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 1);
-  // The sheets are flat colours on transparency: the Sub filter keeps them
-  // small at next to no cost, where adaptive filtering costs time.
-  png_set_filter(png, 0, PNG_FILTER_SUB);
+  png_set_compression_level(png, thorough ? 6 : 1);
+  // The placeholder sheets are flat colours on transparency: the Sub filter
+  // keeps them small at next to no cost, where adaptive filtering costs time.
+  png_set_filter(png, 0, thorough ? PNG_ALL_FILTERS : PNG_FILTER_SUB);
   png_write_info(png, info);
   for (int y = 0; y < canvas.height; ++y)
     png_write_row(png, const_cast<png_bytep>(&canvas.pixels[static_cast<size_t>(y) * canvas.width * 4]));

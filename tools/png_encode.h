@@ -6,5 +6,6 @@
 #include "tools/canvas.h"
 
 // An 8-bit RGBA PNG of the canvas. Fast zlib level and no time chunk, so the
-// same canvas always gives the same bytes.
-std::vector<uint8_t> EncodePng(const Canvas& canvas);
+// same canvas always gives the same bytes. thorough: zlib's default level and
+// adaptive filters, as a painting program saves (slower, smaller on detail).
+std::vector<uint8_t> EncodePng(const Canvas& canvas, bool thorough = false);

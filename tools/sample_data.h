@@ -13,6 +13,12 @@ struct OutputJob {
   std::function<std::vector<uint8_t>()> make;
 };
 
+// --full-size: data as big and as detailed as a real data folder, for the
+// start-up benchmark (sheets of detailed pixel art with soft alpha, stereo
+// 44.1 kHz effects of 0.2 to 3 s and tracks of two to four minutes). Set
+// before the jobs are made.
+extern bool g_fullSizeData;
+
 // ./gazo: every image sheet, the single images and the window icon.
 void AddImageJobs(std::vector<OutputJob>& jobs);
 // ./gazo/文字.png and ./gazo/文字ミニ.png, rendered from a TrueType font file.

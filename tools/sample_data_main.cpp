@@ -1,4 +1,5 @@
 // sample_data_gen OUTPUT_DIR [--source DIR] [--only TEXT]... [--font FILE] [--threads N]
+//                 [--full-size]
 //
 // Writes the placeholder data set into OUTPUT_DIR: the pictures and fonts of
 // ./gazo, the sounds of ./oto, and the ./csv and ./data folders; with --source
@@ -6,7 +7,8 @@
 // sources name. --only keeps the pictures and sounds whose path contains one
 // of the given texts; --font names the TrueType font of the two font sheets
 // (default: the first Japanese font found). The same program always writes
-// the same bytes.
+// the same bytes. --full-size makes the big benchmark set instead (see
+// sample_data.h); it takes minutes and about 200 MB.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -27,6 +29,8 @@
 
 namespace fs = std::filesystem;
 
+bool g_fullSizeData = false;
+
 namespace {
 
 // Written beside the target and renamed over it, so an interrupted run never
@@ -43,7 +47,7 @@ void WriteWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: sample_data_gen OUTPUT_DIR [--source DIR] [--only TEXT]... [--font FILE] [--threads N]\n");
+  std::fprintf(stderr, "usage: sample_data_gen OUTPUT_DIR [--source DIR] [--only TEXT]... [--font FILE] [--threads N] [--full-size]\n");
   return 2;
 }
 
@@ -57,7 +61,9 @@ int main(int argc, char** argv) {
   unsigned threadCount = std::max(1u, std::thread::hardware_concurrency());
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--only" || arg == "--font" || arg == "--threads" || arg == "--source") && i + 1 < argc) {
+    if (arg == "--full-size") {
+      g_fullSizeData = true;
+    } else if ((arg == "--only" || arg == "--font" || arg == "--threads" || arg == "--source") && i + 1 < argc) {
       const std::string value = argv[++i];
       if (arg == "--only") only.push_back(value);
       else if (arg == "--source") sourceDir = value;
@@ -126,6 +132,15 @@ int main(int argc, char** argv) {
   if (!sourceDir.empty()) {
     if (GenerateDialogueMaster(outputDir.string(), sourceDir)) ++written;
     else errors.push_back("csv/セリフマスタ.csv: not written");
+    // The title map's room (4 x 4 cells, one level, no blocks), unless the
+    // world's room generator has written it already.
+    const fs::path titleRoom = outputDir / "csv" / "zzz_title.csv";
+    if (!fs::exists(titleRoom)) {
+      const std::string row = "0,0,0,0\n";
+      const std::string room = row + row + row + row;
+      WriteWholeFile(titleRoom, std::vector<uint8_t>(room.begin(), room.end()));
+      ++written;
+    }
   }
 
   for (const std::string& e : errors) std::fprintf(stderr, "sample_data_gen: %s\n", e.c_str());

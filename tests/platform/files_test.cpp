@@ -91,7 +91,8 @@ TEST_F(Files, DataFilesAreWrittenWholeOrNotAtAll) {
   std::filesystem::create_directories("data/savedata000.dat/inside");
   EXPECT_EQ(WriteDataFile("./data/savedata000.dat", record, sizeof record), -1);
   EXPECT_TRUE(std::filesystem::is_directory("data/savedata000.dat/inside"));
-  EXPECT_FALSE(std::filesystem::exists("data/savedata000.dat.tmp"));
+  for (auto& entry : std::filesystem::directory_iterator("data"))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 
   // Reading: at most size bytes; a missing file is -1.
   EXPECT_EQ(ReadDataFile("./data/opsave.dat", back, 1), 1);

@@ -87,15 +87,42 @@ TEST_F(Images, CellsAreCutRowByRowAndOnlyWholeCellsAreValid) {
   }
 }
 
+uint32_t Crc32(const unsigned char* p, size_t n);
+
+// A picture claiming w x h pixels: a header, a tiny data chunk and the end,
+// every checksum right (65 bytes), so only its size gives it away.
+std::string ClaimedSizePng(uint32_t w, uint32_t h) {
+  std::string png("\x89PNG\r\n\x1A\n", 8);
+  auto chunk = [&](const char* type, const std::string& data) {
+    std::string body = std::string(type, 4) + data;
+    uint32_t n = static_cast<uint32_t>(data.size());
+    png += {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
+    png += body;
+    uint32_t crc = Crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size());
+    png += {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+  };
+  std::string header = {char(w >> 24), char(w >> 16), char(w >> 8), char(w),
+                        char(h >> 24), char(h >> 16), char(h >> 8), char(h),
+                        8, 6, 0, 0, 0};
+  chunk("IHDR", header);
+  chunk("IDAT", std::string("\x78\x9C\x03\x00\x00\x00\x00\x01", 8));
+  chunk("IEND", "");
+  return png;
+}
+
 TEST_F(Images, MissingOrBrokenFilesGiveMinusOneAndOneLogLine) {
   std::ofstream("garbage.png") << "this is not a picture";
+  std::ofstream("empty.png") << "";
   std::vector<uint32_t> px(16, 0xFFFFFFFFu);
   WriteRgba("good.png", 4, 4, px);
   std::ifstream in("good.png", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::ofstream("truncated.png", std::ios::binary) << bytes.substr(0, bytes.size() - 20);
+  std::ofstream("huge.png", std::ios::binary) << ClaimedSizePng(65535, 65535);
+  std::ofstream("wide.png", std::ios::binary) << ClaimedSizePng(8193, 2);
 
-  for (const char* name : {"missing.png", "garbage.png", "truncated.png"}) {
+  for (const char* name :
+       {"missing.png", "garbage.png", "empty.png", "truncated.png", "huge.png", "wide.png"}) {
     int before = LogLines();
     int handles[4] = {7, 7, 7, 7};
     EXPECT_EQ(LoadImageSheet(name, 4, 2, 2, 2, 2, handles, 0), -1) << name;
@@ -103,6 +130,27 @@ TEST_F(Images, MissingOrBrokenFilesGiveMinusOneAndOneLogLine) {
     EXPECT_EQ(LoadImageFile(name, 0), -1) << name;
     EXPECT_EQ(LogLines(), before + 2) << name;
   }
+  // The biggest sheet the game cuts is still welcome.
+  std::ofstream("tallest.png", std::ios::binary) << ClaimedSizePng(2560, 4480);
+  int handles[2];
+  EXPECT_EQ(LoadImageSheet("tallest.png", 2, 1, 2, 2560, 2240, handles, 0), 0);
+}
+
+TEST(PngDecode, GivesUpWhenAskedAndNeverTrustsAClaimedSize) {
+  using platform_detail::DecodePng;
+  std::string huge = ClaimedSizePng(65535, 65535);
+  std::vector<unsigned char> file(huge.begin(), huge.end());
+  int w = 0, h = 0;
+  platform_detail::PixelVector pixels;
+  std::string error;
+  EXPECT_FALSE(DecodePng(file, &w, &h, pixels, error));
+  EXPECT_TRUE(pixels.empty());
+
+  std::string small = ClaimedSizePng(1, 1);
+  file.assign(small.begin(), small.end());
+  error.clear();
+  EXPECT_FALSE(DecodePng(file, &w, &h, pixels, error, true, [] { return true; }));
+  EXPECT_EQ(error, "abandoned");
 }
 
 uint32_t Crc32(const unsigned char* p, size_t n) {

@@ -117,6 +117,55 @@ TEST_F(Sound, LongTracksStreamAndLoopAtAnotherRate) {
   EXPECT_GT(MixRms(4410), 5000);
 }
 
+int LogLines() {
+  std::ifstream in("Log.txt");
+  int n = 0;
+  for (std::string line; std::getline(in, line);) ++n;
+  return n;
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(Sound, EmptyTruncatedOrForeignFilesGiveMinusOneAndOneLogLine) {
+  WriteTone("effect.ogg", 0.5, 44100);
+  WriteTone("track.ogg", 14.0, 8000, 2);
+  const std::string effect = FileBytes("effect.ogg"), track = FileBytes("track.ogg");
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"empty.ogg", ""},
+      {"header-only.ogg", effect.substr(0, 20)},
+      {"half-effect.ogg", effect.substr(0, effect.size() / 2)},
+      {"cut-effect.ogg", effect.substr(0, effect.size() - 1)},
+      {"half-track.ogg", track.substr(0, track.size() / 2)},
+      {"foreign.ogg", "RIFF....WAVEfmt " + std::string(200, '\0')},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(c.name, std::ios::binary) << c.bytes;
+    int before = LogLines();
+    EXPECT_EQ(LoadSoundFile(c.name, 3, -1), -1) << c.name;
+    EXPECT_EQ(LogLines(), before + 1) << c.name;
+  }
+}
+
+TEST_F(Sound, AStartRightAfterLoadingIsHeardFromItsFirstSample) {
+  // Effects decode on the workers; a start that comes first waits for (or
+  // does) the decode, so the voice begins at 0 and sounds at once.
+  for (int i = 0; i < 8; ++i) WriteTone("tone" + std::to_string(i) + ".ogg", 2.0, 44100, 2);
+  std::vector<int> handles;
+  for (int i = 0; i < 8; ++i) handles.push_back(LoadSoundFile(("tone" + std::to_string(i) + ".ogg").c_str(), 3, -1));
+  for (int h : handles) {
+    ASSERT_GT(h, 0);
+    EXPECT_EQ(StartSoundPlayback(h, 1, 1), 0);
+    EXPECT_EQ(VoicePositions(h), std::vector<double>{0});
+  }
+  EXPECT_GT(MixRms(4410), 16000 / std::sqrt(2.0));  // eight tones at once
+}
+
 TEST_F(Sound, BadFilesAndBadHandlesDoNothing) {
   std::ofstream("broken.ogg") << "OggS but not really";
   EXPECT_EQ(LoadSoundFile("broken.ogg", 3, -1), -1);

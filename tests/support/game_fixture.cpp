@@ -40,6 +40,9 @@ void ResetSceneForTest() {
   g_map.stripCount = 0;
   // An empty room: no block anywhere, whatever an earlier test built.
   for (MapCell& cell : g_map.grid) cell = MapCell{-1, -1};
+  for (auto& level : g_map.columnMarkers)
+    for (ColumnMarker& marker : level) marker = ColumnMarker{-1, -1};
+  g_revealMode = 0;
   g_fieldPlayer = nullptr;
   g_nextObjectId = 0;
 }

@@ -1,0 +1,181 @@
+// Start-up on a data folder, as a player meets it: a fresh process, from its
+// start to the first presented frame, then until every picture and effect is
+// decoded; and the process's peak memory. Each run is its own process (this
+// program started again with --child), once on every CPU the machine lets us
+// use and once pinned to two of them, as `taskset -c 0,1` would.
+//
+//   startup [--runs N] [DATA_DIR]...
+//
+// Without folders it measures the generated placeholder set and the full-size
+// set (`cmake --build build --target full_size_data`) when they exist. The
+// window back end runs on SDL's dummy video and audio drivers, so no display is
+// needed and no graphics driver is counted (SDL_VIDEODRIVER=offscreen counts
+// Mesa's software GL, about 50 MiB more). A benchmark, not a test: it prints
+// figures and never fails the build.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/assets.h"
+#include "core/scene.h"
+#include "platform/platform.h"
+
+namespace {
+
+long long NowNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The child: start the game in the folder, present the first frame, then wait
+// for every picture (an off-screen draw of each handle waits for its sheet) and
+// every effect (a start waits for its decode). Writes the moments to fd.
+int Child(const char* dir, int fd) {
+  if (::chdir(dir) != 0) return 2;
+  // The window comes up first (StartUp finds the library started), so its
+  // share can be told from the game's own loading.
+  ChangeWindowMode(1);
+  SetScreenMode(512, 384, 16, 60);
+  SetWindowTitle("startup");
+  if (InitLibrary() != 0) return 3;
+  long long windowUp = NowNs();
+  if (StartUp() != 0) return 3;
+  long long loaded = NowNs();
+  if (!RunOneFrame()) return 4;
+  long long firstFrame = NowNs();
+  for (int handle = 1; handle < 40000; ++handle)
+    DrawImageRotatedScaled(-100000.0f, -100000.0f, 1.0, 0.0, handle, 1, 0);
+  SetSoundVolume(0, g_seHandles[0]);
+  for (int i = 0; i < kSeLoaded; ++i) {
+    SetSoundVolume(0, g_seHandles[i]);
+    StartSoundPlayback(g_seHandles[i], 1, 1);
+    StopSoundPlayback(g_seHandles[i]);
+  }
+  long long ready = NowNs();
+  long long moments[4] = {windowUp, loaded, firstFrame, ready};
+  if (::write(fd, moments, sizeof moments) != static_cast<ssize_t>(sizeof moments)) return 5;
+  ShutdownLibrary();
+  return 0;
+}
+
+struct Figures {
+  double windowS = 0, loadedS = 0, firstFrameS = 0, readyS = 0, peakMiB = 0;
+};
+
+bool RunOnce(const std::string& dir, int pinnedCpus, Figures& out) {
+  int fds[2];
+  if (::pipe(fds) != 0) return false;
+  long long started = NowNs();
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(fds[0]);
+    if (pinnedCpus > 0) {
+      cpu_set_t allowed, pinned;
+      CPU_ZERO(&pinned);
+      if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        int taken = 0;
+        for (int cpu = 0; cpu < CPU_SETSIZE && taken < pinnedCpus; ++cpu)
+          if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &pinned), ++taken;
+        sched_setaffinity(0, sizeof pinned, &pinned);
+      }
+    }
+    std::string fd = std::to_string(fds[1]);
+    ::execl("/proc/self/exe", "startup", "--child", dir.c_str(), fd.c_str(), nullptr);
+    _exit(127);
+  }
+  ::close(fds[1]);
+  long long moments[4] = {0, 0, 0, 0};
+  ssize_t got = ::read(fds[0], moments, sizeof moments);
+  ::close(fds[0]);
+  int status = 0;
+  rusage usage{};
+  if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid || got != static_cast<ssize_t>(sizeof moments) ||
+      !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "startup: the run in %s failed (status %d)\n", dir.c_str(), status);
+    return false;
+  }
+  out.windowS = (moments[0] - started) / 1e9;
+  out.loadedS = (moments[1] - started) / 1e9;
+  out.firstFrameS = (moments[2] - started) / 1e9;
+  out.readyS = (moments[3] - started) / 1e9;
+  out.peakMiB = usage.ru_maxrss / 1024.0;  // ru_maxrss is in KiB
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL's software renderer: without a display, an accelerated one would be
+    // Mesa's software GL, whose set-up says nothing about a player's machine.
+    ::setenv("SDL_RENDER_DRIVER", "software", 0);
+    return Child(argv[2], std::atoi(argv[3]));
+  }
+  int runs = 3;
+  std::vector<std::string> dirs;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+    else dirs.push_back(argv[i]);
+  }
+  if (dirs.empty()) {
+    for (const char* d : {SAMPLE_DATA_DIR, FULL_SIZE_DATA_DIR})
+      if (IsFolder(std::string(d) + "/gazo")) dirs.push_back(d);
+  }
+  if (dirs.empty()) {
+    std::fprintf(stderr, "startup: no data folder (build the sample_data or full_size_data target)\n");
+    return 0;
+  }
+  cpu_set_t allowed;
+  int cpus = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
+  std::printf("start-up, best and median of %d runs; %d CPUs available to this process\n", runs, cpus);
+  std::printf("seconds from the process start (best / median): the window up, GameInit done, the\n"
+              "first frame presented, every picture and effect decoded; peak resident memory\n");
+  std::printf("%-32s %-4s %14s %14s %14s %14s %16s\n", "data", "CPUs", "window", "loaded",
+              "first frame", "all decoded", "peak MiB");
+  for (const std::string& dir : dirs) {
+    for (int pinned : {0, 2}) {
+      std::vector<Figures> all;
+      for (int r = 0; r < runs; ++r) {
+        Figures f;
+        if (RunOnce(dir, pinned, f)) all.push_back(f);
+      }
+      if (all.empty()) continue;
+      auto column = [&](double Figures::*field) {
+        std::vector<double> v;
+        for (const Figures& f : all) v.push_back(f.*field);
+        std::sort(v.begin(), v.end());
+        char text[64];
+        std::snprintf(text, sizeof text, field == &Figures::peakMiB ? "%.0f / %.0f" : "%.2f / %.2f",
+                      v.front(), v[v.size() / 2]);
+        return std::string(text);
+      };
+      std::string name = dir.size() > 32 ? "..." + dir.substr(dir.size() - 29) : dir;
+      std::printf("%-32s %-4s %14s %14s %14s %14s %16s\n", name.c_str(), pinned ? "2" : "all",
+                  column(&Figures::windowS).c_str(), column(&Figures::loadedS).c_str(),
+                  column(&Figures::firstFrameS).c_str(), column(&Figures::readyS).c_str(),
+                  column(&Figures::peakMiB).c_str());
+      std::fflush(stdout);
+    }
+  }
+  return 0;
+}
+

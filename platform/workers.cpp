@@ -1,0 +1,98 @@
+#include "platform/workers.h"
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform_detail {
+namespace {
+
+// How much nicer than the thread that starts them the workers run.
+constexpr int kWorkerNiceStep = 10;
+
+struct Job {
+  std::function<void()> run, dropped;
+};
+
+std::mutex s_mutex;
+std::condition_variable s_waiting;
+std::deque<Job> s_jobs;
+std::vector<std::thread> s_threads;
+bool s_closing = false;
+std::atomic<bool> s_stopping{false};
+
+void WorkerLoop(int nice) {
+  // Linux keeps a nice value per thread; raising it needs no privilege.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), nice);
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock<std::mutex> lock(s_mutex);
+      s_waiting.wait(lock, [] { return s_closing || !s_jobs.empty(); });
+      if (s_closing) return;
+      job = std::move(s_jobs.front());
+      s_jobs.pop_front();
+    }
+    job.run();
+  }
+}
+
+// Worker threads must not outlive the program's static data.
+struct Joiner {
+  ~Joiner() { StopWorkers(); }
+} s_joiner;
+
+}  // namespace
+
+int WorkerCount() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  int n = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+  if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
+  return n < 1 ? 1 : n;
+}
+
+void RunOnWorker(std::function<void()> run, std::function<void()> dropped) {
+  std::lock_guard<std::mutex> lock(s_mutex);
+  if (s_threads.empty()) {
+    s_closing = false;
+    s_stopping = false;
+    errno = 0;
+    int base = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+    if (errno != 0) base = 0;
+    int nice = base + kWorkerNiceStep > 19 ? 19 : base + kWorkerNiceStep;
+    for (int i = WorkerCount(); i > 0; --i) s_threads.emplace_back(WorkerLoop, nice);
+  }
+  s_jobs.push_back({std::move(run), std::move(dropped)});
+  s_waiting.notify_one();
+}
+
+void StopWorkers() {
+  std::deque<Job> dropped;
+  std::vector<std::thread> threads;
+  {
+    std::lock_guard<std::mutex> lock(s_mutex);
+    dropped.swap(s_jobs);
+    threads.swap(s_threads);
+    s_closing = true;
+    s_stopping = true;
+    s_waiting.notify_all();
+  }
+  for (Job& job : dropped)
+    if (job.dropped) job.dropped();
+  for (std::thread& t : threads) t.join();
+  s_stopping = false;
+}
+
+bool WorkersStopping() { return s_stopping.load(std::memory_order_relaxed); }
+
+}  // namespace platform_detail

@@ -1,0 +1,87 @@
+// playrun's map start: map M entered as a field scene from its room file, at
+// story progress P, with the camera on the tile; bad arguments exit with 2.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/exit_table.h"
+#include "core/game_state.h"
+#include "core/scene.h"
+#include "field/map.h"
+#include "field/map_info.h"
+#include "tools/playrun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlayrunMapStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_ = fs::temp_directory_path() /
+               ("playrun_map_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(scratch_);
+    for (const char* sub : {"gazo", "oto", "csv", "data"}) fs::create_directories(scratch_ / sub);
+  }
+  void TearDown() override { fs::remove_all(scratch_); }
+
+  // Map 1 (76 x 18 x 60): a floor of block 10 in row 14 on every level.
+  void WriteMapOneRoom() {
+    std::string room;
+    for (int y = 0; y < 18; ++y)
+      for (int x = 0; x < 76; ++x) {
+        for (int z = 0; z < 60; ++z) {
+          if (z > 0) room += '|';
+          room += y == 14 ? "0#10" : "0";
+        }
+        room += x + 1 < 76 ? ',' : '\n';
+      }
+    std::ofstream(scratch_ / "csv" / "00sizukani_a.csv", std::ios::binary) << room;
+  }
+
+  PlayrunOptions Options(const std::string& start) const {
+    PlayrunOptions o;
+    o.dataDir = scratch_.string();
+    o.frames = 3;
+    o.start = start;
+    return o;
+  }
+
+  fs::path scratch_;
+  std::string message_;
+};
+
+TEST_F(PlayrunMapStart, EntersTheMapFromItsRoomWithTheCameraOnTheTile) {
+  WriteMapOneRoom();
+  PlayrunOptions o = Options("map:1:43:12:56:40");
+  int sceneState = -1;
+  o.afterFrame = [&](int) { sceneState = g_sceneState; };
+  ASSERT_EQ(RunPlayrun(o, &message_), PlayrunFramesRan) << message_;
+  EXPECT_EQ(sceneState, SceneStateRun);
+  EXPECT_EQ(g_currentMap, 1);
+  EXPECT_EQ(g_storyProgress, 40);
+  EXPECT_EQ(g_map.stripCount, 18 * 60);
+  EXPECT_EQ(g_map.CellAtIndex(20, 14, 30).blockId, 10);
+  // The tile's point (43 x 32 - 16, 12 x 16 - 8, 56 x 24 - 12) at the screen's middle.
+  EXPECT_EQ(g_cameraX, 43 * 32 - 16 - 256);
+  EXPECT_EQ(g_cameraY - g_cameraZ, (12 * 16 - 8) - (56 * 24 - 12) - 192);
+  EXPECT_EQ(g_arrivalExit.x, 43);
+  EXPECT_EQ(g_arrivalExit.arrivalPending, 1);
+  EXPECT_EQ(g_arrivalExit.present, 0);
+}
+
+TEST_F(PlayrunMapStart, BadArgumentsSayWhyAndExitWithTwo) {
+  const char* starts[] = {"map", "map:1:2:3", "map:1:2:3:4:5:6", "map:412:1:1:1", "map:-1:1:1:1",
+                          "map:1:a:1:1", "map:1:1:1:1:900", "map:1::1:1", "map:1:99999999999:1:1"};
+  for (const char* start : starts) {
+    SCOPED_TRACE(start);
+    EXPECT_EQ(RunPlayrun(Options(start), &message_), PlayrunBadArguments);
+    EXPECT_NE(message_.find("map start"), std::string::npos) << message_;
+  }
+}
+
+}  // namespace

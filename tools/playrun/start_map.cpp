@@ -1,0 +1,86 @@
+// The map start: map M entered as a field scene, as a map change to tile
+// (X, Y, Z) leaves it, at story progress P (default 0). Until the field player
+// exists, a camera holder stands on the tile and keeps the camera on it.
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "core/exit_table.h"
+#include "core/game_state.h"
+#include "core/obj.h"
+#include "core/scene.h"
+#include "field/map_info.h"
+#include "tools/playrun.h"
+
+namespace {
+
+// Stands where an arriving player would (tiles count from 1) and centres the
+// camera on that point every frame; draws nothing.
+class TileCamera : public C_obj {
+ public:
+  TileCamera(int tileX, int tileY, int tileZ) {
+    name = "playrunCamera";
+    x = tileX * 32.0 - 16;
+    y = tileY * 16.0 - 8;
+    z = tileZ * 24.0 - 12;
+    castsShadow = 0;
+    for (int& on : modeEnabled) on = 1;
+    RecomputeDepthKeys(this);
+  }
+  void Update() override {
+    g_cameraX = x - 256;
+    g_cameraZ = 0;
+    g_cameraY = y - z - 192;
+  }
+};
+
+bool ParseNumbers(const std::string& text, std::vector<long long>* out) {
+  size_t start = 0;
+  for (;;) {
+    const size_t colon = text.find(':', start);
+    const std::string part = text.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
+    if (part.empty() || part.size() > 9) return false;
+    size_t digits = part[0] == '-' ? 1 : 0;
+    if (digits == part.size()) return false;
+    for (size_t i = digits; i < part.size(); ++i)
+      if (part[i] < '0' || part[i] > '9') return false;
+    out->push_back(std::stoll(part));
+    if (colon == std::string::npos) return true;
+    start = colon + 1;
+  }
+}
+
+bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
+  std::vector<long long> n;
+  if (!ParseNumbers(args.argument, &n) || (n.size() != 4 && n.size() != 5)) {
+    *error = "map start: expected map:M:X:Y:Z[:P] with whole numbers";
+    return false;
+  }
+  if (n[0] < 0 || n[0] >= kMapCount) {
+    *error = "map start: the map must be 0.." + std::to_string(kMapCount - 1);
+    return false;
+  }
+  const long long progress = n.size() == 5 ? n[4] : 0;
+  if (progress < 0 || progress > 810) {
+    *error = "map start: the story progress must be 0..810";
+    return false;
+  }
+  g_currentMap = static_cast<int>(n[0]);
+  g_storyProgress = static_cast<int>(progress);
+  // The arrival a map change to this tile leaves for the next field player.
+  g_arrivalExit = ExitRecord{};
+  g_arrivalExit.x = static_cast<int>(n[1]);
+  g_arrivalExit.y = static_cast<int>(n[2]);
+  g_arrivalExit.z = static_cast<int>(n[3]);
+  g_arrivalExit.arrivalPending = 1;
+  g_arrivalExit.present = 0;
+  g_liveObjectList.push_front(new TileCamera(g_arrivalExit.x, g_arrivalExit.y, g_arrivalExit.z));
+  g_sceneState = SceneStateEnter;
+  return true;
+}
+
+const PlayrunStartRow kMapStart{
+    "map", "map:M:X:Y:Z[:P]  map M entered as a field scene, the camera on tile X,Y,Z, story progress P",
+    &BeginMap};
+
+}  // namespace
