@@ -24,6 +24,9 @@ class C_bChara : public C_Rchara {
 
   double groundY = 384.0;       // the battle floor
   double homeX = 0, homeY = 0, homeZ = 0;  // where an action started and returns to
+  double aimX = 0, aimY = 0, aimZ = 0;     // where an action walks, throws or aims
+  double moveSpeed = 0;         // per frame along heading and pitch
+  double planarDistance = 0;    // x/z distance to the aim point
   double groundOffset = 0;      // raises or lowers the floor for one action
   double gravity = 0.5;         // added to speedY per airborne frame
   int frameTimer = 0;           // frames in the current state or step

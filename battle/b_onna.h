@@ -9,7 +9,6 @@ class C_bOnna : public C_bPlayer {
   C_bOnna();
 
   double aimTargetX = 0, aimTargetY = 0, aimTargetZ = 0;  // guide 1
-  double aimX = 0, aimY = 0, aimZ = 0;                    // guide 1
   int throwResult = 0;       // 0 missed, 1 hit, 2 perfect
   int galeEntries[7][2] = {};  // display state 0..3, command 0 up, 1 right, 2 down, 3 left
   int galeCursor = 0;

@@ -2,6 +2,8 @@
 #include "enemies/enemy_kinds.h"
 
 #include "core/kind_table.h"
+#include "enemies/be_santa.h"
+#include "enemies/be_test.h"
 
 namespace {
 
@@ -16,11 +18,16 @@ struct RowBuilder {
 
 constexpr RowBuilder K(int kind) { return {Row(kind)}; }
 
+template <class Enemy>
+C_bEnemy* MakeEnemy(int) {
+  return new Enemy();
+}
+
 constexpr EnemyKindRow kKinds[] = {
-    K(0),   // C_beTest
+    K(0).Make(MakeEnemy<C_beTest>),
     K(1),   // C_beTokei
     K(2),   // C_beSinsotu
-    K(3),   // C_beSanta
+    K(3).Make(MakeEnemy<C_beSanta>),
     K(4),   // C_beSorry
     K(5).Variant(0),   // C_beHaniwa
     K(6).Variant(1),   // C_beHaniwa

@@ -19,7 +19,6 @@ class C_bePlaceholder : public C_bEnemy {
   void UpdateCell() override;
 
   int kind;
-  double aimX = 0, aimZ = 0;  // where the run-in ends
 };
 
 C_bEnemy* MakePlaceholderEnemy(int kind);

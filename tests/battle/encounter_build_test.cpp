@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "battle/b_enemy.h"
 #include "battle/b_player.h"
@@ -12,6 +13,7 @@
 #include "battle/battle_setup.h"
 #include "battle/encounter_table.h"
 #include "core/game_state.h"
+#include "enemies/enemy_kinds.h"
 #include "enemies/enemy_placeholder.h"
 #include "support/game_fixture.h"
 #include "ui/efect.h"
@@ -20,6 +22,18 @@
 namespace {
 
 using Grid = std::array<int, 9>;  // kind per slot, -1 for the placeholder of an empty slot
+
+// The kind of an enemy of a written class: the first kind whose maker builds
+// an enemy of the same name; -2 for none.
+int KindOfEnemyClass(const C_bEnemy* e) {
+  if (e == nullptr) return -2;
+  for (const EnemyKindRow& row : EnemyKindRows()) {
+    if (row.make == nullptr) continue;
+    std::unique_ptr<C_bEnemy> probe(row.make(row.variant));
+    if (probe->name == e->name) return row.kind;
+  }
+  return -2;
+}
 
 class EncounterBuild : public GameFixture {
  protected:
@@ -38,7 +52,7 @@ class EncounterBuild : public GameFixture {
       } else if (dynamic_cast<C_beDummy*>(e) != nullptr) {
         g[s] = -1;
       } else {
-        g[s] = -2;  // empty or something else
+        g[s] = KindOfEnemyClass(e);  // -2 for empty or something else
       }
     }
     return g;

@@ -1,0 +1,152 @@
+#include "enemies/be_tama.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "enemies/enemy_family.h"
+
+namespace {
+
+// One bullet kind: its set-up after the defaults, and its flight each frame
+// (which ends the bullet through its screen tests).
+struct BulletKindRow {
+  int kind;
+  void (*setUp)(C_beTama& b);
+  void (*fly)(C_beTama& b);
+};
+
+void SetSize(C_beTama& b, double x, double y, double z, double shadowX) {
+  b.halfX = x;
+  b.halfY = y;
+  b.halfZ = z;
+  b.shadowSize = shadowX;
+  b.shadowDepth = 5;
+}
+
+// Kind 2: the alarm clock's ringing, which sends the member to sleep.
+void SetUpRing(C_beTama& b) {
+  SetSize(b, 12, 12, 12, 14);
+  b.image = SheetCell(Sheet::EnemySmall, 159);
+  b.attackAilment = AilmentSleep;
+  b.attackAilmentChance = 100;
+  b.attackEffect = AttackScatter;
+}
+void FlyRing(C_beTama& b) {
+  b.x -= 3;
+  SetAnimWindow(b, 159, 160, 5, AnimLoop);
+  b.image = SheetCell(Sheet::EnemySmall, b.StepAnimation());
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
+// Kind 3: the magician's spinning spell; p1 0 puts to sleep.
+void SetUpSpell(C_beTama& b) {
+  SetSize(b, 10, 10, 10, 10);
+  b.image = SheetCell(Sheet::ObjectSmall, b.p1 == 0 ? 171 : 170);
+  if (b.p1 == 0) {
+    b.attackAilment = AilmentSleep;
+    b.attackAilmentChance = 100;
+    b.attackEffect = AttackScatter;
+  }
+  b.moveSpeed = 3;
+  b.angle = 360;
+  AimAtTarget3D(b);
+}
+void FlySpell(C_beTama& b) {
+  StepAlongHeading(b);
+  b.angle -= 10;
+  if (b.angle <= 0) b.angle = 360;
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
+// Kind 4: the ghost king's flame, flung straight (from the right) or lobbed.
+void SetUpFlame(C_beTama& b) {
+  SetSize(b, 10, 6, 6, 10);
+  b.image = SheetCell(Sheet::ObjectSmall, 172);
+  if (b.attackDirection == FromRight) {
+    AimAtTarget(b);
+    b.moveSpeed = 4;
+  } else {
+    ThrowAtTarget(b, 0.5, -10);
+  }
+}
+void FlyFlame(C_beTama& b) {
+  b.x += std::cos(b.heading) * b.moveSpeed;
+  b.z += std::sin(b.heading) * b.moveSpeed;
+  if (b.attackDirection == FromAbove) b.ApplyGravity();
+  if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
+}
+
+// Kind 5: the dynamite, which rolls through every member in its way.
+void SetUpDynamite(C_beTama& b) {
+  SetSize(b, 15, 15, 15, 12);
+  b.image = SheetCell(Sheet::ObjectSmall, b.p1 == 0 ? 174 : 173);
+  b.onHitBehaviour = BulletFliesOn;
+  b.moveSpeed = 5;
+  AimAtTarget3D(b);
+  b.attackTarget = 99;
+}
+void FlyDynamite(C_beTama& b) {
+  StepAlongHeading(b);
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
+constexpr BulletKindRow kBulletKinds[] = {
+    {2, SetUpRing, FlyRing},
+    {3, SetUpSpell, FlySpell},
+    {4, SetUpFlame, FlyFlame},
+    {5, SetUpDynamite, FlyDynamite},
+};
+
+const BulletKindRow* RowOf(int kind) {
+  for (const BulletKindRow& r : kBulletKinds)
+    if (r.kind == kind) return &r;
+  return nullptr;
+}
+
+double ScreenYOf(const C_beTama& b) { return b.y - b.z - g_cameraY + g_cameraZ; }
+
+}  // namespace
+
+C_beTama::C_beTama(int bulletKind, int direction, int target, int a1, int a2, int a3, int a4,
+                   int a5, double px, double py, double pz, StatsBlock attacker, double b1,
+                   double b2, double b3, double b4, double b5)
+    : kind(bulletKind), p1(a1), p2(a2), p3(a3), p4(a4), p5(a5),
+      d1(b1), d2(b2), d3(b3), d4(b4), d5(b5) {
+  attackDirection = direction;
+  attackTarget = target;
+  x = px;
+  y = py;
+  z = pz;
+  stats = std::move(attacker);
+  halfX = halfY = halfZ = 10;
+  shadowSize = 10;
+  shadowDepth = 5;
+  shadowKind = 1;
+  name = "beTama";
+  stats.nameJp = "たま";
+  image = g_blankImage;
+  onHitBehaviour = BulletRemoved;
+  hostileBoxesActive = 1;
+  if (const BulletKindRow* row = RowOf(kind)) row->setUp(*this);
+  ResetHitBox();
+}
+
+void C_beTama::Update() {
+  const BulletKindRow* row = RowOf(kind);
+  // A kind without a flight has nowhere to go.
+  if (row == nullptr) {
+    lifeState = 2;
+    return;
+  }
+  row->fly(*this);
+}
+
+bool C_beTama::OffLeft() const { return x + 4 * halfX < g_cameraX; }
+bool C_beTama::OffRight() const { return x - 4 * halfX > g_cameraX + 512; }
+bool C_beTama::OffTop() const { return ScreenYOf(*this) + 4 * (halfY + halfZ) < 0; }
+bool C_beTama::OffBottom() const { return ScreenYOf(*this) - 4 * (halfY + halfZ) > 384; }
+bool C_beTama::Landed() const {
+  return groundOffset + groundY - halfY - 1 <= y && speedY >= 0;
+}

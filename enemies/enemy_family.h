@@ -1,0 +1,40 @@
+// What the enemy classes share beyond C_bEnemy: aiming at the target member,
+// the animation window, walking headings, and the slot bodies several classes
+// use for BeginTurn and UpdateCell. A class's slot override calls one of them:
+//   void UpdateCell() override { UpdateCellSmallEnemy(*this); }
+#pragma once
+#include "battle/b_enemy.h"
+
+class C_bPlayer;
+
+// Sets the animation window (AnimationMode), without the frame list.
+void SetAnimWindow(C_chara& c, int first, int last, int ticks, int mode);
+// Points heading at (x, z) and restarts the step count of WalkTo.
+void HeadToward(C_chara& c, double targetX, double targetZ);
+
+// The member the enemy targets (g_fallbackPlayer for a bad index or empty slot).
+C_bPlayer* TargetMemberOf(const C_bChara& c);
+// aimX, aimZ = the target member's x and z; heading toward them.
+void AimAtTarget(C_bChara& c);
+// aimX, aimY, aimZ = the target member's position; planarDistance, heading, pitch.
+void AimAtTarget3D(C_bChara& c);
+// AimAtTarget, then a throw onto the member's head: aimY above the member by
+// both half heights, the gravity and upward speed given, moveSpeed to match.
+void ThrowAtTarget(C_bChara& c, double gravity, double verticalSpeed);
+// One step of moveSpeed along heading (x, z) and pitch (y).
+void StepAlongHeading(C_bChara& c);
+
+// BeginTurn of the classes that choose by formation.
+void BeginTurnByFormation(C_bEnemy& e);
+
+// UpdateCell bodies: the animation's cell of one sheet, the blank image beyond it.
+void UpdateCellSmallEnemy(C_bEnemy& e);          // 敵小
+void UpdateCellMobEnemy(C_bEnemy& e);            // ザコ敵
+void UpdateCellMobEnemyFrameList(C_bEnemy& e);   // ザコ敵 through the frame list
+void UpdateCellMobEnemy2(C_bEnemy& e);           // ザコ敵2
+void UpdateCellMobEnemy2List(C_bEnemy& e);       // ザコ敵2 through the frame list
+// Bosses: the blank image from the afterimage step of the defeat on, the
+// animation not stepped meanwhile.
+void UpdateCellMobEnemyHideOnDefeat(C_bEnemy& e);
+void UpdateCellMobEnemyFrameListHideOnDefeat(C_bEnemy& e);
+void UpdateCellMobEnemy2Hidden(C_bEnemy& e);

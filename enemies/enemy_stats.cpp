@@ -1,0 +1,127 @@
+// The statistics rows, one per enemy class.
+#include "enemies/enemy_stats.h"
+
+#include "battle/b_enemy.h"
+#include "core/assets.h"
+
+namespace {
+
+struct RowBuilder {
+  EnemyStatsRow r;
+  constexpr RowBuilder& Stats(int maxHp, int attack, int defence, int exp, int money) {
+    r.maxHp = maxHp;
+    r.attack = attack;
+    r.defence = defence;
+    r.exp = exp;
+    r.money = money;
+    return *this;
+  }
+  constexpr RowBuilder& Level(int v) { r.level = v; return *this; }
+  constexpr RowBuilder& Mp(int v) { r.maxMp = v; return *this; }
+  constexpr RowBuilder& Guts(int v) { r.guts = v; return *this; }
+  constexpr RowBuilder& Actions(int v) { r.actionsPerTurn = v; return *this; }
+  constexpr RowBuilder& Size(double x, double y, double z) {
+    r.halfX = x;
+    r.halfY = y;
+    r.halfZ = z;
+    return *this;
+  }
+  constexpr RowBuilder& Shadow(double x, double z, int kind) {
+    r.shadowX = x;
+    r.shadowZ = z;
+    r.shadowKind = kind;
+    return *this;
+  }
+  constexpr RowBuilder& Sprite(Sheet sheet, int cell) {
+    r.sheet = sheet;
+    r.cell = cell;
+    return *this;
+  }
+  constexpr RowBuilder& Resist(int poison, int weak, int sleep, int faint) {
+    r.resistance[0] = poison;
+    r.resistance[1] = weak;
+    r.resistance[2] = sleep;
+    r.resistance[3] = faint;
+    return *this;
+  }
+  constexpr RowBuilder& Boss() { r.deferDefeat = 1; return *this; }
+  constexpr RowBuilder& MultiHitNumbers() { r.showMultiHitNumbers = 1; return *this; }
+  constexpr RowBuilder& NoFirstStrike() { r.allowFirstStrike = 0; return *this; }
+  constexpr RowBuilder& RollCertain() { r.rollCertainAilments = 1; return *this; }
+  constexpr operator EnemyStatsRow() const { return r; }
+};
+
+constexpr RowBuilder Row(const char* objectName, const char* jp, const char* en) {
+  RowBuilder b{};
+  b.r.objectName = objectName;
+  b.r.nameJp = jp;
+  b.r.nameEn = en;
+  return b;
+}
+
+constexpr EnemyStatsRow kRows[] = {
+    // The test enemy of kind 0 (its constructor puts HP back to 1 afterwards).
+    Row("beTest", "テストよう", "ＴＥＳＴ").Stats(999, 1, 1, 1, 1).Mp(999).Guts(1)
+        .Size(16, 16, 12).Shadow(12, 6, 1).Sprite(Sheet::EnemySmall, 1),
+    Row("beTokei", "めざまし時計", "Ａｌａｒｍ　Ｃｌｏｃｋ").Stats(10, 4, 4, 2, 10)
+        .Size(24, 20, 10).Shadow(24, 12, 1).Sprite(Sheet::EnemySmall, 154),
+    Row("beSinsotu", "新卒", "ＮｅｗＧｒａｄｕａｔｅ").Stats(8, 4, 4, 1, 10)
+        .Size(8, 30, 8).Shadow(10, 5, 1).Sprite(Sheet::MobEnemy, 2),
+    Row("beSanta", "ダークサンタ", "ＤａｒｋＳａｎｔａ").Stats(6, 4, 5, 1, 10)
+        .Size(12, 30, 12).Shadow(16, 8, 1).Sprite(Sheet::EnemySmall, 381),
+    Row("beSorry", "アイムソーリー", "Ｉ’ｍＳｏｒｒｙ").Stats(6, 5, 5, 1, 10)
+        .Size(28, 18, 8).Shadow(56, 16, 2).Sprite(Sheet::MobEnemy, 9),
+    Row("beHaniwa", "はにわっぽい何か", "Ｈａｎｉｗａ").Stats(10, 7, 6, 2, 25)
+        .Size(10, 28, 10).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy, 18),
+    Row("beManmosu", "マンモス", "Ｍａｍｍｏｔｈ").Stats(11, 12, 5, 2, 35)
+        .Size(32, 18, 12).Shadow(32, 16, 1).Sprite(Sheet::MobEnemy, 34),
+    Row("beOda", "スナックまみこのママと常連の小田さん", "Ｍｒ．Ｏｄａ").Stats(40, 15, 5, 10, 300)
+        .Size(12, 34, 12).Shadow(14, 7, 1).Sprite(Sheet::MobEnemy, 44)
+        .Boss().MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+};
+
+}  // namespace
+
+std::span<const EnemyStatsRow> EnemyStatsRows() { return kRows; }
+
+const EnemyStatsRow* FindEnemyStats(std::string_view objectName) {
+  for (const EnemyStatsRow& r : kRows)
+    if (objectName == r.objectName) return &r;
+  return nullptr;
+}
+
+void ApplyEnemyStats(C_bEnemy& e, std::string_view objectName) {
+  const EnemyStatsRow* r = FindEnemyStats(objectName);
+  if (r == nullptr) {
+    e.InitDefaults();
+    return;
+  }
+  e.halfX = r->halfX;
+  e.halfY = r->halfY;
+  e.halfZ = r->halfZ;
+  e.InitDefaults();
+  e.name = r->objectName;
+  e.shadowSize = r->shadowX;
+  e.shadowDepth = r->shadowZ;
+  e.shadowKind = r->shadowKind;
+  e.image = r->cell < 0 ? g_blankImage : SheetCell(r->sheet, r->cell);
+  e.stats.nameJp = r->nameJp;
+  e.stats.nameEn = r->nameEn;
+  e.stats.level = r->level;
+  e.stats.statValues[StatMaxHp] = r->maxHp;
+  e.stats.statValues[StatMaxMp] = r->maxMp;
+  e.stats.statValues[StatAttack] = r->attack;
+  e.stats.statValues[StatDefence] = r->defence;
+  e.stats.statValues[StatGuts] = r->guts;
+  e.stats.expReward = r->exp;
+  e.stats.moneyReward = r->money;
+  e.stats.hp = r->maxHp;
+  e.stats.mp = r->maxMp;
+  e.actionsPerTurn = r->actionsPerTurn;
+  for (int a = 0; a < kAilmentCount; ++a) e.ailmentResistance[a] = r->resistance[a];
+  e.rollsCertainAilments = r->rollCertainAilments;
+  e.deferDefeat = r->deferDefeat;
+  e.showsFixedHitPopup = r->showMultiHitNumbers;
+  e.allowsFirstStrike = r->allowFirstStrike;
+  e.noHpLoss = r->noHpLoss;
+}

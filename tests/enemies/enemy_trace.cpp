@@ -1,0 +1,113 @@
+#include "enemy_trace.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/assets.h"
+#include "core/scene.h"
+#include "platform/headless.h"
+
+std::vector<int> EnemyTrace::StepSequence() const {
+  std::vector<int> out;
+  for (const TraceStep& s : steps) out.push_back(s.step);
+  return out;
+}
+
+int EnemyTrace::FramesIn(int step) const {
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].step != step) continue;
+    const int end = i + 1 < steps.size() ? steps[i + 1].frame : frames + 1;
+    return end - steps[i].frame;
+  }
+  return -1;
+}
+
+std::vector<std::string> EnemyTrace::CreatedNames() const {
+  std::vector<std::string> out;
+  for (const TraceObject& o : created) out.push_back(o.name);
+  return out;
+}
+
+namespace {
+constexpr int kSeHandleBase = 70000;
+}  // namespace
+
+void EnemyTraceFixture::SetUp() {
+  BasesFixture::SetUp();
+  MakeMembers();
+  for (int c = 0; c < kBattleMemberCount; ++c) {
+    C_bPlayer* m = GetBattleMember(c);
+    m->x = 112 - 40 * (c % 2);
+    m->z = 108 + 50 * (c / 2) - 25;
+    m->y = 384 - m->halfY;
+  }
+  // Each sound effect a handle of its own, so the log tells them apart.
+  savedSeHandles_.assign(std::begin(g_seHandles), std::end(g_seHandles));
+  for (int i = 0; i < kSeCount; ++i) g_seHandles[i] = kSeHandleBase + i;
+}
+
+void EnemyTraceFixture::TearDown() {
+  std::copy(savedSeHandles_.begin(), savedSeHandles_.end(), std::begin(g_seHandles));
+  BasesFixture::TearDown();
+}
+
+namespace {
+int SoundIndexOf(int handle) {
+  return handle >= kSeHandleBase && handle < kSeHandleBase + kSeCount ? handle - kSeHandleBase : -1;
+}
+}  // namespace
+
+EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap) {
+  EnemyTrace t;
+  std::set<int> seen;
+  unsigned char wasPending[kBattleMemberCount] = {};
+  for (const C_obj* o : g_liveObjectList) seen.insert(o->objectId);
+  for (int c = 0; c < kBattleMemberCount; ++c)
+    GetBattleMember(c)->battleState = MemberEnemyPhaseStart;
+  HeadlessClearLogs();
+  // A fresh guard window, as the controller opens for each enemy.
+  g_guardInputState = 0;
+  g_guardInputFrames = 0;
+  const int talkBefore = e.talkCount;
+  e.battleState = EnemyTurnStart;
+  int lastStep = -1;
+  for (int frame = 1; frame <= frameCap; ++frame) {
+    g_guardInput = guardInput;
+    SceneUpdate();
+    t.frames = frame;
+    if (e.actionStep != lastStep && e.battleState == EnemyActing) {
+      t.steps.push_back({frame, e.actionStep});
+      lastStep = e.actionStep;
+    }
+    for (const C_obj* o : g_liveObjectList) {
+      if (!seen.count(o->objectId)) {
+        seen.insert(o->objectId);
+        const auto* c = dynamic_cast<const C_bChara*>(o);
+        t.created.push_back({frame, o->name, o->x, o->y, o->z, c ? c->attackDirection : 0,
+                             c ? c->attackTarget : 0});
+      }
+    }
+    // A contact is the pass in which a member's guard check takes an object.
+    for (int m = 0; m < kBattleMemberCount; ++m) {
+      const C_bPlayer* p = GetBattleMember(m);
+      if (p->guardPending == 1 && wasPending[m] == 0) {
+        const C_bChara* a = p->incomingAttacker.Get();
+        t.contacts.push_back({frame, a ? a->name : std::string("(gone)"), m,
+                              p->incomingDirection, a ? a->attackTarget : -1, p->incomingPower,
+                              p->incomingFixedDamage, p->incomingEffect, p->incomingAilment,
+                              p->incomingAilmentChance});
+      }
+      wasPending[m] = p->guardPending;
+    }
+    ReapDeadObjects();
+    if (e.battleState == EnemyTurnOver) {
+      t.finished = true;
+      break;
+    }
+  }
+  for (const RecordedCall& call : HeadlessSoundLog())
+    if (call.op == "StartSoundPlayback") t.sounds.push_back(SoundIndexOf(call.handle));
+  for (int i = std::max(talkBefore, 0); i < std::min(e.talkCount, static_cast<int>(kTalkQueueSize)); ++i)
+    t.talkKeys.push_back(e.talkEntries[i].dialogueKey);
+  return t;
+}
