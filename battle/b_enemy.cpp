@@ -367,8 +367,7 @@ int C_bEnemy::PickTargetMemberShuffled() {
   return last;
 }
 
-void C_bEnemy::Defeat() {
-  SetPose(PoseDefeated);
+void C_bEnemy::StepDefeatShake() {
   if (defeatStep == 0) {
     defeatTimer = 0;
     savedX = x;
@@ -379,6 +378,13 @@ void C_bEnemy::Defeat() {
     if (defeatTimer % 2 == 0) defeatShakeOffset = -defeatShakeOffset;
     x = savedX + defeatShakeOffset;
     if (defeatTimer >= kDefeatShakeFrames) defeatStep = 2;
+  }
+}
+
+void C_bEnemy::Defeat() {
+  SetPose(PoseDefeated);
+  if (defeatStep <= 1) {
+    StepDefeatShake();
   } else if (defeatStep == 2) {
     PlaySe(5);
     g_screenShakeFrames = 10;

@@ -32,6 +32,9 @@ class C_bEnemy : public C_bChara {
 
   // Slots 9 to 14.
   virtual void Defeat();              // each frame in EnemyDefeat
+  // Defeat steps 0 and 1 that every enemy shares: the 60-frame shake in place,
+  // after which defeatStep is 2.
+  void StepDefeatShake();
   virtual void BeginTurn();           // once per action: choose the attack and target
   virtual void Act() {}               // each frame in EnemyActing; ends with ActionDone
   virtual void SetPose(int pose);     // EnemyPose

@@ -15,7 +15,7 @@ constexpr int kHoldFrames = 120;
 constexpr int kPassDirections[] = {FromFront, FromLeft, FromBehind, FromRight, FromAbove};
 constexpr int kPassCount = 5;
 constexpr int kSeDefeat = 5;
-constexpr int kDefeatShakeFrames = 60, kDefeatFadeFrames = 120;
+constexpr int kDefeatFadeFrames = 120;
 }  // namespace
 
 C_beTest::C_beTest() {
@@ -82,16 +82,8 @@ void C_beTest::Act() {
 }
 
 void C_beTest::Defeat() {
-  if (defeatStep == 0) {
-    savedX = x;
-    defeatTimer = 0;
-    defeatShakeOffset = 2.0;
-    defeatStep = 1;
-  } else if (defeatStep == 1) {
-    ++defeatTimer;
-    if (defeatTimer % 2 == 0) defeatShakeOffset = -defeatShakeOffset;
-    x = savedX + defeatShakeOffset;
-    if (defeatTimer >= kDefeatShakeFrames) defeatStep = 2;
+  if (defeatStep <= 1) {
+    StepDefeatShake();
   } else if (defeatStep == 2) {
     PlaySe(kSeDefeat);
     castsShadow = 0;

@@ -16,21 +16,26 @@ void BeginPlayrunBattle(int encounter, int initiative, const std::vector<Playrun
 bool PlayrunBattleOver();
 
 // Presses for one frame; a press is released in the next frame, so the game
-// sees each one as new.
-class PlayrunAttackBot : public PlayrunBot {
+// sees each one as new. Choose gives the button to tap now, or -1.
+class PlayrunTapBot : public PlayrunBot {
  public:
-  int Buttons(int frame) override;
+  int Buttons(int frame) final;
+
+ protected:
+  virtual int Choose() = 0;
 
  private:
   bool pressedLast_ = false;
 };
 
-class PlayrunEscapeBot : public PlayrunBot {
- public:
-  int Buttons(int frame) override;
+class PlayrunAttackBot : public PlayrunTapBot {
+ protected:
+  int Choose() override;
+};
 
- private:
-  bool pressedLast_ = false;
+class PlayrunEscapeBot : public PlayrunTapBot {
+ protected:
+  int Choose() override;
 };
 
 class PlayrunGuardBot : public PlayrunBot {

@@ -54,7 +54,25 @@ bool TalkWaits() {
   return false;
 }
 
+// On the command ring: Jump out of the help page, Action on the wanted
+// command, else one step towards it.
+int RingButton(const C_batoruMaster* m, int command, int stepButton) {
+  if (m->helpShown) return GameButton::Jump;
+  return m->commandIndex == command ? GameButton::Action : stepButton;
+}
+
 }  // namespace
+
+int PlayrunTapBot::Buttons(int) {
+  if (pressedLast_) {
+    pressedLast_ = false;
+    return 0;
+  }
+  const int button = Choose();
+  if (button < 0) return 0;
+  pressedLast_ = true;
+  return PlayrunButton(button);
+}
 
 int GuardButtonFor(int attackDirection) {
   switch (attackDirection) {
@@ -67,18 +85,13 @@ int GuardButtonFor(int attackDirection) {
   }
 }
 
-int PlayrunAttackBot::Buttons(int) {
-  if (pressedLast_) {
-    pressedLast_ = false;
-    return 0;
-  }
+int PlayrunAttackBot::Choose() {
   const C_batoruMaster* m = Controller();
-  if (m == nullptr) return 0;
+  if (m == nullptr) return -1;
   int button = -1;
   switch (m->phase) {
     case PhaseCommandRing:
-      if (m->helpShown) button = GameButton::Jump;
-      else button = m->commandIndex == CommandAttack ? GameButton::Action : GameButton::Left;
+      button = RingButton(m, CommandAttack, GameButton::Left);
       break;
     case PhaseIntroTalk:
       if (TalkWaits()) button = GameButton::Action;
@@ -95,9 +108,7 @@ int PlayrunAttackBot::Buttons(int) {
     default:
       break;
   }
-  if (button < 0) return 0;
-  pressedLast_ = true;
-  return PlayrunButton(button);
+  return button;
 }
 
 int PlayrunGuardBot::Buttons(int) {
@@ -107,18 +118,13 @@ int PlayrunGuardBot::Buttons(int) {
   return hit != nullptr ? PlayrunButton(GuardButtonFor(hit->attackDirection)) : 0;
 }
 
-int PlayrunEscapeBot::Buttons(int) {
-  if (pressedLast_) {
-    pressedLast_ = false;
-    return 0;
-  }
+int PlayrunEscapeBot::Choose() {
   const C_batoruMaster* m = Controller();
-  if (m == nullptr) return 0;
+  if (m == nullptr) return -1;
   int button = -1;
   switch (m->phase) {
     case PhaseCommandRing:
-      if (m->helpShown) button = GameButton::Jump;
-      else button = m->commandIndex == CommandRunAway ? GameButton::Action : GameButton::Right;
+      button = RingButton(m, CommandRunAway, GameButton::Right);
       break;
     case PhaseRunConfirm:
       button = GameButton::Action;
@@ -136,9 +142,7 @@ int PlayrunEscapeBot::Buttons(int) {
     default:
       break;
   }
-  if (button < 0) return 0;
-  pressedLast_ = true;
-  return PlayrunButton(button);
+  return button;
 }
 
 namespace {
