@@ -132,15 +132,6 @@ int main(int argc, char** argv) {
   if (!sourceDir.empty()) {
     if (GenerateDialogueMaster(outputDir.string(), sourceDir)) ++written;
     else errors.push_back("csv/セリフマスタ.csv: not written");
-    // The title map's room (4 x 4 cells, one level, no blocks), unless the
-    // world's room generator has written it already.
-    const fs::path titleRoom = outputDir / "csv" / "zzz_title.csv";
-    if (!fs::exists(titleRoom)) {
-      const std::string row = "0,0,0,0\n";
-      const std::string room = row + row + row + row;
-      WriteWholeFile(titleRoom, std::vector<uint8_t>(room.begin(), room.end()));
-      ++written;
-    }
   }
 
   for (const std::string& e : errors) std::fprintf(stderr, "sample_data_gen: %s\n", e.c_str());
