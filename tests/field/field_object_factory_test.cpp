@@ -14,9 +14,13 @@
 #include "field/block.h"
 #include "field/field_object_names.h"
 #include "field/field_objects.h"
+#include "field/kaiten_senro.h"
 #include "field/lift.h"
+#include "field/simple_mizu.h"
 #include "field/stand_in_objects.h"
 #include "field/takara.h"
+#include "field/torace.h"
+#include "field/toroko.h"
 #include "platform/headless.h"
 #include "screens/gameover.h"
 #include "screens/title.h"
@@ -56,6 +60,17 @@ std::string Describe(const C_obj* o) {
   if (auto* l = dynamic_cast<const C_lift*>(o))
     return "C_lift(" + Num(l->x) + "," + Num(l->y) + "," + Num(l->z) + "," + Num(l->dirX) + "," +
            Num(l->speedY) + "," + Num(l->speedZ) + "," + std::to_string(l->liftKind) + ")";
+  // The rail and water objects put their bottom on the floor or snap to their cell.
+  if (auto* m = dynamic_cast<const C_simpleMizu*>(o))
+    return "C_simpleMizu(" + Num(m->x) + "," + Num(m->y) + "," + Num(m->z) + ")";
+  if (auto* k = dynamic_cast<const C_mizuKabe*>(o))
+    return "C_mizuKabe(" + Num(k->x) + "," + Num(k->y) + "," + Num(k->z) + ")";
+  if (auto* c = dynamic_cast<const C_toroko*>(o))
+    return "C_toroko(" + std::to_string(c->cartType) + "," + Num(c->x) + "," + Num(c->y) + "," + Num(c->z) + ")";
+  if (auto* r = dynamic_cast<const C_torace*>(o))
+    return "C_torace(" + Num(r->x) + "," + Num(r->y) + "," + Num(r->z) + ")";
+  if (auto* k = dynamic_cast<const C_kaitenSenro*>(o))
+    return "C_kaitenSenro(" + Num(k->x) + "," + Num(k->y) + "," + Num(k->z) + ")";
   if (auto* w = dynamic_cast<const C_namisei*>(o)) return "C_namisei(" + Num(w->y) + ")";
   if (auto* h = dynamic_cast<const C_hanyoDraw*>(o)) return "C_hanyoDraw(" + std::to_string(h->drawKind) + ")";
   if (dynamic_cast<const C_ame*>(o)) return "C_ame()";
@@ -96,11 +111,14 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
       {"asliftu", 0, {}, {"C_lift(1000,2000,3000,0,-2,0,1)"}},
       {"asliftkm", 0, {}, {"C_lift(1000,2000,3000,0,0,0,3)", "C_efect(125,0,1000,2000,3000)"}},
       // Water, rail and the crane.
-      {"smizu", 0, {}, {"C_simpleMizu(2,1000,2000,3000)", "C_simpleMizu(1,1000,2000,3000)",
-                        "C_simpleMizu(0,1000,2000,3000)"}},
-      {"torokol", 0, {}, {"C_toroko(3,1000,2000,3000)"}},
+      // The water faces snap to their cell; the three strips stack into one face.
+      {"smizu", 0, {}, {"C_simpleMizu(992,2000,3008)", "C_simpleMizu(992,2000,3016)",
+                        "C_simpleMizu(992,2000,3024)"}},
+      {"torokol", 0, {}, {"C_toroko(3,1000,2004,3000)"}},
+      {"torokor", 0, {}, {"C_toroko(1,1000,2004,3000)"}},
+      {"kaisen", 0, {}, {"C_kaitenSenro(1000,2008,3000)"}},
       {"torace", 610, {}, {}},
-      {"torace", 620, {}, {"C_evSikake(67,0,0,0,1000,2000,3000)", "C_torace(1000,2000,3000)"}},
+      {"torace", 620, {}, {"C_evSikake(67,0,0,0,1000,2000,3000)", "C_torace(1000,2004,3000)"}},
       {"ufoarm", 0, {}, {"C_ufoArm(1000,2000,3000)"}},
       // Field enemies.
       {"ykkanih", 0, {}, {"C_ykKani(1,1000,2000)"}},
