@@ -12,6 +12,7 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "field/block.h"
+#include "field/ev_sikake.h"
 #include "field/kaiten_senro.h"
 #include "field/lift.h"
 #include "field/simple_mizu.h"
@@ -33,7 +34,7 @@ namespace {
 
 // A gimmick: type, subtype, parameter, extra, position.
 void Gimmick(int type, int sub, int param, int extra, double x, double y, double z) {
-  SpawnStandIn("C_evSikake", "evSikake", {type, sub, param, extra}, {x, y, z});
+  SpawnObject(new C_evSikake(type, sub, param, extra, x, y, z), ListEnd::Front);
 }
 
 // A scenery sprite: an effect kind with its first parameter, all else 0.

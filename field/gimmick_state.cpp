@@ -6,6 +6,7 @@
 
 int g_gimmickSwitches[8] = {};
 int g_gimmickTimer = 0;
+int g_pushBlockReset = 0;
 
 void ResetGimmickSceneState() {
   g_gimmickTimer = 0;

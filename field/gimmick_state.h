@@ -4,6 +4,9 @@
 
 extern int g_gimmickSwitches[8];
 extern int g_gimmickTimer;
+// 1 asks the push blocks to take their start layout when they are made (a
+// chapter warp sets it); the first push block's first update clears it.
+extern int g_pushBlockReset;
 
 // Run at every field scene entry.
 void ResetGimmickSceneState();
