@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 
 namespace {
@@ -457,5 +458,18 @@ void StartGimmickEvent(int eventId) {
 }
 
 // The families' handlers by type; types without one do nothing.
-GimmickHandler GimmickPlayHandler(int) { return nullptr; }
-GimmickHandler GimmickEventHandler(int) { return nullptr; }
+GimmickHandler GimmickPlayHandler(int type) {
+  switch (type) {
+    case 1: return PlayCartGateShutter;
+    case 2: return PlayTimedShutter;
+    case 6: return PlayTimerSwitch;
+    default: return nullptr;
+  }
+}
+
+GimmickHandler GimmickEventHandler(int type) {
+  switch (type) {
+    case 2: return EventTimedShutter;
+    default: return nullptr;
+  }
+}
