@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "actors/defeated_symbols.h"
+#include "actors/e_sinboru.h"
 #include "actors/murabito.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
@@ -94,7 +96,7 @@ void MakeChest(int number, double x, double y, double z) {
 }
 
 void MakeSymbol(int number, double x, double y, double z) {
-  SpawnStandIn("C_eSinboru", "eSinboru", {number}, {x, y, z});
+  SpawnObject(new C_eSinboru(number, x, y, z), ListEnd::Front);
 }
 
 // ---- Filters ----
@@ -130,11 +132,8 @@ bool VillagerPresent(int number) {
 }
 
 // Enemy symbols 0..416 that are not in the defeated list.
-constexpr int kSymbolIds = 417;
 bool SymbolPresent(int number) {
-  if (number < 0 || number >= kSymbolIds) return false;
-  return std::find(std::begin(g_defeatedSymbols), std::end(g_defeatedSymbols), number) ==
-         std::end(g_defeatedSymbols);
+  return number >= 0 && number < kSymbolIdCount && IsSymbolDefeated(number) == 0;
 }
 
 // ---- The tables ----

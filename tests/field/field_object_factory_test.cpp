@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/e_sinboru.h"
 #include "actors/murabito.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -51,6 +52,8 @@ std::string Describe(const C_obj* o) {
   if (auto* e = dynamic_cast<const C_efect*>(o))
     return "C_efect(" + std::to_string(e->kind) + "," + std::to_string(e->intParam1) + "," +
            Num(e->x) + "," + Num(e->y) + "," + Num(e->z) + ")";
+  if (auto* e = dynamic_cast<const C_eSinboru*>(o))  // it stands on the floor of its row
+    return "C_eSinboru(" + std::to_string(e->symbolId) + "," + Num(e->x) + "," + Num(e->y) + "," + Num(e->z) + ")";
   if (auto* m = dynamic_cast<const C_murabito*>(o))
     return "C_murabito(" + std::to_string(m->villagerType) + "," + Num(m->x) + "," + Num(m->y) + "," +
            Num(m->z) + ")";
@@ -259,8 +262,8 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
       {"mrbtabc", 0, {}, {"C_murabito(0,1000,2000,3000)"}},
       {"takara042", 0, {}, {"C_takara(1000,2000,3000,42)"}},
       {"takara-01", 0, {}, {"C_takara(1000,2000,3000,-1)"}},
-      {"teki005", 0, {}, {"C_eSinboru(5,1000,2000,3000)"}},
-      {"teki416", 0, {}, {"C_eSinboru(416,1000,2000,3000)"}},
+      {"teki005", 0, {}, {"C_eSinboru(5,1000,1986,3000)"}},
+      {"teki416", 0, {}, {"C_eSinboru(416,1000,1984,3000)"}},
       // Nothing.
       {"mrbt12", 0, {}, {}},
       {"mrbt0012", 0, {}, {}},
@@ -317,7 +320,7 @@ TEST_F(FieldObjectFactory, ADefeatedSymbolIsNotMadeAgain) {
   CreateFieldObject("teki007", 0, 0, 0);
   EXPECT_TRUE(g_liveObjectList.empty());
   CreateFieldObject("teki006", 0, 0, 0);
-  EXPECT_EQ(MadeObjects(), (std::vector<std::string>{"C_eSinboru(6,0,0,0)"}));
+  EXPECT_EQ(MadeObjects(), (std::vector<std::string>{"C_eSinboru(6,0,-2,0)"}));
   std::fill(std::begin(g_defeatedSymbols), std::end(g_defeatedSymbols), -1);
 }
 
