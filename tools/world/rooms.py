@@ -39,8 +39,9 @@ INVISIBLE_TOP = "0#6"    # sets the column's marker: solid from row 0 down
 
 # The object names the rooms use; every one is a name the field object
 # factory knows: besides the player, the weather and the screens, the chests
-# "takara001".."takara099" and the enemy symbols "teki000".."teki416".
-CHEST_IDS = range(1, 100)
+# "takara000".."takara099" (all hundred have an opened mark, and the chest
+# hint rewards opening every one) and the enemy symbols "teki000".."teki416".
+CHEST_IDS = range(0, 100)
 SYMBOL_IDS = range(0, 417)
 CHEST_NAMES = {"takara%03d" % n for n in CHEST_IDS}
 SYMBOL_NAMES = {"teki%03d" % n for n in SYMBOL_IDS}
