@@ -8,6 +8,7 @@
 #include "core/input.h"
 #include "field/collision.h"
 #include "core/master_records.h"
+#include "core/sound_files.h"
 #include "field/room_fixture.h"
 
 namespace {
@@ -448,6 +449,30 @@ TEST_F(KikuoWater, JumpAtTheSurfaceLeavesWithMinusNineAndAHalfUnderWaterItStroke
   EXPECT_EQ(p->speedY, -9.5);
 }
 
+TEST_F(KikuoWater, TheSurfaceOfAPoolIsTheTopOfItsHighestWaterCell) {
+  const struct {
+    int topRow;       // water cells from this row down to row 9 in column 3
+    double fromY;
+    double surface;
+  } cases[] = {
+      {5, 150, 80},
+      {8, 150, 128},
+      {9, 150, 144},
+      {0, 150, 0},    // water up to the top row: surface 0
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.topRow);
+    ResetSceneForTest();
+    FloorMap(10, 20, 3);
+    for (int y = c.topRow; y < kFloorRow; ++y) g_map.StoreCell(3, y, 1, {kWaterBlockId, 1});
+    C_kikuo p(3 * 32 + 16, 100, 36);
+    ASSERT_TRUE(p.InWaterAt(p.x, c.fromY, p.z));
+    EXPECT_EQ(p.waterKindFound, 1);
+    p.FindSurface(c.fromY);
+    EXPECT_EQ(p.surfaceY, c.surface);
+  }
+}
+
 TEST_F(Kikuo, FallingOutOfAOneLevelMapKnocksOutElsewhereNot) {
   const struct {
     unsigned char flat;
@@ -467,6 +492,30 @@ TEST_F(Kikuo, FallingOutOfAOneLevelMapKnocksOutElsewhereNot) {
     p->CheckFallOut();
     EXPECT_EQ(p->fieldLife, c.life);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KikuoSounds, EachNamedSoundIsItsFile) {
+  const struct {
+    int sound;
+    const char* file;
+  } cases[] = {
+      {SndJump, "janp.ogg"},          {SndQuake, "zisinm.ogg"},         {SndDashStart, "nbaku.ogg"},
+      {SndHammer, "hanm.ogg"},        {SndHomeRun, "SE_ホムーラン.ogg"}, {SndStroke, "sityu.ogg"},
+      {SndSplash, "SE_入水.ogg"},     {SndMenu, "tosin.ogg"},           {SndMiss, "simu.ogg"},
+      {SndSelect, "erab.ogg"},        {SndThrow, "nnage.ogg"},          {SndPunch, "jkot.ogg"},
+      {SndSlash, "dametk.ogg"},       {SndKnockAway, "tdamage.ogg"},    {SndBump, "buuk.ogg"},
+      {SndSpin, "mawa.ogg"},          {SndSpring, "SE_boyon.ogg"},      {SndCrouch, "tarid.ogg"},
+      {SndMemberSwitch, "nato.ogg"},  {SndTurn, "SE_ターン.ogg"},       {SndStickyJump, "buya.ogg"},
+      {SndCart, "SE_トロッコ改.ogg"}, {SndElectric, "SE_電撃キャップ.ogg"}, {SndDodge, "yoke.ogg"},
+      {SndFootstep, "SE_足音.ogg"},   {SndHazard, "dametd.ogg"},        {SndSwim, "buya_泳ぐ用.ogg"},
+      {SndDashStep, "car_なダ用.ogg"}, {SndChargeStep, "maszu_まタ用.ogg"},
+      {SndFieldDamage, "damet_横ス用.ogg"}, {SndFanfare, "SE_ファンファーレ.ogg"},
+  };
+  for (const auto& c : cases) EXPECT_STREQ(kSeFiles[c.sound], c.file) << c.sound;
 }
 
 }  // namespace
