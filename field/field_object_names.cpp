@@ -66,7 +66,7 @@ constexpr int kGaugeMaps[] = {255, 361, 376, 377, 378, 379};
 // The field player, its pause menu and, on side-view maps, its life gauge.
 void MakeFieldPlayer(double x, double y, double z) {
   C_kikuo* player = SpawnObject(new C_kikuo(x, y, z), ListEnd::Front);
-  SpawnStandIn("C_pauseMenu", "pauseMenu", {}, {}, player);
+  SpawnObject(new C_pauseMenuStandIn(player), ListEnd::Front);
   g_fieldPlayer = player;
   if (g_flatMap == 1 || std::count(std::begin(kGaugeMaps), std::end(kGaugeMaps), g_currentMap) > 0)
     SpawnObject(new C_life(player, &player->fieldLife), ListEnd::Front);

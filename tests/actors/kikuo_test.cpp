@@ -10,6 +10,7 @@
 #include "core/master_records.h"
 #include "core/sound_files.h"
 #include "field/room_fixture.h"
+#include "field/stand_in_objects.h"
 
 namespace {
 
@@ -198,6 +199,53 @@ TEST_F(Kikuo, EquipmentModesComeFromTheControlledCharactersSlotsTheLaterWinning)
   p.RefreshEquipmentEffects();
   EXPECT_EQ(p.inputMode, -1);
   EXPECT_EQ(p.walkLook, -1);
+}
+
+TEST_F(Kikuo, PauseOpensTheMenuAndTheMenusRequestSwitchesOrClosesIt) {
+  const struct {
+    int request;
+    int controlledAfter;
+    bool closes;
+    double pendingHalfX;
+  } cases[] = {
+      {-1, 0, false, 12},  // no answer yet: the menu stays
+      {0, 0, true, 12},    // the same character: closes without a switch
+      {2, 2, true, 23},    // another: it takes over with its own box to come
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    ResetSceneForTest();
+    FloorMap(10, 20, 3);
+    g_controlledMember = 0;
+    g_leaderVariant = 1;
+    g_updateMode = ModePlay;
+    C_kikuo* p = Player(150, kFloorTop, 36);
+    Frame(p, {Pause});
+    ASSERT_EQ(g_updateMode, ModePauseMenu);
+    EXPECT_EQ(p->memberSwitchRequest, -1);
+    p->memberSwitchRequest = c.request;
+    Frame(p);
+    EXPECT_EQ(g_controlledMember, c.controlledAfter);
+    EXPECT_EQ(g_nextUpdateMode, c.closes ? ModePlay : 0);
+    EXPECT_EQ(p->pendingHalfX, c.pendingHalfX);
+    EXPECT_EQ(g_leaderVariant, c.controlledAfter != 0 ? 0 : 1);
+    g_nextUpdateMode = 0;
+  }
+  g_updateMode = ModePlay;
+}
+
+TEST_F(Kikuo, ThePauseMenuStandInClosesTheMenuAtOnce) {
+  FloorMap(10, 20, 3);
+  C_kikuo* p = Player(150, kFloorTop, 36);
+  auto* menu = Spawn(new C_pauseMenuStandIn(p));
+  Frame(p, {Pause});
+  ASSERT_EQ(g_updateMode, ModePauseMenu);
+  menu->Update();
+  Frame(p);
+  EXPECT_EQ(g_nextUpdateMode, ModePlay);
+  EXPECT_EQ(g_controlledMember, 0);
+  g_nextUpdateMode = 0;
+  g_updateMode = ModePlay;
 }
 
 class KikuoPush : public Kikuo {
