@@ -260,42 +260,75 @@ class C_kikuo : public C_Rchara {
   int battleBlinkState = 0, battleBlinkCounter = 0;  // after a symbol battle
 
   // Poses.
+  int pose = PoseStanding;      // the last pose asked for
   int pushDirection = 0;        // facing of the push poses
   unsigned char footstepPlayed = 0;
   double drawY = 0;
 
-  // ===== exits, triggers, talk, field actions, dash, cart =====
-  // Exits, arrival, automatic save (kikuo_exits.cpp).
-  bool CheckExits();
+  // ===== Exits, triggers, talk, field actions, dash, cart =====
+  // Exits, arrival and the automatic save (kikuo_exits.cpp).
+  bool CheckExits();  // true when an exit was taken this frame
+  bool ExitFacingAllows(int facingKind) const;
+  void AdjustExitTransition(int destinationMap, int destinationExit);
   void PlaceAtArrival(double halfSizeX, double halfSizeZ, double halfSizeY);
   void RestartMap(int holdFrames);
   void StepAutoWalk();
-  // Triggers, event start, event-mode run (kikuo_events.cpp).
+  // Event start, triggers and the event-mode run (kikuo_events.cpp).
   void StartEvent(int eventId, int param);
-  bool CheckTriggers();  // true when an event started
+  bool CheckTriggers();  // true when an event started this frame
+  bool InTriggerBox(const EventTrigger& trigger) const;
+  bool FacesTrigger(const EventTrigger& trigger) const;
   void RunEventMode();
-  // Talk, chests, symbols (kikuo_contacts.cpp).
+  // Talking, chests and touching enemy symbols (kikuo_contacts.cpp).
   void ScanContacts();
   void UpdatePrompt();
   void StepBattleBlink();
   void HandleAction();
-  // Field actions (kikuo_actions.cpp, kikuo_dash.cpp).
+  bool IsBeside(const C_obj& object, int& side) const;
+  void BoardCart(C_obj* object);
+  bool TouchSymbol(C_obj* object);  // true when it started a battle or knocked the symbol away
+  bool SymbolBehind(const C_obj& symbol) const;
+  // Field actions: selection, attacks, the throw, the spin (kikuo_field_actions.cpp).
   void SwitchFieldAction();
   void BasicAttack();
   void SpinBurst();
+  void Throw();
+  void SpawnFieldAttack(int kind, double distance, double angleOffsetDeg);
+  void SpawnProjectile(double distance, double angleOffsetDeg);
+  void SetActionCells(int first, int last, int ticks, int mode);
+  void EndActionStanding(int flatCell, int flatTicks);
+  // Dash, charge, stomp, spring and float (kikuo_dash.cpp).
   void Dash();
   void GroundPound();
   void Charge();
-  void Throw();
   void SpringCrouch();
   void ElectricFloat();
   void StepChargeMeter();
-  // The dash's and the charge's own motion inside MoveX / MoveZ.
+  int FacingFromInput() const;  // -1 when no direction is held
+  bool BumpSolidObject(int facing);
+  void StompBlocks(double atX, double atZ);
+  bool HitsWallAhead();
+  void Bump(int& actionState);
+  void StepRecoil();
+  bool SlideDash(int slideFacing);  // false when a wall ended the dash
+  void BreakBlocksAhead();
+  // The dash's, the charge's and their recoils' own motion inside MoveX / MoveZ.
   void AddActionMotionX();
   void AddActionMotionZ();
-  // Cart (kikuo_cart.cpp).
+  // Riding the rail cart (kikuo_cart.cpp).
   void RideCart();
+  void SetCartDirection(int direction);
+  void LeaveCart();
+  void SetRidePose();
+  void FollowRail();
 };
 
 // The sheet of a party character's field sprites (0..3; others give character 0's).
 int KikuoSheetCell(int character, int cell);
+
+// Exits and trigger events that the story opens or closes.
+bool ExitAllowedByStory(int map, int exit);
+bool EventAllowedByStory(int eventId);
+// The two events the player runs itself, at their places in the event-script order.
+int RunEvent010PlayerWaits(C_kikuo& player);
+int RunEvent119Unreachable(C_kikuo& player);

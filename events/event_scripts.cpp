@@ -3,6 +3,7 @@
 // order but are handled by the player itself.
 #include "events/event_scripts.h"
 
+#include "actors/kikuo.h"
 #include "core/kind_table.h"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr EventScriptRow S(int eventId, EventScript run = nullptr) { return {eve
 
 constexpr EventScriptRow kScripts[] = {
     S(2), S(4), S(8), S(6), S(7),
-    S(10),  // run by the player itself
+    S(10, RunEvent010PlayerWaits),  // run by the player itself
     S(11), S(12), S(15), S(21), S(22), S(23), S(24), S(27),
     S(28), S(29), S(31), S(33), S(34), S(35), S(37), S(38),
     S(39), S(40), S(41), S(42), S(45), S(46), S(48), S(49),
@@ -23,7 +24,7 @@ constexpr EventScriptRow kScripts[] = {
     S(99), S(100), S(101), S(102), S(105), S(106), S(107), S(108),
     S(109), S(110), S(111), S(112), S(113), S(114), S(116), S(117),
     S(118),
-    S(119),  // run by the player itself
+    S(119, RunEvent119Unreachable),  // run by the player itself
     S(120), S(121), S(124), S(125), S(127), S(18),
 };
 

@@ -3,6 +3,10 @@
 
 #include <utility>
 
+#include "actors/kikuo.h"
+#include "core/game_state.h"
+#include "core/scene.h"
+
 C_standIn::C_standIn(std::string cls, std::string objectName, std::initializer_list<int> i,
                      std::initializer_list<double> d, C_obj* link)
     : className(std::move(cls)), ints(i), doubles(d), linked(link) {
@@ -24,4 +28,14 @@ C_standIn* SpawnStandIn(std::string className, std::string objectName,
   return SpawnObject(
       new C_standIn(std::move(className), std::move(objectName), ints, doubles, linked),
       ListEnd::Front);
+}
+
+C_pauseMenuStandIn::C_pauseMenuStandIn(C_obj* player)
+    : C_standIn("C_pauseMenu", "pauseMenu", {}, {}, player) {
+  modeEnabled[ModePauseMenu] = 1;
+}
+
+void C_pauseMenuStandIn::Update() {
+  if (g_updateMode != ModePauseMenu) return;
+  if (auto* player = dynamic_cast<C_kikuo*>(linked.Get())) player->memberSwitchRequest = g_controlledMember;
 }
