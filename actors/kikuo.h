@@ -260,6 +260,7 @@ class C_kikuo : public C_Rchara {
   int battleBlinkState = 0, battleBlinkCounter = 0;  // after a symbol battle
 
   // Poses.
+  int pose = PoseStanding;      // the last pose asked for
   int pushDirection = 0;        // facing of the push poses
   unsigned char footstepPlayed = 0;
   double drawY = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "actors/kikuo.h"
 #include "actors/murabito.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
@@ -64,7 +65,7 @@ constexpr int kGaugeMaps[] = {255, 361, 376, 377, 378, 379};
 
 // The field player, its pause menu and, on side-view maps, its life gauge.
 void MakeFieldPlayer(double x, double y, double z) {
-  C_standIn* player = SpawnStandIn("C_kikuo", "kikuo", {}, {x, y, z});
+  C_kikuo* player = SpawnObject(new C_kikuo(x, y, z), ListEnd::Front);
   SpawnStandIn("C_pauseMenu", "pauseMenu", {}, {}, player);
   g_fieldPlayer = player;
   if (g_flatMap == 1 || std::count(std::begin(kGaugeMaps), std::end(kGaugeMaps), g_currentMap) > 0)

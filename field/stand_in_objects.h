@@ -1,4 +1,4 @@
-// Stand-in until the field player, the enemy symbols, the gimmicks, the event
+// Stand-in until the enemy symbols, the gimmicks, the event
 // actors, the water and rail objects, the field enemies, the screens made from
 // room files and the map fire land: one object that records which class it
 // stands for and the arguments that class is made with, so the room-object
@@ -22,7 +22,6 @@ class C_standIn : public C_Rchara {
   std::vector<int> ints;
   std::vector<double> doubles;
   ObjRef<C_obj> linked;  // the object it was made for (a pause menu's player)
-  int fieldLife = 128;   // the field player's life, which its gauge follows
 };
 
 // Makes a stand-in and puts it at the front of the live list.

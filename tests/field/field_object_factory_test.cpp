@@ -17,6 +17,7 @@
 #include "field/lift.h"
 #include "field/stand_in_objects.h"
 #include "field/takara.h"
+#include "actors/kikuo.h"
 #include "platform/headless.h"
 #include "screens/gameover.h"
 #include "screens/title.h"
@@ -60,6 +61,8 @@ std::string Describe(const C_obj* o) {
   if (auto* h = dynamic_cast<const C_hanyoDraw*>(o)) return "C_hanyoDraw(" + std::to_string(h->drawKind) + ")";
   if (dynamic_cast<const C_ame*>(o)) return "C_ame()";
   if (dynamic_cast<const C_life*>(o)) return "C_life";
+  if (auto* k = dynamic_cast<const C_kikuo*>(o))
+    return "C_kikuo(" + Num(k->x) + "," + Num(k->y) + "," + Num(k->z) + ")";
   if (dynamic_cast<const C_title*>(o)) return "C_title()";
   if (dynamic_cast<const C_gameover*>(o)) return "C_gameover()";
   return "?";
@@ -317,7 +320,7 @@ TEST_F(FieldObjectFactory, ThePlayerComesWithItsPauseMenuAndOnSideViewMapsItsGau
     g_flatMap = c.flat;
     CreateFieldObject("vizov", 10, 20, 30);
     EXPECT_EQ(MadeObjects(), c.objects);
-    auto* player = dynamic_cast<C_standIn*>(g_liveObjectList.back());
+    auto* player = dynamic_cast<C_kikuo*>(g_liveObjectList.back());
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->name, "kikuo");
     EXPECT_EQ(g_fieldPlayer.Get(), player);

@@ -1,6 +1,7 @@
 // The map start: map M entered as a field scene, as a map change to tile
-// (X, Y, Z) leaves it, at story progress P (default 0). Until the field player
-// exists, a camera holder stands on the tile and keeps the camera on it.
+// (X, Y, Z) leaves it, at story progress P (default 0): the room's field
+// player is placed on the tile. On a map whose room names no player (the
+// title, the game-over screen) a camera holder stands on the tile instead.
 #include <climits>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@
 namespace {
 
 // Stands where an arriving player would (tiles count from 1) and centres the
-// camera on that point every frame; draws nothing.
+// camera on that point every frame while there is no field player; draws
+// nothing.
 class TileCamera : public C_obj {
  public:
   TileCamera(int tileX, int tileY, int tileZ) {
@@ -28,6 +30,10 @@ class TileCamera : public C_obj {
     RecomputeDepthKeys(this);
   }
   void Update() override {
+    if (g_fieldPlayer) {
+      lifeState = 2;  // the player keeps the camera
+      return;
+    }
     g_cameraX = x - 256;
     g_cameraZ = 0;
     g_cameraY = y - z - 192;
@@ -80,7 +86,7 @@ bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
 }
 
 const PlayrunStartRow kMapStart{
-    "map", "map:M:X:Y:Z[:P]  map M entered as a field scene, the camera on tile X,Y,Z, story progress P",
+    "map", "map:M:X:Y:Z[:P]  map M entered as a field scene, the player on tile X,Y,Z, story progress P",
     &BeginMap};
 
 }  // namespace
