@@ -180,8 +180,8 @@ TEST_F(Exits, PlaceTheArrivingPlayerOutsideTheBoxOrOutOfTheHole) {
   g_fallFacing = 5;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " present " << int(c.present));
-    C_kikuo* p = Player(0, 0);
     g_arrivalExit = ExitRecord{};
+    C_kikuo* p = Player(0, 0);
     g_arrivalExit.x = 10;
     g_arrivalExit.y = 10;
     g_arrivalExit.z = 5;
