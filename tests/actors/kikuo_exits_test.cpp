@@ -180,7 +180,7 @@ TEST_F(Exits, PlaceTheArrivingPlayerOutsideTheBoxOrOutOfTheHole) {
   g_fallFacing = 5;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " present " << int(c.present));
-    g_arrivalExit = ExitRecord{};
+    g_arrivalExit = ExitRecord{};  // the constructor would take a pending arrival
     C_kikuo* p = Player(0, 0);
     g_arrivalExit.x = 10;
     g_arrivalExit.y = 10;
