@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/field_contacts.h"
-#include "field/stand_in_objects.h"
+#include "field/toroko.h"
 #include "player_room.h"
 
 namespace {
@@ -12,14 +12,12 @@ namespace {
 class CartRide : public PlayerRoom {
  protected:
   // A cart standing on the floor; type = its direction.
-  static C_obj* Cart(double x, double z, int type) {
-    C_obj* cart = SpawnStandIn("C_toroko", "toroko", {type}, {x, kFloorTop - 12, z});
-    IsCart(cart);  // takes its box
-    return cart;
+  C_toroko* Cart(double x, double z, int type) {
+    return Spawn(new C_toroko(type, x, kFloorTop - 12, z));
   }
   C_kikuo* Riding(double x, double z, int direction) {
     C_kikuo* p = Player(x, z);
-    p->cart = dynamic_cast<C_Rchara*>(Cart(x, z, direction));
+    p->cart = Cart(x, z, direction);
     p->rideState = 1;
     p->RideCart();
     return p;

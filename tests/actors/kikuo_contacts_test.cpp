@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "actors/field_contacts.h"
-#include "field/stand_in_objects.h"
 #include "player_room.h"
 #include "ui/seni_feedio.h"
 
@@ -12,10 +11,16 @@ namespace {
 
 class SymbolTouch : public PlayerRoom {
  protected:
-  static C_obj* Symbol(double x, double y, double z) {
-    C_obj* s = SpawnStandIn("C_eSinboru", "eSinboru", {7}, {x, y, z});
-    SymbolFacts facts;
-    ReadSymbol(s, facts);  // takes its box
+  // A symbol of the commonest box, 12 x 30 x 12, centred on the point, seen.
+  C_eSinboru* Symbol(double x, double y, double z) {
+    auto* s = Spawn(new C_eSinboru(7, x, y, z));
+    s->x = x;
+    s->y = y;
+    s->z = z;
+    s->halfX = s->halfZ = 12;
+    s->halfY = 30;
+    s->ResetHitBox();
+    s->seenOnScreen = 1;
     return s;
   }
   static int State(C_obj* symbol) {
@@ -81,12 +86,12 @@ TEST_F(SymbolTouch, AChargeOrACartKnocksAWeakSymbolAway) {
     C_kikuo* p = Player(144, 108, 2);
     p->chargeState = c.chargeState;
     p->rideState = c.rideState;
-    C_obj* s = Symbol(130, p->y, 108);  // left of the player
-    if (auto* standIn = dynamic_cast<C_standIn*>(s)) standIn->ints[3] = c.level;
+    C_eSinboru* s = Symbol(130, p->y, 108);  // left of the player
+    s->level = c.level;
     EXPECT_TRUE(p->TouchSymbol(s));
     EXPECT_EQ(State(s), c.knocked ? SymbolKnockedAway : SymbolInBattle);
     if (c.knocked) {
-      EXPECT_DOUBLE_EQ(s->dirX, -1.0);
+      EXPECT_DOUBLE_EQ(s->knockDirection, -1.0);
       EXPECT_EQ(p->battleBlinkState, 0);
     }
     Clear();
