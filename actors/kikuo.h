@@ -237,7 +237,7 @@ class C_kikuo : public C_Rchara {
   // Cart ride: 0 none, 1 boarding, 20 riding, 30 end of rail, 40 jumped off, 1000 thrown off.
   int rideState = 0;
   int rideDirection = 1;        // 0 -z, 1 +x, 2 +z, 3 -x
-  ObjRef<C_Rchara> cart;
+  ObjRef<C_chara> cart;         // a C_toroko
   int cartSoundTimer = 0, cartEndCounter = 0;
   MapCell railCell{-1, -1};
   double railCentreX = 0, railCentreZ = 0;

@@ -114,7 +114,7 @@ void C_kikuo::FollowRail() {
 }
 
 void C_kikuo::RideCart() {
-  C_Rchara* ride = cart.Get();
+  C_chara* ride = cart.Get();
   switch (rideState) {
     case RideBoarding:
       if (ride == nullptr) {

@@ -152,7 +152,7 @@ void C_kikuo::HandleAction() {
 void C_kikuo::BoardCart(C_obj* object) {
   if (object->lifeState != 1 || object->name != "toroko" || !IsCart(object)) return;
   if (!HitBoxesOverlap(object) || canAct != 1 || rideState != 0) return;
-  cart = dynamic_cast<C_Rchara*>(object);
+  cart = dynamic_cast<C_chara*>(object);
   if (CartState(object) == 0) rideState = 1;
 }
 

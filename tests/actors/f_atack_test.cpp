@@ -5,7 +5,6 @@
 
 #include "actors/f_atack.h"
 #include "actors/field_contacts.h"
-#include "field/stand_in_objects.h"
 #include "player_room.h"
 #include "ui/seni_feedio.h"
 
@@ -13,9 +12,16 @@ namespace {
 
 class FieldAttacks : public PlayerRoom {
  protected:
-  static C_obj* Symbol(double x, double y, double z, int seen = 1) {
-    C_obj* s = SpawnStandIn("C_eSinboru", "eSinboru", {7}, {x, y, z});
-    SetSymbolSeenOnScreen(s, seen);
+  // A symbol of the commonest box, 12 x 30 x 12, centred on the point.
+  C_obj* Symbol(double x, double y, double z, int seen = 1) {
+    auto* s = Spawn(new C_eSinboru(7, x, y, z));
+    s->x = x;
+    s->y = y;
+    s->z = z;
+    s->halfX = s->halfZ = 12;
+    s->halfY = 30;
+    s->ResetHitBox();
+    s->seenOnScreen = static_cast<unsigned char>(seen);
     return s;
   }
   // Updates the object n times; the number of updates after which it was dying.
