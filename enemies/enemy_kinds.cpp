@@ -2,8 +2,18 @@
 #include "enemies/enemy_kinds.h"
 
 #include "core/kind_table.h"
+#include "enemies/be_baramu.h"
+#include "enemies/be_haniwa.h"
+#include "enemies/be_makenai.h"
+#include "enemies/be_manmosu.h"
+#include "enemies/be_oda.h"
 #include "enemies/be_santa.h"
+#include "enemies/be_sinsotu.h"
+#include "enemies/be_sitake.h"
+#include "enemies/be_sorry.h"
+#include "enemies/be_tankoro.h"
 #include "enemies/be_test.h"
+#include "enemies/be_tokei.h"
 
 namespace {
 
@@ -23,21 +33,26 @@ C_bEnemy* MakeEnemy(int) {
   return new Enemy();
 }
 
+template <class Enemy>
+C_bEnemy* MakeVariant(int variant) {
+  return new Enemy(variant);
+}
+
 constexpr EnemyKindRow kKinds[] = {
     K(0).Make(MakeEnemy<C_beTest>),
-    K(1),   // C_beTokei
-    K(2),   // C_beSinsotu
+    K(1).Make(MakeEnemy<C_beTokei>),
+    K(2).Make(MakeEnemy<C_beSinsotu>),
     K(3).Make(MakeEnemy<C_beSanta>),
-    K(4),   // C_beSorry
-    K(5).Variant(0),   // C_beHaniwa
-    K(6).Variant(1),   // C_beHaniwa
-    K(7),   // C_beManmosu
-    K(8),   // C_beOda
-    K(9),   // C_beSitake
-    K(10).Variant(0),  // C_beTankoro
-    K(11).Variant(1),  // C_beTankoro
-    K(12),  // C_beBaramu
-    K(13),  // C_beMakenai
+    K(4).Make(MakeEnemy<C_beSorry>),
+    K(5).Variant(0).Make(MakeVariant<C_beHaniwa>),
+    K(6).Variant(1).Make(MakeVariant<C_beHaniwa>),
+    K(7).Make(MakeEnemy<C_beManmosu>),
+    K(8).Make(MakeEnemy<C_beOda>),
+    K(9).Make(MakeEnemy<C_beSitake>),
+    K(10).Variant(0).Make(MakeVariant<C_beTankoro>),
+    K(11).Variant(1).Make(MakeVariant<C_beTankoro>),
+    K(12).Make(MakeEnemy<C_beBaramu>),
+    K(13).Make(MakeEnemy<C_beMakenai>),
     K(14),  // C_beObake
     K(15),  // C_beMahosyo
     K(16),  // C_beSukaru

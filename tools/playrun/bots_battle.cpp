@@ -7,14 +7,16 @@
 #include "battle/battle_globals.h"
 #include "core/master_access.h"
 #include "core/obj.h"
+#include "enemies/b_guide_e.h"
 #include "tools/playrun/battle.h"
 #include "ui/serihu.h"
 
 namespace {
 
-// How near (in x and depth, between the boxes) a hostile object must come
-// before the guard bot presses: a press guards for 10 frames at least.
-constexpr double kGuardReach = 24;
+// How near (on each axis, between the boxes) a hostile object must come
+// before the guard bot presses: a press guards for 10 frames at least, so a
+// hit creeping at one pixel a frame must be closer than that when it does.
+constexpr double kGuardReach = 8;
 
 C_batoruMaster* Controller() {
   for (C_obj* o : g_liveObjectList)
@@ -24,6 +26,7 @@ C_batoruMaster* Controller() {
 
 bool Near(const C_obj* a, const C_obj* b) {
   return std::fabs(a->x - b->x) <= a->halfX + b->halfX + kGuardReach &&
+         std::fabs(a->y - b->y) <= a->halfY + b->halfY + kGuardReach &&
          std::fabs(a->z - b->z) <= a->halfZ + b->halfZ + kGuardReach;
 }
 
@@ -43,7 +46,22 @@ const C_bChara* IncomingHit() {
   return nullptr;
 }
 
-// A dialogue window of the battle's intro talk waits for the button.
+// The input an enemy waits for while its guide blinks above it.
+int CueButton() {
+  for (const C_obj* o : g_liveObjectList) {
+    const auto* guide = dynamic_cast<const C_bGuideE*>(o);
+    if (guide == nullptr || guide->lifeState != 1) continue;
+    switch (guide->guideType) {
+      case 1: return GameButton::Right;
+      case 2: return GameButton::Down;
+      case 3: return GameButton::Action;
+      default: break;
+    }
+  }
+  return -1;
+}
+
+// A dialogue window of the battle's talk waits for the button.
 bool TalkWaits() {
   for (const C_obj* o : g_liveObjectList) {
     const auto* window = dynamic_cast<const C_serihu*>(o);
@@ -94,6 +112,7 @@ int PlayrunAttackBot::Choose() {
       button = RingButton(m, CommandAttack, GameButton::Left);
       break;
     case PhaseIntroTalk:
+    case PhaseEnemyActs:  // enemies that talk as they act
       if (TalkWaits()) button = GameButton::Action;
       break;
     case PhaseAttackTarget:
@@ -114,8 +133,9 @@ int PlayrunAttackBot::Choose() {
 int PlayrunGuardBot::Buttons(int) {
   const C_batoruMaster* m = Controller();
   if (m == nullptr || m->phase != PhaseEnemyActs || g_guardInputState != 0) return 0;
-  const C_bChara* hit = IncomingHit();
-  return hit != nullptr ? PlayrunButton(GuardButtonFor(hit->attackDirection)) : 0;
+  if (const C_bChara* hit = IncomingHit()) return PlayrunButton(GuardButtonFor(hit->attackDirection));
+  const int cue = CueButton();
+  return cue >= 0 ? PlayrunButton(cue) : 0;
 }
 
 int PlayrunEscapeBot::Choose() {
@@ -156,7 +176,9 @@ const PlayrunBotRow kAttackBot{
     "the level-ups",
     &MakePlayrunBot<PlayrunAttackBot>};
 const PlayrunBotRow kGuardBot{
-    "guard", "in battle: the direction that blocks an enemy's hit while it comes at a member",
+    "guard",
+    "in battle: the direction that blocks an enemy's hit while it comes at a member, and the "
+    "input an enemy's blinking guide asks for",
     &MakePlayrunBot<PlayrunGuardBot>};
 
 }  // namespace

@@ -1,0 +1,47 @@
+// Moves the walking and charging enemies share in their action scripts: the
+// talk before an action, the aim beside the target, the dust of a charge, the
+// bounce back off a member who took the hit, the re-entry from the right edge
+// after a charge that ran off the view, and the walk home.
+#pragma once
+#include <initializer_list>
+
+#include "battle/b_enemy.h"
+
+// A charge that leaves the view by this much has missed; the enemy then comes
+// back from this far beyond the right edge of the 512-pixel view.
+constexpr double kOffViewMargin = 100;
+constexpr double kReEntryOffsetX = 612;
+// A wait for the player's cue gives up after this many frames (about a minute).
+constexpr int kCueWaitFrames = 3600;
+
+// Empties the enemy's talk queue and queues the keys for the upper window.
+void StartTalk(C_bEnemy& e, std::initializer_list<const char*> keys);
+// Runs the talk queue; once it is through, closes the windows and answers true.
+bool TalkFinished(C_bEnemy& e);
+
+// aimX, aimZ beside the target member: 128 to its right when it stands at
+// battle position 2, else 32 to the left of the enemy itself; heading toward it.
+void AimBesideTarget(C_bEnemy& e);
+// A puff of dust (effect kind 77) at the enemy's feet, every 8th step of a charge.
+void ChargeDust(C_bEnemy& e, double d1 = 0.15, double d2 = 1.0, double d3 = -1.0,
+                double d4 = 0.003, double d5 = 0.1);
+
+// The charge left the view on the left.
+bool OffViewLeft(const C_bEnemy& e);
+// The hit was taken: hostile off, a hop of 5 up, frameTimer 0.
+void StartBounce(C_bEnemy& e);
+// On the floor line and no longer rising.
+bool Landed(const C_bEnemy& e);
+// Hostile off, frameTimer 0, and the enemy put beyond the right edge of the
+// view at its home depth, to walk home from there.
+void ReEnter(C_bEnemy& e);
+
+// Heading toward the home point, step count 0.
+void StartWalkHome(C_bEnemy& e);
+// One step home at speed 8; on arrival the action is done (true).
+bool WalkHome(C_bEnemy& e);
+
+// BeginTurn shared by the clay figure and the persimmon: the target by
+// PickTargetMember; a variant 0 enemy uses pattern 1 once and becomes variant
+// 1, which uses pattern 2.
+void BeginTurnFirstPatternOnce(C_bEnemy& e, int& variant);
