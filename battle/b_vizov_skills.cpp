@@ -10,10 +10,7 @@
 #include "battle/atack.h"
 #include "battle/b_enemy.h"
 #include "battle/b_guide.h"
-#if __has_include("battle/b_kodogu.h")  // TEMPORARY until the props are merged
 #include "battle/b_kodogu.h"
-#define HAVE_KODOGU 1
-#endif
 #include "battle/b_member_moves.h"
 #include "battle/b_vizov.h"
 #include "battle/battle_globals.h"
@@ -140,9 +137,7 @@ void C_bVizov::JumpingHeadButt() {
   if (actionStep == 50) {
     frameTimer = 0;
     PlaySe(23);
-#ifdef HAVE_KODOGU
     PushFront(new C_bKodogu(PropTrampoline, this, 0, x, y - 37, z));
-#endif
     actionStep = 60;
   }
   if (actionStep == 60) ShowCell(*this, 318);  // the trampoline sets step 70 once it stands
@@ -717,9 +712,7 @@ void C_bVizov::StarNight() {
     if (++frameTimer >= 60) {
       frameTimer = 1000;  // the first robot comes at once
       chosenDirection = -1;
-#ifdef HAVE_KODOGU
       PushFront(new C_bKodogu(PropMovingTrampoline, this, 0, -200, y + halfY - 10, 0));
-#endif
       actionStep = 80;
     }
   }

@@ -146,6 +146,29 @@ TEST_F(VizovAttack, TheHeadButtLandsOnItsTargetOnceAndComesHome) {
   EXPECT_EQ(vizov->groundOffset, 0);
 }
 
+TEST_F(VizovAttack, TheHeadButtFetchesATrampolineAndBouncesOnIt) {
+  C_testEnemy* e = MakeEnemy(0, 1000);
+  Command(vizov, MemberSkill, 0);
+  // Presses before the hop count for nothing.
+  for (int i = 0; i < 2000 && vizov->actionStep < 100; ++i) {
+    if (i % 2 == 0 && vizov->actionStep < 80)
+      Frame({GameButton::Action});
+    else
+      Frame();
+  }
+  ASSERT_EQ(vizov->actionStep, 100);
+  EXPECT_EQ(vizov->mashCount, 0);
+  EXPECT_EQ(CountObjectsNamed("bKodogu"), 1);
+  EXPECT_EQ(vizov->bounceAnchorX, vizov->jumpTargetX);
+  MashAction(24);
+  ASSERT_TRUE(FramesUntil([&] { return vizov->battleState == MemberWaiting; }, 2000));
+  EXPECT_EQ(vizov->chargeLevel, 4);
+  EXPECT_LT(e->GetStatus(StatHp), 1000);
+  EXPECT_EQ(vizov->x, vizov->homeX);
+  for (int i = 0; i < 200; ++i) Frame();
+  EXPECT_EQ(CountObjectsNamed("bKodogu"), 0) << "the trampoline slid away";
+}
+
 // --- Skill 1: hold frames to outcome ---------------------------------------------------
 
 TEST_F(VizovAttack, PoisonGaugeHoldFramesChooseTheOutcome) {
