@@ -1,9 +1,10 @@
-// The four battle members by character index.
+// The four battle members by character index: Vizov and Vuvevi are their own
+// classes.
 //
-// Stand-in until the member classes land: their normal attack and their skills
-// are a single plain hit on the chosen enemy (every enemy for a skill that
-// targets them all) after a short wind-up, so that a battle can be played to
-// its end. The member classes replace this file's StandInStrike.
+// Stand-in until the other member classes land: their normal attack and their
+// skills are a single plain hit on the chosen enemy (every enemy for a skill
+// that targets them all) after a short wind-up, so that a battle can be played
+// to its end. The member classes replace this file's StandInStrike.
 #include "battle/battle_members.h"
 
 #include "battle/b_mazin.h"
@@ -57,8 +58,8 @@ class StandInStrike : public Member {
 
 C_bPlayer* MakeBattleMember(int character) {
   switch (character) {
-    case 0: return new StandInStrike<C_bVizov>();
-    case 1: return new StandInStrike<C_bOnna>();
+    case 0: return new C_bVizov();
+    case 1: return new C_bOnna();
     case 2: return new StandInStrike<C_bMazin>();
     default: return new StandInStrike<C_bPanya>();
   }
