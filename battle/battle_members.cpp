@@ -59,7 +59,7 @@ C_bPlayer* MakeBattleMember(int character) {
   switch (character) {
     case 0: return new StandInStrike<C_bVizov>();
     case 1: return new StandInStrike<C_bOnna>();
-    case 2: return new StandInStrike<C_bMazin>();
-    default: return new StandInStrike<C_bPanya>();
+    case 2: return new C_bMazin();
+    default: return new C_bPanya();
   }
 }
