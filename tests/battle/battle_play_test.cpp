@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/b_enemy.h"
+#include "battle/b_onna.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/battle_globals.h"
@@ -39,8 +40,10 @@ class BattlePlay : public GameFixture {
         else buttons = 1 << GameButton::Left;
         break;
       case PhaseActionWait:
-        // The escape roulette stops on Action.
+        // The escape roulette stops on Action; Vizov's run is stopped so the
+        // tip of his swing meets the target.
         if (command_ == CommandRunAway) buttons = 1 << GameButton::Action;
+        if (command_ == CommandAttack && (SwingNow() || ThrowNow())) buttons = 1 << GameButton::Action;
         break;
       case PhaseRunConfirm:
       case PhaseAttackTarget:
@@ -60,6 +63,24 @@ class BattlePlay : public GameFixture {
     }
     pressedLast_ = buttons != 0;
     return buttons;
+  }
+
+  // Vizov runs 6 px a frame and the centre of his swing's box lands 38 px
+  // ahead of where the press frame leaves him; the tip scores when that centre
+  // lies 8 to 17 px short of the enemy's near edge.
+  static bool SwingNow() {
+    const C_bPlayer* v = GetBattleMember(0);
+    if (v->battleState != MemberNormalAttack || v->actionStep != 3) return false;
+    C_bEnemy* e = GetBattleEnemy(v->targetEnemy);
+    const double gap = e->x + e->hitBoxes[0][0] - (v->x + 6 + 38);
+    return gap >= 8 && gap <= 17;
+  }
+
+  // Vuvevi's aim crosses the target's depth at 90 and 270 degrees, 3 a frame.
+  static bool ThrowNow() {
+    const C_bOnna* o = dynamic_cast<const C_bOnna*>(GetBattleMember(1));
+    if (o == nullptr || o->battleState != MemberNormalAttack || o->actionStep != 2) return false;
+    return o->aimAngle + 3 == 90 || o->aimAngle + 3 == 270;
   }
 
   // Runs until the battle is over and the scene is back on the field or on
@@ -83,9 +104,9 @@ class BattlePlay : public GameFixture {
   bool pressedLast_ = false;
 };
 
-void EnterFieldWithParty(int level) {
+void EnterFieldWithParty(int level, int members = 1) {
   for (int c = 0; c < 4; ++c) {
-    g_partyMembership[c] = c == 0;
+    g_partyMembership[c] = c < members;
     g_partyRecords[c].level = level;
     g_partyRecords[c].hp = g_partyRecords[c].levelRows[level][0];
   }
@@ -109,6 +130,16 @@ TEST_F(BattlePlay, AGuardedBattleIsWonPaidAndLeftForTheField) {
   EXPECT_TRUE(fieldRef);
   EXPECT_NE(std::find(g_liveObjectList.begin(), g_liveObjectList.end(), field), g_liveObjectList.end());
   std::fprintf(stderr, "won in %d frames, money %d exp %d\n", frames, g_money, g_partyRecords[0].exp);
+}
+
+TEST_F(BattlePlay, VizovAndVuveviWinWithTheirTimedAttacks) {
+  EnterFieldWithParty(20, 2);
+  RunFrames(1);
+  StartBattle(-1, -1, 1, 3, 0, 0, 2, 5);
+  const int frames = PlayBattle(30000);
+  ASSERT_GT(frames, 0);
+  EXPECT_EQ(g_battleResult, 1);
+  EXPECT_GT(g_partyRecords[1].exp, 0);
 }
 
 TEST_F(BattlePlay, AWeakPartyThatDoesNothingLosesToTheGameOverMap) {

@@ -63,7 +63,8 @@ class PlayrunBattle : public ::testing::Test {
 };
 
 TEST_F(PlayrunBattle, AGuardedWinPaysAndGoesBackToTheField) {
-  PlayrunOptions o = Options("battle:3", "0:10", {"attack", "guard"}, 700);
+  // Vizov's own run-and-swing takes about 710 frames to win it.
+  PlayrunOptions o = Options("battle:3", "0:10", {"attack", "guard"}, 900);
   // The field's own objects just before the battle starts, and after it.
   std::vector<const C_obj*> fieldBefore, fieldAfter;
   bool battleSeen = false;
@@ -86,7 +87,7 @@ TEST_F(PlayrunBattle, AGuardedWinPaysAndGoesBackToTheField) {
   EXPECT_EQ(fieldAfter, fieldBefore) << "the field comes back as it was, and only the field";
 
   const auto log = StateLog();
-  ASSERT_EQ(log.size(), 700u);
+  ASSERT_EQ(log.size(), 900u);
   bool paid = false;
   for (const auto& line : log)
     if (!line["battle"].is_null() && line["battle"]["phase"] == PhaseLevelUp) paid = true;

@@ -1,11 +1,15 @@
-// playrun's battle: the battle start and the two battle bots, also driven
-// directly by the battle tests. attack picks Attack for every member and
-// confirms the reward and the level-ups; escape runs away; guard presses the
-// direction that blocks an enemy's hit as it comes.
+// playrun's battle: the battle start and the battle bots, also driven
+// directly by the battle tests. attack picks Attack for every member, plays
+// each member's attack for its best timing, and confirms the reward and the
+// level-ups; skills does the same with each member's skills in turn; escape
+// runs away; guard presses the direction that blocks an enemy's hit as it
+// comes.
 #pragma once
 #include <vector>
 
 #include "tools/playrun.h"
+
+class C_bPlayer;
 
 // Sets up a battle of an encounter to be requested on the field of map 1 in
 // the first frame, with the enemies' initiative (-1 none) and the party
@@ -28,9 +32,42 @@ class PlayrunTapBot : public PlayrunBot {
   bool pressedLast_ = false;
 };
 
-class PlayrunAttackBot : public PlayrunTapBot {
+// The bots that play the members' own actions: the menus by taps, the
+// acting member's mini game by the play rows of member_play.cpp.
+class PlayrunMemberBot : public PlayrunBot {
+ public:
+  int Buttons(int frame) final;
+
  protected:
-  int Choose() override;
+  // The menu button to tap now, or -1 (read before the frame).
+  virtual int ChooseMenu() = 0;
+  // Told before every frame of a member's normal attack or skill.
+  virtual void Acting(const C_bPlayer&) {}
+
+ private:
+  int heldLast_ = 0;
+};
+
+class PlayrunAttackBot : public PlayrunMemberBot {
+ protected:
+  int ChooseMenu() override;
+};
+
+// Skills in turn: each member uses its learned skills one after another, the
+// lowest index not yet used that it can pay for (Attack when it can pay for
+// none); once every learned skill has been used it starts again.
+class PlayrunSkillsBot : public PlayrunMemberBot {
+ public:
+  // Skills used in the current round, a bit per skill index, by character.
+  int used[4] = {};
+
+ protected:
+  int ChooseMenu() override;
+  void Acting(const C_bPlayer& member) override;
+
+ private:
+  int WantedSkill(int character) const;
+  unsigned char roundDone_[4] = {};
 };
 
 class PlayrunEscapeBot : public PlayrunTapBot {

@@ -1,4 +1,4 @@
-// The battle bots: attack and guard.
+// The battle bots: attack, skills, escape and guard.
 #include <cmath>
 
 #include "battle/b_chara.h"
@@ -6,9 +6,11 @@
 #include "battle/batoru_master.h"
 #include "battle/battle_globals.h"
 #include "core/master_access.h"
+#include "core/master_records.h"
 #include "core/obj.h"
 #include "enemies/b_guide_e.h"
 #include "tools/playrun/battle.h"
+#include "tools/playrun/member_play.h"
 #include "ui/serihu.h"
 
 namespace {
@@ -79,6 +81,22 @@ int RingButton(const C_batoruMaster* m, int command, int stepButton) {
   return m->commandIndex == command ? GameButton::Action : stepButton;
 }
 
+// The menus around a member's action that both member bots answer the same
+// way: the intro talk, the enemy cursor, the reward and the level-ups.
+int CommonMenuButton(const C_batoruMaster* m) {
+  switch (m->phase) {
+    case PhaseIntroTalk:
+    case PhaseEnemyActs:  // enemies that talk as they act
+      return TalkWaits() ? GameButton::Action : -1;
+    case PhaseAttackTarget:
+    case PhaseSkillTarget: return GameButton::Action;
+    case PhaseReward: return m->rewardStep == 1 ? GameButton::Action : -1;
+    case PhaseLevelUp:
+      return m->buttonIconShown || m->levelUpState == 900 ? GameButton::Action : -1;
+    default: return -1;
+  }
+}
+
 }  // namespace
 
 int PlayrunTapBot::Buttons(int) {
@@ -103,31 +121,79 @@ int GuardButtonFor(int attackDirection) {
   }
 }
 
-int PlayrunAttackBot::Choose() {
+int PlayrunMemberBot::Buttons(int) {
+  int held = 0;
+  if (const C_bPlayer* acting = PlayrunActingMember()) {
+    Acting(*acting);
+    const PlayrunPress press = PlayMemberAction(*acting);
+    held = press.hold | (press.tap & ~heldLast_);
+  } else if (heldLast_ == 0) {
+    const int button = ChooseMenu();
+    if (button >= 0) held = PlayrunButton(button);
+  }
+  heldLast_ = held;
+  return held;
+}
+
+int PlayrunAttackBot::ChooseMenu() {
   const C_batoruMaster* m = Controller();
   if (m == nullptr) return -1;
-  int button = -1;
+  if (m->phase == PhaseCommandRing) return RingButton(m, CommandAttack, GameButton::Left);
+  return CommonMenuButton(m);
+}
+
+namespace {
+// Skills the bot can use at all: learned, and not waiting for a fainted or
+// ailing member.
+bool Usable(int character, int s) {
+  const SkillRecord skill = GetSkillRecord(character, s, nullptr);
+  return skill.learned == 1 && skill.kind != ItemRevive && skill.kind != ItemCure;
+}
+}  // namespace
+
+void PlayrunSkillsBot::Acting(const C_bPlayer& member) {
+  const int c = member.characterIndex;
+  if (member.battleState != MemberSkill || c < 0 || c > 3) return;
+  if (member.skillIndex < 0 || member.skillIndex > 4) return;
+  used[c] |= 1 << member.skillIndex;
+  bool all = true;
+  for (int s = 0; s < 5; ++s)
+    if (Usable(c, s) && (used[c] >> s & 1) == 0) all = false;
+  // The round ends when the member leaves its last skill.
+  if (all) roundDone_[c] = 1;
+}
+
+int PlayrunSkillsBot::WantedSkill(int character) const {
+  if (character < 0 || character > 3) return -1;
+  const int mp = GetPartyRecord(character).mp;
+  const int done = roundDone_[character] ? 0 : used[character];
+  for (int s = 0; s < 5; ++s)
+    if (Usable(character, s) && (done >> s & 1) == 0 && mp >= GetSkillMpCost(character, s, -1))
+      return s;
+  return -1;
+}
+
+int PlayrunSkillsBot::ChooseMenu() {
+  const C_batoruMaster* m = Controller();
+  if (m == nullptr) return -1;
+  for (int c = 0; c < 4; ++c)
+    if (roundDone_[c]) {
+      roundDone_[c] = 0;
+      used[c] = 0;
+    }
   switch (m->phase) {
-    case PhaseCommandRing:
-      button = RingButton(m, CommandAttack, GameButton::Left);
-      break;
-    case PhaseIntroTalk:
-    case PhaseEnemyActs:  // enemies that talk as they act
-      if (TalkWaits()) button = GameButton::Action;
-      break;
-    case PhaseAttackTarget:
-      button = GameButton::Action;
-      break;
-    case PhaseReward:
-      if (m->rewardStep == 1) button = GameButton::Action;
-      break;
-    case PhaseLevelUp:
-      if (m->buttonIconShown || m->levelUpState == 900) button = GameButton::Action;
-      break;
-    default:
-      break;
+    case PhaseCommandRing: {
+      const bool skill = WantedSkill(MemberAtPosition(0)) >= 0;
+      return RingButton(m, skill ? CommandMagic : CommandAttack, GameButton::Left);
+    }
+    case PhaseSkillList: {
+      if (m->helpShown || !m->hasSkills) return GameButton::Jump;
+      const int wanted = WantedSkill(m->skillMember);
+      if (wanted < 0) return GameButton::Jump;
+      return m->skillIndex == wanted ? GameButton::Action : GameButton::Down;
+    }
+    default: return CommonMenuButton(m);
   }
-  return button;
 }
 
 int PlayrunGuardBot::Buttons(int) {
@@ -172,9 +238,14 @@ const PlayrunBotRow kEscapeBot{
     &MakePlayrunBot<PlayrunEscapeBot>};
 const PlayrunBotRow kAttackBot{
     "attack",
-    "in battle: Attack for every member on the first enemy offered, the intro talk, the reward and "
-    "the level-ups",
+    "in battle: Attack for every member on the first enemy offered, each attack played for its "
+    "best timing; the intro talk, the reward and the level-ups",
     &MakePlayrunBot<PlayrunAttackBot>};
+const PlayrunBotRow kSkillsBot{
+    "skills",
+    "in battle: each member's skills in turn (Attack when it cannot pay for one), each played for "
+    "its best result; the intro talk, the reward and the level-ups",
+    &MakePlayrunBot<PlayrunSkillsBot>};
 const PlayrunBotRow kGuardBot{
     "guard",
     "in battle: the direction that blocks an enemy's hit while it comes at a member, and the "
