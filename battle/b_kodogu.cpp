@@ -445,6 +445,7 @@ C_bKodogu::C_bKodogu(int propKind, C_bChara* owner, int param, double px, double
     case OwnerClass::Panya: panyaOwner = dynamic_cast<C_bPanya*>(owner); break;
   }
   row->setUp(*this);
+  ResetHitBox();
 }
 
 void C_bKodogu::Update() {

@@ -1,5 +1,4 @@
-// The four party members of a battle by character index (stand-in until the
-// member classes land: a plain member that attacks with a single hit).
+// The four party members of a battle by character index.
 #pragma once
 
 class C_bPlayer;

@@ -1,16 +1,21 @@
-// Stand-in until the battle overlays land.
 #include "battle/total_damage.h"
+
+#include <algorithm>
 
 #include "battle/b_enemy.h"
 #include "core/assets.h"
 #include "core/screen_coords.h"
 
-C_totalDamage::C_totalDamage(double px, double py, double pz, C_bEnemy* target, int frames) {
+namespace {
+constexpr int kLargestTotal = 9999;  // four digits
+constexpr int kFirstDigitCell = 16;  // 小物 cells 16..25 are 0..9
+}  // namespace
+
+C_totalDamage::C_totalDamage(double px, double py, double pz, C_bEnemy* target, int frames)
+    : enemy(target), lifetime(frames) {
   x = px;
   y = py;
   z = pz;
-  enemy = target;
-  lifeFrames = frames;
   name = "totalDamage";
   image = SheetCell(Sheet::EnemySmall, 23);
   depthKey = 200;
@@ -19,22 +24,26 @@ C_totalDamage::C_totalDamage(double px, double py, double pz, C_bEnemy* target, 
 }
 
 void C_totalDamage::Update() {
+  // The enemy is looked at only while it is there and not dying; a dying
+  // enemy's flag no longer matters, since it takes no further hits.
   C_bEnemy* e = enemy.Get();
-  if (e == nullptr || e->lifeState != 1) {
+  if (e == nullptr || e->lifeState >= 2) {
     lifeState = 2;
     return;
   }
-  if (e->comboDamage > shownTotal) {
+  if (shownTotal < e->comboDamage) {
+    timer = 0;
     shownTotal = e->comboDamage;
-    frameCount = 0;
   }
-  if (++frameCount >= lifeFrames) {
+  if (++timer >= lifetime) {
     e->comboTotalShown = 0;
     lifeState = 2;
   }
 }
 
 void C_totalDamage::Draw() {
-  C_chara::Draw();
-  DrawNumber(shownTotal > 9999 ? 9999 : shownTotal, 4, 128, 0, ScreenX(x) - 24, ScreenY(y, z) + 20, 16);
+  const double sx = ScreenX(x), sy = ScreenY(y, z);
+  DrawSprite(image, x, y, z, 1.0, 0.0, 255);
+  drawnTotal = std::min(shownTotal, kLargestTotal);
+  DrawNumber(drawnTotal, 4, kFirstDigitCell, 0, sx - 11, sy + 16, 10);
 }

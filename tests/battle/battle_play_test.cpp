@@ -39,8 +39,10 @@ class BattlePlay : public GameFixture {
         else buttons = 1 << GameButton::Left;
         break;
       case PhaseActionWait:
-        // The escape roulette stops on Action.
+        // The escape roulette stops on Action; Vizov's run is stopped so the
+        // tip of his swing meets the target.
         if (command_ == CommandRunAway) buttons = 1 << GameButton::Action;
+        if (command_ == CommandAttack && SwingNow()) buttons = 1 << GameButton::Action;
         break;
       case PhaseRunConfirm:
       case PhaseAttackTarget:
@@ -60,6 +62,17 @@ class BattlePlay : public GameFixture {
     }
     pressedLast_ = buttons != 0;
     return buttons;
+  }
+
+  // Vizov runs 6 px a frame and the centre of his swing's box lands 38 px
+  // ahead of where the press frame leaves him; the tip scores when that centre
+  // lies 8 to 17 px short of the enemy's near edge.
+  static bool SwingNow() {
+    const C_bPlayer* v = GetBattleMember(0);
+    if (v->battleState != MemberNormalAttack || v->actionStep != 3) return false;
+    C_bEnemy* e = GetBattleEnemy(v->targetEnemy);
+    const double gap = e->x + e->hitBoxes[0][0] - (v->x + 6 + 38);
+    return gap >= 8 && gap <= 17;
   }
 
   // Runs until the battle is over and the scene is back on the field or on

@@ -422,7 +422,8 @@ TEST_F(EnemyBase, TestEnemyBeatenThroughTheControllerStandIn) {
   EXPECT_EQ(master->victories, 1);
   EXPECT_EQ(g_battleResult, 1);
   EXPECT_EQ(g_battleExpWon, 10);
-  EXPECT_EQ(vizov->battleState, MemberVictory);
+  // Vizov's victory pose has run its 120 frames and holds.
+  EXPECT_EQ(vizov->battleState, MemberVictoryHold);
 }
 
 }  // namespace
