@@ -13,6 +13,7 @@
 #include "battle/b_kodogu.h"
 #include "battle/b_mazin.h"
 #include "battle/battle_globals.h"
+#include "battle/final_star.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -121,10 +122,7 @@ void MeteorOutcome(Outcome o) {  // 2000
       if (o.t <= 480 && o.t % 4 == 0) {
         const double starY = m.groundY - 32 * (RandomUpTo(7) + 10);
         const double starZ = 24 * RandomUpTo(7) + 12;
-        // STAND-IN CALL SITE: the falling star C_finalStar (a picture; it deals
-        // no damage) is spawned here, at (0, starY, starZ), once its class is in.
-        (void)starY;
-        (void)starZ;
+        Spawn(new C_finalStar(0, starY, starZ));  // a picture: it deals no damage
       }
       if (o.t >= 600) {
         ColourOverlay(0, 0, 0);

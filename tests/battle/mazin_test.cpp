@@ -278,3 +278,26 @@ TEST_F(Divarov, TheVictoryPoseHoldsAfterTwoSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Divarov, TheLettuceFeastFeedsTheTargetAndHandsBackToDivarov) {
+  MakeMembers();
+  g_partyRecords[0].hp = 30;  // max HP 200: a lettuce heals 5, the odd item hurts 40
+  mazin->itemTarget = 0;
+  const double x = mazin->x;
+  Start(mazin, MemberSkill, 0);
+  ASSERT_TRUE(RunUntilStep(mazin, 10));
+  EXPECT_EQ(mazin->castsShadow, 0) << "feeding another member";
+  // The dish takes a few frames to settle; then one item is thrown.
+  for (int i = 0; i < 60; ++i) Frame(false);
+  Frame(true);
+  for (int i = 0; i < 120; ++i) Frame(false);
+  EXPECT_TRUE(g_partyRecords[0].hp == 35 || g_partyRecords[0].hp == 1) << g_partyRecords[0].hp;
+  ASSERT_TRUE(RunUntilDone(mazin, 3000));
+  EXPECT_EQ(mazin->castsShadow, 1);
+  EXPECT_EQ(mazin->x, x) << "Divarov never moves";
+  EXPECT_EQ(CountObjectsNamed("bKodogu"), 0) << "the dish is gone";
+}
+
+}  // namespace

@@ -321,3 +321,37 @@ TEST_F(Lottery, TheLastLeverAlwaysWinsAndTheCursorStaysOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rizori, ThePillFallsOnWhatIsBelowItWhenDropped) {
+  // Power 200: 40 against defence 10; the pill lands about 124 pixels ahead.
+  struct Case {
+    double offset;  // Rizori's x at the press, from the enemy's x
+    int damage;
+  } cases[] = {{-124, 40}, {-300, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    C_bPanya* p = MakeRizori();
+    C_testEnemy* e = MakeEnemy(0);
+    e->ailmentResistance[AilmentFaint] = 100;
+    p->targetEnemy = 0;
+    Start(p, MemberSkill, 2);
+    ASSERT_TRUE(RunUntilStep(p, 40));
+    EXPECT_EQ(p->z, e->z);
+    bool pressed = false;
+    for (int i = 0; i < 5000 && !pressed; ++i) {
+      pressed = std::fabs(p->x - (e->x + c.offset)) <= 3;
+      Frame(pressed ? GameButton::Action : -1);
+    }
+    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(RunUntilDone(p));
+    EXPECT_EQ(e->GetStatus(StatHp), 100 - c.damage);
+    EXPECT_EQ(e->ailment, AilmentNone) << "faint resistance 100";
+    EXPECT_EQ(p->x, p->homeX);
+    ResetSceneForTest();
+    SetUp();
+  }
+}
+
+}  // namespace
