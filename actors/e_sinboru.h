@@ -110,7 +110,5 @@ struct SymbolPlayerView {
   bool battleStarted = false;
   bool crouching = false;
 };
+// Nothing started and no crouch when the field player is absent.
 SymbolPlayerView ViewFieldPlayerForSymbols();
-// STAND-IN (actors/symbol_player_view.cpp) until the field player answers from
-// its own fields: the values ViewFieldPlayerForSymbols gives.
-extern SymbolPlayerView g_symbolPlayerViewStandIn;

@@ -4,6 +4,7 @@
 
 #include "actors/defeated_symbols.h"
 #include "actors/e_sinboru.h"
+#include "actors/kikuo.h"
 #include "battle/battle_globals.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -31,9 +32,10 @@ class Symbols : public RoomTest {
     g_updateMode = ModePlay;
     g_eventId = 0;
     g_battleResult = 0;
-    g_symbolPlayerViewStandIn = {};
     std::fill(std::begin(g_defeatedSymbols), std::end(g_defeatedSymbols), -1);
-    player_ = Spawn(new C_chara());
+    g_arrivalExit = ExitRecord{};
+    g_controlledMember = 0;
+    player_ = Spawn(new C_kikuo(0, 0, 0));
     player_->halfX = 12;
     player_->halfY = 30;
     player_->halfZ = 12;
@@ -41,7 +43,7 @@ class Symbols : public RoomTest {
   }
   void TearDown() override {
     std::fill(std::begin(g_defeatedSymbols), std::end(g_defeatedSymbols), -1);
-    g_symbolPlayerViewStandIn = {};
+    g_controlledMember = 0;
     RoomTest::TearDown();
   }
   // A symbol made as a room file makes it, in the cell centred on (x, 216, z):
@@ -59,7 +61,7 @@ class Symbols : public RoomTest {
     player_->z = z;
   }
 
-  C_chara* player_ = nullptr;
+  C_kikuo* player_ = nullptr;
 };
 
 TEST_F(Symbols, StandOnTheFloorOfTheirSpawnRow) {
@@ -89,7 +91,9 @@ TEST_F(Symbols, NoticeThePlayerAtExactlyTheirRadiusAndOnlyWhenTheyOverlapInHeigh
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "dx " << c.dx << ", feet offset " << c.feetOffset);
     Reset();
-    g_symbolPlayerViewStandIn.crouching = c.crouching;
+    // Rizori crouching for a spring jump.
+    g_controlledMember = c.crouching ? 3 : 0;
+    player_->springState = c.crouching ? 2 : 0;
     C_eSinboru* s = Symbol(43, 160, 200);
     const double feet = s->y + s->halfY;
     PlacePlayer(160 + c.dx, feet + c.feetOffset, 200);
@@ -130,7 +134,7 @@ TEST_F(Symbols, ASentrySeesThePlayerAheadUnlessASolidCellStandsBetween) {
     SCOPED_TRACE(c.what);
     Reset();
     if (c.wallLevel >= 0) g_map.StoreCell(10, 12, c.wallLevel, MapCell{10, 0});
-    g_symbolPlayerViewStandIn.battleStarted = c.battleStarted;
+    player_->battleBlinkState = c.battleStarted ? 1 : 0;
     C_eSinboru* s = Symbol(296, 320, 400);
     ASSERT_EQ(s->kind, 61);
     PlacePlayer(c.px, s->y + s->halfY, c.pz);
