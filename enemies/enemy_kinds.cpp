@@ -2,8 +2,16 @@
 #include "enemies/enemy_kinds.h"
 
 #include "core/kind_table.h"
+#include "enemies/be_daina.h"
+#include "enemies/be_kabotya.h"
+#include "enemies/be_mahosyo.h"
+#include "enemies/be_monorisu.h"
+#include "enemies/be_noratoro.h"
+#include "enemies/be_obake.h"
 #include "enemies/be_santa.h"
+#include "enemies/be_sukaru.h"
 #include "enemies/be_test.h"
+#include "enemies/be_toreja.h"
 
 namespace {
 
@@ -23,6 +31,12 @@ C_bEnemy* MakeEnemy(int) {
   return new Enemy();
 }
 
+// A class whose constructor takes the row's variant.
+template <class Enemy>
+C_bEnemy* MakeEnemyOfVariant(int variant) {
+  return new Enemy(variant);
+}
+
 constexpr EnemyKindRow kKinds[] = {
     K(0).Make(MakeEnemy<C_beTest>),
     K(1),   // C_beTokei
@@ -38,15 +52,15 @@ constexpr EnemyKindRow kKinds[] = {
     K(11).Variant(1),  // C_beTankoro
     K(12),  // C_beBaramu
     K(13),  // C_beMakenai
-    K(14),  // C_beObake
-    K(15),  // C_beMahosyo
-    K(16),  // C_beSukaru
-    K(17),  // C_beKabotya
-    K(18),  // C_beDaina
-    K(19),  // C_beNoratoro
-    K(20).Variant(0),  // C_beToreja
-    K(21).Variant(1),  // C_beToreja
-    K(22),  // C_beMonorisu
+    K(14).Make(MakeEnemy<C_beObake>),  // C_beObake
+    K(15).Make(MakeEnemy<C_beMahosyo>),  // C_beMahosyo
+    K(16).Make(MakeEnemy<C_beSukaru>),  // C_beSukaru
+    K(17).Make(MakeEnemy<C_beKabotya>),  // C_beKabotya
+    K(18).Make(MakeEnemy<C_beDaina>),  // C_beDaina
+    K(19).Make(MakeEnemy<C_beNoratoro>),  // C_beNoratoro
+    K(20).Variant(0).Make(MakeEnemyOfVariant<C_beToreja>),  // C_beToreja
+    K(21).Variant(1).Make(MakeEnemyOfVariant<C_beToreja>),  // C_beToreja
+    K(22).Make(MakeEnemy<C_beMonorisu>),  // C_beMonorisu
     K(23),  // C_beKobura
     K(24),  // C_beMiira
     K(25),  // C_beHekiga

@@ -24,13 +24,14 @@ namespace {
 using Grid = std::array<int, 9>;  // kind per slot, -1 for the placeholder of an empty slot
 
 // The kind of an enemy of a written class: the first kind whose maker builds
-// an enemy of the same name; -2 for none.
+// an enemy of the same object name and Japanese name (the variants of one
+// class may differ in the latter); -2 for none.
 int KindOfEnemyClass(const C_bEnemy* e) {
   if (e == nullptr) return -2;
   for (const EnemyKindRow& row : EnemyKindRows()) {
     if (row.make == nullptr) continue;
     std::unique_ptr<C_bEnemy> probe(row.make(row.variant));
-    if (probe->name == e->name) return row.kind;
+    if (probe->name == e->name && probe->stats.nameJp == e->stats.nameJp) return row.kind;
   }
   return -2;
 }
