@@ -65,11 +65,11 @@ void C_beDaina::Act() {
     const int cell = actionVariant == 1 ? 146 : 148;
     SetAnimWindow(*this, cell, cell, 20, AnimOnce);
     if (++frameTimer >= kAfterThrowFrames) {
-      HeadHome(*this);
+      StartWalkHome(*this);
       actionStep = 40;
     }
   }
-  if (actionStep == 40) StepWalkHome(*this);
+  if (actionStep == 40) WalkHome(*this);
 }
 
 void C_beDaina::SetPose(int pose) {

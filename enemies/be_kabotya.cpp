@@ -130,11 +130,11 @@ void C_beKabotya::ActFall() {
   }
   if (actionStep == 60) {
     if (++frameTimer >= 60) {
-      HeadHome(*this);
+      StartWalkHome(*this);
       actionStep = 70;
     }
   }
-  if (actionStep == 70) StepWalkHome(*this);
+  if (actionStep == 70) WalkHome(*this);
 }
 
 void C_beKabotya::ActFlame() {
@@ -180,11 +180,11 @@ void C_beKabotya::ActFlame() {
   if (actionStep == 40) {
     SetAnimWindow(*this, FireCell(), FireCell(), 20, AnimOnce);
     if (++frameTimer >= 120) {
-      HeadHome(*this);
+      StartWalkHome(*this);
       actionStep = 50;
     }
   }
-  if (actionStep == 50) StepWalkHome(*this);
+  if (actionStep == 50) WalkHome(*this);
 }
 
 void C_beKabotya::SetPose(int pose) {

@@ -59,11 +59,11 @@ void C_beMahosyo::Act() {
   if (actionStep == 40) {
     SetAnimWindow(*this, 104, 104, 20, AnimOnce);
     if (++frameTimer >= kAfterCastFrames) {
-      HeadHome(*this);
+      StartWalkHome(*this);
       actionStep = 50;
     }
   }
-  if (actionStep == 50) StepWalkHome(*this);
+  if (actionStep == 50) WalkHome(*this);
 }
 
 void C_beMahosyo::SetPose(int pose) {

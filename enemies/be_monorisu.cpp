@@ -87,11 +87,11 @@ void C_beMonorisu::Act() {
     SetAnimWindow(*this, 191, 191, 20, AnimOnce);
     if (++frameTimer >= kLandedFrames) {
       depthBias = 0;
-      HeadHome(*this);
+      StartWalkHome(*this);
       actionStep = 90;
     }
   }
-  if (actionStep == 90) StepWalkHome(*this);
+  if (actionStep == 90) WalkHome(*this);
 }
 
 void C_beMonorisu::SetPose(int pose) {

@@ -127,11 +127,11 @@ void C_beNoratoro::Act() {
     if (++frameTimer >= kOutOfViewFrames) {
       hostileBoxesActive = 0;
       ReEnter(*this);
-      HeadHome(*this);
+      StartWalkHome(*this);
       actionStep = 60;
     }
   }
-  if (actionStep == 60) StepWalkHome(*this);
+  if (actionStep == 60) WalkHome(*this);
 }
 
 void C_beNoratoro::SetPose(int pose) {

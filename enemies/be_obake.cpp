@@ -77,8 +77,7 @@ void C_beObake::Act() {
       hostileBoxesActive = 0;
       actionStep = 70;
     } else if (attackLanded == 1) {
-      Bounce(*this);
-      frameTimer = 0;
+      StartBounce(*this);
       actionStep = 60;
     }
   }
@@ -94,11 +93,11 @@ void C_beObake::Act() {
   }
   if (actionStep == 70) {
     if (++frameTimer >= kRecoverFrames) {
-      HeadHome(*this);
+      StartWalkHome(*this);
       actionStep = 80;
     }
   }
-  if (actionStep == 80) StepWalkHome(*this);
+  if (actionStep == 80) WalkHome(*this);
 }
 
 void C_beObake::SetPose(int pose) {

@@ -49,13 +49,13 @@ void C_beSukaru::Act() {
     if (++frameTimer >= kSecondPoseFrames) {
       frameTimer = 0;
       depthBias = 0;
-      HeadHome(*this);
+      StartWalkHome(*this);
       actionStep = 60;
     }
   }
   if (actionStep == 60) {
     SetAnimWindow(*this, 120, 122, 6, AnimPingPong);
-    StepWalkHome(*this);
+    WalkHome(*this);
   }
 }
 

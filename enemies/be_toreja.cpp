@@ -11,7 +11,6 @@
 
 namespace {
 constexpr int kSeDash = 6;
-constexpr int kEfectDust = 77;
 constexpr int kVariantCellOffset = 14;
 constexpr double kWalkSpeed = 5;
 constexpr int kPauseFrames = 30, kWindUpFrames = 60, kRecoverFrames = 60;
@@ -37,13 +36,6 @@ void C_beToreja::BeginTurn() {
     attackPattern = variant == 0 ? JumpFromBehind : DashForward;
   else
     attackPattern = variant == 0 ? DashLeft : JumpFromRight;
-}
-
-void C_beToreja::RaiseDust(bool towardTheCamera) {
-  if (walkSteps % 8 != 0) return;
-  SpawnObject(new C_efect(kEfectDust, 0, 0, 0, 0, x, y + halfY, z, 0.15, towardTheCamera ? 0 : 1.0,
-                          towardTheCamera ? -2.0 : -1.0, 0.003, 0.1),
-              ListEnd::Front);
 }
 
 void C_beToreja::Act() {
@@ -88,7 +80,10 @@ void C_beToreja::Act() {
     else
       z -= 2;
     ++walkSteps;
-    RaiseDust(!alongX);
+    if (alongX)
+      ChargeDust(*this);
+    else
+      ChargeDust(*this, 0.15, 0, -2.0, 0.003, 0.1);  // it runs toward the camera
     if (strikesOnDash) {
       const bool gone = alongX ? g_cameraX > x + 100 || walkSteps > kDashLimit
                                : LeftViewAtBottom(*this) || walkSteps > kLongDashLimit;
@@ -129,8 +124,7 @@ void C_beToreja::Act() {
     if (attackLanded == 1 || IsOnGround() || walkSteps > kDashLimit) actionStep = 80;
   }
   if (actionStep == 80) {
-    Bounce(*this);
-    frameTimer = 0;
+    StartBounce(*this);
     actionStep = 90;
   }
   if (actionStep == 90) {
@@ -147,11 +141,11 @@ void C_beToreja::Act() {
   if (actionStep == 100) {
     if (!alongX) SetAnimWindow(*this, 162, 164, 20, AnimPingPong);
     if (++frameTimer >= kRecoverFrames) {
-      HeadHome(*this);
+      StartWalkHome(*this);
       actionStep = 110;
     }
   }
-  if (actionStep == 110) StepWalkHome(*this);
+  if (actionStep == 110) WalkHome(*this);
 }
 
 void C_beToreja::SetPose(int pose) {

@@ -19,8 +19,4 @@ class C_beToreja : public C_bEnemy {
   int variant = 0;
   int cellOffset = 0;              // added to every animation cell
   int patternDeck[2] = {-1, -1};   // 0 and 1, one of each per two actions
-
- private:
-  // Leaves a puff of dust every eighth frame of a dash.
-  void RaiseDust(bool towardTheCamera);
 };

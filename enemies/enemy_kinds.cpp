@@ -2,15 +2,25 @@
 #include "enemies/enemy_kinds.h"
 
 #include "core/kind_table.h"
+#include "enemies/be_baramu.h"
 #include "enemies/be_daina.h"
+#include "enemies/be_haniwa.h"
 #include "enemies/be_kabotya.h"
 #include "enemies/be_mahosyo.h"
+#include "enemies/be_makenai.h"
+#include "enemies/be_manmosu.h"
 #include "enemies/be_monorisu.h"
 #include "enemies/be_noratoro.h"
 #include "enemies/be_obake.h"
+#include "enemies/be_oda.h"
 #include "enemies/be_santa.h"
+#include "enemies/be_sinsotu.h"
+#include "enemies/be_sitake.h"
+#include "enemies/be_sorry.h"
 #include "enemies/be_sukaru.h"
+#include "enemies/be_tankoro.h"
 #include "enemies/be_test.h"
+#include "enemies/be_tokei.h"
 #include "enemies/be_toreja.h"
 
 namespace {
@@ -31,35 +41,34 @@ C_bEnemy* MakeEnemy(int) {
   return new Enemy();
 }
 
-// A class whose constructor takes the row's variant.
 template <class Enemy>
-C_bEnemy* MakeEnemyOfVariant(int variant) {
+C_bEnemy* MakeVariant(int variant) {
   return new Enemy(variant);
 }
 
 constexpr EnemyKindRow kKinds[] = {
     K(0).Make(MakeEnemy<C_beTest>),
-    K(1),   // C_beTokei
-    K(2),   // C_beSinsotu
+    K(1).Make(MakeEnemy<C_beTokei>),
+    K(2).Make(MakeEnemy<C_beSinsotu>),
     K(3).Make(MakeEnemy<C_beSanta>),
-    K(4),   // C_beSorry
-    K(5).Variant(0),   // C_beHaniwa
-    K(6).Variant(1),   // C_beHaniwa
-    K(7),   // C_beManmosu
-    K(8),   // C_beOda
-    K(9),   // C_beSitake
-    K(10).Variant(0),  // C_beTankoro
-    K(11).Variant(1),  // C_beTankoro
-    K(12),  // C_beBaramu
-    K(13),  // C_beMakenai
+    K(4).Make(MakeEnemy<C_beSorry>),
+    K(5).Variant(0).Make(MakeVariant<C_beHaniwa>),
+    K(6).Variant(1).Make(MakeVariant<C_beHaniwa>),
+    K(7).Make(MakeEnemy<C_beManmosu>),
+    K(8).Make(MakeEnemy<C_beOda>),
+    K(9).Make(MakeEnemy<C_beSitake>),
+    K(10).Variant(0).Make(MakeVariant<C_beTankoro>),
+    K(11).Variant(1).Make(MakeVariant<C_beTankoro>),
+    K(12).Make(MakeEnemy<C_beBaramu>),
+    K(13).Make(MakeEnemy<C_beMakenai>),
     K(14).Make(MakeEnemy<C_beObake>),  // C_beObake
     K(15).Make(MakeEnemy<C_beMahosyo>),  // C_beMahosyo
     K(16).Make(MakeEnemy<C_beSukaru>),  // C_beSukaru
     K(17).Make(MakeEnemy<C_beKabotya>),  // C_beKabotya
     K(18).Make(MakeEnemy<C_beDaina>),  // C_beDaina
     K(19).Make(MakeEnemy<C_beNoratoro>),  // C_beNoratoro
-    K(20).Variant(0).Make(MakeEnemyOfVariant<C_beToreja>),  // C_beToreja
-    K(21).Variant(1).Make(MakeEnemyOfVariant<C_beToreja>),  // C_beToreja
+    K(20).Variant(0).Make(MakeVariant<C_beToreja>),  // C_beToreja
+    K(21).Variant(1).Make(MakeVariant<C_beToreja>),  // C_beToreja
     K(22).Make(MakeEnemy<C_beMonorisu>),  // C_beMonorisu
     K(23),  // C_beKobura
     K(24),  // C_beMiira

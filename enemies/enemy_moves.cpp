@@ -3,18 +3,70 @@
 #include "battle/b_player.h"
 #include "battle/battle_globals.h"
 #include "core/game_state.h"
+#include "core/obj.h"
 #include "enemies/enemy_family.h"
+#include "ui/efect.h"
 
 namespace {
-constexpr double kReEntryOffsetX = 612;  // beyond the 512-wide view
+constexpr int kDustEfect = 77;
+constexpr int kDustEvery = 8;
 constexpr double kBounceSpeed = -5;
+constexpr double kHomeSpeed = 8;
+constexpr int kWidePosition = 2;  // the battle position with room on its right
+constexpr double kBesideWide = 128, kBesideSelf = -32;
 constexpr double kJumpGravity = 0.5;
 }  // namespace
 
-void HeadHome(C_bEnemy& e) { HeadToward(e, e.homeX, e.homeZ); }
+void StartTalk(C_bEnemy& e, std::initializer_list<const char*> keys) {
+  e.talkCount = 0;
+  for (const char* key : keys) e.PushTalk(0, key, 0);
+  e.talkCursor = 0;
+  e.talkState = 0;
+}
 
-bool StepWalkHome(C_bEnemy& e) {
-  if (!e.WalkTo(e.homeX, e.homeZ, kWalkHomeSpeed)) return false;
+bool TalkFinished(C_bEnemy& e) {
+  if (!e.RunTalkQueue()) return false;
+  e.CloseTalkWindows();
+  return true;
+}
+
+void AimBesideTarget(C_bEnemy& e) {
+  const C_bPlayer* m = TargetMemberOf(e);
+  const int c = e.attackTarget;
+  const bool wide = c >= 0 && c < kPartySize && g_battlePosition[c] == kWidePosition;
+  e.aimX = wide ? m->x + kBesideWide : e.x + kBesideSelf;
+  e.aimZ = m->z;
+  HeadToward(e, e.aimX, e.aimZ);
+}
+
+void ChargeDust(C_bEnemy& e, double d1, double d2, double d3, double d4, double d5) {
+  if (e.walkSteps % kDustEvery != 0) return;
+  SpawnObject(new C_efect(kDustEfect, 0, 0, 0, 0, e.x, e.y + e.halfY, e.z, d1, d2, d3, d4, d5),
+              ListEnd::Front);
+}
+
+bool OffViewLeft(const C_bEnemy& e) { return e.x + kOffViewMargin < g_cameraX; }
+
+void StartBounce(C_bEnemy& e) {
+  e.attackLanded = 0;
+  e.hostileBoxesActive = 0;
+  e.frameTimer = 0;
+  e.speedY = kBounceSpeed;
+}
+
+bool Landed(const C_bEnemy& e) { return e.IsOnGround() && e.speedY >= 0; }
+
+void ReEnter(C_bEnemy& e) {
+  e.hostileBoxesActive = 0;
+  e.frameTimer = 0;
+  e.x = g_cameraX + kReEntryOffsetX;
+  e.z = e.homeZ;
+}
+
+void StartWalkHome(C_bEnemy& e) { HeadToward(e, e.homeX, e.homeZ); }
+
+bool WalkHome(C_bEnemy& e) {
+  if (!e.WalkTo(e.homeX, e.homeZ, kHomeSpeed)) return false;
   e.battleState = ActionDone;
   return true;
 }
@@ -22,17 +74,6 @@ bool StepWalkHome(C_bEnemy& e) {
 void StrikeWithBody(C_bEnemy& e, int direction) {
   e.attackDirection = direction;
   e.hostileBoxesActive = 1;
-}
-
-void Bounce(C_bEnemy& e) {
-  e.hostileBoxesActive = 0;
-  e.speedY = kBounceSpeed;
-  e.attackLanded = 0;
-}
-
-void ReEnter(C_bEnemy& e) {
-  e.x = g_cameraX + kReEntryOffsetX;
-  e.z = e.homeZ;
 }
 
 void JumpAtTarget(C_bEnemy& e, double verticalSpeed) {
@@ -50,4 +91,14 @@ int TargetBattlePosition(const C_bChara& c) {
   if (t < 0 || t >= kBattleMemberCount || GetBattleMember(t) == g_fallbackPlayer) return -1;
   const int p = g_battlePosition[t];
   return p >= 0 && p <= 3 ? p : -1;
+}
+
+void BeginTurnFirstPatternOnce(C_bEnemy& e, int& variant) {
+  e.attackTarget = PickTargetMember();
+  if (variant == 0) {
+    e.attackPattern = 1;
+    variant = 1;
+  } else {
+    e.attackPattern = 2;
+  }
 }

@@ -1,32 +1,60 @@
-// Moves the scripted enemies share: the walk home, a strike carried by the
-// enemy's own body, the bounce off a member, the re-entry from the right of
-// the view after leaving it, and the jump onto a member.
+// Moves the walking and charging enemies share in their action scripts: the
+// talk before an action, the aim beside the target, the dust of a charge, a
+// strike carried by the enemy's own body, the jump onto a member, the bounce
+// back off a member who took the hit, the re-entry from the right edge after a
+// charge that ran off the view, and the walk home.
 #pragma once
+#include <initializer_list>
+
 #include "battle/b_enemy.h"
 
-class C_bPlayer;
+// A charge that leaves the view by this much has missed; the enemy then comes
+// back from this far beyond the right edge of the 512-pixel view.
+constexpr double kOffViewMargin = 100;
+constexpr double kReEntryOffsetX = 612;
+// A wait for the player's cue gives up after this many frames (about a minute).
+constexpr int kCueWaitFrames = 3600;
 
-// Walking speed of every walk home.
-constexpr double kWalkHomeSpeed = 8;
+// Empties the enemy's talk queue and queues the keys for the upper window.
+void StartTalk(C_bEnemy& e, std::initializer_list<const char*> keys);
+// Runs the talk queue; once it is through, closes the windows and answers true.
+bool TalkFinished(C_bEnemy& e);
 
-// Starts the walk home: heading toward the home point, the step count 0.
-void HeadHome(C_bEnemy& e);
-// One frame of the walk home; on arrival the action is done (true).
-bool StepWalkHome(C_bEnemy& e);
+// aimX, aimZ beside the target member: 128 to its right when it stands at
+// battle position 2, else 32 to the left of the enemy itself; heading toward it.
+void AimBesideTarget(C_bEnemy& e);
+// A puff of dust (effect kind 77) at the enemy's feet, every 8th step of a charge.
+void ChargeDust(C_bEnemy& e, double d1 = 0.15, double d2 = 1.0, double d3 = -1.0,
+                double d4 = 0.003, double d5 = 0.1);
+
+// The charge left the view on the left.
+bool OffViewLeft(const C_bEnemy& e);
+// The hit was taken: hostile off, a hop of 5 up, frameTimer 0.
+void StartBounce(C_bEnemy& e);
+// On the floor line and no longer rising.
+bool Landed(const C_bEnemy& e);
+// Hostile off, frameTimer 0, and the enemy put beyond the right edge of the
+// view at its home depth, to walk home from there.
+void ReEnter(C_bEnemy& e);
+
+// Heading toward the home point, step count 0.
+void StartWalkHome(C_bEnemy& e);
+// One step home at speed 8; on arrival the action is done (true).
+bool WalkHome(C_bEnemy& e);
+
 // The enemy's body carries the attack from the direction given.
 void StrikeWithBody(C_bEnemy& e, int direction);
-// Off the member it hit: harmless again, thrown up a little.
-void Bounce(C_bEnemy& e);
-// Back in from beyond the right edge of the view, at its home depth.
-void ReEnter(C_bEnemy& e);
 // A throw of itself onto the target member's head; then the script walks
 // toward aimX, aimZ at moveSpeed each frame while gravity carries it.
 void JumpAtTarget(C_bEnemy& e, double verticalSpeed);
-
-// Whether its sprite has left the view at the bottom or at the top.
+// Its sprite has left the view at the bottom or at the top.
 bool LeftViewAtBottom(const C_bChara& c);
 bool LeftViewAtTop(const C_bChara& c);
-
 // The battle position (0..3) of the target member; -1 when the target is no
 // member in the battle.
 int TargetBattlePosition(const C_bChara& c);
+
+// BeginTurn shared by the clay figure and the persimmon: the target by
+// PickTargetMember; a variant 0 enemy uses pattern 1 once and becomes variant
+// 1, which uses pattern 2.
+void BeginTurnFirstPatternOnce(C_bEnemy& e, int& variant);

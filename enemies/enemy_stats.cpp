@@ -79,6 +79,15 @@ constexpr EnemyStatsRow kRows[] = {
     Row("beOda", "スナックまみこのママと常連の小田さん", "Ｍｒ．Ｏｄａ").Stats(40, 15, 5, 10, 300)
         .Size(12, 34, 12).Shadow(14, 7, 1).Sprite(Sheet::MobEnemy, 44)
         .Boss().MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beSitake", "しいたけ", "Ｓｈｉｉｔａｋｅ").Level(2).Stats(20, 12, 7, 5, 50)
+        .Size(16, 24, 16).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy, 55),
+    Row("beTankoro", "たんころりん", "Ｐｅｒｓｉｍｍｏｎ").Level(2).Stats(18, 18, 8, 7, 70)
+        .Size(18, 24, 18).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 64),
+    Row("beBaramu", "バラム", "Ｂａｌａｍ").Level(2).Stats(70, 20, 8, 20, 600)
+        .Size(20, 16, 15).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 76)
+        .NoFirstStrike().MultiHitNumbers(),
+    Row("beMakenai", "おじさんマン", "ＵｎｃｌｅＭａｎ").Stats(20, 1, 30, 1, 1)
+        .Size(18, 32, 18).Shadow(18, 9, 1).Sprite(Sheet::MobEnemy, 81).NoFirstStrike(),
     Row("beObake", "おばけ", "Ｇｈｏｓｔ").Level(2).Stats(20, 18, 8, 10, 110)
         .Size(22, 18, 8).Shadow(22, 11, 1).Sprite(Sheet::MobEnemy, 92),
     Row("beMahosyo", "まほうしょうじょ", "Ｗｉｚａｒｄ").Level(2).Stats(16, 15, 8, 8, 100)

@@ -4,10 +4,12 @@
 #include <set>
 
 #include "core/assets.h"
+#include "core/input.h"
 #include "core/scene.h"
 #include "enemies/be_tama.h"
 #include "ui/efect.h"
 #include "platform/headless.h"
+#include "ui/serihu.h"
 
 std::vector<int> EnemyTrace::StepSequence() const {
   std::vector<int> out;
@@ -61,6 +63,7 @@ void EnemyTraceFixture::SetUp() {
 }
 
 void EnemyTraceFixture::TearDown() {
+  g_padHold[g_buttonPadMap[GameButton::Action]] = 0;
   std::copy(savedSeHandles_.begin(), savedSeHandles_.end(), std::begin(g_seHandles));
   BasesFixture::TearDown();
 }
@@ -68,6 +71,21 @@ void EnemyTraceFixture::TearDown() {
 namespace {
 int SoundIndexOf(int handle) {
   return handle >= kSeHandleBase && handle < kSeHandleBase + kSeCount ? handle - kSeHandleBase : -1;
+}
+
+bool TalkWindowWaits() {
+  for (const C_obj* o : g_liveObjectList) {
+    const auto* w = dynamic_cast<const C_serihu*>(o);
+    if (w != nullptr && w->lifeState == 1 && w->finished == 0) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> TalkQueueOf(const C_bEnemy& e) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < std::min(std::max(e.talkCount, 0), static_cast<int>(kTalkQueueSize)); ++i)
+    keys.push_back(e.talkEntries[i].dialogueKey);
+  return keys;
 }
 }  // namespace
 
@@ -82,11 +100,13 @@ EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap)
   // A fresh guard window, as the controller opens for each enemy.
   g_guardInputState = 0;
   g_guardInputFrames = 0;
-  const int talkBefore = e.talkCount;
+  std::vector<std::string> queue = TalkQueueOf(e);
   e.battleState = EnemyTurnStart;
   int lastStep = -1;
   for (int frame = 1; frame <= frameCap; ++frame) {
     g_guardInput = guardInput;
+    // A reader who taps Action through every line of talk.
+    g_padHold[g_buttonPadMap[GameButton::Action]] = TalkWindowWaits() && frame % 2 == 1 ? 1 : 0;
     SceneUpdate();
     t.frames = frame;
     if (e.actionStep != lastStep && e.battleState == EnemyActing) {
@@ -116,6 +136,14 @@ EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap)
       }
       wasPending[m] = p->guardPending;
     }
+    // Keys queued this frame: the queue grew, or was emptied and refilled.
+    const std::vector<std::string> now = TalkQueueOf(e);
+    if (now != queue) {
+      size_t same = 0;
+      while (same < now.size() && same < queue.size() && now[same] == queue[same]) ++same;
+      t.talkKeys.insert(t.talkKeys.end(), now.begin() + same, now.end());
+      queue = now;
+    }
     ReapDeadObjects();
     if (e.battleState == EnemyTurnOver) {
       t.finished = true;
@@ -124,7 +152,5 @@ EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap)
   }
   for (const RecordedCall& call : HeadlessSoundLog())
     if (call.op == "StartSoundPlayback") t.sounds.push_back(SoundIndexOf(call.handle));
-  for (int i = std::max(talkBefore, 0); i < std::min(e.talkCount, static_cast<int>(kTalkQueueSize)); ++i)
-    t.talkKeys.push_back(e.talkEntries[i].dialogueKey);
   return t;
 }

@@ -71,7 +71,8 @@ class EnemyTraceFixture : public BasesFixture {
   }
   // Starts the enemy's turn and runs until the action (all its actions of
   // the turn) is over or frameCap passes, holding guardInput as the
-  // controller's guard window would report it.
+  // controller's guard window would report it, and tapping Action while a
+  // talk window waits.
   EnemyTrace RunTurn(C_bEnemy& e, int guardInput, int frameCap = 6000);
 
  private:

@@ -8,6 +8,7 @@
 #include "battle/battle_globals.h"
 #include "core/master_access.h"
 #include "core/obj.h"
+#include "enemies/b_guide_e.h"
 #include "tools/playrun/battle.h"
 #include "ui/serihu.h"
 
@@ -19,7 +20,22 @@ C_batoruMaster* Controller() {
   return nullptr;
 }
 
-// A dialogue window of the battle's intro talk waits for the button.
+// The input an enemy waits for while its guide blinks above it.
+int CueButton() {
+  for (const C_obj* o : g_liveObjectList) {
+    const auto* guide = dynamic_cast<const C_bGuideE*>(o);
+    if (guide == nullptr || guide->lifeState != 1) continue;
+    switch (guide->guideType) {
+      case 1: return GameButton::Right;
+      case 2: return GameButton::Down;
+      case 3: return GameButton::Action;
+      default: break;
+    }
+  }
+  return -1;
+}
+
+// A dialogue window of the battle's talk waits for the button.
 bool TalkWaits() {
   for (const C_obj* o : g_liveObjectList) {
     const auto* window = dynamic_cast<const C_serihu*>(o);
@@ -70,6 +86,7 @@ int PlayrunAttackBot::Choose() {
       button = RingButton(m, CommandAttack, GameButton::Left);
       break;
     case PhaseIntroTalk:
+    case PhaseEnemyActs:  // enemies that talk as they act
       if (TalkWaits()) button = GameButton::Action;
       break;
     case PhaseAttackTarget:
@@ -147,7 +164,9 @@ int PlayrunGuardBot::Buttons(int) {
   }
   lastSeen_ = std::move(seen);
   if (master == nullptr || master->phase != PhaseEnemyActs || g_guardInputState != 0) return 0;
-  return button >= 0 ? PlayrunButton(button) : 0;
+  if (button >= 0) return PlayrunButton(button);
+  const int cue = CueButton();
+  return cue >= 0 ? PlayrunButton(cue) : 0;
 }
 
 int PlayrunEscapeBot::Choose() {
@@ -188,7 +207,9 @@ const PlayrunBotRow kAttackBot{
     "the level-ups",
     &MakePlayrunBot<PlayrunAttackBot>};
 const PlayrunBotRow kGuardBot{
-    "guard", "in battle: the direction that blocks an enemy's hit while it comes at a member",
+    "guard",
+    "in battle: the direction that blocks an enemy's hit while it comes at a member, and the "
+    "input an enemy's blinking guide asks for",
     &MakePlayrunBot<PlayrunGuardBot>};
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "enemies/be_manmosu.h"
+
+#include "battle/b_player.h"
+#include "core/assets.h"
+#include "core/screen_coords.h"
+#include "enemies/enemy_family.h"
+#include "enemies/enemy_moves.h"
+#include "enemies/enemy_stats.h"
+
+namespace {
+constexpr int kSeRumble = 32, kSeCharge = 6;
+constexpr double kBehindZ = 72;
+constexpr double kWalkSpeed = 5, kChargeStep = 1, kBounceStep = 2;
+constexpr double kViewHeight = 384, kBelowViewMargin = 40;
+constexpr int kChargeLimit = 600;
+}  // namespace
+
+C_beManmosu::C_beManmosu() { ApplyEnemyStats(*this, "beManmosu"); }
+
+void C_beManmosu::Act() {
+  if (actionStep == 0) {
+    homeX = x;
+    homeZ = z;
+    const C_bPlayer* m = TargetMemberOf(*this);
+    aimX = m->x;
+    aimZ = m->z + kBehindZ;
+    HeadToward(*this, aimX, aimZ);
+    actionStep = 10;
+  }
+  if (actionStep == 10) {
+    SetAnimWindow(*this, 33, 35, 10, AnimPingPong);
+    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
+      frameTimer = 0;
+      actionStep = 20;
+    }
+  }
+  if (actionStep == 20) {
+    SetAnimWindow(*this, 30, 32, 10, AnimPingPong);
+    if (++frameTimer >= 30) {
+      frameTimer = 0;
+      PlaySe(kSeRumble);
+      actionStep = 30;
+    }
+  }
+  if (actionStep == 30) {
+    SetAnimWindow(*this, 30, 32, 5, AnimPingPong);
+    if (++frameTimer >= 50) {
+      walkSteps = 0;
+      PlaySe(kSeCharge);
+      attackDirection = FromBehind;
+      hostileBoxesActive = 1;
+      frameTimer = 0;
+      actionStep = 40;
+    }
+  }
+  if (actionStep == 40) {
+    ++walkSteps;
+    z -= kChargeStep;
+    SetAnimWindow(*this, 30, 32, 5, AnimPingPong);
+    ChargeDust(*this, 0.15, 0, -2.0, 0.003, 0.1);
+    if (ScreenY(y, z) - kBelowViewMargin > kViewHeight || walkSteps > kChargeLimit) {
+      ReEnter(*this);
+      actionStep = 60;
+    } else if (attackLanded) {
+      StartBounce(*this);
+      actionStep = 50;
+    }
+  }
+  if (actionStep == 50) {
+    SetAnimWindow(*this, 30, 32, 10, AnimPingPong);
+    z += kBounceStep;
+    if (Landed(*this)) {
+      frameTimer = 0;
+      actionStep = 60;
+    }
+  }
+  if (actionStep == 60) {
+    SetAnimWindow(*this, 30, 32, 10, AnimPingPong);
+    if (++frameTimer >= 60) actionStep = 70;
+  }
+  if (actionStep == 70) {
+    StartWalkHome(*this);
+    actionStep = 80;
+  }
+  if (actionStep == 80) {
+    SetAnimWindow(*this, 39, 41, 10, AnimPingPong);
+    WalkHome(*this);
+  }
+}
+
+void C_beManmosu::SetPose(int pose) {
+  switch (pose) {
+    case PoseAsleep: SetAnimWindow(*this, 34, 34, 20, AnimOnce); break;
+    case PoseHurt: SetAnimWindow(*this, 42, 43, 3, AnimLoop); break;
+    case PoseFainted: SetAnimWindow(*this, 42, 42, 20, AnimOnce); break;
+    default: SetAnimWindow(*this, 33, 35, 20, AnimPingPong); break;
+  }
+}
+
+void C_beManmosu::UpdateCell() { UpdateCellMobEnemy(*this); }

@@ -1,0 +1,113 @@
+#include "enemies/be_oda.h"
+
+#include "battle/b_player.h"
+#include "core/assets.h"
+#include "core/helpers.h"
+#include "core/screen_coords.h"
+#include "enemies/enemy_family.h"
+#include "enemies/enemy_moves.h"
+#include "enemies/enemy_stats.h"
+
+namespace {
+constexpr int kChargeFromBehind = 0, kChargeFromRight = 1;
+constexpr int kSeCharge = 6;
+constexpr double kStartOffsetX = -32, kBehindZ = 72, kBesideX = 96;
+constexpr double kWalkSpeed = 5, kRunStep = 3, kBehindChargeStep = 2, kSideStep = 3;
+constexpr double kViewHeight = 384, kBelowViewMargin = 48;
+}  // namespace
+
+C_beOda::C_beOda() { ApplyEnemyStats(*this, "beOda"); }
+
+void C_beOda::Act() {
+  if (actionStep == 0) {
+    homeX = x;
+    homeZ = z;
+    const C_bPlayer* m = TargetMemberOf(*this);
+    aimX = x + kStartOffsetX;
+    aimZ = m->z + kBehindZ;
+    HeadToward(*this, aimX, aimZ);
+    actionVariant = DrawFromDeck(chargeDeck, this, 2);
+    actionStep = 10;
+  }
+  if (actionStep >= 10 && actionStep <= 70) {
+    if (actionVariant == kChargeFromBehind)
+      SetAnimWindow(*this, 44, 45, 5, AnimLoop);
+    else
+      SetAnimWindow(*this, 46, 47, 5, AnimLoop);
+  }
+  const C_bPlayer* m = TargetMemberOf(*this);
+  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
+    frameTimer = 0;
+    actionStep = 20;
+  }
+  if (actionStep == 20 && ++frameTimer >= 60) {
+    frameTimer = 0;
+    PlaySe(kSeCharge);
+    walkSteps = 0;
+    actionStep = 30;
+  }
+  if (actionStep == 30) {
+    ++walkSteps;
+    x -= kRunStep;
+    if (actionVariant == kChargeFromBehind) {
+      if (x <= m->x || walkSteps > 300) {
+        x = m->x;
+        walkSteps = 0;
+        attackDirection = FromBehind;
+        hostileBoxesActive = 1;
+        actionStep = 40;
+      }
+    } else if (x <= m->x + kBesideX || walkSteps > 300) {
+      x = m->x + kBesideX;
+      walkSteps = 0;
+      actionStep = 50;
+    }
+  }
+  if (actionStep == 40) {
+    ++walkSteps;
+    z -= kBehindChargeStep;
+    if (ScreenY(y, z) - kBelowViewMargin > kViewHeight || walkSteps > 600) {
+      ReEnter(*this);
+      actionStep = 70;
+    }
+  }
+  if (actionStep == 50) {
+    ++walkSteps;
+    z -= kSideStep;
+    if (z <= m->z || walkSteps > 300) {
+      z = m->z;
+      walkSteps = 0;
+      attackDirection = FromRight;
+      hostileBoxesActive = 1;
+      actionStep = 60;
+    }
+  }
+  if (actionStep == 60) {
+    ++walkSteps;
+    x -= kRunStep;
+    if (OffViewLeft(*this) || walkSteps > 300) {
+      ReEnter(*this);
+      actionStep = 70;
+    }
+  }
+  if (actionStep == 70 && ++frameTimer >= 60) {
+    StartWalkHome(*this);
+    actionStep = 80;
+  }
+  if (actionStep == 80) {
+    SetAnimWindow(*this, 44, 45, 10, AnimPingPong);
+    WalkHome(*this);
+  }
+}
+
+void C_beOda::SetPose(int pose) {
+  switch (pose) {
+    case PoseAsleep: SetAnimWindow(*this, 44, 44, 20, AnimOnce); break;
+    case PoseHurt: SetAnimWindow(*this, 48, 49, 3, AnimLoop); break;
+    case PoseFainted: SetAnimWindow(*this, 48, 48, 20, AnimOnce); break;
+    case PoseDefeated: SetAnimWindow(*this, 49, 49, 20, AnimOnce); break;
+    default: SetAnimWindow(*this, 44, 45, 10, AnimLoop); break;
+  }
+}
+
+void C_beOda::UpdateCell() { UpdateCellMobEnemyHideOnDefeat(*this); }

@@ -1,0 +1,85 @@
+#include "enemies/be_sorry.h"
+
+#include "battle/b_player.h"
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/obj.h"
+#include "enemies/enemy_family.h"
+#include "enemies/enemy_moves.h"
+#include "enemies/enemy_stats.h"
+#include "ui/efect.h"
+
+namespace {
+constexpr int kSeCharge = 6;
+constexpr int kApologyEfect = 78;  // the "sorry" sign
+constexpr int kApologyAt = 60, kApologyFrames = 150;
+constexpr double kStartOffsetX = 488;  // from the left edge of the view
+constexpr double kWalkSpeed = 5, kChargeStep = 4, kBounceStep = 2;
+}  // namespace
+
+C_beSorry::C_beSorry() { ApplyEnemyStats(*this, "beSorry"); }
+
+void C_beSorry::BeginTurn() { BeginTurnByFormation(*this); }
+
+void C_beSorry::Act() {
+  SetAnimWindow(*this, 9, 9, 20, AnimOnce);
+  if (actionStep == 0) {
+    homeX = x;
+    homeZ = z;
+    aimX = g_cameraX + kStartOffsetX;
+    aimZ = TargetMemberOf(*this)->z;
+    HeadToward(*this, aimX, aimZ);
+    actionStep = 10;
+  }
+  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
+    frameTimer = 0;
+    actionStep = 20;
+  }
+  if (actionStep == 20 && ++frameTimer >= 30) {
+    walkSteps = 0;
+    PlaySe(kSeCharge);
+    attackDirection = FromRight;
+    hostileBoxesActive = 1;
+    frameTimer = 0;
+    actionStep = 30;
+  }
+  if (actionStep == 30) {
+    ++walkSteps;
+    x -= kChargeStep;
+    ChargeDust(*this);
+    if (OffViewLeft(*this) || walkSteps > 300) {
+      ReEnter(*this);
+      actionStep = 60;
+    } else if (attackLanded) {
+      StartBounce(*this);
+      actionStep = 40;
+    }
+  }
+  if (actionStep == 40) {
+    x += kBounceStep;
+    if (Landed(*this)) {
+      frameTimer = 0;
+      actionStep = 50;
+    }
+  }
+  if (actionStep == 50) {
+    if (++frameTimer == kApologyAt) SpawnEfect(ListEnd::Front, kApologyEfect, x + 66, y - 40, z);
+    if (frameTimer >= kApologyFrames) actionStep = 60;
+  }
+  if (actionStep == 60) {
+    StartWalkHome(*this);
+    actionStep = 70;
+  }
+  if (actionStep == 70) WalkHome(*this);
+}
+
+void C_beSorry::SetPose(int pose) {
+  switch (pose) {
+    case PoseAsleep: SetAnimWindow(*this, 9, 9, 20, AnimOnce); break;
+    case PoseHurt: SetAnimWindow(*this, 9, 10, 5, AnimLoop); break;
+    case PoseFainted: SetAnimWindow(*this, 10, 10, 20, AnimOnce); break;
+    default: SetAnimWindow(*this, 9, 10, 20, AnimPingPong); break;
+  }
+}
+
+void C_beSorry::UpdateCell() { UpdateCellMobEnemy(*this); }
