@@ -3,17 +3,25 @@
 
 #include "core/kind_table.h"
 #include "enemies/be_baramu.h"
+#include "enemies/be_daina.h"
 #include "enemies/be_haniwa.h"
+#include "enemies/be_kabotya.h"
+#include "enemies/be_mahosyo.h"
 #include "enemies/be_makenai.h"
 #include "enemies/be_manmosu.h"
+#include "enemies/be_monorisu.h"
+#include "enemies/be_noratoro.h"
+#include "enemies/be_obake.h"
 #include "enemies/be_oda.h"
 #include "enemies/be_santa.h"
 #include "enemies/be_sinsotu.h"
 #include "enemies/be_sitake.h"
 #include "enemies/be_sorry.h"
+#include "enemies/be_sukaru.h"
 #include "enemies/be_tankoro.h"
 #include "enemies/be_test.h"
 #include "enemies/be_tokei.h"
+#include "enemies/be_toreja.h"
 
 namespace {
 
@@ -53,15 +61,15 @@ constexpr EnemyKindRow kKinds[] = {
     K(11).Variant(1).Make(MakeVariant<C_beTankoro>),
     K(12).Make(MakeEnemy<C_beBaramu>),
     K(13).Make(MakeEnemy<C_beMakenai>),
-    K(14),  // C_beObake
-    K(15),  // C_beMahosyo
-    K(16),  // C_beSukaru
-    K(17),  // C_beKabotya
-    K(18),  // C_beDaina
-    K(19),  // C_beNoratoro
-    K(20).Variant(0),  // C_beToreja
-    K(21).Variant(1),  // C_beToreja
-    K(22),  // C_beMonorisu
+    K(14).Make(MakeEnemy<C_beObake>),  // C_beObake
+    K(15).Make(MakeEnemy<C_beMahosyo>),  // C_beMahosyo
+    K(16).Make(MakeEnemy<C_beSukaru>),  // C_beSukaru
+    K(17).Make(MakeEnemy<C_beKabotya>),  // C_beKabotya
+    K(18).Make(MakeEnemy<C_beDaina>),  // C_beDaina
+    K(19).Make(MakeEnemy<C_beNoratoro>),  // C_beNoratoro
+    K(20).Variant(0).Make(MakeVariant<C_beToreja>),  // C_beToreja
+    K(21).Variant(1).Make(MakeVariant<C_beToreja>),  // C_beToreja
+    K(22).Make(MakeEnemy<C_beMonorisu>),  // C_beMonorisu
     K(23),  // C_beKobura
     K(24),  // C_beMiira
     K(25),  // C_beHekiga

@@ -1,6 +1,7 @@
 #include "enemies/enemy_moves.h"
 
 #include "battle/b_player.h"
+#include "battle/battle_globals.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "enemies/enemy_family.h"
@@ -13,6 +14,7 @@ constexpr double kBounceSpeed = -5;
 constexpr double kHomeSpeed = 8;
 constexpr int kWidePosition = 2;  // the battle position with room on its right
 constexpr double kBesideWide = 128, kBesideSelf = -32;
+constexpr double kJumpGravity = 0.5;
 }  // namespace
 
 void StartTalk(C_bEnemy& e, std::initializer_list<const char*> keys) {
@@ -67,6 +69,28 @@ bool WalkHome(C_bEnemy& e) {
   if (!e.WalkTo(e.homeX, e.homeZ, kHomeSpeed)) return false;
   e.battleState = ActionDone;
   return true;
+}
+
+void StrikeWithBody(C_bEnemy& e, int direction) {
+  e.attackDirection = direction;
+  e.hostileBoxesActive = 1;
+}
+
+void JumpAtTarget(C_bEnemy& e, double verticalSpeed) {
+  ThrowAtTarget(e, kJumpGravity, verticalSpeed);
+}
+
+bool LeftViewAtBottom(const C_bChara& c) {
+  return c.y - c.z - g_cameraY + g_cameraZ - 40 > 384;
+}
+
+bool LeftViewAtTop(const C_bChara& c) { return c.y - c.z - g_cameraY + g_cameraZ + 32 < 0; }
+
+int TargetBattlePosition(const C_bChara& c) {
+  const int t = c.attackTarget;
+  if (t < 0 || t >= kBattleMemberCount || GetBattleMember(t) == g_fallbackPlayer) return -1;
+  const int p = g_battlePosition[t];
+  return p >= 0 && p <= 3 ? p : -1;
 }
 
 void BeginTurnFirstPatternOnce(C_bEnemy& e, int& variant) {

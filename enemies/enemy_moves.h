@@ -1,7 +1,8 @@
 // Moves the walking and charging enemies share in their action scripts: the
-// talk before an action, the aim beside the target, the dust of a charge, the
-// bounce back off a member who took the hit, the re-entry from the right edge
-// after a charge that ran off the view, and the walk home.
+// talk before an action, the aim beside the target, the dust of a charge, a
+// strike carried by the enemy's own body, the jump onto a member, the bounce
+// back off a member who took the hit, the re-entry from the right edge after a
+// charge that ran off the view, and the walk home.
 #pragma once
 #include <initializer_list>
 
@@ -40,6 +41,18 @@ void ReEnter(C_bEnemy& e);
 void StartWalkHome(C_bEnemy& e);
 // One step home at speed 8; on arrival the action is done (true).
 bool WalkHome(C_bEnemy& e);
+
+// The enemy's body carries the attack from the direction given.
+void StrikeWithBody(C_bEnemy& e, int direction);
+// A throw of itself onto the target member's head; then the script walks
+// toward aimX, aimZ at moveSpeed each frame while gravity carries it.
+void JumpAtTarget(C_bEnemy& e, double verticalSpeed);
+// Its sprite has left the view at the bottom or at the top.
+bool LeftViewAtBottom(const C_bChara& c);
+bool LeftViewAtTop(const C_bChara& c);
+// The battle position (0..3) of the target member; -1 when the target is no
+// member in the battle.
+int TargetBattlePosition(const C_bChara& c);
 
 // BeginTurn shared by the clay figure and the persimmon: the target by
 // PickTargetMember; a variant 0 enemy uses pattern 1 once and becomes variant

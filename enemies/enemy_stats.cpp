@@ -17,6 +17,7 @@ struct RowBuilder {
     return *this;
   }
   constexpr RowBuilder& Level(int v) { r.level = v; return *this; }
+  constexpr RowBuilder& Variant(int v) { r.variant = v; return *this; }
   constexpr RowBuilder& Mp(int v) { r.maxMp = v; return *this; }
   constexpr RowBuilder& Guts(int v) { r.guts = v; return *this; }
   constexpr RowBuilder& Actions(int v) { r.actionsPerTurn = v; return *this; }
@@ -87,20 +88,41 @@ constexpr EnemyStatsRow kRows[] = {
         .NoFirstStrike().MultiHitNumbers(),
     Row("beMakenai", "おじさんマン", "ＵｎｃｌｅＭａｎ").Stats(20, 1, 30, 1, 1)
         .Size(18, 32, 18).Shadow(18, 9, 1).Sprite(Sheet::MobEnemy, 81).NoFirstStrike(),
+    Row("beObake", "おばけ", "Ｇｈｏｓｔ").Level(2).Stats(20, 18, 8, 10, 110)
+        .Size(22, 18, 8).Shadow(22, 11, 1).Sprite(Sheet::MobEnemy, 92),
+    Row("beMahosyo", "まほうしょうじょ", "Ｗｉｚａｒｄ").Level(2).Stats(16, 15, 8, 8, 100)
+        .Size(16, 44, 16).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 98),
+    Row("beSukaru", "スカルたろう", "ＳｋｕｌｌＢｏｂ").Level(2).Stats(20, 1, 13, 6, 60)
+        .Size(12, 30, 12).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy, 115),
+    Row("beKabotya", "ゴーストキング", "ＧｈｏｓｔＫｉｎｇ").Level(2).Stats(190, 18, 9, 60, 900)
+        .Size(40, 40, 40).Shadow(48, 24, 1).Sprite(Sheet::MobEnemy, 128)
+        .Boss().MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beDaina", "ダイナマイトくん", "Ｄｙｎａｍｉｔｅ").Level(3).Stats(18, 22, 9, 12, 110)
+        .Size(16, 23, 16).Shadow(18, 9, 1).Sprite(Sheet::MobEnemy, 138),
+    Row("beNoratoro", "のらトロッコ", "ＭｉｎｅＣａｒｔ").Level(3).Stats(21, 16, 9, 12, 130)
+        .Size(24, 18, 12).Shadow(48, 24, 2).Sprite(Sheet::MobEnemy, 154),
+    // The two halves of one treasure chest: one name split in two.
+    Row("beToreja", "トレジ", "Ｔｒｅａｓｕ").Level(3).Stats(100, 16, 9, 50, 500)
+        .Size(12, 32, 12).Shadow(14, 7, 1).Sprite(Sheet::MobEnemy, 166),
+    Row("beToreja", "ャー", "ｒｅ").Variant(1).Level(3).Stats(100, 16, 9, 50, 500)
+        .Size(12, 32, 12).Shadow(14, 7, 1).Sprite(Sheet::MobEnemy, 180),
+    // The object name lacks the second "o" of the class name.
+    Row("beMonrisu", "モノリス", "Ｍｏｎｏｌｉｔｈ").Level(3).Stats(12, 18, 30, 14, 140)
+        .Size(27, 32, 14).Shadow(27, 13, 1).Sprite(Sheet::MobEnemy, 205),
 };
 
 }  // namespace
 
 std::span<const EnemyStatsRow> EnemyStatsRows() { return kRows; }
 
-const EnemyStatsRow* FindEnemyStats(std::string_view objectName) {
+const EnemyStatsRow* FindEnemyStats(std::string_view objectName, int variant) {
   for (const EnemyStatsRow& r : kRows)
-    if (objectName == r.objectName) return &r;
+    if (objectName == r.objectName && variant == r.variant) return &r;
   return nullptr;
 }
 
-void ApplyEnemyStats(C_bEnemy& e, std::string_view objectName) {
-  const EnemyStatsRow* r = FindEnemyStats(objectName);
+void ApplyEnemyStats(C_bEnemy& e, std::string_view objectName, int variant) {
+  const EnemyStatsRow* r = FindEnemyStats(objectName, variant);
   if (r == nullptr) {
     e.InitDefaults();
     return;

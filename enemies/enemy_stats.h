@@ -14,6 +14,7 @@ struct EnemyStatsRow {
   const char* objectName;  // "be" + the class name
   const char* nameJp;
   const char* nameEn;
+  int variant = 0;  // a class whose variants differ in their rows has one row each
   int level = 1;
   int maxHp = 0, maxMp = 0;
   int attack = 0, defence = 0, guts = 0;
@@ -32,11 +33,11 @@ struct EnemyStatsRow {
   unsigned char noHpLoss = 0;
 };
 
-// The row of an object name; null when no class has that name.
-const EnemyStatsRow* FindEnemyStats(std::string_view objectName);
+// The row of an object name (and variant); null when no class has that name.
+const EnemyStatsRow* FindEnemyStats(std::string_view objectName, int variant = 0);
 std::span<const EnemyStatsRow> EnemyStatsRows();
 
 // The constructor steps every enemy class runs: half sizes, InitDefaults, then
 // name, shadow, sprite, names, stats, rewards, HP and MP (HP and MP full) and
 // the flags of its row. An unknown name leaves the enemy as InitDefaults made it.
-void ApplyEnemyStats(C_bEnemy& enemy, std::string_view objectName);
+void ApplyEnemyStats(C_bEnemy& enemy, std::string_view objectName, int variant = 0);

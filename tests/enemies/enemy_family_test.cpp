@@ -108,7 +108,7 @@ TEST_F(EnemyFamily, EveryRowStartsAtFullHpWithItsFlags) {
     C_bEnemy* e = Spawn(new C_bEnemy());
     // HP set before the defaults would be lost; the row's HP must survive.
     e->stats.hp = 12345;
-    ApplyEnemyStats(*e, row.objectName);
+    ApplyEnemyStats(*e, row.objectName, row.variant);
     EXPECT_EQ(e->GetStatus(StatHp), row.maxHp);
     EXPECT_EQ(e->deferDefeat, row.deferDefeat);
     EXPECT_EQ(e->allowsFirstStrike, row.allowFirstStrike);
@@ -116,7 +116,7 @@ TEST_F(EnemyFamily, EveryRowStartsAtFullHpWithItsFlags) {
   }
   EXPECT_EQ(std::count_if(EnemyStatsRows().begin(), EnemyStatsRows().end(),
                           [](const EnemyStatsRow& r) {
-                            return FindEnemyStats(r.objectName) != &r;
+                            return FindEnemyStats(r.objectName, r.variant) != &r;
                           }),
             0)
       << "two rows share an object name";

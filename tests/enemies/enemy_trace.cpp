@@ -6,6 +6,8 @@
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "enemies/be_tama.h"
+#include "ui/efect.h"
 #include "platform/headless.h"
 #include "ui/serihu.h"
 
@@ -27,6 +29,18 @@ int EnemyTrace::FramesIn(int step) const {
 std::vector<std::string> EnemyTrace::CreatedNames() const {
   std::vector<std::string> out;
   for (const TraceObject& o : created) out.push_back(o.name);
+  return out;
+}
+
+int EnemyTrace::CountCreated(const std::string& name, int kind) const {
+  return std::count_if(created.begin(), created.end(),
+                       [&](const TraceObject& o) { return o.name == name && o.kind == kind; });
+}
+
+std::vector<int> EnemyTrace::SoundsAmong(std::initializer_list<int> wanted) const {
+  std::vector<int> out;
+  for (int s : sounds)
+    if (std::find(wanted.begin(), wanted.end(), s) != wanted.end()) out.push_back(s);
   return out;
 }
 
@@ -103,8 +117,11 @@ EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap)
       if (!seen.count(o->objectId)) {
         seen.insert(o->objectId);
         const auto* c = dynamic_cast<const C_bChara*>(o);
+        int kind = 0;
+        if (const auto* efect = dynamic_cast<const C_efect*>(o)) kind = efect->kind;
+        if (const auto* bullet = dynamic_cast<const C_beTama*>(o)) kind = bullet->kind;
         t.created.push_back({frame, o->name, o->x, o->y, o->z, c ? c->attackDirection : 0,
-                             c ? c->attackTarget : 0});
+                             c ? c->attackTarget : 0, kind});
       }
     }
     // A contact is the pass in which a member's guard check takes an object.

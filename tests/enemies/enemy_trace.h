@@ -27,6 +27,7 @@ struct TraceObject {
   std::string name;
   double x, y, z;
   int direction, target;
+  int kind;  // an effect's or a bullet's kind; 0 for other objects
 };
 
 // The frames a step of n counted frames spans from its entry to the next
@@ -46,6 +47,10 @@ struct EnemyTrace {
   // Frames spent in a step (its first visit).
   int FramesIn(int step) const;
   std::vector<std::string> CreatedNames() const;
+  // How many objects of this name and kind were created.
+  int CountCreated(const std::string& name, int kind) const;
+  // The sounds, leaving out all but those given (in the order played).
+  std::vector<int> SoundsAmong(std::initializer_list<int> wanted) const;
 };
 
 class EnemyTraceFixture : public BasesFixture {

@@ -75,9 +75,20 @@ class PlayrunEscapeBot : public PlayrunTapBot {
   int Choose() override;
 };
 
+// Presses when a hostile object's boxes, moving on as they moved in the last
+// frame, will touch a member it may hit within the next few frames: early
+// enough for the guard window, late enough that a slow attacker does not
+// outlast it.
 class PlayrunGuardBot : public PlayrunBot {
  public:
   int Buttons(int frame) override;
+
+ private:
+  struct Seen {
+    int objectId;
+    double x, y, z;
+  };
+  std::vector<Seen> lastSeen_;  // the hostile objects' positions before the last frame
 };
 
 // The game button that blocks a hit from an attack direction; -1 for none.

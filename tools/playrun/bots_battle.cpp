@@ -1,4 +1,5 @@
 // The battle bots: attack, skills, escape and guard.
+#include <algorithm>
 #include <cmath>
 
 #include "battle/b_chara.h"
@@ -15,36 +16,9 @@
 
 namespace {
 
-// How near (on each axis, between the boxes) a hostile object must come
-// before the guard bot presses: a press guards for 10 frames at least, so a
-// hit creeping at one pixel a frame must be closer than that when it does.
-constexpr double kGuardReach = 8;
-
 C_batoruMaster* Controller() {
   for (C_obj* o : g_liveObjectList)
     if (auto* m = dynamic_cast<C_batoruMaster*>(o); m != nullptr && m->lifeState == 1) return m;
-  return nullptr;
-}
-
-bool Near(const C_obj* a, const C_obj* b) {
-  return std::fabs(a->x - b->x) <= a->halfX + b->halfX + kGuardReach &&
-         std::fabs(a->y - b->y) <= a->halfY + b->halfY + kGuardReach &&
-         std::fabs(a->z - b->z) <= a->halfZ + b->halfZ + kGuardReach;
-}
-
-// The guardable hostile object closest to touching a living member, or null.
-const C_bChara* IncomingHit() {
-  for (const C_obj* o : g_liveObjectList) {
-    const auto* c = dynamic_cast<const C_bChara*>(o);
-    if (c == nullptr || c->lifeState != 1 || !c->hostileBoxesActive) continue;
-    if (GuardButtonFor(c->attackDirection) < 0) continue;
-    for (int m = 0; m < 4; ++m) {
-      const C_bPlayer* member = GetBattleMember(m);
-      if (member == c || !InBattle(member)) continue;
-      if (c->attackTarget != 99 && c->attackTarget != m) continue;
-      if (Near(c, member)) return c;
-    }
-  }
   return nullptr;
 }
 
@@ -196,10 +170,67 @@ int PlayrunSkillsBot::ChooseMenu() {
   }
 }
 
+namespace {
+
+// Frames ahead the guard bot looks: well inside the shortest guard window (10).
+constexpr int kGuardLookAhead = 4;
+
+// Whether a box of a, moved by (dx, dy, dz), overlaps a box of b, as the
+// members' hit check sees it (closed intervals). A press that finds no hit
+// locks the guard for a second, so the test is exact, without a margin.
+bool BoxesMeet(const C_obj* a, double dx, double dy, double dz, const C_obj* b) {
+  const int countA = std::clamp(a->hitBoxCount, 0, static_cast<int>(kMaxHitBoxes));
+  const int countB = std::clamp(b->hitBoxCount, 0, static_cast<int>(kMaxHitBoxes));
+  const double origin[3] = {a->x + dx, a->y + dy, a->z + dz};
+  const double other[3] = {b->x, b->y, b->z};
+  for (int i = 0; i < countA; ++i) {
+    for (int j = 0; j < countB; ++j) {
+      bool apart = false;
+      for (int axis = 0; axis < 3; ++axis) {
+        if (b->hitBoxes[j][2 * axis] + other[axis] > a->hitBoxes[i][2 * axis + 1] + origin[axis] ||
+            b->hitBoxes[j][2 * axis + 1] + other[axis] < a->hitBoxes[i][2 * axis] + origin[axis])
+          apart = true;
+      }
+      if (!apart) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 int PlayrunGuardBot::Buttons(int) {
-  const C_batoruMaster* m = Controller();
-  if (m == nullptr || m->phase != PhaseEnemyActs || g_guardInputState != 0) return 0;
-  if (const C_bChara* hit = IncomingHit()) return PlayrunButton(GuardButtonFor(hit->attackDirection));
+  const C_batoruMaster* master = Controller();
+  std::vector<Seen> seen;
+  int button = -1;
+  for (const C_obj* o : g_liveObjectList) {
+    const auto* c = dynamic_cast<const C_bChara*>(o);
+    if (c == nullptr || c->lifeState != 1 || !c->hostileBoxesActive) continue;
+    if (GuardButtonFor(c->attackDirection) < 0) continue;
+    seen.push_back({c->objectId, c->x, c->y, c->z});
+    if (button >= 0) continue;
+    double vx = 0, vy = 0, vz = 0;
+    for (const Seen& s : lastSeen_) {
+      if (s.objectId != c->objectId) continue;
+      vx = c->x - s.x;
+      vy = c->y - s.y;
+      vz = c->z - s.z;
+    }
+    for (int m = 0; m < 4 && button < 0; ++m) {
+      const C_bPlayer* member = GetBattleMember(m);
+      if (member == c || !InBattle(member)) continue;
+      if (c->attackTarget != 99 && c->attackTarget != m) continue;
+      for (int k = 0; k <= kGuardLookAhead; ++k) {
+        if (BoxesMeet(c, vx * k, vy * k, vz * k, member)) {
+          button = GuardButtonFor(c->attackDirection);
+          break;
+        }
+      }
+    }
+  }
+  lastSeen_ = std::move(seen);
+  if (master == nullptr || master->phase != PhaseEnemyActs || g_guardInputState != 0) return 0;
+  if (button >= 0) return PlayrunButton(button);
   const int cue = CueButton();
   return cue >= 0 ? PlayrunButton(cue) : 0;
 }

@@ -1,0 +1,78 @@
+#include "enemies/be_mahosyo.h"
+
+#include "battle/battle_setup.h"
+#include "core/assets.h"
+#include "core/helpers.h"
+#include "enemies/be_tama.h"
+#include "enemies/enemy_family.h"
+#include "enemies/enemy_moves.h"
+#include "enemies/enemy_stats.h"
+#include "ui/efect.h"
+
+namespace {
+constexpr int kSeCharm = 32;
+constexpr int kSeCast = 61;
+constexpr int kBulletSpell = 3;
+constexpr int kEfectTargetMark = 81;
+constexpr double kCastX = 352;
+constexpr double kWalkSpeed = 5;
+constexpr int kPauseFrames = 30, kChantFrames = 120, kAfterCastFrames = 240;
+}  // namespace
+
+C_beMahosyo::C_beMahosyo() { ApplyEnemyStats(*this, "beMahosyo"); }
+
+void C_beMahosyo::Act() {
+  if (actionStep == 0) {
+    homeX = x;
+    homeZ = z;
+    aimX = kCastX;
+    aimZ = g_formationCenter[1];
+    HeadToward(*this, aimX, aimZ);
+    actionStep = 10;
+  }
+  if (actionStep == 10) {
+    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
+      frameTimer = 0;
+      actionStep = 20;
+    }
+  }
+  if (actionStep == 20) {
+    if (++frameTimer >= kPauseFrames) {
+      frameTimer = 0;
+      PlaySe(kSeCharm);
+      SpawnEfect(ListEnd::Front, kEfectTargetMark, x + 48, y - 64, z, attackTarget);
+      actionStep = 30;
+    }
+  }
+  if (actionStep == 30) {
+    SetAnimWindow(*this, 102, 103, 5, AnimLoop);
+    if (++frameTimer >= kChantFrames) {
+      PlaySe(kSeCast);
+      frameTimer = 0;
+      const int card = DrawFromDeck(patternDeck, this, 3);
+      SpawnObject(new C_beTama(kBulletSpell, FromRight, attackTarget, card == 0 ? 0 : 1, 0, 0, 0,
+                               0, x - 32, y - 16, z, stats, 0, 0, 0, 0, 0),
+                  ListEnd::Front);
+      actionStep = 40;
+    }
+  }
+  if (actionStep == 40) {
+    SetAnimWindow(*this, 104, 104, 20, AnimOnce);
+    if (++frameTimer >= kAfterCastFrames) {
+      StartWalkHome(*this);
+      actionStep = 50;
+    }
+  }
+  if (actionStep == 50) WalkHome(*this);
+}
+
+void C_beMahosyo::SetPose(int pose) {
+  switch (pose) {
+    case PoseAsleep: SetAnimWindow(*this, 99, 99, 20, AnimOnce); break;
+    case PoseFainted: SetAnimWindow(*this, 106, 106, 20, AnimOnce); break;
+    case PoseHurt: SetAnimWindow(*this, 105, 106, 3, AnimLoop); break;
+    default: SetAnimWindow(*this, 98, 99, 20, AnimLoop); break;
+  }
+}
+
+void C_beMahosyo::UpdateCell() { UpdateCellMobEnemy(*this); }

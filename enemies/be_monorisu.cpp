@@ -1,0 +1,106 @@
+#include "enemies/be_monorisu.h"
+
+#include "battle/b_player.h"
+#include "core/assets.h"
+#include "core/scene.h"
+#include "enemies/enemy_family.h"
+#include "enemies/enemy_moves.h"
+#include "enemies/enemy_stats.h"
+
+namespace {
+constexpr int kSeQuake = 1;
+constexpr int kSeJump = 22;
+constexpr double kStandOffX = 96;
+constexpr double kWalkSpeed = 5;
+constexpr double kJumpSpeed = -13;
+constexpr int kJumpDepthBias = -24;
+constexpr int kFaintChance = 50;
+constexpr int kFallLimit = 300;
+constexpr int kPauseFrames = 30, kCrouchFrames = 30, kLandedFrames = 60;
+constexpr int kLandingShakeFrames = 5;
+}  // namespace
+
+C_beMonorisu::C_beMonorisu() { ApplyEnemyStats(*this, "beMonrisu"); }
+
+void C_beMonorisu::Act() {
+  if (actionStep == 0) {
+    homeX = x;
+    homeZ = z;
+    const C_bPlayer* m = TargetMemberOf(*this);
+    aimX = m->x + kStandOffX;
+    aimZ = m->z;
+    HeadToward(*this, aimX, aimZ);
+    actionStep = 10;
+  }
+  if (actionStep == 10) {
+    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
+      frameTimer = 0;
+      actionStep = 20;
+    }
+  }
+  if (actionStep == 20) {
+    if (++frameTimer >= kPauseFrames) {
+      frameTimer = 0;
+      actionStep = 30;
+    }
+  }
+  if (actionStep == 30) {
+    SetAnimWindow(*this, 204, 206, 5, AnimPingPong);
+    if (++frameTimer >= kCrouchFrames) actionStep = 40;
+  }
+  if (actionStep == 40) {
+    JumpAtTarget(*this, kJumpSpeed);
+    walkSteps = 0;
+    depthBias = kJumpDepthBias;
+    PlaySe(kSeJump);
+    frameTimer = 0;
+    actionStep = 50;
+  }
+  if (actionStep == 50) {
+    const int cell = speedY < 0 ? 204 : 191;
+    SetAnimWindow(*this, cell, cell, 20, AnimOnce);
+    if (WalkTo(aimX, aimZ, moveSpeed)) {
+      walkSteps = 0;
+      attackAilment = AilmentFaint;
+      attackAilmentChance = kFaintChance;
+      StrikeWithBody(*this, FromAbove);
+      actionStep = 60;
+    }
+  }
+  if (actionStep == 60) {
+    SetAnimWindow(*this, 191, 191, 20, AnimOnce);
+    ++walkSteps;
+    // It does not bounce off the member: it falls on through to the floor.
+    if (attackLanded == 1) {
+      hostileBoxesActive = 0;
+      attackLanded = 0;
+    }
+    if (IsOnGround() || walkSteps > kFallLimit) {
+      frameTimer = 0;
+      walkSteps = 0;
+      PlaySe(kSeQuake);
+      g_screenShakeFrames = kLandingShakeFrames;
+      actionStep = 80;
+    }
+  }
+  if (actionStep == 80) {
+    SetAnimWindow(*this, 191, 191, 20, AnimOnce);
+    if (++frameTimer >= kLandedFrames) {
+      depthBias = 0;
+      StartWalkHome(*this);
+      actionStep = 90;
+    }
+  }
+  if (actionStep == 90) WalkHome(*this);
+}
+
+void C_beMonorisu::SetPose(int pose) {
+  switch (pose) {
+    case PoseAsleep: SetAnimWindow(*this, 205, 205, 20, AnimOnce); break;
+    case PoseHurt:
+    case PoseFainted: SetAnimWindow(*this, 190, 190, 20, AnimOnce); break;
+    default: SetAnimWindow(*this, 204, 206, 20, AnimPingPong); break;
+  }
+}
+
+void C_beMonorisu::UpdateCell() { UpdateCellMobEnemy(*this); }

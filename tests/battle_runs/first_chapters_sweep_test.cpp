@@ -1,0 +1,209 @@
+// The battles of the first chapters (encounters 0..23, 141 and 142) played to
+// their end through the real frame loop with playrun's bots, two ways:
+//   - guarded: the party attacks and the guard bot blocks every hit it can;
+//     the party wins and takes no damage from a hit that could be guarded;
+//   - unguarded: nobody guards and the party does nothing of use, so the
+//     enemies win where they can hurt anyone at all; where they cannot, the
+//     party attacks and wins without losing HP.
+// By default each encounter plays one seed guarded and another unguarded, a
+// different choice from encounter to encounter; BATTLE_RUNS_ALL=1 plays every
+// seed 1..5 both ways.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "battle/b_player.h"
+#include "battle/batoru_master.h"
+#include "battle/battle_globals.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "support/game_fixture.h"
+#include "tools/playrun/battle.h"
+
+namespace {
+
+constexpr int kFrameLimit = 30000;
+constexpr int kGameOverMap = 411;
+constexpr int kSeedCount = 5;
+
+struct Encounter {
+  int id;
+  // The enemies can hurt the party: of these only the skulls (never attack)
+  // and the uncle (every hit does 0) cannot.
+  bool enemiesCanWin;
+  // The level of the guarded party: low, so the enemies get their turns, but
+  // high enough to beat the bosses and the tough chest within the frame limit.
+  int level;
+  // The guard bot blocks every guardable hit. Not yet where one attack runs
+  // through several members in a row (the rolling dynamite, the mine cart):
+  // there it still misses some, and only the win is checked.
+  bool botBlocksAll = true;
+  // The idle party loses within the frame limit. The new graduate's weak
+  // blows and minute-long waits for his cue take longer; there only the
+  // damage is checked.
+  bool idleLosesInTime = true;
+};
+
+constexpr Encounter kEncounters[] = {
+    {0, true, 1}, {1, true, 1}, {2, true, 1, true, false}, {3, true, 1},
+    {4, true, 1}, {5, true, 1}, {6, true, 1}, {7, true, 4},
+    {8, true, 1}, {9, true, 1}, {10, true, 1}, {11, false, 1},
+    {12, true, 1}, {13, true, 1}, {14, false, 1}, {15, true, 1},
+    {16, true, 1}, {17, true, 1}, {18, true, 6}, {19, true, 1, false},
+    {20, true, 1, false}, {21, true, 1, false}, {22, true, 4}, {23, true, 1},
+    {141, true, 1}, {142, true, 1},
+};
+
+void PrintTo(const Encounter& e, std::ostream* os) { *os << "encounter " << e.id; }
+
+const C_batoruMaster* Controller() {
+  for (const C_obj* o : g_liveObjectList)
+    if (auto* m = dynamic_cast<const C_batoruMaster*>(o); m != nullptr && m->lifeState == 1) return m;
+  return nullptr;
+}
+
+// The attack bot everywhere but on the command ring, where it takes (and
+// confirms) the command that does nothing.
+class IdleBot : public PlayrunAttackBot {
+ protected:
+  int ChooseMenu() override {
+    const C_batoruMaster* m = Controller();
+    if (m != nullptr && m->phase == PhaseNoMeaningConfirm) return GameButton::Action;
+    if (m == nullptr || m->phase != PhaseCommandRing) return PlayrunAttackBot::ChooseMenu();
+    if (m->helpShown) return GameButton::Jump;
+    return m->commandIndex == CommandNoMeaning ? GameButton::Action : GameButton::Right;
+  }
+};
+
+struct Outcome {
+  int frames = -1;          // frames until the battle was over; -1 never
+  bool won = false, lost = false;
+  long long hpLost = 0;     // summed over every member and frame
+  int guardableHitsTaken = 0;
+  std::string takenFrom;    // "attacker:direction " per guardable hit taken
+  int hitsTaken = 0;
+  int lastPhase = -1;       // the controller's phase when the battle was last seen
+};
+
+// How the party plays: attack and guard, attack without guarding, or do
+// nothing and never guard.
+enum class Policy { Guarded, AttackOnly, Idle };
+
+Outcome Play(int encounter, uint32_t seed, Policy policy,
+             const std::vector<PlayrunPartyMember>& party) {
+  Outcome out;
+  HeadlessEnable(true);
+  SeedRandom(seed);
+  HeadlessClearLogs();
+  if (StartUp() != 0) return out;
+  ResetSceneForTest();
+  g_sceneState = SceneStateEnter;
+  BeginPlayrunBattle(encounter, -1, party);
+  PlayrunAttackBot attack;
+  IdleBot idle;
+  PlayrunGuardBot guard;
+  unsigned char wasPending[4] = {};
+  int lastHp[4];
+  for (int c = 0; c < 4; ++c) lastHp[c] = g_partyRecords[c].hp;
+  for (int frame = 0; frame < kFrameLimit; ++frame) {
+    int held = policy == Policy::Idle ? idle.Buttons(frame) : attack.Buttons(frame);
+    if (policy == Policy::Guarded) held |= guard.Buttons(frame);
+    for (int b = 0; b < kGameButtonCount; ++b) HeadlessSetKey(g_buttonKeyMap[b], (held >> b) & 1);
+    if (!RunOneFrame()) break;
+    if (const C_batoruMaster* m = Controller()) out.lastPhase = m->phase;
+    for (int c = 0; c < 4; ++c) {
+      if (g_partyRecords[c].hp < lastHp[c]) out.hpLost += lastHp[c] - g_partyRecords[c].hp;
+      lastHp[c] = g_partyRecords[c].hp;
+      const C_bPlayer* m = GetBattleMember(c);
+      if (m == g_fallbackPlayer) {
+        wasPending[c] = 0;
+        continue;
+      }
+      // The frame a pending hit is judged: guarded (1) or taken (2).
+      if (wasPending[c] && !m->guardPending && m->guardResult == 2) {
+        ++out.hitsTaken;
+        if (GuardButtonFor(m->incomingDirection) >= 0) {
+          ++out.guardableHitsTaken;
+          const C_bChara* a = m->incomingAttacker.Get();
+          out.takenFrom += (a ? a->name : std::string("gone")) + ":" +
+                           std::to_string(m->incomingDirection) + " ";
+        }
+      }
+      wasPending[c] = m->guardPending;
+    }
+    if (PlayrunBattleOver()) {
+      out.frames = frame;
+      break;
+    }
+  }
+  out.won = g_battleResult == 1 && g_currentMap != kGameOverMap;
+  out.lost = g_currentMap == kGameOverMap;
+  HeadlessReleaseAllKeys();
+  ResetSceneForTest();
+  ShutdownLibrary();
+  return out;
+}
+
+class FirstChaptersSweep : public ::testing::TestWithParam<Encounter> {};
+
+bool Chosen(int encounter, uint32_t seed, bool guarded) {
+  if (std::getenv("BATTLE_RUNS_ALL") != nullptr) return true;
+  const uint32_t first = 1 + static_cast<uint32_t>(encounter) % kSeedCount;
+  if (guarded) return seed == first;
+  return seed == 1 + (first + 2) % kSeedCount;
+}
+
+TEST_P(FirstChaptersSweep, GuardedWinsUnhurtAndUnguardedLosesWhereItCan) {
+  const Encounter e = GetParam();
+  // Guarded, the whole party wins in the end; unguarded and idle, two members
+  // at level 1 lose.
+  const std::vector<PlayrunPartyMember> party = {{0, e.level}, {1, e.level}, {2, e.level},
+                                                 {3, e.level}};
+  const std::vector<PlayrunPartyMember> weakParty = {{0, 1}, {1, 1}};
+  for (uint32_t seed = 1; seed <= kSeedCount; ++seed) {
+    for (bool guarded : {true, false}) {
+      if (!Chosen(e.id, seed, guarded)) continue;
+      SCOPED_TRACE(::testing::Message() << "encounter " << e.id << " seed " << seed
+                                        << (guarded ? " guarded" : " unguarded"));
+      const Policy policy = guarded            ? Policy::Guarded
+                            : e.enemiesCanWin ? Policy::Idle
+                                              : Policy::AttackOnly;
+      // The idle party is a weak one, so the enemies finish it off quickly.
+      const Outcome o = Play(e.id, seed, policy, policy == Policy::Idle ? weakParty : party);
+      if (policy == Policy::Idle && !e.idleLosesInTime) {
+        EXPECT_GT(o.hitsTaken, 0);
+        continue;
+      }
+      ASSERT_GE(o.frames, 0) << "the battle did not end within " << kFrameLimit
+                             << " frames (phase " << o.lastPhase << ", " << o.hitsTaken
+                             << " hits taken)";
+      if (guarded) {
+        EXPECT_TRUE(o.won);
+        if (e.botBlocksAll) {
+          EXPECT_EQ(o.guardableHitsTaken, 0) << o.takenFrom;
+        }
+      } else if (e.enemiesCanWin) {
+        EXPECT_TRUE(o.lost);
+        EXPECT_GT(o.hitsTaken, 0);
+        EXPECT_GT(o.hpLost, 0);
+      } else {
+        EXPECT_TRUE(o.won);
+        EXPECT_EQ(o.hpLost, 0);
+      }
+    }
+  }
+}
+
+std::string EncounterName(const ::testing::TestParamInfo<Encounter>& info) {
+  return "encounter_" + std::to_string(info.param.id);
+}
+
+INSTANTIATE_TEST_SUITE_P(Encounters, FirstChaptersSweep, ::testing::ValuesIn(kEncounters),
+                         EncounterName);
+
+}  // namespace
