@@ -101,3 +101,5 @@ int g_screenShakeFrames = 0;
 double g_savedCameraX = 0, g_savedCameraY = 0, g_savedCameraZ = 0;
 int g_savedShakeFrames = 0;
 int g_savedUpdateMode = ModePlay;
+int g_sceneEntryCount = 0;
+int g_sceneEntryObjects = 0;

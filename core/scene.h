@@ -37,6 +37,11 @@ extern int g_screenShakeFrames;
 extern double g_savedCameraX, g_savedCameraY, g_savedCameraZ;
 extern int g_savedShakeFrames;
 extern int g_savedUpdateMode;
+// Raised by every scene entry, with the number of objects that entry put at the
+// front of the live list (the room's objects and the save point); read by the
+// state log of playrun.
+extern int g_sceneEntryCount;
+extern int g_sceneEntryObjects;
 
 // The program: WinMain is StartUp, RunOneFrame until it says stop, then
 // FinishRun; split so tests can drive the real loop frame by frame.

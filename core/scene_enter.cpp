@@ -116,9 +116,13 @@ void EnterField() {
 }  // namespace
 
 void SceneEnter() {
+  const size_t before = g_liveObjectList.size();
   ResetCommonSceneState();
   if (g_inBattle == 1)
     EnterBattle();
   else
     EnterField();
+  ++g_sceneEntryCount;
+  const size_t after = g_liveObjectList.size();
+  g_sceneEntryObjects = after > before ? static_cast<int>(after - before) : 0;
 }

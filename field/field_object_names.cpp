@@ -6,15 +6,22 @@
 
 #include <algorithm>
 
+#include "actors/defeated_symbols.h"
+#include "actors/e_sinboru.h"
 #include "actors/murabito.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
 #include "core/obj.h"
 #include "core/scene.h"
 #include "field/block.h"
+#include "field/ev_sikake.h"
+#include "field/kaiten_senro.h"
 #include "field/lift.h"
+#include "field/simple_mizu.h"
 #include "field/stand_in_objects.h"
 #include "field/takara.h"
+#include "field/torace.h"
+#include "field/toroko.h"
 #include "platform/platform.h"
 #include "screens/gameover.h"
 #include "screens/title.h"
@@ -29,7 +36,7 @@ namespace {
 
 // A gimmick: type, subtype, parameter, extra, position.
 void Gimmick(int type, int sub, int param, int extra, double x, double y, double z) {
-  SpawnStandIn("C_evSikake", "evSikake", {type, sub, param, extra}, {x, y, z});
+  SpawnObject(new C_evSikake(type, sub, param, extra, x, y, z), ListEnd::Front);
 }
 
 // A scenery sprite: an effect kind with its first parameter, all else 0.
@@ -89,7 +96,7 @@ void MakeChest(int number, double x, double y, double z) {
 }
 
 void MakeSymbol(int number, double x, double y, double z) {
-  SpawnStandIn("C_eSinboru", "eSinboru", {number}, {x, y, z});
+  SpawnObject(new C_eSinboru(number, x, y, z), ListEnd::Front);
 }
 
 // ---- Filters ----
@@ -125,11 +132,8 @@ bool VillagerPresent(int number) {
 }
 
 // Enemy symbols 0..416 that are not in the defeated list.
-constexpr int kSymbolIds = 417;
 bool SymbolPresent(int number) {
-  if (number < 0 || number >= kSymbolIds) return false;
-  return std::find(std::begin(g_defeatedSymbols), std::end(g_defeatedSymbols), number) ==
-         std::end(g_defeatedSymbols);
+  return number >= 0 && number < kSymbolIdCount && IsSymbolDefeated(number) == 0;
 }
 
 // ---- The tables ----
@@ -256,7 +260,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("kabosu2", [](double x, double y, double z) { Gimmick(9, 1, 0, 0, x + 16, y, z); }),
     N("kabosu3", [](double x, double y, double z) { Gimmick(9, 2, 0, 0, x + 16, y, z); }),
     N("kabosu4", [](double x, double y, double z) { Gimmick(9, 3, 0, 0, x + 16, y, z); }),
-    N("kaisen", [](double x, double y, double z) { SpawnStandIn("C_kaitenSenro", "kaitenSenro", {}, {x, y, z}); }),
+    N("kaisen", [](double x, double y, double z) { SpawnObject(new C_kaitenSenro(x, y, z), ListEnd::Front); }),
     N("kamezu1", [](double x, double y, double z) { Actor(66, 0, x + 16, y, z); }, [] { return g_storyProgress < 370; }),
     N("kamezu2", [](double x, double y, double z) { Actor(67, 0, x + 16, y, z); }, [] { return g_storyProgress < 370; }),
     N("kamezu3", [](double x, double y, double z) { Actor(68, 0, x + 16, y, z); }, [] { return g_storyProgress < 370; }),
@@ -335,7 +339,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("megamizo", [](double x, double y, double z) { Gimmick(65, 0, 0, 0, x + 16, y, z); }, [] { return g_storyProgress < 730; }),
     N("merigo", [](double x, double y, double z) { for (int k = 0; k < 8; ++k) Efect(128, 45 * k, x + 16, y, z - 16); Efect(129, 0, x + 16, y - 96, z - 16); }),
     N("minibr", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_miniBoat", "miniBoat", {}, {}); }),
-    N("mizukabe", [](double x, double y, double z) { for (int k = 0; k < 16; ++k) SpawnStandIn("C_mizuKabe", "mizuKabe", {}, {x - 16, y - 8 + 16 * k, z + 6}); }),
+    N("mizukabe", [](double x, double y, double z) { for (int k = 0; k < 16; ++k) SpawnObject(new C_mizuKabe(x - 16, y - 8 + 16 * k, z + 6), ListEnd::Front); }),
     N("monban", [](double x, double y, double z) { Gimmick(46, 0, 0, 0, x + 16, y, z - 16); }),
     N("monbanm", [](double x, double y, double z) { Gimmick(46, 1, 0, 0, x + 16, y, z - 16); }),
     N("moti", [](double x, double y, double z) { Gimmick(3, 0, 0, 0, x + 16, y, z); }),
@@ -404,7 +408,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("sihakos", [](double x, double y, double z) { Gimmick(13, 1, 1, 0, x, y, z); Gimmick(14, 1, 0, 0, x, y - 128, z); }),
     N("sindans", [](double x, double y, double z) { Efect(163, 0, x, y, z); }, [] { return g_storyProgress < 670 || g_storyProgress > 739; }),
     N("sindanst", [](double x, double y, double z) { Efect(163, 0, x + 16, y, z - 12); }, [] { return g_storyProgress < 670 || g_storyProgress > 739; }),
-    N("smizu", [](double x, double y, double z) { SpawnStandIn("C_simpleMizu", "simpleMizu", {0}, {x, y, z}); SpawnStandIn("C_simpleMizu", "simpleMizu", {1}, {x, y, z}); SpawnStandIn("C_simpleMizu", "simpleMizu", {2}, {x, y, z}); }),
+    N("smizu", [](double x, double y, double z) { for (int face = 0; face < 3; ++face) SpawnObject(new C_simpleMizu(face, x, y, z), ListEnd::Front); }),
     N("sotodeta", [](double x, double y, double z) { Gimmick(55, 0, 0, 0, x, y, z); }, [] { return g_storyProgress < 210; }),
     N("suiryu", [](double x, double y, double z) { Efect(113, 0, x, y - 4, z); }),
     N("suiryuu", [](double x, double y, double z) { Efect(152, 0, x + 16, y - 4, z); }),
@@ -424,10 +428,10 @@ constexpr FieldObjectNameRow kNames[] = {
     N("titose3", [](double x, double y, double z) { SpawnStandIn("C_titoseame", "titoseame", {3, 1}, {x, y, z}); }),
     N("titose4", [](double x, double y, double z) { SpawnStandIn("C_titoseame", "titoseame", {4, 1}, {x, y, z}); }),
     N("titosecr", [](double x, double y, double z) { SpawnStandIn("C_titoseCreate", "titoseCreate", {}, {x, y, z}); }),
-    N("torace", [](double x, double y, double z) { SpawnStandIn("C_torace", "torace", {}, {x, y, z}); Gimmick(67, 0, 0, 0, x, y, z); }, [] { return g_storyProgress >= 620; }),
+    N("torace", [](double x, double y, double z) { SpawnObject(new C_torace(x, y, z), ListEnd::Front); Gimmick(67, 0, 0, 0, x, y, z); }, [] { return g_storyProgress >= 620; }),
     N("torogate", [](double x, double y, double z) { Gimmick(1, 0, 0, 0, x, y, z); }),
-    N("torokol", [](double x, double y, double z) { SpawnStandIn("C_toroko", "toroko", {3}, {x, y, z}); }),
-    N("torokor", [](double x, double y, double z) { SpawnStandIn("C_toroko", "toroko", {1}, {x, y, z}); }),
+    N("torokol", [](double x, double y, double z) { SpawnObject(new C_toroko(3, x, y, z), ListEnd::Front); }),
+    N("torokor", [](double x, double y, double z) { SpawnObject(new C_toroko(1, x, y, z), ListEnd::Front); }),
     N("tosenbo", [](double x, double y, double z) { Gimmick(39, 0, 0, 0, x + 16, y, z); Gimmick(40, 0, 0, 0, x + 16, y, z); }),
     N("tosenboz", [](double x, double y, double z) { Gimmick(42, 0, 0, 0, x, y, z); Gimmick(43, 0, 0, 0, x, y, z); }),
     N("ttake", [](double x, double y, double z) { Gimmick(37, 0, 0, 0, x, y, z); }, [] { return g_eventFlags[18] == 0; }),

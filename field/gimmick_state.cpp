@@ -5,9 +5,10 @@
 #include <iterator>
 
 int g_gimmickSwitches[8] = {};
-int g_gimmickTimer = 0;
+int g_shutterTimer = 0;
+int g_pushBlockReset = 0;
 
 void ResetGimmickSceneState() {
-  g_gimmickTimer = 0;
+  g_shutterTimer = 0;
   std::fill(std::begin(g_gimmickSwitches), std::end(g_gimmickSwitches), 0);
 }

@@ -3,7 +3,11 @@
 #pragma once
 
 extern int g_gimmickSwitches[8];
-extern int g_gimmickTimer;
+// Frames left before an open timed shutter may close (one countdown a map).
+extern int g_shutterTimer;
+// 1 asks the push blocks to take their start layout when they are made (a
+// chapter warp sets it); the first push block's first update clears it.
+extern int g_pushBlockReset;
 
 // Run at every field scene entry.
 void ResetGimmickSceneState();

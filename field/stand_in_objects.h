@@ -1,4 +1,4 @@
-// Stand-in until the field player, the enemy symbols, the gimmicks, the event
+// Stand-in until the field player, the gimmicks, the event
 // actors, the water and rail objects, the field enemies, the screens made from
 // room files and the map fire land: one object that records which class it
 // stands for and the arguments that class is made with, so the room-object

@@ -14,6 +14,7 @@
 #include "core/master_records.h"
 #include "core/obj.h"
 #include "core/party_table.h"
+#include "field/gimmick_state.h"
 #include "field/map.h"
 #include "field/map_info.h"
 #include "platform/platform.h"
@@ -635,6 +636,7 @@ void ResetNewGameState() {
   g_storySideState = 0;
   g_rhythmDifficulty = 0;
   g_rhythmResult = 0;
+  g_pushBlockReset = 0;
   g_difficulty = 1;
   const int membership[4] = {1, 0, 0, 0};
   std::copy(std::begin(membership), std::end(membership), g_partyMembership);

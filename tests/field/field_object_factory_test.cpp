@@ -8,15 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "actors/e_sinboru.h"
 #include "actors/murabito.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "field/block.h"
+#include "field/ev_sikake.h"
 #include "field/field_object_names.h"
 #include "field/field_objects.h"
+#include "field/kaiten_senro.h"
 #include "field/lift.h"
+#include "field/simple_mizu.h"
 #include "field/stand_in_objects.h"
 #include "field/takara.h"
+#include "field/torace.h"
+#include "field/toroko.h"
 #include "platform/headless.h"
 #include "screens/gameover.h"
 #include "screens/title.h"
@@ -46,6 +52,8 @@ std::string Describe(const C_obj* o) {
   if (auto* e = dynamic_cast<const C_efect*>(o))
     return "C_efect(" + std::to_string(e->kind) + "," + std::to_string(e->intParam1) + "," +
            Num(e->x) + "," + Num(e->y) + "," + Num(e->z) + ")";
+  if (auto* e = dynamic_cast<const C_eSinboru*>(o))  // it stands on the floor of its row
+    return "C_eSinboru(" + std::to_string(e->symbolId) + "," + Num(e->x) + "," + Num(e->y) + "," + Num(e->z) + ")";
   if (auto* m = dynamic_cast<const C_murabito*>(o))
     return "C_murabito(" + std::to_string(m->villagerType) + "," + Num(m->x) + "," + Num(m->y) + "," +
            Num(m->z) + ")";
@@ -56,6 +64,22 @@ std::string Describe(const C_obj* o) {
   if (auto* l = dynamic_cast<const C_lift*>(o))
     return "C_lift(" + Num(l->x) + "," + Num(l->y) + "," + Num(l->z) + "," + Num(l->dirX) + "," +
            Num(l->speedY) + "," + Num(l->speedZ) + "," + std::to_string(l->liftKind) + ")";
+  // A gimmick with its type, its three integers and where its type put it.
+  if (auto* g = dynamic_cast<const C_evSikake*>(o))
+    return "C_evSikake(" + std::to_string(g->GimmickType) + "," + std::to_string(g->subtype) + "," +
+           std::to_string(g->param) + "," + std::to_string(g->extra) + "," + Num(g->x) + "," +
+           Num(g->y) + "," + Num(g->z) + ")";
+  // The rail and water objects put their bottom on the floor or snap to their cell.
+  if (auto* m = dynamic_cast<const C_simpleMizu*>(o))
+    return "C_simpleMizu(" + Num(m->x) + "," + Num(m->y) + "," + Num(m->z) + ")";
+  if (auto* k = dynamic_cast<const C_mizuKabe*>(o))
+    return "C_mizuKabe(" + Num(k->x) + "," + Num(k->y) + "," + Num(k->z) + ")";
+  if (auto* c = dynamic_cast<const C_toroko*>(o))
+    return "C_toroko(" + std::to_string(c->cartType) + "," + Num(c->x) + "," + Num(c->y) + "," + Num(c->z) + ")";
+  if (auto* r = dynamic_cast<const C_torace*>(o))
+    return "C_torace(" + Num(r->x) + "," + Num(r->y) + "," + Num(r->z) + ")";
+  if (auto* k = dynamic_cast<const C_kaitenSenro*>(o))
+    return "C_kaitenSenro(" + Num(k->x) + "," + Num(k->y) + "," + Num(k->z) + ")";
   if (auto* w = dynamic_cast<const C_namisei*>(o)) return "C_namisei(" + Num(w->y) + ")";
   if (auto* h = dynamic_cast<const C_hanyoDraw*>(o)) return "C_hanyoDraw(" + std::to_string(h->drawKind) + ")";
   if (dynamic_cast<const C_ame*>(o)) return "C_ame()";
@@ -96,11 +120,14 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
       {"asliftu", 0, {}, {"C_lift(1000,2000,3000,0,-2,0,1)"}},
       {"asliftkm", 0, {}, {"C_lift(1000,2000,3000,0,0,0,3)", "C_efect(125,0,1000,2000,3000)"}},
       // Water, rail and the crane.
-      {"smizu", 0, {}, {"C_simpleMizu(2,1000,2000,3000)", "C_simpleMizu(1,1000,2000,3000)",
-                        "C_simpleMizu(0,1000,2000,3000)"}},
-      {"torokol", 0, {}, {"C_toroko(3,1000,2000,3000)"}},
+      // The water faces snap to their cell; the three strips stack into one face.
+      {"smizu", 0, {}, {"C_simpleMizu(992,2000,3008)", "C_simpleMizu(992,2000,3016)",
+                        "C_simpleMizu(992,2000,3024)"}},
+      {"torokol", 0, {}, {"C_toroko(3,1000,2004,3000)"}},
+      {"torokor", 0, {}, {"C_toroko(1,1000,2004,3000)"}},
+      {"kaisen", 0, {}, {"C_kaitenSenro(1000,2008,3000)"}},
       {"torace", 610, {}, {}},
-      {"torace", 620, {}, {"C_evSikake(67,0,0,0,1000,2000,3000)", "C_torace(1000,2000,3000)"}},
+      {"torace", 620, {}, {"C_evSikake(67,0,0,0,1000,2000,3000)", "C_torace(1000,2004,3000)"}},
       {"ufoarm", 0, {}, {"C_ufoArm(1000,2000,3000)"}},
       // Field enemies.
       {"ykkanih", 0, {}, {"C_ykKani(1,1000,2000)"}},
@@ -108,23 +135,23 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
       {"ykdekaha2", 0, {}, {"C_ykDekahan(-256)"}},
       {"titose3", 0, {}, {"C_titoseame(3,1,1000,2000,3000)"}},
       // Gimmicks.
-      {"swgate2", 0, {}, {"C_evSikake(2,780,0,0,1016,2000,3000)"}},
-      {"pdoor", 280, {}, {"C_evSikake(4,0,0,0,1016,2000,3000)"}},
+      {"swgate2", 0, {}, {"C_evSikake(2,780,0,0,1016,1896,3000)"}},
+      {"pdoor", 280, {}, {"C_evSikake(4,0,0,0,1016,1968,3000)"}},
       {"pdoor", 290, {}, {}},
       {"pkuri8", 0, {}, {"C_evSikake(10,7,0,0,1000,2000,3000)"}},
       {"kuihan5", 0, {}, {"C_evSikake(16,4,1,0,1000,2000,3000)"}},
       {"kuihan4", 0, {}, {"C_evSikake(16,3,0,0,1000,2000,3000)"}},
-      {"dokasen", 0, {{13, 0}, {49, 1}}, {"C_evSikake(15,0,0,0,1000,2000,3000)"}},
+      {"dokasen", 0, {{13, 0}, {49, 1}}, {"C_evSikake(15,0,0,0,1000,1992,3000)"}},
       {"dokasen", 0, {{13, 1}}, {}},
-      {"dokasen2", 0, {{13, 1}, {49, 0}}, {"C_evSikake(15,1,0,0,1000,2000,3000)"}},
+      {"dokasen2", 0, {{13, 1}, {49, 0}}, {"C_evSikake(15,1,0,0,1000,1992,3000)"}},
       {"dokasen2", 0, {{49, 1}}, {}},
       {"kmlifth", 0, {}, {"C_evSikake(21,3,0,0,1000,2000,3000)"}},
       {"kliftsh", 0, {}, {"C_evSikake(18,2,0,4,1000,2000,3000)"}},
-      {"tyoutiny", 0, {{50, 0}}, {"C_evSikake(27,6,3,0,1000,2000,3000)"}},
+      {"tyoutiny", 0, {{50, 0}}, {"C_evSikake(27,6,3,0,1000,1960,3000)"}},
       {"tyoutiny", 0, {{50, 2}}, {}},
       {"banatk1", 0, {}, {"C_evSikake(29,4,0,0,1000,2064,3000)"}},
-      {"monbanm", 0, {}, {"C_evSikake(46,1,0,0,1016,2000,2984)"}},
-      {"ylhasemh", 0, {}, {"C_evSikake(50,1,3,0,936,2000,3000)"}},
+      {"monbanm", 0, {}, {"C_evSikake(46,1,0,0,1016,1952,2984)"}},
+      {"ylhasemh", 0, {}, {"C_evSikake(50,1,3,0,936,2008,3000)"}},
       {"keihinm", 600, {{28, 0}}, {"C_evSikake(31,0,0,0,1000,2000,3000)"}},
       {"keihinm", 600, {{28, 1}}, {}},
       {"keihinm", 610, {{28, 0}}, {}},
@@ -133,13 +160,13 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
       {"magisu3", 600, {{30, 1}}, {}},
       {"magisu3", 610, {{30, 0}}, {}},
       {"magisu2", 600, {{29, 0}}, {"C_evSikake(63,29,0,0,1016,2000,3000)"}},
-      {"evkd029", 540, {}, {"C_evSikake(61,2,0,0,1000,2000,3000)"}},
+      {"evkd029", 540, {}, {"C_evSikake(61,2,0,0,1000,1991,3000)"}},
       {"evkd029", 550, {}, {}},
-      {"evkd031", 560, {}, {"C_evSikake(61,4,0,0,1000,2000,3000)"}},
-      {"maobtn3", 0, {{40, 0}}, {"C_evSikake(66,40,0,0,1016,2000,3012)"}},
+      {"evkd031", 560, {}, {"C_evSikake(61,4,0,0,1000,1991,3000)"}},
+      {"maobtn3", 0, {{40, 0}}, {"C_evSikake(66,40,0,0,1016,2006,3012)"}},
       {"maobtn3", 0, {{40, 1}}, {}},
-      {"maobtn10", 0, {{47, 0}}, {"C_evSikake(66,47,0,0,1000,2000,3000)"}},
-      {"tosenbo", 0, {}, {"C_evSikake(40,0,0,0,1016,2000,3000)", "C_evSikake(39,0,0,0,1016,2000,3000)"}},
+      {"maobtn10", 0, {{47, 0}}, {"C_evSikake(66,47,0,0,1000,2006,3000)"}},
+      {"tosenbo", 0, {}, {"C_evSikake(40,0,0,0,1016,2015,3000)", "C_evSikake(39,0,0,0,1016,1984,3000)"}},
       {"sihakos", 0, {}, {"C_evSikake(14,1,0,0,1000,1872,3000)", "C_evSikake(13,1,1,0,1000,2000,3000)"}},
       {"daruma", 0, {}, {"C_evSikake(22,0,0,0,1000,1816,2992)", "C_evSikake(23,1,0,0,1000,1864,2992)",
                          "C_evSikake(23,0,0,0,1000,1896,2992)", "C_evSikake(23,2,0,0,1000,1928,2992)",
@@ -152,10 +179,10 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
                          "C_evSikake(24,1,1,0,1216,2000,3000)", "C_evSikake(24,1,0,0,1000,2000,3000)"}},
       {"ksusis", 0, {}, {"C_evSikake(24,2,3,0,1000,2000,2352)", "C_evSikake(24,2,2,0,1000,2000,2568)",
                          "C_evSikake(24,2,1,0,1000,2000,2784)", "C_evSikake(24,2,0,0,1000,2000,3000)"}},
-      {"ucre", 0, {}, {"C_evSikake(32,1,0,0,1012,2000,2990)", "C_evSikake(32,0,0,0,1012,2000,3006)"}},
-      {"mutekiba", 740, {}, {"C_evSikake(48,5,0,0,1688,2000,3000)", "C_evSikake(48,4,0,0,1560,2000,3000)",
-                             "C_evSikake(48,3,0,0,1432,2000,3000)", "C_evSikake(48,2,0,0,1304,2000,3000)",
-                             "C_evSikake(48,1,0,0,1176,2000,3000)", "C_evSikake(48,0,0,0,1048,2000,3000)"}},
+      {"ucre", 0, {}, {"C_evSikake(32,1,0,0,1012,2015,2990)", "C_evSikake(32,0,0,0,1012,2015,3006)"}},
+      {"mutekiba", 740, {}, {"C_evSikake(48,5,0,0,1688,1936,3000)", "C_evSikake(48,4,0,0,1560,1936,3000)",
+                             "C_evSikake(48,3,0,0,1432,1936,3000)", "C_evSikake(48,2,0,0,1304,1936,3000)",
+                             "C_evSikake(48,1,0,0,1176,1936,3000)", "C_evSikake(48,0,0,0,1048,1936,3000)"}},
       {"mutekiba", 750, {}, {}},
       {"niseyuka", 290, {}, {"C_evSikake(57,0,0,0,1144,1980,2940)", "C_evSikake(57,0,0,0,1080,1980,2940)",
                              "C_evSikake(57,0,0,0,1016,1980,2940)"}},
@@ -235,8 +262,8 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
       {"mrbtabc", 0, {}, {"C_murabito(0,1000,2000,3000)"}},
       {"takara042", 0, {}, {"C_takara(1000,2000,3000,42)"}},
       {"takara-01", 0, {}, {"C_takara(1000,2000,3000,-1)"}},
-      {"teki005", 0, {}, {"C_eSinboru(5,1000,2000,3000)"}},
-      {"teki416", 0, {}, {"C_eSinboru(416,1000,2000,3000)"}},
+      {"teki005", 0, {}, {"C_eSinboru(5,1000,1986,3000)"}},
+      {"teki416", 0, {}, {"C_eSinboru(416,1000,1984,3000)"}},
       // Nothing.
       {"mrbt12", 0, {}, {}},
       {"mrbt0012", 0, {}, {}},
@@ -293,7 +320,7 @@ TEST_F(FieldObjectFactory, ADefeatedSymbolIsNotMadeAgain) {
   CreateFieldObject("teki007", 0, 0, 0);
   EXPECT_TRUE(g_liveObjectList.empty());
   CreateFieldObject("teki006", 0, 0, 0);
-  EXPECT_EQ(MadeObjects(), (std::vector<std::string>{"C_eSinboru(6,0,0,0)"}));
+  EXPECT_EQ(MadeObjects(), (std::vector<std::string>{"C_eSinboru(6,0,-2,0)"}));
   std::fill(std::begin(g_defeatedSymbols), std::end(g_defeatedSymbols), -1);
 }
 
@@ -332,6 +359,7 @@ TEST_F(FieldObjectFactory, CranePrizesLieOnOneOfThirteenDepths) {
   g_storyProgress = 610;
   const char* names[] = {"keihin1", "keihin2", "keihin3", "keihin4", "keihin5"};
   const int subs[] = {1, 1, 2, 1, 2};
+  const char* standingY[] = {"", "192", "184"};  // on the bottom of their row, by height
   for (int i = 0; i < 5; ++i) {
     for (int r : {0, 12}) {
       SCOPED_TRACE(testing::Message() << names[i] << " drawing " << r);
@@ -339,7 +367,8 @@ TEST_F(FieldObjectFactory, CranePrizesLieOnOneOfThirteenDepths) {
       ForceRandomResults({r});
       CreateFieldObject(names[i], 100, 200, 300);
       EXPECT_EQ(MadeObjects(), (std::vector<std::string>{"C_evSikake(31," + std::to_string(subs[i]) + "," +
-                                                         std::to_string(i + 1) + ",0,100,200," +
+                                                         std::to_string(i + 1) + ",0,100," +
+                                                         standingY[subs[i]] + "," +
                                                          std::to_string(300 - 48 + 8 * r) + ")"}));
     }
   }

@@ -13,7 +13,9 @@ core/event_trigger_data.cpp), and checks:
 - from where the player arrives through each exit of a map, a player who walks,
   falls and jumps (about 5 rows) can take every exit of that map that leads
   somewhere;
-- walking so, every map with exits can be reached from map 1.
+- walking so, every map with exits can be reached from map 1;
+- every chest and enemy symbol of the world is named once, and stands on
+  floor that a player coming in through one of its map's exits can walk to.
 Prints what is wrong and exits with 1, or prints a summary and exits with 0.
 """
 
@@ -400,8 +402,27 @@ def check(source_dir, csv_dir):
     unreached = [m for m in sorted(exit_rows) if m not in seen_maps]
     if unreached:
         problems.append("maps not reached on foot from map 1: %s" % unreached)
-    summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked"
-               % (len(grids), linked_checked, len(takes), len(seen_maps), points))
+
+    # Chests and symbols: once each, on floor a player walks to.
+    placed = {}
+    for m, grid in sorted(grids.items()):
+        walkable = set()
+        for seen, _ in walkers[m].reached.values():
+            walkable |= seen
+        for name, x, y, z in grid.names:
+            if name not in rooms.CHEST_NAMES and name not in rooms.SYMBOL_NAMES:
+                continue
+            placed.setdefault(name, []).append(m)
+            if (x, z, y + 1) not in walkable:
+                problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
+                                % (m, name, x, y, z))
+    for name in sorted(rooms.CHEST_NAMES | rooms.SYMBOL_NAMES):
+        if len(placed.get(name, [])) != 1:
+            problems.append("%s is named on maps %s" % (name, placed.get(name, [])))
+    objects = sum(len(v) for v in placed.values())
+    summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
+               "%d chests and symbols walked to"
+               % (len(grids), linked_checked, len(takes), len(seen_maps), points, objects))
     return problems, summary
 
 

@@ -38,8 +38,16 @@ SPRING = "3#422"
 INVISIBLE_TOP = "0#6"    # sets the column's marker: solid from row 0 down
 
 # The object names the rooms use; every one is a name the field object
-# factory knows.
-VOCABULARY = {"vizov", "yuki", "namisei"} | set(wm.SCREEN_OBJECTS.values())
+# factory knows: besides the player, the weather and the screens, the chests
+# "takara001".."takara099" and the enemy symbols "teki000".."teki416".
+CHEST_IDS = range(1, 100)
+SYMBOL_IDS = range(0, 417)
+CHEST_NAMES = {"takara%03d" % n for n in CHEST_IDS}
+SYMBOL_NAMES = {"teki%03d" % n for n in SYMBOL_IDS}
+VOCABULARY = {"vizov", "yuki", "namisei"} | set(wm.SCREEN_OBJECTS.values()) | CHEST_NAMES | SYMBOL_NAMES
+# Symbols keep this many cells (Manhattan) away from every way into their map,
+# so an arriving player is not caught at once.
+SYMBOL_CLEARANCE = 5
 
 # Terrain of the rows of the block sheet (variant 0): top, earth, wall. Ids
 # 4..6, the conveyors, turntables, breakables and crumbling floors are avoided.
@@ -431,6 +439,8 @@ def build_rooms(source_dir):
             room.build_stairs(cells, row, why)
         room.build_walls()
         place_objects(room, exits)
+    place_chests(rooms)
+    place_symbols(rooms, read_symbol_classes(source_dir))
     return world, triggers, rooms
 
 
@@ -470,6 +480,130 @@ def put_in_row(room, y, name):
                 room.objects[(x, y, z)] = name
                 return
     raise RoomError("map %d: no cell left in row %d for %s" % (room.mp.id, y, name))
+
+
+# --- Chests and enemy symbols ------------------------------------------------------
+
+def read_symbol_classes(source_dir):
+    """(first id, last id, weight class) of each run of the game's symbol
+    table (actors/symbol_table.cpp). A symbol's weight class is the area whose
+    battle background it fights on; the ids met again in later areas keep
+    their earlier level but the background of the class they are in."""
+    text = open(os.path.join(source_dir, "actors", "symbol_table.cpp"), encoding="utf-8").read()
+    body = re.search(r"kSymbolClasses\[\] = \{(.*?)\n\};", text, re.S)
+    if body is None:
+        raise RoomError("actors/symbol_table.cpp: no symbol classes")
+    rows = [tuple(int(n) for n in row) for row in
+            re.findall(r"\{(\d+), (\d+), (\d+), (\d+), (\d+), (\d+)\}", body.group(1))]
+    classes = [(first, last, cls) for first, last, cls, *_ in rows]
+    if sum(last - first + 1 for first, last, _ in classes) != len(SYMBOL_IDS):
+        raise RoomError("actors/symbol_table.cpp: the symbol classes do not cover ids 0..416")
+    return classes
+
+
+def used_columns(room):
+    return {(x, z) for (x, _, z) in room.objects}
+
+
+def open_floor(room, c, taken):
+    """A cell of the plain floor that nothing else claims: no exit, trigger,
+    arrival point, stair, wall, spring or object."""
+    return (room.inside(c) and room.ground.get(c) is not HOLE and room.ground[c] == room.plain(c)
+            and c not in room.locked and c not in room.stairs and c not in room.reserved
+            and c not in room.walls and c not in room.springs and c not in room.floating
+            and c not in room.base and c not in taken)
+
+
+def put_on_ground(room, c, name):
+    room.objects[(c[0], room.ground[c] - 1, c[1])] = name
+
+
+def place_chests(rooms):
+    """Each chest lies near one of the test machine's chest warps of its area,
+    the chests of an area dealt over its warps in order, on open floor two to
+    six cells from the warp's tile (the tile itself stays free to land on)."""
+    by_map = {room.mp.id: room for room in rooms}
+    warps = {}
+    for m, x, y, z in wm.CHEST_WARPS:
+        warps.setdefault(wm.area_of_map(m), []).append((m, x, y, z))
+    dealt = {}
+    for chest in CHEST_IDS:
+        area = wm.area_of_chest(chest)
+        if area not in warps:
+            raise RoomError("chest %d: no chest warp in area %s" % (chest, area))
+        k = dealt.get(area, 0)
+        dealt[area] = k + 1
+        m, x, y, z = warps[area][k % len(warps[area])]
+        room = by_map[m]
+        tile = (x - 1, z - 1)
+        taken = used_columns(room)
+        near = [(tile[0] + dx, tile[1] + dz) for dx in range(-6, 7) for dz in range(-6, 7)
+                if max(abs(dx), abs(dz)) >= 2]
+        spots = [c for c in near if open_floor(room, c, taken)]
+        if not spots:
+            raise RoomError("map %d: no open floor for chest %d near tile %s" % (m, chest, (x, y, z)))
+        spot = min(spots, key=lambda c: (abs(c[0] - tile[0]) + abs(c[1] - tile[1]), c))
+        put_on_ground(room, spot, "takara%03d" % chest)
+
+
+def symbol_map(room):
+    """A map of its area's field where symbols roam: not a village, an
+    interior, a side-view map or a screen, and with a way in."""
+    mp = room.mp
+    return (field_map(mp) and not mp.flat and mp.slots and "mura" not in mp.name
+            and "syuraku" not in mp.name and not mp.name.endswith("_an")
+            and wm.area_of_map(mp.id) is not None)
+
+
+def symbol_spots(room):
+    """Open floor cells with open floor all round (the widest symbol spans two
+    cells), away from every way in."""
+    taken = used_columns(room)
+    arrivals = []
+    for ex in room.mp.slots:
+        if ex is not None:
+            ax, _, az = arrival_point(ex)
+            arrivals.append((int(ax) // 32, int(az) // 24))
+    arrivals += [(x - 1, z - 1) for m, x, _, z in wm.ARRIVAL_TILES if m == room.mp.id]
+    spots = []
+    for c in sorted(room.ground, key=lambda c: (c[1], c[0])):
+        ring = [(c[0] + dx, c[1] + dz) for dx in (-1, 0, 1) for dz in (-1, 0, 1)]
+        if not all(open_floor(room, n, taken) and room.ground[n] == room.ground[c] for n in ring):
+            continue
+        if any(abs(c[0] - a[0]) + abs(c[1] - a[1]) < SYMBOL_CLEARANCE for a in arrivals):
+            continue
+        spots.append(c)
+    return spots
+
+
+def place_symbols(rooms, classes):
+    """The symbols of each weight class are dealt, in id order, over the
+    symbol maps of the area of the same number, and spread over each map's
+    open floor."""
+    maps_of_area = {}
+    for room in rooms:
+        if symbol_map(room):
+            maps_of_area.setdefault(wm.area_of_map(room.mp.id), []).append(room)
+    for first, last, area in classes:
+        rooms_here = [r for r in maps_of_area.get(area, []) if symbol_spots(r)]
+        if not rooms_here:
+            raise RoomError("symbols %d..%d: no map of area %d has room for them" % (first, last, area))
+        dealt = {}
+        for k, symbol in enumerate(range(first, last + 1)):
+            dealt.setdefault(rooms_here[k % len(rooms_here)].mp.id, []).append(symbol)
+        for room in rooms_here:
+            ids = dealt.get(room.mp.id, [])
+            spots = symbol_spots(room)
+            placed = []
+            # Evenly over the map's open floor, each clear of the ones before.
+            order = [spots[(len(spots) * (2 * i + 1)) // (2 * len(ids))] for i in range(len(ids))] + spots
+            for symbol in ids:
+                spot = next((c for c in order if all(max(abs(c[0] - p[0]), abs(c[1] - p[1])) > 2
+                                                     for p in placed)), None)
+                if spot is None:
+                    raise RoomError("map %d: no open floor left for symbol %d" % (room.mp.id, symbol))
+                placed.append(spot)
+                put_on_ground(room, spot, "teki%03d" % symbol)
 
 
 def check_vocabulary(rooms):

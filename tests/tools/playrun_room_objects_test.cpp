@@ -1,0 +1,103 @@
+// playrun's roomObjects field: entering a map of the sample world lists the
+// objects its room file names, in list order, in the frame of the entry only.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/playrun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlayrunRoomObjects : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("SAMPLE_DATA_DIR");
+    if (dir == nullptr || !fs::is_directory(fs::path(dir) / "csv")) GTEST_SKIP() << "no sample data";
+    sample_ = dir;
+    scratch_ = fs::temp_directory_path() /
+               ("playrun_room_objects_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(scratch_);
+  }
+  void TearDown() override {
+    if (!scratch_.empty()) fs::remove_all(scratch_);
+  }
+
+  // The object names of a room file in the order the loader hands them on:
+  // row by row, column by column, level by level.
+  std::vector<std::string> RoomNames(const std::string& room) const {
+    std::ifstream in(sample_ / "csv" / (room + ".csv"), std::ios::binary);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+      std::stringstream cells(line);
+      for (std::string cell; std::getline(cells, cell, ',');) {
+        std::stringstream levels(cell);
+        for (std::string level; std::getline(levels, level, '|');) {
+          const size_t colon = level.find(':');
+          if (colon != std::string::npos) names.push_back(level.substr(0, colon));
+        }
+      }
+    }
+    return names;
+  }
+
+  std::vector<nlohmann::json> Run(const std::string& start, int frames) {
+    PlayrunOptions o;
+    o.dataDir = sample_.string();
+    o.start = start;
+    o.frames = frames;
+    o.stateFile = (scratch_ / "state.jsonl").string();
+    std::string message;
+    EXPECT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(scratch_ / "state.jsonl");
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+  }
+
+  fs::path sample_, scratch_;
+};
+
+TEST_F(PlayrunRoomObjects, EnteringAMapListsWhatItsRoomNamesInListOrder) {
+  // Map 43: the player, a chest, an enemy symbol, and the map's save point.
+  const std::vector<std::string> names = RoomNames("22mayoi_i");
+  ASSERT_NE(std::find(names.begin(), names.end(), "takara007"), names.end());
+  ASSERT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.rfind("teki", 0) == 0; }));
+
+  // Each object enters at the front of the list: the last made comes first.
+  std::vector<std::string> made;
+  for (const std::string& n : names) {
+    if (n == "vizov") {
+      made.push_back("kikuo");
+      made.push_back("pauseMenu");
+    } else if (n.rfind("teki", 0) == 0) {
+      made.push_back("eSinboru:" + std::to_string(std::stoi(n.substr(4))));
+    } else if (n.rfind("takara", 0) == 0) {
+      made.push_back("takara:" + std::to_string(std::stoi(n.substr(6))));
+    } else {
+      made.push_back(n);
+    }
+  }
+  made.push_back("murabito:0");  // the save point comes after the room
+  std::reverse(made.begin(), made.end());
+
+  const auto log = Run("map:43:13:2:5", 3);
+  ASSERT_EQ(log.size(), 3u);
+  std::vector<std::string> listed;
+  for (const auto& name : log[0]["roomObjects"]) listed.push_back(name.get<std::string>());
+  EXPECT_EQ(listed, made);
+  EXPECT_TRUE(log[1]["roomObjects"].is_null());
+  EXPECT_TRUE(log[2]["roomObjects"].is_null());
+}
+
+}  // namespace
