@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/b_enemy.h"
+#include "battle/b_onna.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/battle_globals.h"
@@ -42,7 +43,7 @@ class BattlePlay : public GameFixture {
         // The escape roulette stops on Action; Vizov's run is stopped so the
         // tip of his swing meets the target.
         if (command_ == CommandRunAway) buttons = 1 << GameButton::Action;
-        if (command_ == CommandAttack && SwingNow()) buttons = 1 << GameButton::Action;
+        if (command_ == CommandAttack && (SwingNow() || ThrowNow())) buttons = 1 << GameButton::Action;
         break;
       case PhaseRunConfirm:
       case PhaseAttackTarget:
@@ -75,6 +76,13 @@ class BattlePlay : public GameFixture {
     return gap >= 8 && gap <= 17;
   }
 
+  // Vuvevi's aim crosses the target's depth at 90 and 270 degrees, 3 a frame.
+  static bool ThrowNow() {
+    const C_bOnna* o = dynamic_cast<const C_bOnna*>(GetBattleMember(1));
+    if (o == nullptr || o->battleState != MemberNormalAttack || o->actionStep != 2) return false;
+    return o->aimAngle + 3 == 90 || o->aimAngle + 3 == 270;
+  }
+
   // Runs until the battle is over and the scene is back on the field or on
   // the game-over map; the frames it took, or -1.
   int PlayBattle(int limit) {
@@ -96,9 +104,9 @@ class BattlePlay : public GameFixture {
   bool pressedLast_ = false;
 };
 
-void EnterFieldWithParty(int level) {
+void EnterFieldWithParty(int level, int members = 1) {
   for (int c = 0; c < 4; ++c) {
-    g_partyMembership[c] = c == 0;
+    g_partyMembership[c] = c < members;
     g_partyRecords[c].level = level;
     g_partyRecords[c].hp = g_partyRecords[c].levelRows[level][0];
   }
@@ -122,6 +130,16 @@ TEST_F(BattlePlay, AGuardedBattleIsWonPaidAndLeftForTheField) {
   EXPECT_TRUE(fieldRef);
   EXPECT_NE(std::find(g_liveObjectList.begin(), g_liveObjectList.end(), field), g_liveObjectList.end());
   std::fprintf(stderr, "won in %d frames, money %d exp %d\n", frames, g_money, g_partyRecords[0].exp);
+}
+
+TEST_F(BattlePlay, VizovAndVuveviWinWithTheirTimedAttacks) {
+  EnterFieldWithParty(20, 2);
+  RunFrames(1);
+  StartBattle(-1, -1, 1, 3, 0, 0, 2, 5);
+  const int frames = PlayBattle(30000);
+  ASSERT_GT(frames, 0);
+  EXPECT_EQ(g_battleResult, 1);
+  EXPECT_GT(g_partyRecords[1].exp, 0);
 }
 
 TEST_F(BattlePlay, AWeakPartyThatDoesNothingLosesToTheGameOverMap) {
