@@ -70,22 +70,13 @@ class EncounterBuild : public GameFixture {
   }
 };
 
-// The kind a built enemy is recognised as: kinds that are variants of one
-// written class (5 and 6, 10 and 11, ...) all read as the first of them.
-int RecognisedKind(int kind) {
-  const EnemyKindRow* row = FindEnemyKind(kind);
-  if (row == nullptr || row->make == nullptr) return kind;
-  std::unique_ptr<C_bEnemy> probe(row->make(row->variant));
-  return KindOfEnemyClass(probe.get());
-}
-
 // The grid the table row itself names: what the group layouts must give.
 Grid DeclaredGrid(int id) {
   Grid g;
   g.fill(-1);
   if (const EncounterRow* row = FindEncounter(id))
     for (int i = 0; i < row->count; ++i)
-      g[row->enemies[i].slot] = RecognisedKind(row->enemies[i].kind);
+      g[row->enemies[i].slot] = row->enemies[i].kind;
   return g;
 }
 
