@@ -457,19 +457,19 @@ void StartGimmickEvent(int eventId) {
   g_eventPhase = g_eventVarA = g_eventVarB = 0;
 }
 
-// The families' handlers by type; types without one do nothing.
-GimmickHandler GimmickPlayHandler(int type) {
-  switch (type) {
-    case 1: return PlayCartGateShutter;
-    case 2: return PlayTimedShutter;
-    case 6: return PlayTimerSwitch;
-    default: return nullptr;
+// The handlers of a type, from the first family that knows it.
+GimmickHandlers HandlersOf(int type) {
+  using Lookup = GimmickHandlers (*)(int);
+  static constexpr Lookup kFamilies[] = {
+      ShutterHandlers,   SwitchHandlers, GateHandlers,      PushBlockHandlers, WaterBoxHandlers,
+      RailHandlers,      HazardHandlers, StoryPropHandlers, PrizeHandlers,     CraneHandlers,
+  };
+  for (Lookup family : kFamilies) {
+    GimmickHandlers h = family(type);
+    if (h.play != nullptr || h.event != nullptr) return h;
   }
+  return {};
 }
 
-GimmickHandler GimmickEventHandler(int type) {
-  switch (type) {
-    case 2: return EventTimedShutter;
-    default: return nullptr;
-  }
-}
+GimmickHandler GimmickPlayHandler(int type) { return HandlersOf(type).play; }
+GimmickHandler GimmickEventHandler(int type) { return HandlersOf(type).event; }

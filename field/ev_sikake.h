@@ -8,6 +8,7 @@
 #pragma once
 #include "core/obj.h"
 #include "core/obj_ref.h"
+#include "field/gimmick_families.h"
 #include <string>
 
 class C_kikuo;
@@ -62,8 +63,7 @@ class C_evSikake : public C_Rchara {
 // object's event step and the event phase and variables back to 0.
 void StartGimmickEvent(int eventId);
 
-// One gimmick family's handlers: play mode and event mode, each by type.
-using GimmickHandler = void (*)(C_evSikake& g);
-// Filled by the families' sources; a type with no handler does nothing.
+// The handlers of a type, from the families' sources (field/gimmick_families.h);
+// a type with no handler does nothing.
 GimmickHandler GimmickPlayHandler(int type);
 GimmickHandler GimmickEventHandler(int type);

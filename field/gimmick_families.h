@@ -1,7 +1,28 @@
-// The play and event handlers of the gimmick families, one source per family.
+// The gimmick families: each source answers for the types it handles with the
+// play handler and the event handler of that type (either may be null), and
+// leaves every other type to the next family.
 #pragma once
 
 class C_evSikake;
+
+using GimmickHandler = void (*)(C_evSikake& g);
+
+struct GimmickHandlers {
+  GimmickHandler play = nullptr;   // run in play mode
+  GimmickHandler event = nullptr;  // run while an event runs
+};
+
+// One lookup per family, each in the family's own source.
+GimmickHandlers ShutterHandlers(int type);      // shutters and the timer switch
+GimmickHandlers SwitchHandlers(int type);       // switches
+GimmickHandlers GateHandlers(int type);         // switch gates and their opening scenes
+GimmickHandlers PushBlockHandlers(int type);    // push blocks and letter blocks
+GimmickHandlers WaterBoxHandlers(int type);     // water-level crystal and floating box
+GimmickHandlers RailHandlers(int type);         // rail carts, rail lifts and movers
+GimmickHandlers HazardHandlers(int type);       // hazards, breakables and small pick-ups
+GimmickHandlers StoryPropHandlers(int type);    // story props, pick-ups and followers
+GimmickHandlers PrizeHandlers(int type);        // prizes, floor buttons and the race goal
+GimmickHandlers CraneHandlers(int type);        // the crane game's buttons and prizes
 
 // Shutters and the timer switch.
 void PlayCartGateShutter(C_evSikake& g);   // type 1

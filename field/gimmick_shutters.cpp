@@ -189,3 +189,12 @@ void EventTimedShutter(C_evSikake& g) {
       break;
   }
 }
+
+GimmickHandlers ShutterHandlers(int type) {
+  switch (type) {
+    case 1: return {PlayCartGateShutter, nullptr};
+    case 2: return {PlayTimedShutter, EventTimedShutter};
+    case 6: return {PlayTimerSwitch, nullptr};
+    default: return {};
+  }
+}

@@ -24,6 +24,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate as gen  # noqa: E402
 import world_model as wm  # noqa: E402
+import placements  # noqa: E402
 
 HOLE = None
 WALK_KINDS = (0, 2, 4, 6)
@@ -45,7 +46,8 @@ CHEST_IDS = range(0, 100)
 SYMBOL_IDS = range(0, 417)
 CHEST_NAMES = {"takara%03d" % n for n in CHEST_IDS}
 SYMBOL_NAMES = {"teki%03d" % n for n in SYMBOL_IDS}
-VOCABULARY = {"vizov", "yuki", "namisei"} | set(wm.SCREEN_OBJECTS.values()) | CHEST_NAMES | SYMBOL_NAMES
+VOCABULARY = ({"vizov", "yuki", "namisei"} | set(wm.SCREEN_OBJECTS.values()) | CHEST_NAMES | SYMBOL_NAMES
+              | placements.vocabulary())
 # Symbols keep this many cells (Manhattan) away from every way into their map,
 # so an arriving player is not caught at once.
 SYMBOL_CLEARANCE = 5
@@ -441,6 +443,7 @@ def build_rooms(source_dir):
         room.build_walls()
         place_objects(room, exits)
     place_chests(rooms)
+    placements.place(rooms, sys.modules[__name__])
     place_symbols(rooms, read_symbol_classes(source_dir))
     return world, triggers, rooms
 

@@ -1,0 +1,4 @@
+// Push blocks and letter blocks.
+#include "field/gimmick_families.h"
+
+GimmickHandlers PushBlockHandlers(int) { return {}; }

@@ -1,0 +1,4 @@
+// Switches.
+#include "field/gimmick_families.h"
+
+GimmickHandlers SwitchHandlers(int) { return {}; }

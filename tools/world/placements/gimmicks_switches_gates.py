@@ -1,0 +1,7 @@
+"""(Nothing placed yet.)"""
+
+VOCABULARY = set()
+
+
+def place(rooms, world):
+    pass
