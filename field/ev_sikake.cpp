@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actors/f_atack.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
@@ -441,6 +442,28 @@ bool C_evSikake::PlayerNear(double ax, double ay, double az) const {
   if (p == nullptr) return false;
   return !(p->x + p->halfX < x - ax || p->x - p->halfX > x + ax || p->y + p->halfY < y - ay ||
            p->y - p->halfY > y + ay || p->z + p->halfZ < z - az || p->z - p->halfZ > z + az);
+}
+
+// The walk goes from the front of the list, where new objects enter, so the
+// newest overlapping attack decides. A shot is used up by the hit: it bursts
+// at once and cannot hit a second gimmick in the same frame.
+int C_evSikake::HitByFieldAttack() {
+  for (C_obj* o : g_liveObjectList) {
+    if (o == this || o->lifeState != 1) continue;
+    if (o->name == "ftobiDogu") {
+      auto* t = dynamic_cast<C_ftobiDogu*>(o);
+      if (t == nullptr || !HitBoxesOverlap(t)) continue;
+      const int kind = t->projectileKind;
+      projectileDirection = t->projectileDirection;
+      if (kind == ProjectileShot) t->Remove();
+      return kind;
+    }
+    if (o->name == "fAtack") {
+      auto* a = dynamic_cast<C_fAtack*>(o);
+      if (a != nullptr && HitBoxesOverlap(a)) return a->attackKind;
+    }
+  }
+  return 0;
 }
 
 void C_evSikake::QueueLine(const std::string& dialogueKey) {

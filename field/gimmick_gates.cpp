@@ -1,4 +1,346 @@
-// Switch gates and their opening scenes.
-#include "field/gimmick_families.h"
+// Switch gates: gates that stay shut until enough of the shared switches are
+// on, then open in a short scene of their own: the camera pans to the gate,
+// the gate shakes, slides or rises out of view, the camera pans back, and the
+// gate writes its saved flag and goes. The eight-switch door plays the
+// opening of a story scene instead when the story has reached it, and leaves
+// the rest of that event to the story's script.
+#include <iterator>
 
-GimmickHandlers GateHandlers(int) { return {}; }
+#include "actors/kikuo.h"
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/helpers.h"
+#include "field/ev_sikake.h"
+#include "field/gimmick_families.h"
+#include "field/gimmick_state.h"
+#include "field/map.h"
+
+namespace {
+
+constexpr int kSwitchCount = 8;
+constexpr int kDoorEvent = 14, kSlidingEvent = 16, kLanternEvent = 17, kLatticeEvent = 19,
+              kLeafEvent = 20;
+constexpr int kDoorStoryStep = 280;       // the story progress at which the door's scene plays
+constexpr int kDoorHandOverPhase = 100;   // the cue on which the story's script takes over
+constexpr int kDoorMusic = 17;
+constexpr int kLeafFlag = 16;
+constexpr int kPanFrames = 120;
+constexpr int kSlideLimit = 300;          // frames a gate moves at most
+
+// Sounds.
+constexpr int kSlideSound = 2, kDoorRattleSound = 26, kPopSound = 35, kDropSound = 42,
+              kShutterSound = 67;
+
+enum { Shut = 0, DoorOpening = 1, Opening = 10 };
+
+int SwitchAt(int i) { return i >= 0 && i < kSwitchCount ? g_gimmickSwitches[i] : 0; }
+
+// Switches 0 .. count - 1 all on; none beyond 7 ever is.
+bool SwitchesOn(int count) {
+  for (int i = 0; i < count; ++i)
+    if (i >= kSwitchCount || SwitchAt(i) != 1) return false;
+  return true;
+}
+
+// Where the view puts a gate's centre, counted from the top of the screen.
+double ScreenY(const C_evSikake& g) { return g.y - g.z - g_cameraY + g_cameraZ; }
+
+void SetFlag(int flag) {
+  if (flag >= 0 && flag < static_cast<int>(std::size(g_eventFlags))) g_eventFlags[flag] = 1;
+}
+
+// The saved flag of a lantern gate, by its param; -1 for none.
+int LanternFlag(const C_evSikake& g) {
+  static constexpr int kFlags[] = {19, 20, 21, 50};
+  return g.param >= 0 && g.param < 4 ? kFlags[g.param] : -1;
+}
+
+// A gate made over the player waits for him to step out before it stops him.
+void SolidifyWhenClear(C_evSikake& g) {
+  if (g.solid == 0 && !g.PlayerNear(g.halfX, g.halfY, g.halfZ)) g.solid = 1;
+}
+
+void Start(C_evSikake& g, int eventId, int nextState) {
+  g.eventStep = 0;
+  g.eventCounter = 0;
+  StartGimmickEvent(eventId);
+  g.state = nextState;
+}
+
+// The three cells of leaves that a leaf gate stands for.
+void ClearLeaves(C_evSikake& g) {
+  for (double dz : {-24.0, 0.0, 24.0}) g_map.SetCellAt(g.restX, g.restY, g.restZ + dz, -1, -1);
+}
+
+// --- Play handlers ---------------------------------------------------------------
+
+void PlayEightSwitchDoor(C_evSikake& g) {
+  SolidifyWhenClear(g);
+  if (g.state == Shut && SwitchesOn(8)) Start(g, kDoorEvent, DoorOpening);
+}
+
+void PlaySlidingGate(C_evSikake& g) {
+  SolidifyWhenClear(g);
+  if (g.state == Shut && SwitchesOn(g.subtype == 1 ? 8 : 4)) Start(g, kSlidingEvent, Opening);
+}
+
+// A lantern gate of subtype n needs switches 0 .. n - 1; its flag is written
+// as the scene starts.
+void PlayLanternGate(C_evSikake& g) {
+  SolidifyWhenClear(g);
+  if (g.state != Shut || !SwitchesOn(g.subtype)) return;
+  g.eventStep = 0;
+  g.eventCounter = 0;
+  SetFlag(LanternFlag(g));
+  StartGimmickEvent(kLanternEvent);
+  g.state = Opening;
+}
+
+void PlayLatticeGate(C_evSikake& g) {
+  SolidifyWhenClear(g);
+  if (g.state == Shut && SwitchesOn(2)) Start(g, kLatticeEvent, Opening);
+}
+
+// The leaf gate's leaves are map cells; once opened they stay cleared on
+// every later visit.
+void PlayLeafGate(C_evSikake& g) {
+  if (g_eventFlags[kLeafFlag] != 0) {
+    ClearLeaves(g);
+    g.Remove();
+    return;
+  }
+  if (g.state != Shut || SwitchAt(0) != 1) return;
+  g.eventStep = 0;
+  g.eventCounter = 0;
+  ClearLeaves(g);
+  StartGimmickEvent(kLeafEvent);
+  g.state = Opening;
+}
+
+// --- Opening scenes ----------------------------------------------------------------
+
+// How each gate leaves the view.
+struct GateScene {
+  int type;
+  int eventId;
+  int shakeLength;   // frames of shaking before it moves; 0 none
+  int startSound;
+  double stepX, stepY;
+  bool (*gone)(const C_evSikake&);
+  int holdFrames;    // after moving, before the camera pans back
+  bool solidUntilScene;
+};
+
+bool LeftOfView(const C_evSikake& g) { return g.x + 64 < g_cameraX; }
+bool AboveViewBy100(const C_evSikake& g) { return ScreenY(g) + 100 < 0; }
+bool Raised128(const C_evSikake& g) { return g.y < g.restY - 128; }
+bool AboveViewBy128(const C_evSikake& g) { return ScreenY(g) + 128 < 0; }
+
+constexpr GateScene kScenes[] = {
+    {15, kSlidingEvent, 120, kSlideSound, -16, 0, LeftOfView, 120, true},
+    {27, kLanternEvent, 60, kPopSound, 0, -16, AboveViewBy100, 120, true},
+    {33, kLatticeEvent, 0, kShutterSound, 0, -2, Raised128, 60, true},
+    {34, kLeafEvent, 0, kDropSound, 3, -3, AboveViewBy128, 60, false},
+};
+
+// The flag that keeps an opened gate away, written at the end of its scene
+// (a lantern gate wrote its own as the scene started).
+int FlagAtEnd(const C_evSikake& g) {
+  switch (g.GimmickType) {
+    case 15: return g.subtype == 0 ? 13 : 49;
+    case 33: return 12;
+    case 34: return kLeafFlag;
+    default: return -1;
+  }
+}
+
+bool Waited(C_evSikake& g, int frames) {
+  if (++g.eventCounter < frames) return false;
+  g.eventCounter = 0;
+  return true;
+}
+
+void RunOpeningScene(C_evSikake& g, const GateScene& s) {
+  if (g_eventId != s.eventId) return;
+  switch (g.eventStep) {
+    case 0:
+      g.savedCameraX = g_cameraX;
+      g.savedCameraY = g_cameraY;
+      g.savedCameraZ = g_cameraZ;
+      g.eventCounter = 0;
+      g.StartCameraPan(kPanFrames, g.x - 256, g.y - 192, g.z);  // the gate in the middle
+      if (s.solidUntilScene) g.solid = 0;
+      g.eventStep = 10;
+      break;
+    case 10:
+      if (Waited(g, 60)) g.eventStep = 20;
+      break;
+    case 20:
+      if (g.StepCameraPan()) {
+        g.eventCounter = 0;
+        g.eventStep = 30;
+      }
+      break;
+    case 30:
+      if (!Waited(g, 60)) break;
+      if (s.shakeLength > 0) {
+        g.shakeAmplitudeD = 2;
+        g.restX = g.x;
+        g.eventStep = 40;
+      } else {
+        g.restY = g.y;
+        PlaySe(s.startSound);
+        g.eventStep = 50;
+      }
+      break;
+    case 40:
+      ++g.eventCounter;
+      if (g.eventCounter % 3 == 0) {
+        g.x = g.restX + g.shakeAmplitudeD;
+        g.shakeAmplitudeD = -g.shakeAmplitudeD;
+      }
+      if (g.eventCounter > s.shakeLength) {
+        g.x = g.restX;
+        PlaySe(s.startSound);
+        g.eventCounter = 0;
+        g.eventStep = 50;
+      }
+      break;
+    case 50:
+      g.x += s.stepX;
+      g.y += s.stepY;
+      if (s.gone(g) || ++g.eventCounter >= kSlideLimit) {
+        g.eventCounter = 0;
+        g.eventStep = 60;
+      }
+      break;
+    case 60:
+      ++g.eventCounter;
+      if (g.GimmickType == 27 && g.eventCounter == 60) g.castsShadow = 0;
+      if (g.eventCounter >= s.holdFrames) {
+        g.image = g_blankImage;
+        g.StartCameraPan(kPanFrames, g.savedCameraX, g.savedCameraY, g.savedCameraZ);
+        g.eventCounter = 0;
+        g.eventStep = 70;
+      }
+      break;
+    case 70:
+      if (g.StepCameraPan()) {
+        g.eventCounter = 0;
+        g.eventStep = 80;
+      }
+      break;
+    case 80:
+      if (!Waited(g, 60)) break;
+      EndEvent();
+      g_eventPhase = 0;
+      g.eventStep = 0;
+      SetFlag(FlagAtEnd(g));
+      g.Remove();
+      break;
+    default:
+      break;
+  }
+}
+
+template <int Type>
+void EventGateScene(C_evSikake& g) {
+  for (const GateScene& s : kScenes)
+    if (s.type == Type) RunOpeningScene(g, s);
+}
+
+// Event 14: at its story step the door rattles and rises out of view and
+// hands the event to the story's script; at any other time it only speaks.
+void EventEightSwitchDoor(C_evSikake& g) {
+  if (g_eventId != kDoorEvent) return;
+  switch (g.eventStep) {
+    case 0:
+      StopBgm();
+      g.eventCounter = 0;
+      if (g_storyProgress == kDoorStoryStep) {
+        g.StartCameraPan(kPanFrames, g.x - 256, g.y - 192, g.z + 72);
+        g.eventStep = 100;
+      } else {
+        g.eventStep = 10;
+      }
+      break;
+    case 10:
+      if (!Waited(g, 180)) break;
+      g.QueueLine("MEV030500");
+      g.PushTalk(0, "MEV030501", 0);
+      g.PushTalk(0, "MEV030502", 0);
+      g.eventStep = 20;
+      break;
+    case 20:
+      if (!g.RunTalkQueue()) break;
+      g.CloseTalkWindows();
+      EndEvent();
+      g_eventPhase = 0;
+      PlayBgm(kDoorMusic);
+      g.eventStep = 99999;
+      break;
+    case 100:
+      if (Waited(g, 60)) g.eventStep = 200;
+      break;
+    case 200:
+      if (g.StepCameraPan()) {
+        g.eventCounter = 0;
+        g.eventStep = 300;
+      }
+      break;
+    case 300:
+      if (!Waited(g, 60)) break;
+      g.shakeAmplitudeD = 2;
+      g.restX = g.x;
+      g.restY = g_cameraY;  // the view shakes with the door
+      g.eventStep = 400;
+      break;
+    case 400:
+      ++g.eventCounter;
+      if (g.eventCounter % 3 == 0) {
+        g.x = g.restX + g.shakeAmplitudeD;
+        g_cameraY = g.restY + g.shakeAmplitudeD;
+        g.shakeAmplitudeD = -g.shakeAmplitudeD;
+        PlaySe(kDoorRattleSound);
+      }
+      if (g.eventCounter >= 120) {
+        g.x = g.restX;
+        g_cameraY = g.restY;
+        PlaySe(kDropSound);
+        g.eventCounter = 0;
+        g.eventStep = 500;
+      }
+      break;
+    case 500:
+      g.y -= 16;
+      if (ScreenY(g) + g.halfY + 32 < 0 || ++g.eventCounter >= kSlideLimit) {
+        g.eventCounter = 0;
+        g.eventStep = 600;
+      }
+      break;
+    case 600:
+      ++g.eventCounter;
+      if (g.eventCounter == 60) g.castsShadow = 0;
+      if (g.eventCounter >= 120) {
+        g_eventPhase = kDoorHandOverPhase;
+        g.eventStep = 9999;
+        g.Remove();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+GimmickHandlers GateHandlers(int type) {
+  switch (type) {
+    case 4: return {PlayEightSwitchDoor, EventEightSwitchDoor};
+    case 15: return {PlaySlidingGate, EventGateScene<15>};
+    case 27: return {PlayLanternGate, EventGateScene<27>};
+    case 33: return {PlayLatticeGate, EventGateScene<33>};
+    case 34: return {PlayLeafGate, EventGateScene<34>};
+    default: return {};
+  }
+}

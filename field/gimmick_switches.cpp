@@ -1,4 +1,238 @@
-// Switches.
-#include "field/gimmick_families.h"
+// Switches: the gimmicks that turn the player's doings into the eight shared
+// switch states (stepping on a plate, lighting or putting out a candle,
+// hitting a post, driving a stake down, breaking a crate with a shot), the
+// block that stands solid only while switches 0..3 are all off, and the four
+// pumpkins, which write saved event flags and shake the ground (event 47)
+// once all four are pressed.
+#include <initializer_list>
+#include <utility>
 
-GimmickHandlers SwitchHandlers(int) { return {}; }
+#include "actors/f_atack.h"
+#include "actors/kikuo.h"
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/helpers.h"
+#include "field/ev_sikake.h"
+#include "field/gimmick_families.h"
+#include "field/gimmick_state.h"
+#include "field/map.h"
+#include "ui/popups.h"
+
+namespace {
+
+constexpr int kSwitchCount = 8;
+constexpr int kPumpkinEvent = 47;
+constexpr int kFirstPumpkinFlag = 1, kPumpkinCount = 4;
+constexpr int kStakeBlock = 865;
+
+// Sounds.
+constexpr int kQuakeSound = 1, kLightSound = 12, kSolidSound = 35, kPutOutSound = 36,
+              kGhostSound = 42, kCrateSound = 44, kPostSound = 50, kPressSound = 56;
+
+// What the switches answer to (the kinds the field attacks report).
+constexpr int kSlash = 2, kShot = ProjectileShot, kBlast = ProjectileBlast;
+
+enum { Waiting = 0, Done = 10, Lit = 20, Pressed = 20 };
+
+// A switch outside 0..7 reads as off and is never written.
+int SwitchAt(int i) { return i >= 0 && i < kSwitchCount ? g_gimmickSwitches[i] : 0; }
+void SetSwitch(int i, int value) {
+  if (i >= 0 && i < kSwitchCount) g_gimmickSwitches[i] = value;
+}
+
+bool Touched(C_evSikake& g) {
+  C_kikuo* p = g.player.Get();
+  return p != nullptr && g.HitBoxesOverlap(p) != 0;
+}
+
+void PlayUnlessQuiet(const C_evSikake& g, int sound) {
+  if (g.quietFirstPass != 1) PlaySe(sound);
+}
+
+int EnemySmall(int cell) { return SheetCell(Sheet::EnemySmall, cell); }
+
+// Type 3: a ghost block that turns solid while switches 0..3 are all off,
+// once the player is out of its box, and back into a ghost when any is on.
+// Nothing it does on the frame it is made makes a sound.
+void PlaySwitchOffBlock(C_evSikake& g) {
+  bool allOff = true, anyOn = false;
+  for (int i = 0; i < 4; ++i) {
+    allOff = allOff && SwitchAt(i) == 0;
+    anyOn = anyOn || SwitchAt(i) == 1;
+  }
+  if (g.state == 0 && allOff) g.state = 1;
+  if (g.state == 1) {
+    if (g.solid == 0 && !g.PlayerNear(g.halfX, g.halfY, g.halfZ)) {
+      g.shadowSurface = 1;
+      g.alpha = 255;
+      g.image = EnemySmall(406);
+      g.solid = 1;
+      PlayUnlessQuiet(g, kSolidSound);
+    }
+    if (anyOn) {
+      g.shadowSurface = 0;
+      g.alpha = 128;
+      g.solid = 0;
+      g.image = EnemySmall(g.subtype == 1 ? 565 : 407);
+      PlayUnlessQuiet(g, kGhostSound);
+      g.state = 0;
+    }
+  }
+  g.quietFirstPass = 0;
+}
+
+// Types 7 and 8: a blast lights the candle, a slash puts it out.
+void PlayCandle(C_evSikake& g) {
+  if (g.state == Waiting) {
+    if (g.HitByFieldAttack() == kBlast) {
+      PlaySe(kLightSound);
+      SetSwitch(g.subtype, 1);
+      g.state = Lit;
+    }
+    return;
+  }
+  if (g.state != Lit) return;
+  g.animFirst = 408;
+  g.animLast = 409;
+  g.animTicks = 5;
+  g.animMode = AnimLoop;
+  g.image = EnemySmall(g.StepAnimation());
+  if (g.HitByFieldAttack() == kSlash) {
+    PlaySe(kPutOutSound);
+    SetSwitch(g.subtype, 0);
+    g.image = EnemySmall(410);
+    g.state = Waiting;
+  }
+}
+
+bool AllPumpkinsPressed() {
+  for (int i = 0; i < kPumpkinCount; ++i)
+    if (g_eventFlags[kFirstPumpkinFlag + i] == 0) return false;
+  return true;
+}
+
+// Type 9: pressing a pumpkin sets its saved flag (subtypes 0..3 are flags
+// 1..4); the fourth one pressed starts the quake.
+void PlayPumpkin(C_evSikake& g) {
+  if (g.state != Waiting || !Touched(g)) return;
+  PlaySe(kPressSound);
+  g.image = EnemySmall(412);
+  if (g.subtype >= 0 && g.subtype < kPumpkinCount) g_eventFlags[kFirstPumpkinFlag + g.subtype] = 1;
+  if (AllPumpkinsPressed()) StartGimmickEvent(kPumpkinEvent);
+  g.state = Pressed;
+}
+
+// Event 47: a minute's wait, two seconds of quake, a minute's wait, a line.
+void EventPumpkinQuake(C_evSikake& g) {
+  if (g_eventId != kPumpkinEvent) return;
+  switch (g.eventStep) {
+    case 0:
+      g.eventCounter = 0;
+      g.eventStep = 10;
+      break;
+    case 10:
+      if (++g.eventCounter >= 60) {
+        g.StartCameraShake(10, 0, 1);  // x axis, decaying
+        PlaySe(kQuakeSound);
+        g.eventCounter = 0;
+        g.eventStep = 20;
+      }
+      break;
+    case 20:
+      g.StepCameraShake();
+      if (++g.eventCounter >= 120) {
+        g_cameraX = g.shakeOriginX;
+        g_cameraY = g.shakeOriginY;
+        g.eventCounter = 0;
+        g.eventStep = 30;
+      }
+      break;
+    case 30:
+      if (++g.eventCounter >= 60) {
+        g.QueueLine("KABOTYAAL");
+        g.eventStep = 40;
+      }
+      break;
+    case 40:
+      if (g.RunTalkQueue()) {
+        g.CloseTalkWindows();
+        EndEvent();
+        g.eventStep = 999999;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Type 14: a slash against the post.
+void PlayHitSwitch(C_evSikake& g) {
+  if (g.state != Waiting || g.HitByFieldAttack() != kSlash) return;
+  PlaySe(kPostSound);
+  SetSwitch(g.subtype, 1);
+  g.image = SheetCell(Sheet::EnemyLarge, 118);
+  g.state = Done;
+}
+
+// Type 16: the stake in its cell driven down (or broken away). A param 1
+// switch was made on and goes off.
+void PlayBlockWatch(C_evSikake& g) {
+  if (g.state != Waiting) return;
+  const MapCell c = g_map.CellAt(g.x, g.y, g.z);
+  if (c.blockId == kStakeBlock && c.variant == 0) return;
+  SetSwitch(g.subtype, g.param == 1 ? 0 : 1);
+  g.state = Done;
+}
+
+// Type 26: a shot breaks the crate (the hit test uses the shot up).
+void PlayTargetCrate(C_evSikake& g) {
+  if (g.state != Waiting || g.HitByFieldAttack() != kShot) return;
+  PlaySe(kCrateSound);
+  SetSwitch(g.subtype, 1);
+  for (auto [cell, direction] : {std::pair{454, 2}, std::pair{453, 6}}) {
+    HahenArgs a;
+    a.x = g.x;
+    a.y = g.y;
+    a.z = g.z;
+    a.image = EnemySmall(cell);
+    a.shadowKind = 2;
+    a.direction = direction;
+    a.fixedKey = -1;
+    a.landingMode = HahenFallsOffScreen;  // no drop shadow
+    SpawnObject(new C_hahen(a), ListEnd::Front);
+  }
+  g.Remove();
+  g.state = Done;
+}
+
+// Type 35: the floor switch, pressed once.
+void PlayFloorSwitch(C_evSikake& g) {
+  if (g.state != Waiting || !Touched(g)) return;
+  PlaySe(kPressSound);
+  g.image = EnemySmall(405);
+  SetSwitch(0, 1);
+  g.state = Done;
+}
+
+// Type 41: an invisible, silent plate.
+void PlayPressurePad(C_evSikake& g) {
+  if (g.state != Waiting || !Touched(g)) return;
+  SetSwitch(0, 1);
+  g.state = Done;
+}
+
+}  // namespace
+
+GimmickHandlers SwitchHandlers(int type) {
+  switch (type) {
+    case 3: return {PlaySwitchOffBlock, nullptr};
+    case 7: return {PlayCandle, nullptr};  // a lit candle (8) is made as a 7
+    case 9: return {PlayPumpkin, EventPumpkinQuake};
+    case 14: return {PlayHitSwitch, nullptr};
+    case 16: return {PlayBlockWatch, nullptr};
+    case 26: return {PlayTargetCrate, nullptr};
+    case 35: return {PlayFloorSwitch, nullptr};
+    case 41: return {PlayPressurePad, nullptr};
+    default: return {};
+  }
+}

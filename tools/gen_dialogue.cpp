@@ -31,6 +31,7 @@ const char* const kYesNoKeys[] = {
 // shape; written whether or not the scan finds them.
 const char* const kExtraKeys[] = {
     "DUMMY",
+    "KABOTYAAL",  // the pumpkins' line after their quake
 };
 
 const char* const kScannedFolders[] = {"core",  "ui",     "battle", "enemies",

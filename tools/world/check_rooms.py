@@ -27,6 +27,7 @@ from collections import deque
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate as gen  # noqa: E402
+import placements  # noqa: E402
 import rooms  # noqa: E402
 import world_model as wm  # noqa: E402
 
@@ -403,13 +404,24 @@ def check(source_dir, csv_dir):
     if unreached:
         problems.append("maps not reached on foot from map 1: %s" % unreached)
 
-    # Chests and symbols: once each, on floor a player walks to.
+    # Chests and symbols: once each, on floor a player walks to; so are the
+    # objects that the placement modules name in their WALKED_TO.
+    walked_to = set()
+    for module in placements.MODULES:
+        walked_to |= set(getattr(module, "WALKED_TO", ()))
+    gimmicks = 0
     placed = {}
     for m, grid in sorted(grids.items()):
         walkable = set()
         for seen, _ in walkers[m].reached.values():
             walkable |= seen
         for name, x, y, z in grid.names:
+            if name in walked_to:
+                gimmicks += 1
+                if (x, z, y + 1) not in walkable:
+                    problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
+                                    % (m, name, x, y, z))
+                continue
             if name not in rooms.CHEST_NAMES and name not in rooms.SYMBOL_NAMES:
                 continue
             placed.setdefault(name, []).append(m)
@@ -421,8 +433,8 @@ def check(source_dir, csv_dir):
             problems.append("%s is named on maps %s" % (name, placed.get(name, [])))
     objects = sum(len(v) for v in placed.values())
     summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
-               "%d chests and symbols walked to"
-               % (len(grids), linked_checked, len(takes), len(seen_maps), points, objects))
+               "%d chests and symbols and %d gimmicks walked to"
+               % (len(grids), linked_checked, len(takes), len(seen_maps), points, objects, gimmicks))
     return problems, summary
 
 
