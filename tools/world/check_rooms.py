@@ -313,6 +313,22 @@ def field_map(mp):
     return 1 <= mp.id <= 399 and mp.id not in wm.SCREEN_OBJECTS
 
 
+def check_walked_to(grids, walkers, problems):
+    """The gimmicks that the placement modules list in their WALKED_TO stand
+    where a player coming in through one of the map's exits walks."""
+    names = set()
+    for module in placements.MODULES:
+        names |= set(getattr(module, "WALKED_TO", ()))
+    for m, grid in sorted(grids.items()):
+        walkable = set()
+        for seen, _ in walkers[m].reached.values():
+            walkable |= seen
+        for name, x, y, z in grid.names:
+            if name in names and (x, z, y + 1) not in walkable:
+                problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
+                                % (m, name, x, y, z))
+
+
 def check(source_dir, csv_dir):
     rooms.read_map_extras(source_dir)
     maps = gen.read_maps(source_dir)
@@ -404,24 +420,15 @@ def check(source_dir, csv_dir):
     if unreached:
         problems.append("maps not reached on foot from map 1: %s" % unreached)
 
-    # Chests and symbols: once each, on floor a player walks to; so are the
-    # objects that the placement modules name in their WALKED_TO.
-    walked_to = set()
-    for module in placements.MODULES:
-        walked_to |= set(getattr(module, "WALKED_TO", ()))
-    gimmicks = 0
+    check_walked_to(grids, walkers, problems)
+
+    # Chests and symbols: once each, on floor a player walks to.
     placed = {}
     for m, grid in sorted(grids.items()):
         walkable = set()
         for seen, _ in walkers[m].reached.values():
             walkable |= seen
         for name, x, y, z in grid.names:
-            if name in walked_to:
-                gimmicks += 1
-                if (x, z, y + 1) not in walkable:
-                    problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
-                                    % (m, name, x, y, z))
-                continue
             if name not in rooms.CHEST_NAMES and name not in rooms.SYMBOL_NAMES:
                 continue
             placed.setdefault(name, []).append(m)
@@ -433,8 +440,8 @@ def check(source_dir, csv_dir):
             problems.append("%s is named on maps %s" % (name, placed.get(name, [])))
     objects = sum(len(v) for v in placed.values())
     summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
-               "%d chests and symbols and %d gimmicks walked to"
-               % (len(grids), linked_checked, len(takes), len(seen_maps), points, objects, gimmicks))
+               "%d chests and symbols walked to"
+               % (len(grids), linked_checked, len(takes), len(seen_maps), points, objects))
     return problems, summary
 
 
