@@ -86,7 +86,7 @@ def _square(c, r):
 def _spot(room, world, radius, away_from_ways):
     """The first cell, from the middle of the map outwards, whose square of
     `radius` (plus one) is open floor at one height."""
-    taken = world.used_columns(room) | room.reserved
+    taken = world.used_columns(room) | room.reserved | {(x, z) for (x, _, z) in room.blocks}
     ways = _ways_in(room, world) if away_from_ways else []
     mid = (room.mp.sx // 2, room.mp.sz // 2)
     for c in sorted(room.ground, key=lambda c: (abs(c[0] - mid[0]) + abs(c[1] - mid[1]), c)):
