@@ -9,6 +9,8 @@ Every gate stands on a map together with the switches that open it:
 - the leaf gate in the waterway with its floor switch;
 - the three early lantern gates in the ruins: one lantern (a pressure pad),
   three (candles to light with a blast), six (target crates);
+- a floating box held fast by the hit switch on its post, on the map of the
+  other floating box (or in the waterway);
 - the eight-switch door on the map of the numbered push blocks, or with eight
   stakes in the pyramid when no map has the blocks;
 - in the castle: the candle room (map 343, whose candles stay lit once its
@@ -34,7 +36,7 @@ STAKE_BLOCK = "0#865"
 # stays open floor too.
 GATES = {"pdoor": 2, "tetugosi": 2, "dokasen": 1, "dokasen2": 1, "yasiha": 1,
          "tyotinyd": 2, "tyoutint": 2, "tyoutinz": 2, "tyoutiny": 2}
-BODIES = dict(GATES, moti=1, motic=1, motick=1)
+BODIES = dict(GATES, moti=1, motic=1, motick=1, sihakos=1)
 SWITCHES = (["kabosu%d" % n for n in range(1, 5)] + ["rosoku%d" % n for n in range(1, 5)]
             + ["rosokuf%d" % n for n in range(1, 5)] + ["yabumato%d" % n for n in range(1, 7)]
             + ["moti", "motic", "motick", "onesui", "zabuten"])
@@ -57,14 +59,19 @@ GROUPS = [
     (348, ["dokasen2"] + STAKES),
     (355, ["tyoutiny"] + CRATES),
 ]
+# A floating box held fast until the hit switch on the post above it is
+# struck: with the other floating box of the waterways.
+LOCKED_BOX = "sihakos"
+FLOATING_BOX = "sihako"
+LOCKED_BOX_FALLBACK_MAP = 99
 DOOR = "pdoor"
 PUSH_BLOCK = "pkuri1"   # the numbered push blocks that open the door
 DOOR_FALLBACK_MAP = 92
 
-VOCABULARY = set(GATES) | set(SWITCHES) | set(STAKES)
+VOCABULARY = set(GATES) | set(SWITCHES) | set(STAKES) | {LOCKED_BOX}
 # The names the room check walks to (a stake and a leaf gate stand in blocks
 # of their own).
-WALKED_TO = set(SWITCHES)
+WALKED_TO = set(SWITCHES) | {LOCKED_BOX}
 
 GATE_CLEARANCE = 4   # cells (Manhattan) from every way in
 
@@ -117,15 +124,22 @@ def _put(room, world, name):
         room.blocks[(c[0], room.ground[c] - 1, c[1])] = STAKE_BLOCK
 
 
+def _first_map_with(rooms, name):
+    found = sorted(room.mp.id for room in rooms if name in room.objects.values())
+    return found[0] if found else None
+
+
 def place(rooms, world):
     by_map = {room.mp.id: room for room in rooms}
     for m, names in GROUPS:
         for name in names:
             _put(by_map[m], world, name)
+    m = _first_map_with(rooms, FLOATING_BOX)
+    _put(by_map[LOCKED_BOX_FALLBACK_MAP if m is None else m], world, LOCKED_BOX)
     # The door stands with the push blocks that open it.
-    with_blocks = sorted(room.mp.id for room in rooms if PUSH_BLOCK in room.objects.values())
-    if with_blocks:
-        _put(by_map[with_blocks[0]], world, DOOR)
+    m = _first_map_with(rooms, PUSH_BLOCK)
+    if m is not None:
+        _put(by_map[m], world, DOOR)
     else:
         room = by_map[DOOR_FALLBACK_MAP]
         for name in [DOOR] + STAKES:
