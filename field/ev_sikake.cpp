@@ -116,14 +116,9 @@ double RowSnap(double y, double k) { return (std::floor(y / 16) + 1) * 16 - k; }
 
 bool SwitchIndexOk(int i) { return i >= 0 && i < 8; }
 
-// The rail step of a heading: x and z unit steps (headings 4 and 5 are up and down).
-void SetRailStep(C_evSikake& g) {
-  static constexpr double kStepX[6] = {0, 1, 0, -1, 0, 0};
-  static constexpr double kStepZ[6] = {-1, 0, 1, 0, 0, 0};
-  const int d = g.railDirection;
-  g.dirX = (d >= 0 && d < 6) ? kStepX[d] : 0;
-  g.speedZ = (d >= 0 && d < 6) ? kStepZ[d] : 0;
-}
+// The rail step of a heading (headings 4 and 5, up and down, are zeroed by
+// the elevator's own set-up).
+void SetRailStep(C_evSikake& g) { g.SetRailHeading(); }
 
 void Hide(C_evSikake& g) {
   g.image = g_blankImage;

@@ -115,6 +115,7 @@ class Room:
         self.springs = set()
         self.floating = {}   # (x, z) -> row of a lone block above a hole
         self.objects = {}    # (x, y, z) -> name
+        self.blocks = {}     # (x, y, z) -> level text a placement puts in place of the block
         self.palette = palette
         self.climb = []      # (cells, row, why): regions the floor must lead up or down to
         self.base = {}       # (x, z) -> the ground of a terrace
@@ -361,6 +362,9 @@ class Room:
         return name + ":" + ("-1" if text == "0" else text)
 
     def block(self, x, y, z):
+        placed = self.blocks.get((x, y, z))
+        if placed is not None:
+            return placed
         top, earth, wall = self.palette
         c = (x, z)
         f = self.plain(c)
