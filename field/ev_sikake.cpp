@@ -116,10 +116,6 @@ double RowSnap(double y, double k) { return (std::floor(y / 16) + 1) * 16 - k; }
 
 bool SwitchIndexOk(int i) { return i >= 0 && i < 8; }
 
-// The rail step of a heading (headings 4 and 5, up and down, are zeroed by
-// the elevator's own set-up).
-void SetRailStep(C_evSikake& g) { g.SetRailHeading(); }
-
 void Hide(C_evSikake& g) {
   g.image = g_blankImage;
   g.castsShadow = 0;
@@ -197,7 +193,7 @@ void TypeSetUp(C_evSikake& g) {
       g.walkSpeed = 2;
       g.railEndAction = 1;
       g.railStartMode = 0;
-      SetRailStep(g);
+      g.SetRailHeading();
       if (g.GimmickType == 36) {
         g.dirX = g.speedZ = 0;  // straight up or down
         g.speedY = sub == 5 ? 1 : -1;
@@ -210,7 +206,7 @@ void TypeSetUp(C_evSikake& g) {
       g.railEndAction = g.GimmickType == 18 ? 0 : 3;
       g.walkSpeed = g.extra > 0 ? g.extra : 2;
       g.depthBias = 12;
-      SetRailStep(g);
+      g.SetRailHeading();
       break;
     case 20:
       g.depthBias = -48;
@@ -220,7 +216,7 @@ void TypeSetUp(C_evSikake& g) {
       g.railDirection = sub;
       g.walkSpeed = 2;
       g.railEndAction = 0;
-      SetRailStep(g);
+      g.SetRailHeading();
       if (g.GimmickType == 24) g.image = SheetCell(Sheet::EnemySmall, 444 + g.param);
       break;
     case 23:
@@ -231,7 +227,7 @@ void TypeSetUp(C_evSikake& g) {
       g.walkSpeed = 2;
       g.railStartMode = 1;
       g.railEndAction = 3;
-      SetRailStep(g);
+      g.SetRailHeading();
       break;
     case 28:
       g.image = SheetCell(Sheet::EnemySmall, (g_language == 1 ? 461 : 456) + sub);
@@ -317,7 +313,7 @@ void TypeSetUp(C_evSikake& g) {
       g.depthBias = 12;
       g.homeY = g.y;
       g.homeZ = g.z;
-      SetRailStep(g);
+      g.SetRailHeading();
       break;
     case 50:
       g.eventCounter = 120;
