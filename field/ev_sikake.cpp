@@ -117,15 +117,6 @@ double RowSnap(double y, double k) { return (std::floor(y / 16) + 1) * 16 - k; }
 
 bool SwitchIndexOk(int i) { return i >= 0 && i < 8; }
 
-// The rail step of a heading: x and z unit steps (headings 4 and 5 are up and down).
-void SetRailStep(C_evSikake& g) {
-  static constexpr double kStepX[6] = {0, 1, 0, -1, 0, 0};
-  static constexpr double kStepZ[6] = {-1, 0, 1, 0, 0, 0};
-  const int d = g.railDirection;
-  g.dirX = (d >= 0 && d < 6) ? kStepX[d] : 0;
-  g.speedZ = (d >= 0 && d < 6) ? kStepZ[d] : 0;
-}
-
 void Hide(C_evSikake& g) {
   g.image = g_blankImage;
   g.castsShadow = 0;
@@ -203,7 +194,7 @@ void TypeSetUp(C_evSikake& g) {
       g.walkSpeed = 2;
       g.railEndAction = 1;
       g.railStartMode = 0;
-      SetRailStep(g);
+      g.SetRailHeading();
       if (g.GimmickType == 36) {
         g.dirX = g.speedZ = 0;  // straight up or down
         g.speedY = sub == 5 ? 1 : -1;
@@ -216,7 +207,7 @@ void TypeSetUp(C_evSikake& g) {
       g.railEndAction = g.GimmickType == 18 ? 0 : 3;
       g.walkSpeed = g.extra > 0 ? g.extra : 2;
       g.depthBias = 12;
-      SetRailStep(g);
+      g.SetRailHeading();
       break;
     case 20:
       g.depthBias = -48;
@@ -226,7 +217,7 @@ void TypeSetUp(C_evSikake& g) {
       g.railDirection = sub;
       g.walkSpeed = 2;
       g.railEndAction = 0;
-      SetRailStep(g);
+      g.SetRailHeading();
       if (g.GimmickType == 24) g.image = SheetCell(Sheet::EnemySmall, 444 + g.param);
       break;
     case 23:
@@ -237,7 +228,7 @@ void TypeSetUp(C_evSikake& g) {
       g.walkSpeed = 2;
       g.railStartMode = 1;
       g.railEndAction = 3;
-      SetRailStep(g);
+      g.SetRailHeading();
       break;
     case 28:
       g.image = SheetCell(Sheet::EnemySmall, (g_language == 1 ? 461 : 456) + sub);
@@ -323,7 +314,7 @@ void TypeSetUp(C_evSikake& g) {
       g.depthBias = 12;
       g.homeY = g.y;
       g.homeZ = g.z;
-      SetRailStep(g);
+      g.SetRailHeading();
       break;
     case 50:
       g.eventCounter = 120;

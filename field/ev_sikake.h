@@ -57,6 +57,14 @@ class C_evSikake : public C_Rchara {
   int weightOrLength = 0;
   int cellUnderBlock = -1, cellUnderVariant = -1;
   double savedCameraX = 0, savedCameraY = 0, savedCameraZ = 0;
+
+  // Rail carts, rail lifts and movers (field/gimmick_rails.cpp).
+  // The unit step of railDirection: dirX along x, speedZ along z
+  // (0 +z, 1 +x, 2 -z, anything else -x).
+  void SetRailHeading();
+  // One frame of a cart on the rail cells: start, move, turn at a corner or
+  // a dead end, pause, fall.
+  void StepRailCart();
 };
 
 // The start of an event by a gimmick: the event id, event mode at once, every

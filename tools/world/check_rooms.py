@@ -449,10 +449,34 @@ def check(source_dir, csv_dir):
         if len(placed.get(name, [])) != 1:
             problems.append("%s is named on maps %s" % (name, placed.get(name, [])))
     objects = sum(len(v) for v in placed.values())
+    gimmicks = check_blocks_water_rails(grids, walkers, problems)
     summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
-               "%d chests and symbols walked to"
-               % (len(grids), linked_checked, len(takes), len(seen_maps), points, objects))
+               "%d chests and symbols walked to, %d blocks, water and rail gimmicks over walked floor"
+               % (len(grids), linked_checked, len(takes), len(seen_maps), points, objects, gimmicks))
     return problems, summary
+
+
+def check_blocks_water_rails(grids, walkers, problems):
+    """The push blocks, letter blocks, water gimmicks, rail platforms and the
+    mine cart stand over floor that a player coming in through one of the
+    map's exits walks on (the platforms of the rail lanes ride a row or two
+    above it). The number of them checked."""
+    from placements import gimmicks_blocks_water_rails as placed_here
+    count = 0
+    for m, grid in sorted(grids.items()):
+        names = [n for n in grid.names if n[0] in placed_here.VOCABULARY]
+        if not names:
+            continue
+        walkable = set()
+        for seen, _ in walkers[m].reached.values():
+            walkable |= seen
+        for name, x, y, z in names:
+            floor = grid.landing(x, z, y + 1)
+            if floor is None or (x, z, floor) not in walkable:
+                problems.append("map %d: %s at (%d, %d, %d) stands over no floor a player walks"
+                                % (m, name, x, y, z))
+            count += 1
+    return count
 
 
 def main(argv):
