@@ -12,6 +12,10 @@ namespace {
 // Add an event here when its script is written.
 constexpr int kWrittenEvents[] = {0};  // 0 is "no event"
 
+// Events that have no script of the player's: the gimmick that starts one runs
+// it and ends it itself (the story pick-ups and the walkers).
+constexpr int kStoryPropEvents[] = {36, 43, 71, 82};
+
 constexpr int kSameMapExit = 7, kKnockedOut = 6, kFellOffMap = 11, kHazardBlock = 15;
 constexpr int kWaitsForMapChange = 998;
 constexpr int kRestartHold = 10;
@@ -22,6 +26,7 @@ std::span<const int> WrittenEvents() { return kWrittenEvents; }
 
 void EndUnscriptedEvent(C_kikuo& player) {
   if (g_eventId <= 0 || std::ranges::count(kWrittenEvents, g_eventId) > 0) return;
+  if (std::ranges::count(kStoryPropEvents, g_eventId) > 0) return;
   if (player.eventStep == kWaitsForMapChange) return;
   switch (g_eventId) {
     case kSameMapExit:
