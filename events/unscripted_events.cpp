@@ -29,7 +29,12 @@ constexpr GimmickEvent kGimmickEvents[] = {
     {17, 27, 0},    // the lantern gate
     {19, 33, 0},    // the lattice gate
     {20, 34, 0},    // the leaf gate
+    {21, 37, 0},    // the charged prop flies off
+    {36, 53, 0},    // the first story pick-up
+    {43, 54, 0},    // the second story pick-up
     {47, 9, 0},     // the pumpkins' quake
+    {71, 59, 0},    // the third story pick-up
+    {82, 61, 0},    // the walker
 };
 
 bool CarriedByAGimmick(int eventId) {

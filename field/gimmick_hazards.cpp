@@ -1,4 +1,407 @@
-// Hazards, breakables and small pick-ups.
-#include "field/gimmick_families.h"
+// Hazards, breakables and small pick-ups: the fan lift that the electric field
+// charges, the chaser that rushes through breakable walls, the stacks whose
+// bottom block a charge knocks out, the flame jets, the boulder the leader
+// heaves, the gatekeeper and the sensor line that send the player back, the
+// rising jet, the refill and the fake floor.
+#include <cmath>
+#include <numbers>
 
-GimmickHandlers HazardHandlers(int) { return {}; }
+#include "actors/f_atack.h"
+#include "actors/kikuo.h"
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/helpers.h"
+#include "core/obj.h"
+#include "core/scene.h"
+#include "field/collision.h"
+#include "field/ev_sikake.h"
+#include "field/gimmick_families.h"
+#include "field/map.h"
+#include "platform/platform.h"
+#include "ui/efect.h"
+#include "ui/popups.h"
+
+namespace {
+
+// Sounds.
+constexpr int kQuakeSound = 1, kCaughtSound = 18, kBoxBreakSound = 44, kSwitchSound = 56,
+              kSpottedSound = 57, kWindSound = 65, kRefillSound = 96, kSensorSound = 115;
+
+// Events the hazards start.
+constexpr int kHazardEvent = 15, kHeaveEvent = 22, kSentEvent = 24, kBoulderGoneEvent = 105;
+
+// Field attack kinds that act on these gimmicks.
+constexpr int kElectricField = 10;
+
+// The breakable wall: block 56 over block 57, both of the first sheet.
+constexpr int kBreakableUpper = 56, kBreakableLower = 57;
+// The block a block watcher stands in until it is broken.
+constexpr int kWatchedBlock = 1088;
+constexpr int kFirstWatchFlag = 24, kWatchFlagCount = 4;
+
+bool IsBreakable(MapCell c) {
+  return c.variant == 0 && (c.blockId == kBreakableUpper || c.blockId == kBreakableLower);
+}
+
+// The field player when bound and touching the gimmick's hit boxes.
+C_kikuo* TouchingPlayer(C_evSikake& g) {
+  C_kikuo* p = g.player.Get();
+  return (p != nullptr && g.HitBoxesOverlap(p)) ? p : nullptr;
+}
+
+void SetLoop(C_chara& c, int first, int last, int ticks, int mode = AnimLoop) {
+  c.animFirst = first;
+  c.animLast = last;
+  c.animTicks = ticks;
+  c.animMode = mode;
+  c.animUseList = 0;
+}
+
+// A block standing on the map itself, hit by the charge's impact, flies off
+// in the direction of the projectile that hit it.
+constexpr int kChargeImpact = ProjectileSmallBox;
+void KnockAway(C_evSikake& g, double speed) {
+  g.solid = 0;
+  PlaySe(kQuakeSound);
+  g_screenShakeFrames = 5;
+  if (g.projectileDirection >= 0 && g.projectileDirection <= 7) g.moveAngle = 45.0 * g.projectileDirection;
+  g.walkSpeed = speed;
+  g.state = 10;
+}
+
+void FlyAway(C_evSikake& g) {
+  const double a = g.moveAngle * std::numbers::pi / 180;
+  g.x += std::cos(a) * g.walkSpeed;
+  g.z -= std::sin(a) * g.walkSpeed;
+  g.CullOffscreen(64, 64);
+}
+
+// ---- Electric fan lift (type 5) ----
+
+constexpr int kFanCharged = 180, kFanChargeMax = 300;
+constexpr double kFanRise = 96, kFanTopSpeed = 3, kFanSpeedStep = 1.0 / 16;
+
+void PlayFan(C_evSikake& g) {
+  SetLoop(g, 427, 427, 20, AnimOnce);
+  if (g.solid == 0 && !g.PlayerNear(g.halfX, g.halfY, g.halfZ)) g.solid = 1;
+  double& risingSpeed = g.homeX;
+  switch (g.state) {
+    case 0:
+      if (g.HitByFieldAttack() == kElectricField) {
+        if (g.counter < kFanChargeMax) ++g.counter;
+      } else if (g.counter > 0) {
+        --g.counter;
+      }
+      if (g.counter >= 1 && g.counter <= 60)
+        SetLoop(g, 427, 428, 5);
+      else if (g.counter >= 61 && g.counter <= 120)
+        SetLoop(g, 427, 428, 2);
+      else if (g.counter > 120)
+        SetLoop(g, 429, 430, 3);
+      if (g.counter >= kFanCharged) {
+        risingSpeed = 0;
+        g.state = 10;
+      }
+      break;
+    case 10:
+      SetLoop(g, 429, 430, 3);
+      risingSpeed = std::min(risingSpeed + kFanSpeedStep, kFanTopSpeed);
+      g.y -= risingSpeed;
+      if (g.y <= g.restY - kFanRise) {
+        g.y = g.restY - kFanRise;
+        g.counter = 0;
+        g.state = 20;
+      }
+      break;
+    case 20:
+      SetLoop(g, 429, 430, 3);
+      break;
+    default:
+      break;
+  }
+  g.image = SheetCell(Sheet::EnemySmall, g.StepAnimation());
+}
+
+// ---- Chaser (type 20) ----
+
+// Breaks the breakable wall cell at a point: fragments, both halves emptied
+// (the partner first), the box sound. `bottom` is where the fragments land.
+void BreakBlockAt(double px, double py, double pz, double bottom) {
+  const MapCell cell = g_map.CellAt(px, py, pz);
+  if (!IsBreakable(cell)) return;
+  const bool upper = cell.blockId == kBreakableUpper;
+  HahenArgs a;
+  a.x = std::floor(px / 32) * 32 + 16;
+  a.y = std::floor(py / 16) * 16 + (upper ? 16 : 0);
+  a.z = std::floor(pz / 24) * 24 + 12;
+  a.shadowKind = 2;
+  a.landingMode = HahenLandsOnMap;
+  a.floorLine = bottom;
+  for (int cellOfSheet : {244, 245}) {
+    a.image = SheetCell(Sheet::EnemySmall, cellOfSheet);
+    a.direction = RandomUpTo(7);
+    SpawnObject(new C_hahen(a), ListEnd::Front);
+  }
+  g_map.SetCellAt(px, upper ? py + 16 : py - 16, pz, -1, -1);
+  g_map.SetCellAt(px, py, pz, -1, -1);
+  PlaySe(kBoxBreakSound);
+}
+
+constexpr double kChaserStartSpeed = 12, kChaserCruise = 7, kChaserBrake = 0.1;
+constexpr double kChaserReach = 64;  // the break front, ahead of its centre
+
+void PlayChaser(C_evSikake& g) {
+  const double cameraX = g_cameraX;
+  if (g.state == 0) {
+    if (cameraX > g.x + 120) {
+      g.walkSpeed = kChaserStartSpeed;
+      g.state = 10;
+    }
+    return;
+  }
+  SetLoop(g, 120, 121, 4);
+  if (g.state != 10) {
+    g.image = SheetCell(Sheet::EnemyLarge, g.StepAnimation());
+    return;
+  }
+  g.x += g.walkSpeed;
+  if (cameraX < g.x + g.halfX && g.walkSpeed > kChaserCruise) g.walkSpeed -= kChaserBrake;
+  for (double dy : {-16, 0, 16})
+    for (double dz : {-24, 0, 24}) BreakBlockAt(g.x + kChaserReach, g.y + dy, g.z + dz, g.y + g.halfY);
+  g.image = SheetCell(Sheet::EnemyLarge, g.StepAnimation());
+  if (TouchingPlayer(g)) {
+    PlaySe(kCaughtSound);
+    StartGimmickEvent(kHazardEvent);
+    g.state = 20;
+  }
+  const double frontX = g.x + g.halfX;
+  if (g_map.CellClassAt(frontX, g.y, g.z) == 1 && !IsBreakable(g_map.CellAt(frontX, g.y, g.z)))
+    g.state = 20;
+}
+
+// ---- Falling top block and stack blocks (types 22, 23) ----
+
+void PlayFallingTop(C_evSikake& g) { FallAndLand(&g); }
+
+bool StandsOnMap(const C_evSikake& g) { return g_map.CellClassAt(g.x, g.y + g.halfY + 4, g.z) == 1; }
+
+void PlayStackBlock(C_evSikake& g) {
+  if (g.state == 10) {
+    FlyAway(g);
+    return;
+  }
+  if (g.state != 0) return;
+  FallAndLand(&g);
+  // Only the bottom block of a stack stands on the map; the blocks above it
+  // stand on blocks and cannot be knocked out.
+  if (StandsOnMap(g) && g.HitByFieldAttack() == kChargeImpact) KnockAway(g, 10);
+}
+
+// ---- Flame jet (type 29) ----
+
+bool NearView(double px, double py, double pz) {
+  const double screenY = py - pz - g_cameraY + g_cameraZ;
+  return g_cameraX <= px + 32 && g_cameraX + 512 >= px - 32 && screenY >= -32 && screenY <= 384 + 32;
+}
+
+void PlayFlameJet(C_evSikake& g) {
+  if (g.state != 0) return;
+  if (++g.counter > 9) {
+    g.counter = 0;
+    // The face of the jet its flame leaves from, by direction.
+    static constexpr double kFace[6][3] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1},
+                                           {-1, 0, 0}, {0, -1, 0}, {0, 1, 0}};
+    if (g.subtype >= 0 && g.subtype < 6 && NearView(g.homeX, g.homeY, g.homeZ)) {
+      const double* f = kFace[g.subtype];
+      SpawnObject(new C_efect(110, g.subtype, g.weightOrLength, 0, 0, g.x + f[0] * g.halfX,
+                              g.y + f[1] * g.halfY, g.z + f[2] * g.halfZ, 0, 0, 0, 0, 0),
+                  ListEnd::Front);
+    }
+  }
+  if (TouchingPlayer(g)) {
+    PlaySe(kCaughtSound);
+    StartGimmickEvent(kHazardEvent);
+    g.state = 10;
+  }
+}
+
+// ---- Block watcher (type 44) ----
+
+int* WatchFlag(const C_evSikake& g) {
+  if (g.subtype < 0 || g.subtype >= kWatchFlagCount) return nullptr;
+  return &g_eventFlags[kFirstWatchFlag + g.subtype];
+}
+
+void PlayBlockWatcher(C_evSikake& g) {
+  int* flag = WatchFlag(g);
+  if (g.state == 0) {
+    if (flag != nullptr && *flag == 1) {
+      g.Remove();
+      return;
+    }
+    g.state = 10;
+  }
+  if (g.state != 10) return;
+  const MapCell c = g_map.CellAt(g.x, g.y, g.z);
+  if (c.variant == 0 && c.blockId == kWatchedBlock) return;
+  if (flag != nullptr) *flag = 1;
+  g.state = 20;
+}
+
+// ---- Heavy boulder (type 45) ----
+
+constexpr int kHeaved = 9999;
+
+void PlayBoulder(C_evSikake& g) {
+  if (g.state >= 101) {
+    g.Remove();
+    return;
+  }
+  if (g.state == 10) {
+    FlyAway(g);
+    return;
+  }
+  if (g.state != 0) return;
+  C_kikuo* p = TouchingPlayer(g);
+  if (g_controlledMember == 0 && p != nullptr) {
+    // The leader takes hold of it: he stands at its left, his feet level with
+    // its base, on its near or far side facing it.
+    p->x = g.x - 20;
+    p->y = g.y + g.halfY - p->halfY;
+    if (g.z > p->z) {
+      p->z = g.z - 12;
+      p->facing = 4;
+    } else {
+      p->z = g.z + 12;
+      p->facing = 0;
+    }
+    StartGimmickEvent(kHeaveEvent);
+    g.state = kHeaved;
+    return;
+  }
+  if (g.HitByFieldAttack() == kChargeImpact) KnockAway(g, 20);
+}
+
+void EventBoulder(C_evSikake& g) {
+  if (g_eventId == kHeaveEvent) {
+    // The script of the heave sets phase 100 once the leader has thrown it.
+    if (g.state >= 101 && g_eventPhase == 100) {
+      EndEvent();
+      g_eventPhase = 0;
+      g.Remove();
+    }
+  } else if (g_eventId == kBoulderGoneEvent) {
+    if (g.subtype == 1 && g_eventPhase > 199) g.Remove();
+  }
+}
+
+// ---- Gatekeeper and hidden sensor line (types 46, 47) ----
+
+constexpr int kCrouching = 2;
+
+void PlayGatekeeper(C_evSikake& g) {
+  if (g.state == 10) {
+    g.state = 0;
+    return;
+  }
+  if (g.state != 0) return;
+  const C_kikuo* p = g.player.Get();
+  if (p == nullptr) return;
+  const bool inSight = p->x > g.x - g.homeX && p->x < g.x + g.homeX && p->z > g.z - g.homeZ &&
+                       p->z < g.z + g.homeZ && g.y - g.homeY < p->y + p->halfY &&
+                       g.y + g.homeY > p->y - p->halfY;
+  if (!inSight || p->springState == kCrouching) return;
+  PlaySe(kSpottedSound);
+  StartGimmickEvent(kSentEvent);
+  g_eventVarA = 4;  // the player turns away from the gate
+  g.state = 10;
+}
+
+void PlaySensorLine(C_evSikake& g) {
+  if (g.state == 10) {
+    g.state = 0;
+    return;
+  }
+  if (g.state != 0) return;
+  if (g.subState == 0 && g_revealMode == 1) {
+    g.image = SheetCell(Sheet::EnemyLarge, 138);
+    g.subState = 10;
+  } else if (g.subState == 10 && g_revealMode == 0) {
+    g.image = g_blankImage;
+    g.subState = 0;
+  }
+  const C_kikuo* p = TouchingPlayer(g);
+  if (p == nullptr) return;
+  PlaySe(kSensorSound);
+  StartGimmickEvent(kSentEvent);
+  g_eventVarA = g.x > p->x ? 2 : 6;  // the facing that turns him back from the line
+  g.image = SheetCell(Sheet::EnemyLarge, 138);
+  g.state = 10;
+}
+
+// ---- Rising jet, refill, fake floor (types 51, 52, 57) ----
+
+constexpr int kJetFrames = 240;
+
+void PlayRisingJet(C_evSikake& g) {
+  if (g.state == 0) {
+    SetLoop(g, 482, 483, 40);
+    if (TouchingPlayer(g)) {
+      g.eventCounter = 0;
+      PlaySe(kWindSound);
+      g.state = 10;
+    }
+  } else if (g.state == 10) {
+    ++g.eventCounter;
+    g.y -= 3;
+    if (g.eventCounter % 6 == 0)
+      SpawnObject(new C_efect(77, 0, 0, 0, 0, g.x, g.y + 20, g.z, 0.2, 0, 2.0, 0.003, 0.1),
+                  ListEnd::Front);
+    SetLoop(g, 484, 485, 4);
+    if (g.eventCounter >= kJetFrames) g.Remove();
+  }
+  g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
+}
+
+void PlayRefill(C_evSikake& g) {
+  C_kikuo* p = TouchingPlayer(g);
+  if (p == nullptr) return;
+  PlaySe(kRefillSound);
+  p->fieldLife = kKikuoFullLife;
+  g.Remove();
+}
+
+void PlayFakeFloor(C_evSikake& g) {
+  if (g.state != 0 || TouchingPlayer(g) == nullptr) return;
+  PlaySe(kSwitchSound);
+  g.image = g_blankImage;
+  g.state = 10;
+}
+
+struct HazardRow {
+  int type;
+  GimmickHandlers handlers;
+};
+
+constexpr HazardRow kHazards[] = {
+    {5, {PlayFan, nullptr}},
+    {20, {PlayChaser, nullptr}},
+    {22, {PlayFallingTop, nullptr}},
+    {23, {PlayStackBlock, nullptr}},
+    {29, {PlayFlameJet, nullptr}},
+    {44, {PlayBlockWatcher, nullptr}},
+    {45, {PlayBoulder, EventBoulder}},
+    {46, {PlayGatekeeper, nullptr}},
+    {47, {PlaySensorLine, nullptr}},
+    {51, {PlayRisingJet, nullptr}},
+    {52, {PlayRefill, nullptr}},
+    {57, {PlayFakeFloor, nullptr}},
+};
+
+}  // namespace
+
+GimmickHandlers HazardHandlers(int type) {
+  for (const HazardRow& row : kHazards)
+    if (row.type == type) return row.handlers;
+  return {};
+}

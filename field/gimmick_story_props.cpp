@@ -1,4 +1,470 @@
-// Story props, pick-ups and followers.
+// Story props, pick-ups and followers: things of single story moments that
+// play their part of an event beside its script (cues in g_eventPhase and
+// g_eventVarA), pick-ups that raise the story progress, the five walkers met
+// in turn, and the blockers that follow the player along one axis.
+#include <algorithm>
+#include <cmath>
+
+#include "actors/kikuo.h"
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/helpers.h"
+#include "core/obj.h"
+#include "core/scene.h"
+#include "field/collision.h"
+#include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
 
-GimmickHandlers StoryPropHandlers(int) { return {}; }
+namespace {
+
+constexpr int kQuakeSound = 1, kCarSound = 26, kRumbleSound = 28, kBoingSound = 35, kGotSound = 143;
+constexpr int kNoSound = -1;
+
+constexpr int kElectricField = 10;
+
+// Raises the story progress to at least `value`; it never goes back.
+void RaiseProgress(int value) { g_storyProgress = std::max(g_storyProgress, value); }
+
+void SetLoop(C_chara& c, int first, int last, int ticks, int mode = AnimLoop) {
+  c.animFirst = first;
+  c.animLast = last;
+  c.animTicks = ticks;
+  c.animMode = mode;
+  c.animUseList = 0;
+}
+
+C_kikuo* TouchingPlayer(C_evSikake& g) {
+  C_kikuo* p = g.player.Get();
+  return (p != nullptr && g.HitBoxesOverlap(p)) ? p : nullptr;
+}
+
+// Ground level with the player: the bottoms of the two boxes level.
+double BottomLevelY(const C_evSikake& g, const C_kikuo& p) { return p.y + p.halfY - g.halfY; }
+
+// ---- Followers (types 39, 40, 42, 43); they update after the player ----
+
+void PlayXFollower(C_evSikake& g) {
+  const C_kikuo* p = g.player.Get();
+  if (p == nullptr) return;
+  g.x = p->x;
+  g.y = BottomLevelY(g, *p);
+  // It rises with a jumping player only so far.
+  if (g.y - g.halfY <= g.restY) g.y = g.restY + g.halfY;
+  SetLoop(g, 486, 487, 12);
+  g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
+}
+
+void PlayXFollowerShade(C_evSikake& g) {
+  if (const C_kikuo* p = g.player.Get()) g.x = p->x;
+}
+
+void PlayZFollower(C_evSikake& g) {
+  const C_kikuo* p = g.player.Get();
+  if (p == nullptr) return;
+  g.z = p->z;
+  g.y = BottomLevelY(g, *p);
+}
+
+void PlayZFollowerShade(C_evSikake& g) {
+  if (const C_kikuo* p = g.player.Get()) g.z = p->z;
+}
+
+// ---- Event 21: the charge trigger and the prop that flies off (types 37, 38) ----
+
+constexpr int kChargeEvent = 21;
+constexpr int kChargeNeeded = 120, kChargeMax = 300;
+
+void PlayChargeTrigger(C_evSikake& g) {
+  if (g.state != 0) return;
+  if (g.HitByFieldAttack() == kElectricField)
+    g.counter = std::min(g.counter + 1, kChargeMax);
+  else
+    g.counter = std::max(g.counter - 1, 0);
+  if (g.counter >= kChargeNeeded) {
+    StartGimmickEvent(kChargeEvent);
+    g.state = 10;
+  }
+}
+
+// Solid once the player has stepped clear, so it never traps him.
+void PlaySolidWhenClear(C_evSikake& g) {
+  if (g.solid == 0 && !g.PlayerNear(g.halfX, g.halfY, g.halfZ)) g.solid = 1;
+}
+
+void EventFlyingProp(C_evSikake& g) {
+  if (g_eventId != kChargeEvent) return;
+  switch (g.eventStep) {
+    case 0:
+      g.eventCounter = 0;
+      g.eventStep = 10;
+      break;
+    case 10:
+      if (++g.eventCounter >= 120) {
+        g_eventPhase = 10;
+        g.eventCounter = 0;
+        g.eventStep = 20;
+      }
+      break;
+    case 20:
+      // The villager of the scene sets variable A to 1 to send it off, and
+      // phase 20 once it may end.
+      if (g_eventVarA == 1 && g.x < g_cameraX + 612) {
+        g.x += 15;
+        g.y -= 15;
+      }
+      if (g_eventPhase == 20 && ++g.eventCounter >= 120) {
+        EndEvent();
+        g.Remove();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Falling blocks of events 31 and 113 (type 48) ----
+
+constexpr int kDropEvent = 31, kClearEvent = 113;
+
+void EventFallingBlock(C_evSikake& g) {
+  if (g_eventId == kDropEvent) {
+    switch (g.eventStep) {
+      case 0:
+        g.eventCounter = 0;
+        g.eventStep = 10;
+        break;
+      case 10:
+        if (g_eventPhase > 499) g.eventStep = 20;
+        break;
+      case 20:
+        // One after another, 30 frames apart by subtype.
+        if (g.eventCounter >= g.subtype * 30) {
+          g.image = SheetCell(Sheet::EnemyHuge, 52);
+          g.speedY = 30;
+          g.eventStep = 30;
+        } else {
+          ++g.eventCounter;
+        }
+        break;
+      case 30:
+        FallAndLand(&g);
+        if (g.speedY == 0) {
+          PlaySe(kQuakeSound);
+          g.eventStep = 40;
+        }
+        break;
+      default:
+        break;
+    }
+  } else if (g_eventId == kClearEvent) {
+    if (g.eventStep == 0)
+      g.eventStep = 10;
+    else if (g.eventStep == 10 && g_eventPhase > 199)
+      g.Remove();
+  }
+}
+
+// ---- Story pick-ups (types 53, 54, 59) ----
+
+struct PickUp {
+  int type;
+  int presentAt;     // the exact progress at which it can be taken
+  double lift;       // shown this far above the player's head
+  int eventId;
+  const char* dialogueKey;
+  int sound;
+  int progressAfter;
+};
+
+constexpr PickUp kPickUps[] = {
+    {53, 80, 20, 36, "MEV010110", kGotSound, 90},
+    {54, 180, 4, 43, "MEV020505", kGotSound, 190},
+    {59, 420, 10, 71, "HIT051509", kNoSound, 430},
+};
+
+const PickUp* PickUpOf(const C_evSikake& g) {
+  for (const PickUp& p : kPickUps)
+    if (p.type == g.GimmickType) return &p;
+  return nullptr;
+}
+
+void PlayPickUp(C_evSikake& g) {
+  const PickUp* row = PickUpOf(g);
+  if (row == nullptr || g.state != 0 || g_storyProgress != row->presentAt) return;
+  const C_kikuo* p = TouchingPlayer(g);
+  if (p == nullptr) return;
+  g.eventStep = 0;
+  g.eventCounter = 0;
+  g.x = p->x;
+  g.y = p->y - p->halfY - g.halfY - row->lift;
+  g.z = p->z;
+  StartGimmickEvent(row->eventId);
+  g.state = 10;
+}
+
+void EventPickUp(C_evSikake& g) {
+  const PickUp* row = PickUpOf(g);
+  if (row == nullptr || g_eventId != row->eventId) return;
+  switch (g.eventStep) {
+    case 0:
+      g.QueueLine(row->dialogueKey);
+      if (row->sound != kNoSound) PlaySe(row->sound);
+      g.eventStep = 10;
+      break;
+    case 10:
+      if (g.RunTalkQueue()) {
+        g.CloseTalkWindows();
+        g.eventCounter = 0;
+        g.eventStep = 20;
+      }
+      break;
+    case 20:
+      if (++g.eventCounter >= 10) {
+        g_eventPhase = 0;
+        RaiseProgress(row->progressAfter);
+        EndEvent();
+        g.Remove();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Story trigger (type 55) ----
+
+void PlayStoryTrigger(C_evSikake& g) {
+  if (g.state != 0 || g_storyProgress != 200) return;
+  g_storyProgress = 210;
+  g.Remove();
+  g.state = 10;
+}
+
+// ---- Event 57: the prop that rises over the player and walks onto him (type 56) ----
+
+constexpr int kRisingPropEvent = 57;
+
+void EventRisingProp(C_evSikake& g) {
+  if (g_eventId != kRisingPropEvent) return;
+  const C_kikuo* p = g.player.Get();
+  if (p == nullptr) return;
+  // The walk target is kept in the second reference point.
+  double& targetX = g.homeX;
+  double& targetZ = g.homeZ;
+  switch (g.eventStep) {
+    case 0:
+      g.eventStep = 100;
+      break;
+    case 100:
+      if (g_eventPhase > 99) {
+        g.walkSteps = 0;
+        g.eventStep = 200;
+      }
+      break;
+    case 200: {
+      g.y -= 3;
+      const double overHead = p->y - p->halfY - 20;
+      if (g.y <= overHead || ++g.walkSteps >= 300) {
+        g.y = overHead;
+        g.eventCounter = 0;
+        PlaySe(kBoingSound);
+        g.eventStep = 300;
+      }
+      break;
+    }
+    case 300:
+      if (++g.eventCounter >= 60) {
+        targetX = p->x;
+        targetZ = p->z;
+        g.heading = std::atan2(p->z - g.z, p->x - g.x);
+        g.walkSteps = 0;
+        g.eventStep = 400;
+      }
+      break;
+    case 400:
+      if (g.WalkTo(targetX, targetZ, 2)) {
+        g_eventPhase = 200;
+        // Drawn in front of the player from now on.
+        g.depthKey = 200;
+        g.keepDepthKeys = 1;
+        g.eventStep = 500;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Event 59: the prop that rises while the ground shakes (type 58) ----
+
+constexpr int kShakingPropEvent = 59;
+
+void EventShakingProp(C_evSikake& g) {
+  if (g_eventId != kShakingPropEvent) return;
+  if (g.eventStep == 0) {
+    g.eventStep = 100;
+  } else if (g.eventStep == 100) {
+    if (g_eventPhase > 99) {
+      g.eventCounter = 0;
+      g.StartCameraShake(4, 1, 0);
+      g.eventStep = 200;
+    }
+  } else if (g.eventStep == 200) {
+    g.StepCameraShake();
+    g.y -= 1;
+    if (++g.eventCounter % 3 == 0) PlaySe(kCarSound);
+    if (g.eventCounter >= 180) {
+      g_eventPhase = 200;
+      g_cameraX = g.shakeOriginX;
+      g_cameraY = g.shakeOriginY;
+      PlaySe(kRumbleSound);
+      g.Remove();
+    }
+  }
+}
+
+// ---- Props that go at a cue (types 60, 62, 65) ----
+
+// Removed once the phase of its event passes 99.
+template <int EventId>
+void EventVanishingProp(C_evSikake& g) {
+  if (g_eventId != EventId) return;
+  if (g.eventStep == 0) {
+    g.eventCounter = 0;
+    g.eventStep = 100;
+  } else if (g.eventStep == 100 && g_eventPhase > 99) {
+    g.Remove();
+  }
+}
+
+constexpr int kChangingPropEvent = 111;
+
+void EventChangingProp(C_evSikake& g) {
+  if (g_eventId != kChangingPropEvent) return;
+  if (g.eventStep == 0) {
+    g.eventStep = 100;
+  } else if (g.eventStep == 100 && g_eventPhase > 299) {
+    g.image = SheetCell(Sheet::EnemyLarge, 164);
+    g.eventStep = 200;
+  } else if (g.eventStep == 200 && g_eventPhase > 599) {
+    g.Remove();
+  }
+}
+
+// ---- Story walkers (type 61) ----
+
+constexpr int kWalkerEvent = 82;
+constexpr int kWalkerCount = 5, kLastWalker = 4;
+constexpr int kWalkFrames = 180;
+constexpr int kStartedTalk = 10;
+
+// The way each of the first four walks off: its cells of ザコ敵2 and its step.
+struct WalkOff {
+  int firstCell, lastCell;
+  double dx, dz;
+};
+constexpr WalkOff kWalkOffs[kLastWalker] = {
+    {81, 83, 4, 0}, {72, 74, 0, -4}, {75, 77, -4, 0}, {78, 80, 0, 4}};
+constexpr const char* kWalkerLines[kLastWalker] = {"MEV060215", "MEV060216", "MEV060217", "MEV060218"};
+
+void PlayWalker(C_evSikake& g) {
+  if (g.state != 0 || g.subtype < 0 || g.subtype >= kWalkerCount) return;
+  if (!C_evSikake::WalkerPresent(g.subtype) || TouchingPlayer(g) == nullptr) return;
+  g.eventStep = 0;
+  StartGimmickEvent(kWalkerEvent);
+  g.state = kStartedTalk;
+}
+
+void StartLines(C_evSikake& g, std::initializer_list<const char*> keys) {
+  g.talkCount = 0;
+  for (const char* key : keys) g.PushTalk(0, key, 0);
+  g.talkCursor = 0;
+  g.talkState = 0;
+}
+
+void EventWalker(C_evSikake& g) {
+  // Several walkers may share a map; only the one that was talked to acts.
+  if (g_eventId != kWalkerEvent || g.state != kStartedTalk) return;
+  const int s = g.subtype;
+  switch (g.eventStep) {
+    case 0:
+      if (s == kLastWalker)
+        StartLines(g, {"MEV060219", "MEV060220", "MEV060221", "MEV060222"});
+      else
+        StartLines(g, {kWalkerLines[s]});
+      g.eventStep = 100;
+      break;
+    case 100:
+      if (g.RunTalkQueue()) {
+        g.CloseTalkWindows();
+        g.eventCounter = 0;
+        g.eventStep = s == kLastWalker ? 1000 : 200;
+      }
+      break;
+    case 200: {
+      const WalkOff& w = kWalkOffs[s];
+      SetLoop(g, w.firstCell, w.lastCell, 3, AnimPingPong);
+      g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
+      g.x += w.dx;
+      g.z += w.dz;
+      if (++g.eventCounter >= kWalkFrames) {
+        RaiseProgress(530 + 10 * s);
+        EndEvent();
+        g.Remove();
+      }
+      break;
+    }
+    case 1000:
+      SetLoop(g, 72, 74, 3, AnimPingPong);
+      g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
+      g.z -= 10;
+      if (++g.eventCounter >= kWalkFrames) {
+        StartLines(g, {"MEV060223", "MEV060224"});
+        g.eventStep = 1100;
+      }
+      break;
+    case 1100:
+      if (g.RunTalkQueue()) {
+        g.CloseTalkWindows();
+        RaiseProgress(570);
+        EndEvent();
+        g.Remove();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+struct StoryPropRow {
+  int type;
+  GimmickHandlers handlers;
+};
+
+constexpr StoryPropRow kStoryProps[] = {
+    {37, {PlaySolidWhenClear, EventFlyingProp}},
+    {38, {PlayChargeTrigger, nullptr}},
+    {39, {PlayXFollower, nullptr}},
+    {40, {PlayXFollowerShade, nullptr}},
+    {42, {PlayZFollower, nullptr}},
+    {43, {PlayZFollowerShade, nullptr}},
+    {48, {nullptr, EventFallingBlock}},
+    {53, {PlayPickUp, EventPickUp}},
+    {54, {PlayPickUp, EventPickUp}},
+    {55, {PlayStoryTrigger, nullptr}},
+    {56, {nullptr, EventRisingProp}},
+    {58, {nullptr, EventShakingProp}},
+    {59, {PlayPickUp, EventPickUp}},
+    {60, {nullptr, EventVanishingProp<79>}},
+    {61, {PlayWalker, EventWalker}},
+    {62, {nullptr, EventVanishingProp<88>}},
+    {65, {nullptr, EventChangingProp}},
+};
+
+}  // namespace
+
+GimmickHandlers StoryPropHandlers(int type) {
+  for (const StoryPropRow& row : kStoryProps)
+    if (row.type == type) return row.handlers;
+  return {};
+}
