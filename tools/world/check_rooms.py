@@ -15,7 +15,8 @@ core/event_trigger_data.cpp), and checks:
   somewhere;
 - walking so, every map with exits can be reached from map 1;
 - every chest and enemy symbol of the world is named once, and stands on
-  floor that a player coming in through one of its map's exits can walk to.
+  floor that a player coming in through one of its map's exits can walk to;
+  so does every object that a placement module lists in WALKED_TO.
 Prints what is wrong and exits with 1, or prints a summary and exits with 0.
 """
 
@@ -403,16 +404,20 @@ def check(source_dir, csv_dir):
     if unreached:
         problems.append("maps not reached on foot from map 1: %s" % unreached)
 
-    # Chests and symbols: once each, on floor a player walks to.
+    # Chests and symbols: once each, on floor a player walks to; so are the
+    # objects the placements say a player walks to.
     placed = {}
+    walked_to = rooms.placements.walked_to()
     for m, grid in sorted(grids.items()):
         walkable = set()
         for seen, _ in walkers[m].reached.values():
             walkable |= seen
         for name, x, y, z in grid.names:
-            if name not in rooms.CHEST_NAMES and name not in rooms.SYMBOL_NAMES:
+            counted = name in rooms.CHEST_NAMES or name in rooms.SYMBOL_NAMES
+            if not counted and name not in walked_to:
                 continue
-            placed.setdefault(name, []).append(m)
+            if counted:
+                placed.setdefault(name, []).append(m)
             if (x, z, y + 1) not in walkable:
                 problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
                                 % (m, name, x, y, z))
