@@ -6,21 +6,47 @@
 #include "actors/kikuo.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "field/ev_sikake.h"
 
 namespace {
 
 // Add an event here when its script is written.
 constexpr int kWrittenEvents[] = {0};  // 0 is "no event"
 
-// Events that a gimmick's event handler carries to their end by itself (or
-// to the map change that ends them); the player has no script of its own in
-// them, so the stand-in leaves them alone.
-constexpr int kGimmickEvents[] = {
-    90,   // a crane prize is won
-    93,   // a prize is picked up
-    115,  // a floor button sends the player on
-    125,  // the race result
+// Events that a gimmick of the map plays from start to end itself (its event
+// handler ends them): left running while such a gimmick is there. Event 14's
+// door plays only the opening and hands over on a cue; the story's part is
+// not written, so the event ends at that cue.
+struct GimmickEvent {
+  int eventId;
+  int gimmickType;
+  int handOverPhase;  // the cue at which the gimmick's part is over; 0 none
 };
+constexpr GimmickEvent kGimmickEvents[] = {
+    {13, 2, 0},     // the timed shutter's opening
+    {14, 4, 100},   // the eight-switch door
+    {16, 15, 0},    // the sliding gate
+    {17, 27, 0},    // the lantern gate
+    {19, 33, 0},    // the lattice gate
+    {20, 34, 0},    // the leaf gate
+    {47, 9, 0},     // the pumpkins' quake
+    {90, 31, 0},    // a crane prize is won
+    {93, 63, 0},    // a prize is picked up
+    {115, 66, 0},   // a floor button sends the player on (the map change ends it)
+    {125, 67, 0},   // the race result (the map change ends it)
+};
+
+bool CarriedByAGimmick(int eventId) {
+  for (const GimmickEvent& e : kGimmickEvents) {
+    if (e.eventId != eventId) continue;
+    if (e.handOverPhase > 0 && g_eventPhase >= e.handOverPhase) return false;
+    for (C_obj* o : g_liveObjectList) {
+      const auto* g = dynamic_cast<const C_evSikake*>(o);
+      if (g != nullptr && g->lifeState == 1 && g->GimmickType == e.gimmickType) return true;
+    }
+  }
+  return false;
+}
 
 constexpr int kSameMapExit = 7, kKnockedOut = 6, kFellOffMap = 11, kHazardBlock = 15;
 constexpr int kWaitsForMapChange = 998;
@@ -31,10 +57,9 @@ constexpr int kRestartHold = 10;
 std::span<const int> WrittenEvents() { return kWrittenEvents; }
 
 void EndUnscriptedEvent(C_kikuo& player) {
-  if (g_eventId <= 0 || std::ranges::count(kWrittenEvents, g_eventId) > 0 ||
-      std::ranges::count(kGimmickEvents, g_eventId) > 0)
-    return;
+  if (g_eventId <= 0 || std::ranges::count(kWrittenEvents, g_eventId) > 0) return;
   if (player.eventStep == kWaitsForMapChange) return;
+  if (CarriedByAGimmick(g_eventId)) return;
   switch (g_eventId) {
     case kSameMapExit:
       player.ResetActionState();

@@ -9,7 +9,7 @@
 class C_kikuo;
 
 // Called last in the field player's event-mode run. Ends the running event
-// unless its script is written. The player's own mishaps keep their one
+// unless its script is written or a gimmick of the map is playing it. The player's own mishaps keep their one
 // lasting effect so that play can go on: a same-map exit (7) still moves the
 // player to its arrival, and a knock-out, a fall or a hazard (6, 11, 15)
 // re-enters the map where the player arrived.

@@ -15,8 +15,7 @@ core/event_trigger_data.cpp), and checks:
   somewhere;
 - walking so, every map with exits can be reached from map 1;
 - every chest and enemy symbol of the world is named once, and stands on
-  floor that a player coming in through one of its map's exits can walk to;
-  so does every object that a placement module lists in WALKED_TO.
+  floor that a player coming in through one of its map's exits can walk to.
 Prints what is wrong and exits with 1, or prints a summary and exits with 0.
 """
 
@@ -28,6 +27,7 @@ from collections import deque
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate as gen  # noqa: E402
+import placements  # noqa: E402
 import rooms  # noqa: E402
 import world_model as wm  # noqa: E402
 
@@ -313,6 +313,22 @@ def field_map(mp):
     return 1 <= mp.id <= 399 and mp.id not in wm.SCREEN_OBJECTS
 
 
+def check_walked_to(grids, walkers, problems):
+    """The gimmicks that the placement modules list in their WALKED_TO stand
+    where a player coming in through one of the map's exits walks."""
+    names = set()
+    for module in placements.MODULES:
+        names |= set(getattr(module, "WALKED_TO", ()))
+    for m, grid in sorted(grids.items()):
+        walkable = set()
+        for seen, _ in walkers[m].reached.values():
+            walkable |= seen
+        for name, x, y, z in grid.names:
+            if name in names and (x, z, y + 1) not in walkable:
+                problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
+                                % (m, name, x, y, z))
+
+
 def check(source_dir, csv_dir):
     rooms.read_map_extras(source_dir)
     maps = gen.read_maps(source_dir)
@@ -404,20 +420,18 @@ def check(source_dir, csv_dir):
     if unreached:
         problems.append("maps not reached on foot from map 1: %s" % unreached)
 
-    # Chests and symbols: once each, on floor a player walks to; so are the
-    # objects the placements say a player walks to.
+    check_walked_to(grids, walkers, problems)
+
+    # Chests and symbols: once each, on floor a player walks to.
     placed = {}
-    walked_to = rooms.placements.walked_to()
     for m, grid in sorted(grids.items()):
         walkable = set()
         for seen, _ in walkers[m].reached.values():
             walkable |= seen
         for name, x, y, z in grid.names:
-            counted = name in rooms.CHEST_NAMES or name in rooms.SYMBOL_NAMES
-            if not counted and name not in walked_to:
+            if name not in rooms.CHEST_NAMES and name not in rooms.SYMBOL_NAMES:
                 continue
-            if counted:
-                placed.setdefault(name, []).append(m)
+            placed.setdefault(name, []).append(m)
             if (x, z, y + 1) not in walkable:
                 problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
                                 % (m, name, x, y, z))

@@ -115,7 +115,7 @@ class Room:
         self.springs = set()
         self.floating = {}   # (x, z) -> row of a lone block above a hole
         self.objects = {}    # (x, y, z) -> name
-        self.tops = {}       # (x, z) -> the top block where it is not the terrain ("3#1355")
+        self.blocks = {}     # (x, y, z) -> level text a placement puts in place of the block
         self.palette = palette
         self.climb = []      # (cells, row, why): regions the floor must lead up or down to
         self.base = {}       # (x, z) -> the ground of a terrace
@@ -362,6 +362,9 @@ class Room:
         return name + ":" + ("-1" if text == "0" else text)
 
     def block(self, x, y, z):
+        placed = self.blocks.get((x, y, z))
+        if placed is not None:
+            return placed
         top, earth, wall = self.palette
         c = (x, z)
         f = self.plain(c)
@@ -377,7 +380,7 @@ class Room:
         if g is HOLE or y < g:
             return "0"
         if y == g:
-            return SPRING if c in self.springs else self.tops.get(c, "0#%d" % top)
+            return SPRING if c in self.springs else "0#%d" % top
         return "0#%d" % earth
 
     def text(self):

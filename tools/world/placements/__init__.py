@@ -6,10 +6,11 @@ Every module here has
                 which writes them: rooms is the list of rooms of every map
                 (rooms.Room), world is the rooms module itself, for its
                 helpers (open_floor, put_on_ground, used_columns, field_map,
-                symbol_map, RoomError, wm, ...);
+                symbol_map, RoomError, wm, ...); a module may set
+                blocks of its own through room.blocks ((x, y, z) -> "0#865"),
 and may have
-    WALKED_TO   the names among them that a player must be able to walk
-                to (check_rooms.py checks each one where it stands).
+    WALKED_TO   the names among them that the room check (check_rooms.py)
+                finds standing where a player walks.
 The modules run in the order of their names, after the player, the chests and
 the fixed screen objects are in and before the enemy symbols, which take the
 floor that is left.
@@ -27,13 +28,6 @@ def vocabulary():
     names = set()
     for module in MODULES:
         names |= set(module.VOCABULARY)
-    return names
-
-
-def walked_to():
-    names = set()
-    for module in MODULES:
-        names |= set(getattr(module, "WALKED_TO", ()))
     return names
 
 

@@ -87,8 +87,8 @@ def place_crane(room, world):
     _claim(room, world, machine + CONVEYOR_CELLS + list(BUTTONS.values()), "the crane game")
     _raise(room, [c for c in PIT if c not in NOTCH], f - PIT_RISE)
     _raise(room, BACK_WALL + SIDE_WALLS, f - WALL_RISE)
-    for c in CONVEYOR_CELLS:
-        room.tops[c] = CONVEYOR
+    for x, z in CONVEYOR_CELLS:
+        room.blocks[(x, f, z)] = CONVEYOR
     room.reserved.update(CONVEYOR_CELLS + NOTCH + [c for c in FRONT if c not in room.locked])
     pit = f - PIT_RISE
     # The arm hangs eight rows above the pit, so a full drop of 104 pixels
@@ -106,8 +106,8 @@ def place_race(room, world):
     _claim(room, world, LANE + [c for c, _ in STAIRS] + [VILLAGER], "the race")
     for c in LANE:
         room.reserved.add(c)
-    for c, block in CAR_CORNERS.items():
-        room.tops[c] = block
+    for (x, z), block in CAR_CORNERS.items():
+        room.blocks[(x, f, z)] = block
     for c, row in STAIRS:
         room.ground[c] = row
         room.reserved.add(c)
