@@ -35,6 +35,10 @@ constexpr GimmickEvent kGimmickEvents[] = {
     {47, 9, 0},     // the pumpkins' quake
     {71, 59, 0},    // the third story pick-up
     {82, 61, 0},    // the walker
+    {90, 31, 0},    // a crane prize is won
+    {93, 63, 0},    // a prize is picked up
+    {115, 66, 0},   // a floor button sends the player on (the map change ends it)
+    {125, 67, 0},   // the race result (the map change ends it)
 };
 
 bool CarriedByAGimmick(int eventId) {

@@ -259,7 +259,11 @@ void TypeSetUp(C_evSikake& g) {
       break;
     case 31:
       g.image = SheetCell(Sheet::MobEnemy2, 548 + sub);
-      if (sub == 2) g.halfY = 24;
+      if (sub == 2) {  // the tall prize: its hit box grows with it
+        g.halfY = 24;
+        g.ClearHitBoxes();
+        g.AddHitBox(-g.halfX, -g.halfY, -g.halfZ, g.halfX, g.halfY, g.halfZ);
+      }
       g.y = RowSnap(g.y, g.halfY);
       if (sub == 1 || sub == 2) {
         g.shadowKind = 2;

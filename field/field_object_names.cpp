@@ -27,6 +27,7 @@
 #include "field/takara.h"
 #include "field/torace.h"
 #include "field/toroko.h"
+#include "field/ufo_arm.h"
 #include "platform/platform.h"
 #include "screens/gameover.h"
 #include "screens/title.h"
@@ -454,7 +455,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("tyoutinz", [](double x, double y, double z) { Gimmick(27, 1, 2, 0, x, y, z); }, [] { return g_eventFlags[21] == 0; }),
     N("ucre", [](double x, double y, double z) { Gimmick(32, 0, 0, 0, x + 12, y, z + 6); Gimmick(32, 1, 0, 0, x + 12, y, z - 10); }),
     N("udokan", [](double x, double y, double z) { Efect(127, 0, x, y - 320, z); }),
-    N("ufoarm", [](double x, double y, double z) { SpawnStandIn("C_ufoArm", "ufoArm", {}, {x, y, z}); }),
+    N("ufoarm", [](double x, double y, double z) { SpawnObject(new C_ufoArm(x, y, z), ListEnd::Front); }),
     N("ufobtnr", [](double x, double y, double z) { Gimmick(30, 3, 0, 0, x, y, z + 12); }),
     N("ufobtnu", [](double x, double y, double z) { Gimmick(30, 2, 0, 0, x, y, z + 12); }),
     N("umimv", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { HanyoDraw(0); MoveKodogu(5, 0); }),

@@ -27,6 +27,7 @@
 #include "field/takara.h"
 #include "field/torace.h"
 #include "field/toroko.h"
+#include "field/ufo_arm.h"
 #include "actors/kikuo.h"
 #include "platform/headless.h"
 #include "screens/gameover.h"
@@ -83,6 +84,8 @@ std::string Describe(const C_obj* o) {
     return "C_toroko(" + std::to_string(c->cartType) + "," + Num(c->x) + "," + Num(c->y) + "," + Num(c->z) + ")";
   if (auto* r = dynamic_cast<const C_torace*>(o))
     return "C_torace(" + Num(r->x) + "," + Num(r->y) + "," + Num(r->z) + ")";
+  if (auto* a = dynamic_cast<const C_ufoArm*>(o))
+    return "C_ufoArm(" + Num(a->x) + "," + Num(a->y) + "," + Num(a->z) + ")";
   if (auto* k = dynamic_cast<const C_kaitenSenro*>(o))
     return "C_kaitenSenro(" + Num(k->x) + "," + Num(k->y) + "," + Num(k->z) + ")";
   // Field enemies: the small ones and the hand take no depth (they walk at z 12).
