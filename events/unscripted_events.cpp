@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actors/kikuo.h"
+#include "actors/murabito_scripts.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 
@@ -23,6 +24,7 @@ std::span<const int> WrittenEvents() { return kWrittenEvents; }
 void EndUnscriptedEvent(C_kikuo& player) {
   if (g_eventId <= 0 || std::ranges::count(kWrittenEvents, g_eventId) > 0) return;
   if (player.eventStep == kWaitsForMapChange) return;
+  if (VillagerCarriesEvent()) return;  // the villager talked to ends it
   switch (g_eventId) {
     case kSameMapExit:
       player.ResetActionState();
