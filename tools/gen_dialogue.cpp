@@ -20,6 +20,7 @@ const char* const kYesNoKeys[] = {
     "SAVEPOIN0",  // save here?
     "HIT001002",  // hear the explanation?
     "HIT002404",  // first of the two questions
+    "HIT002410",  // second of the two questions (the second choice is right)
     "HIT002505",
     "HIT020500",
     "MEV000100",
@@ -31,6 +32,8 @@ const char* const kYesNoKeys[] = {
 // shape; written whether or not the scan finds them.
 const char* const kExtraKeys[] = {
     "DUMMY",
+    // Villager scenes' keys that end in a letter.
+    "MEV00050A", "MEV01020A", "MEV01020B", "MEV01020C",
 };
 
 const char* const kScannedFolders[] = {"core",  "ui",     "battle", "enemies",
