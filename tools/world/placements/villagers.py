@@ -35,6 +35,11 @@ CHAPTER_TYPES = {
 # Types whose event needs them on a map of their own.
 FIXED_MAPS = {80: 113, 116: 251}
 
+# A traveller of chapter 2 resting on map 43, a small field room that also
+# holds a chest and an enemy symbol: the sample run talks, opens and fights
+# there on one screen.
+TRAVELLERS = [(28, 43)]
+
 # Ordinary talkers with no story window: the one a village map without other
 # villagers gets, by chapter.
 ORDINARY = {0: 1, 1: 19, 2: 23, 3: 34, 4: 43, 5: 49, 6: 64, 7: 67}
@@ -100,7 +105,7 @@ def put(room, world, villager_type):
 
 def place(rooms, world):
     by_id = {r.mp.id: r for r in rooms}
-    for villager_type, m in sorted(FIXED_MAPS.items()):
+    for villager_type, m in sorted(FIXED_MAPS.items()) + TRAVELLERS:
         put(by_id[m], world, villager_type)
     for chapter, types in sorted(CHAPTER_TYPES.items()):
         maps = village_maps(rooms, world, chapter)
