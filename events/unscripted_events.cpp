@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actors/kikuo.h"
+#include "actors/murabito_scripts.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "field/ev_sikake.h"
@@ -65,6 +66,7 @@ void EndUnscriptedEvent(C_kikuo& player) {
   if (g_eventId <= 0 || std::ranges::count(kWrittenEvents, g_eventId) > 0) return;
   if (player.eventStep == kWaitsForMapChange) return;
   if (CarriedByAGimmick(g_eventId)) return;
+  if (VillagerCarriesEvent()) return;  // the villager talked to ends it
   switch (g_eventId) {
     case kSameMapExit:
       player.ResetActionState();

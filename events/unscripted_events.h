@@ -12,7 +12,8 @@ class C_kikuo;
 // unless its script is written or a gimmick of the map is playing it. The player's own mishaps keep their one
 // lasting effect so that play can go on: a same-map exit (7) still moves the
 // player to its arrival, and a knock-out, a fall or a hazard (6, 11, 15)
-// re-enters the map where the player arrived.
+// re-enters the map where the player arrived. An event that a villager's
+// talk script carries is left to the villager.
 void EndUnscriptedEvent(C_kikuo& player);
 
 // The events whose scripts are written (none yet).

@@ -20,6 +20,7 @@ const char* const kYesNoKeys[] = {
     "SAVEPOIN0",  // save here?
     "HIT001002",  // hear the explanation?
     "HIT002404",  // first of the two questions
+    "HIT002410",  // second of the two questions (the second choice is right)
     "HIT002505",
     "HIT020500",
     "MEV000100",
@@ -32,6 +33,8 @@ const char* const kYesNoKeys[] = {
 const char* const kExtraKeys[] = {
     "DUMMY",
     "KABOTYAAL",  // the pumpkins' line after their quake
+    // Villager scenes' keys that end in a letter.
+    "MEV00050A", "MEV01020A", "MEV01020B", "MEV01020C",
 };
 
 const char* const kScannedFolders[] = {"core",  "ui",     "battle", "enemies",

@@ -86,7 +86,7 @@ TEST_F(SceneEnterTest, AFieldEntryResetsTheSceneAndPlacesTheSavePoint) {
   ASSERT_NE(savePoint, nullptr);
   EXPECT_EQ(savePoint->villagerType, 0);
   EXPECT_EQ(savePoint->x, 2 * 32 - 16);
-  EXPECT_EQ(savePoint->y, 3 * 16 - 8);
+  EXPECT_EQ(savePoint->y, 3 * 16 - 24);  // its feet on the floor of row 2
   EXPECT_EQ(savePoint->z, 4 * 24 - 12);
   EXPECT_EQ(savePoint->objectId, 0);  // ids start again at every field entry
 

@@ -277,14 +277,15 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
                          "C_moveKodogu(13,0)", "C_hanyoDraw(2)"}},
       {"maomv6", 0, {}, {"C_moveKodogu(19,0)", "C_moveKodogu(18,0)", "C_moveKodogu(11,1)",
                          "C_moveKodogu(3,1)", "C_moveKodogu(17,0)"}},
-      // Families.
-      {"mrbt018", 20, {}, {"C_murabito(18,1000,2000,3000)"}},
+      // Families. A villager stands on the floor of its row (y 2000 lies in
+      // the row whose floor is at 2016) with its own half height.
+      {"mrbt018", 20, {}, {"C_murabito(18,1000,1984,3000)"}},
       {"mrbt018", 30, {}, {}},
       {"mrbt010", 40, {}, {}},
-      {"mrbt010", 50, {}, {"C_murabito(10,1000,2000,3000)"}},
+      {"mrbt010", 50, {}, {"C_murabito(10,1000,1988,3000)"}},
       {"mrbt060", 0, {{18, 1}}, {}},
-      {"mrbt060", 0, {{18, 2}}, {"C_murabito(60,1000,2000,3000)"}},
-      {"mrbtabc", 0, {}, {"C_murabito(0,1000,2000,3000)"}},
+      {"mrbt060", 0, {{18, 2}}, {"C_murabito(60,1000,1984,3000)"}},
+      {"mrbtabc", 0, {}, {"C_murabito(0,1000,1992,3000)"}},
       {"takara042", 0, {}, {"C_takara(1000,2000,3000,42)"}},
       {"takara-01", 0, {}, {"C_takara(1000,2000,3000,-1)"}},
       {"teki005", 0, {}, {"C_eSinboru(5,1000,1986,3000)"}},

@@ -11,6 +11,9 @@
 
 class C_bPlayer;
 
+// The party from --party (levels with their skills), else the start-up one,
+// at full HP and MP.
+void SetPlayrunParty(const std::vector<PlayrunPartyMember>& party);
 // Sets up a battle of an encounter to be requested on the field of map 1 in
 // the first frame, with the enemies' initiative (-1 none) and the party
 // (empty: the start-up party), as the battle:E[:I] start does.

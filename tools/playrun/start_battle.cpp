@@ -50,7 +50,7 @@ bool ParseInt(const std::string& text, int lo, int hi, int* out) {
 
 }  // namespace
 
-void BeginPlayrunBattle(int encounter, int initiative, const std::vector<PlayrunPartyMember>& party) {
+void SetPlayrunParty(const std::vector<PlayrunPartyMember>& party) {
   if (!party.empty()) {
     for (int c = 0; c < 4; ++c) g_partyMembership[c] = 0;
     for (const PlayrunPartyMember& m : party) {
@@ -61,6 +61,10 @@ void BeginPlayrunBattle(int encounter, int initiative, const std::vector<Playrun
   }
   RecomputeLevelsAndSkills(nullptr);
   FullRecover(AllCharacters);
+}
+
+void BeginPlayrunBattle(int encounter, int initiative, const std::vector<PlayrunPartyMember>& party) {
+  SetPlayrunParty(party);
   g_currentMap = kFieldMap;
   g_liveObjectList.push_front(new C_battleRequest(encounter, initiative));
 }

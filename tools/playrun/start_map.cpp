@@ -1,6 +1,7 @@
 // The map start: map M entered as a field scene, as a map change to tile
 // (X, Y, Z) leaves it, at story progress P (default 0): the room's field
-// player is placed on the tile. On a map whose room names no player (the
+// player is placed on the tile. --party sets the party as the battle start
+// does. On a map whose room names no player (the
 // title, the game-over screen) a camera holder stands on the tile instead.
 #include <climits>
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/scene.h"
 #include "field/map_info.h"
 #include "tools/playrun.h"
+#include "tools/playrun/battle.h"
 
 namespace {
 
@@ -71,6 +73,7 @@ bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
     *error = "map start: the story progress must be 0..810";
     return false;
   }
+  if (!args.party.empty()) SetPlayrunParty(args.party);
   g_currentMap = static_cast<int>(n[0]);
   g_storyProgress = static_cast<int>(progress);
   // The arrival a map change to this tile leaves for the next field player.
@@ -87,6 +90,6 @@ bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
 
 const PlayrunStartRow kMapStart{
     "map", "map:M:X:Y:Z[:P]  map M entered as a field scene, the player on tile X,Y,Z, story progress P",
-    &BeginMap};
+    &BeginMap, PlayrunTakesParty};
 
 }  // namespace

@@ -423,16 +423,22 @@ def check(source_dir, csv_dir):
 
     check_walked_to(grids, walkers, problems)
 
-    # Chests and symbols: once each, on floor a player walks to.
+    # Chests and symbols: once each, on floor a player walks to; villagers
+    # there too.
     placed = {}
+    villagers = 0
     for m, grid in sorted(grids.items()):
         walkable = set()
         for seen, _ in walkers[m].reached.values():
             walkable |= seen
         for name, x, y, z in grid.names:
-            if name not in rooms.CHEST_NAMES and name not in rooms.SYMBOL_NAMES:
+            villager = name.startswith("mrbt")
+            if name not in rooms.CHEST_NAMES and name not in rooms.SYMBOL_NAMES and not villager:
                 continue
-            placed.setdefault(name, []).append(m)
+            if not villager:
+                placed.setdefault(name, []).append(m)
+            else:
+                villagers += 1
             if (x, z, y + 1) not in walkable:
                 problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
                                 % (m, name, x, y, z))
@@ -451,8 +457,8 @@ def check(source_dir, csv_dir):
     objects = sum(len(v) for v in placed.values())
     gimmicks = check_blocks_water_rails(grids, walkers, problems)
     summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
-               "%d chests and symbols walked to, %d blocks, water and rail gimmicks over walked floor"
-               % (len(grids), linked_checked, len(takes), len(seen_maps), points, objects, gimmicks))
+               "%d chests and symbols and %d villagers walked to, %d blocks, water and rail gimmicks over walked floor"
+               % (len(grids), linked_checked, len(takes), len(seen_maps), points, objects, villagers, gimmicks))
     return problems, summary
 
 

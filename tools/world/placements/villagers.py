@@ -1,7 +1,125 @@
-"""(Nothing placed yet.)"""
+"""The villagers ("mrbt" and a type number, 1..126; the save point, type 0,
+is placed by scene entry at the map record's save-point cell).
 
-VOCABULARY = set()
+Each type lives in the village of the chapter its talk belongs to (the
+chapter digit of its dialogue keys: "HIT03..." and "MEV03..." are chapter 3),
+dealt in type order over that village's maps; a few stand where their event
+needs them: the rhythm-game host on map 113 beside the way to the rhythm
+game, the switch villager of the race on the race map 251. Every village map
+and every interior then has at least one ordinary villager. A villager stands
+on open floor with open floor all round, away from the ways in, so that it
+blocks no passage and has room to wander."""
+
+VOCABULARY = {"mrbt%03d" % t for t in range(1, 127)}
+
+# The village maps of each chapter, by the room-file prefix.
+CHAPTER_VILLAGES = {
+    0: "00sizukani", 1: "10ykmura", 2: "20hrmura", 3: "30sbmura", 4: "40syuraku",
+    5: "50whmura", 6: "60usmura", 7: "70kmmura", 8: "81maojo",
+}
+
+# Types by chapter: the chapter of their talk.
+CHAPTER_TYPES = {
+    0: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 76, 104, 105, 106, 109, 110,
+        111, 112, 113, 114, 115, 120, 121, 122, 123, 124, 125, 126],
+    1: [19, 20, 21, 22, 77],
+    2: [23, 24, 25, 26, 27, 28, 29, 30, 31, 32],
+    3: [33, 34, 35, 36, 37, 38, 39, 40, 41, 78, 79, 118, 119],
+    4: [42, 43, 44, 45, 46, 47, 48, 81, 82, 83, 84],
+    5: [49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 85, 86],
+    6: [61, 62, 63, 64, 65, 66, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96],
+    7: [67, 68, 69, 70, 71, 72, 73, 74, 75, 97, 98, 99, 100, 103, 117],
+    8: [101, 102, 107, 108],
+}
+
+# Types whose event needs them on a map of their own.
+FIXED_MAPS = {80: 113, 116: 251}
+
+# A traveller of chapter 2 resting on map 43, a small field room that also
+# holds a chest and an enemy symbol: the sample run talks, opens and fights
+# there on one screen.
+TRAVELLERS = [(28, 43)]
+
+# Ordinary talkers with no story window: the one a village map without other
+# villagers gets, by chapter.
+ORDINARY = {0: 1, 1: 19, 2: 23, 3: 34, 4: 43, 5: 49, 6: 64, 7: 67}
+
+# Types that answer with the ordinary talk whatever the story: a village map or
+# interior without one of them gets the chapter's ordinary talker.
+ALWAYS_TALK = {1, 2, 3, 4, 5, 6, 8, 14, 15, 16, 19, 20, 22, 23, 24, 28, 29, 32, 33, 34, 35, 38, 39,
+               40, 42, 43, 46, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 59, 63, 64, 65, 66, 67,
+               68, 69, 70, 78, 81, 90, 100, 103, 117, 118, 119}
+
+CLEARANCE = 3  # cells from every way in
+
+
+# The last chapter has no village: its few villagers stand in the castle's
+# first room that is not side-on.
+NO_VILLAGE = {8}
+
+
+def village_maps(rooms, world, chapter):
+    prefix = CHAPTER_VILLAGES[chapter]
+    maps = [r for r in rooms if world.field_map(r.mp) and r.mp.area == prefix and not r.mp.flat]
+    return maps[:1] if chapter in NO_VILLAGE else maps
+
+
+def interiors(rooms, world):
+    return [r for r in rooms if world.field_map(r.mp) and r.mp.name.endswith("_an")]
+
+
+def spots(room, world):
+    """Open floor with open floor all round at the same height, clear of the
+    ways in and of every object, farthest from the player's start first."""
+    taken = world.used_columns(room)
+    near = set()
+    for ex in room.mp.slots:
+        if ex is not None:
+            ax, _, az = world.arrival_point(ex)
+            near.add((int(ax) // 32, int(az) // 24))
+    near |= {(x - 1, z - 1) for m, x, _, z in world.wm.ARRIVAL_TILES if m == room.mp.id}
+    near |= {(x, z) for (x, _, z) in room.objects}
+    found = []
+    for c in sorted(room.ground, key=lambda c: (c[1], c[0])):
+        ring = [(c[0] + dx, c[1] + dz) for dx in (-1, 0, 1) for dz in (-1, 0, 1)]
+        if not all(world.open_floor(room, n, taken) and room.ground[n] == room.ground[c] for n in ring):
+            continue
+        if any(abs(c[0] - a[0]) + abs(c[1] - a[1]) < CLEARANCE for a in near):
+            continue
+        found.append(c)
+    return found
+
+
+def put(room, world, villager_type):
+    free = spots(room, world)
+    if not free:
+        raise world.RoomError("map %d: no open floor for villager %d" % (room.mp.id, villager_type))
+    # Spread the villagers of a map: each new one as far as can be from the others.
+    others = [(x, z) for (x, _, z), name in room.objects.items() if name.startswith("mrbt")]
+    if others:
+        spot = max(free, key=lambda c: (min(abs(c[0] - o[0]) + abs(c[1] - o[1]) for o in others), c))
+    else:
+        spot = free[len(free) // 2]
+    world.put_on_ground(room, spot, "mrbt%03d" % villager_type)
 
 
 def place(rooms, world):
-    pass
+    by_id = {r.mp.id: r for r in rooms}
+    for villager_type, m in sorted(FIXED_MAPS.items()) + TRAVELLERS:
+        put(by_id[m], world, villager_type)
+    for chapter, types in sorted(CHAPTER_TYPES.items()):
+        maps = village_maps(rooms, world, chapter)
+        if not maps:
+            raise world.RoomError("chapter %d has no village map for its villagers" % chapter)
+        for k, villager_type in enumerate(types):
+            put(maps[k % len(maps)], world, villager_type)
+        for room in maps if chapter not in NO_VILLAGE else []:
+            if not has_talker(room):
+                put(room, world, ORDINARY[chapter])
+    for room in interiors(rooms, world):
+        if not has_talker(room):
+            put(room, world, ORDINARY[0])
+
+
+def has_talker(room):
+    return any(name.startswith("mrbt") and int(name[4:]) in ALWAYS_TALK for name in room.objects.values())

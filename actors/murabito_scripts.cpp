@@ -1,0 +1,157 @@
+// The villager-script dispatcher and the protocol every villager script shares.
+#include "actors/murabito_scripts.h"
+
+#include <array>
+#include <iterator>
+
+#include "actors/murabito.h"
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/helpers.h"
+#include "core/kind_table.h"
+#include "core/scene.h"
+#include "events/event_scripts.h"
+
+namespace {
+
+// The events whose talk scripts the villager update tries, in order.
+constexpr int kTalkEvents[] = {
+    1,  25, 26, 29, 30, 32, 35, 44, 52,                      // ordinary talk and the early talkers
+    60, 62, 64, 65, 69, 70, 76, 78, 79, 84, 85, 87, 88, 94,  // story, quest and event villagers
+    96, 99, 103, 104, 108, 121, 122, 123, 126, 128, 129, 130, 131,
+};
+
+// The events whose participant scripts every villager runs, in order. Event 89
+// has its one step inline in the villager update, between 72 and 121.
+constexpr int kParticipantEvents[] = {21, 4, 8, 29, 58, 59, 61, 63, 68, 72, 121, 125, 113};
+
+static_assert(CheckKindTable<kEventIdLimit>(std::span<const int>(kTalkEvents), [](int e) { return e; })
+                  .Unique(),
+              "an event has at most one talk script");
+static_assert(CheckKindTable<kEventIdLimit>(std::span<const int>(kParticipantEvents),
+                                            [](int e) { return e; })
+                  .Unique(),
+              "an event has at most one participant script");
+
+using FamilyLookup = VillagerScripts (*)(int eventId);
+constexpr FamilyLookup kFamilies[] = {CommonVillagerScripts, StoryVillagerScripts,
+                                      QuestVillagerScripts, EventActorVillagerScripts};
+
+bool Listed(std::span<const int> events, int eventId) {
+  for (int e : events)
+    if (e == eventId) return true;
+  return false;
+}
+
+// The scripts of every event id, gathered once from the families.
+const std::array<VillagerScripts, kEventIdLimit>& ScriptIndex() {
+  static const std::array<VillagerScripts, kEventIdLimit> index = [] {
+    std::array<VillagerScripts, kEventIdLimit> built{};
+    for (int id = 0; id < kEventIdLimit; ++id) {
+      for (FamilyLookup family : kFamilies) {
+        const VillagerScripts found = family(id);
+        if (built[id].talk == nullptr && Listed(kTalkEvents, id)) built[id].talk = found.talk;
+        if (built[id].participant == nullptr && Listed(kParticipantEvents, id))
+          built[id].participant = found.participant;
+      }
+    }
+    return built;
+  }();
+  return index;
+}
+
+constexpr int kCuedCarrier = 89, kCuedCarrierType = 94;
+
+// Scripts park on these steps when they hand the event over to another
+// participant; the event-29 caller parks on 200 after a yes.
+bool ParkedAfterHandOver(int eventId, int step) {
+  switch (step) {
+    case 989: case 999: case 9898: case 9989: case 9999: return true;
+    default: return eventId == 29 && step == 200;
+  }
+}
+
+}  // namespace
+
+std::span<const int> VillagerTalkEvents() { return kTalkEvents; }
+std::span<const int> VillagerParticipantEvents() { return kParticipantEvents; }
+
+VillagerScripts FindVillagerScripts(int eventId) {
+  if (eventId < 0 || eventId >= kEventIdLimit) return {};
+  return ScriptIndex()[eventId];
+}
+
+void RunVillagerScripts(C_murabito& v) {
+  const VillagerScripts scripts = FindVillagerScripts(g_eventId);
+  if (g_talkTargetId == v.villagerType) {
+    if (v.eventStep == 0) {
+      v.scriptValueA = 0;
+      v.eventStep = 1;
+    }
+    if (scripts.talk != nullptr) scripts.talk(v);
+    if (v.eventStep == kScriptDone) EndEvent();
+  }
+  if (scripts.participant != nullptr) scripts.participant(v);
+  if (g_eventId == kCuedCarrier && v.villagerType == kCuedCarrierType && v.eventStep == 0) {
+    v.image = SheetCell(Sheet::MobEnemy2, 270);
+    v.eventStep = 100;
+  }
+}
+
+bool VillagerCarriesEvent() {
+  if (g_talkTargetId < 0 || FindVillagerScripts(g_eventId).talk == nullptr) return false;
+  for (C_obj* o : g_liveObjectList) {
+    auto* v = dynamic_cast<C_murabito*>(o);
+    if (v != nullptr && v->lifeState == 1 && v->villagerType == g_talkTargetId &&
+        !ParkedAfterHandOver(g_eventId, v->eventStep))
+      return true;
+  }
+  return false;
+}
+
+// ---- The shared protocol ----
+
+void FaceTalker(C_murabito& v) {
+  switch (v.talkSide) {
+    case 4: v.image = v.standImages[StandFront]; break;
+    case 3: v.image = v.standImages[StandBack]; break;
+    case 1: v.image = v.standImages[StandLeft]; break;
+    case 2: v.image = v.standImages[StandRight]; break;
+    default: break;
+  }
+}
+
+void StartLines(C_murabito& v, std::initializer_list<VillagerLine> lines) {
+  v.talkCount = 0;
+  for (const VillagerLine& line : lines) PushLine(v, line);
+  StartQueue(v);
+}
+
+void PushLine(C_murabito& v, const VillagerLine& line) {
+  v.PushTalk(line.window, line.key, line.hideWhenDone);
+}
+
+void StartQueue(C_murabito& v) {
+  v.talkState = 0;
+  v.talkCursor = 0;
+}
+
+bool LinesDone(C_murabito& v) { return v.RunTalkQueue(); }
+
+int TalkAnswer(C_murabito& v) { return v.GetTalkChoice(0); }
+
+void CloseLines(C_murabito& v) { v.CloseTalkWindows(); }
+
+void RaiseStoryTo(int value) {
+  if (g_storyProgress < value) g_storyProgress = value;
+}
+
+void AdvanceStory(int from, int to) {
+  if (g_storyProgress == from) g_storyProgress = to;
+}
+
+bool AllFlags52To57Set() {
+  for (int flag = 52; flag <= 57; ++flag)
+    if (g_eventFlags[flag] == 0) return false;
+  return true;
+}

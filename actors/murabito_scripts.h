@@ -1,0 +1,93 @@
+// Villager scripts: the small per-frame scripts through which villagers take
+// part in events. Two kinds:
+// - a talk script runs only for the villager whose type is g_talkTargetId
+//   (the one talked to, and every other villager of its type) and ends the
+//   event by setting its step to kScriptDone, or hands the event over by
+//   parking in a step no block tests;
+// - a participant script runs for every villager of its types while its event
+//   runs, whoever started it, and never ends the event.
+// Each script keeps its state in the villager's event step (zeroed by every
+// event start) and returns at once when g_eventId is not its event.
+//
+// Each family of scripts answers, in its own source, for the events it
+// scripts (the lookups below); the dispatcher asks the families in turn.
+#pragma once
+#include <initializer_list>
+#include <span>
+#include <string>
+
+class C_murabito;
+
+using VillagerScript = void (*)(C_murabito& villager);
+
+struct VillagerScripts {
+  VillagerScript talk = nullptr;         // for the villager talked to
+  VillagerScript participant = nullptr;  // for every villager while the event runs
+};
+
+// One lookup per family, each in the family's own source; {} for an event the
+// family does not script.
+VillagerScripts CommonVillagerScripts(int eventId);      // ordinary talk and the early story talkers
+VillagerScripts StoryVillagerScripts(int eventId);       // story villagers' talk
+VillagerScripts QuestVillagerScripts(int eventId);       // side-quest villagers
+VillagerScripts EventActorVillagerScripts(int eventId);  // villagers as event actors
+
+// The events with a talk script, in the order the villager update tries them,
+// and the events with participant scripts, in theirs.
+std::span<const int> VillagerTalkEvents();
+std::span<const int> VillagerParticipantEvents();
+
+// The scripts of an event, gathered from the families (an event outside the
+// two lists has none).
+VillagerScripts FindVillagerScripts(int eventId);
+
+// One event-mode frame of a villager: its talk script when it is the talk
+// target (then the end of the event when the script is done), then its
+// participant script.
+void RunVillagerScripts(C_murabito& villager);
+
+// True while the running event is carried by a villager: a talk script exists
+// for it and a live villager of g_talkTargetId's type is running it rather
+// than parked after handing it over. The stand-in for unwritten story scripts
+// leaves such an event alone.
+bool VillagerCarriesEvent();
+
+// ---- The shared protocol ----
+
+// Step values shared by every villager script.
+enum {
+  kScriptDone = 999999,  // the script is done; the villager update ends the event
+};
+
+// A line of a script: key, window (0 upper, 1 lower) and hide flag (1 hides
+// the window when its line is done).
+struct VillagerLine {
+  const char* key = nullptr;
+  int window = 0;
+  int hideWhenDone = 0;
+};
+
+// Turns the villager toward the player by talkSide: 4 front, 3 back, 1 left,
+// 2 right; any other value leaves the image.
+void FaceTalker(C_murabito& v);
+// Empties the talk queue, pushes the lines in order and starts the queue.
+void StartLines(C_murabito& v, std::initializer_list<VillagerLine> lines);
+// Appends one line to the queue without starting it again.
+void PushLine(C_murabito& v, const VillagerLine& line);
+// Restarts the queue after lines were pushed.
+void StartQueue(C_murabito& v);
+// Runs the talk queue one frame; true when every line was read.
+bool LinesDone(C_murabito& v);
+// The answer of window 0: 0 first choice (yes), 1 second, -1 no window.
+int TalkAnswer(C_murabito& v);
+void CloseLines(C_murabito& v);
+// Story progress: at least a value, and from one exact value to the next.
+void RaiseStoryTo(int value);
+void AdvanceStory(int from, int to);
+
+// Queues the ordinary-talk keys of the villager's type; does not reset or
+// start the queue.
+void QueueVillagerTalk(C_murabito& v);
+// Event flags 52 to 57 all non-zero.
+bool AllFlags52To57Set();
+
