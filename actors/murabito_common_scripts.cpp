@@ -572,8 +572,8 @@ void Event29Bystanders(C_murabito& v) {
   }
 }
 
-// Types 80 and 81 jump up in surprise and come down on cue; type 81 uses the
-// cells 12 further on.
+// Types 80 and 81 jump up in surprise and come down on cue; type 81's cells
+// mostly lie 12 further on.
 void Event58Jumpers(C_murabito& v) {
   if (g_eventId != 58 || (v.villagerType != 80 && v.villagerType != 81)) return;
   const int o = v.villagerType == 81 ? 12 : 0;
@@ -609,7 +609,8 @@ void Event58Jumpers(C_murabito& v) {
   }
   if (v.eventStep == 400 && g_eventPhase >= 300) v.eventStep = 500;
   if (v.eventStep == 500) {
-    AnimateOnVillagerSheet(v, 189 + o, 191 + o, 2);
+    const int landed = v.villagerType == 81 ? 198 : 189;  // the landing cells lie 9 apart
+    AnimateOnVillagerSheet(v, landed, landed + 2, 2);
     if (g_eventPhase >= 400) {
       v.image = SheetCell(Sheet::Villager, 181 + o);
       v.eventStep = 600;

@@ -435,4 +435,61 @@ TEST_F(Villagers, ThePlayerTalksToTheFirstBesideItAndIsPromptedOnlyWhenFacing) {
   EXPECT_EQ(p->promptKind, 1);
 }
 
+TEST_F(Villagers, TheJumpersOfEvent58FollowTheCues) {
+  const struct {
+    int type, standing, landedFirst;
+  } cases[] = {{80, 181, 189}, {81, 193, 198}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type);
+    C_murabito* v = Villager(c.type);
+    const double z = v->z;
+    g_updateMode = ModeEvent;
+    g_eventId = 58;
+    g_eventPhase = 0;
+    v->eventStep = 0;
+    v->Update();
+    EXPECT_EQ(v->image, kVillagerBase + c.standing);
+    EXPECT_EQ(v->z, z - 12);
+    g_eventPhase = 200;  // both cues at once: the effect, then the jump
+    v->Update();
+    EXPECT_EQ(v->eventStep, 300);
+    for (int frame = 0; frame < 400 && v->eventStep == 300; ++frame) v->Update();
+    EXPECT_EQ(v->eventStep, 400);
+    EXPECT_EQ(v->y, 160 - v->halfY);  // wherever it landed
+    g_eventPhase = 300;
+    v->Update();
+    v->Update();
+    EXPECT_GE(v->image, kVillagerBase + c.landedFirst);
+    EXPECT_LE(v->image, kVillagerBase + c.landedFirst + 2);
+    g_eventPhase = 400;
+    v->Update();
+    EXPECT_EQ(v->image, kVillagerBase + c.standing);
+    EXPECT_EQ(v->eventStep, 600);
+    EXPECT_EQ(g_eventId, 58);  // participants never end the event
+    Clear();
+  }
+}
+
+TEST_F(Villagers, TheRunnerLeavesOnlyPastTheRightEdgeOfTheView) {
+  C_murabito* v = Villager(60, 100);
+  g_updateMode = ModeEvent;
+  g_eventId = 21;
+  g_eventPhase = 10;
+  g_cameraX = 1000;
+  v->Update();
+  EXPECT_EQ(g_eventFlags[18], 1);
+  ReadLines(*v, 0);
+  EXPECT_EQ(v->eventStep, 20);
+  int frames = 0;
+  while (v->lifeState == 1 && frames < 500) {
+    v->Update();
+    ++frames;
+  }
+  EXPECT_EQ(v->lifeState, 2);
+  EXPECT_GT(v->x, 1000 + 612);
+  EXPECT_LE(v->x, 1000 + 612 + 15);
+  EXPECT_EQ(g_eventPhase, 20);
+  EXPECT_EQ(g_eventVarA, 1);  // the bang past x 448
+}
+
 }  // namespace

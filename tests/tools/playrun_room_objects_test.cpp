@@ -69,7 +69,8 @@ class PlayrunRoomObjects : public ::testing::Test {
 };
 
 TEST_F(PlayrunRoomObjects, EnteringAMapListsWhatItsRoomNamesInListOrder) {
-  // Map 43: the player, a chest, an enemy symbol, and the map's save point.
+  // Map 43: the player, a chest, a villager, an enemy symbol, and the map's
+  // save point.
   const std::vector<std::string> names = RoomNames("22mayoi_i");
   ASSERT_NE(std::find(names.begin(), names.end(), "takara007"), names.end());
   ASSERT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.rfind("teki", 0) == 0; }));
@@ -82,6 +83,8 @@ TEST_F(PlayrunRoomObjects, EnteringAMapListsWhatItsRoomNamesInListOrder) {
       made.push_back("pauseMenu");
     } else if (n.rfind("teki", 0) == 0) {
       made.push_back("eSinboru:" + std::to_string(std::stoi(n.substr(4))));
+    } else if (n.rfind("mrbt", 0) == 0) {
+      made.push_back("murabito:" + std::to_string(std::stoi(n.substr(4))));
     } else if (n.rfind("takara", 0) == 0) {
       made.push_back("takara:" + std::to_string(std::stoi(n.substr(6))));
     } else {
