@@ -37,6 +37,32 @@ const char* const kExtraKeys[] = {
     "MEV00050A", "MEV01020A", "MEV01020B", "MEV01020C",
 };
 
+// Further questions of the villagers: yes / no like the keys above, or
+// numbered choices (quizzes, three ways, a difficulty, a yes that is not the
+// first choice) with how many.
+struct QuestionKey {
+  const char* key;
+  int choices;  // 0: yes / no
+};
+const QuestionKey kQuestionKeys[] = {
+    {"MEV040106", 0}, {"MEV040118", 2}, {"MEV040428", 0}, {"MEV040429", 0}, {"MEV060122", 0},
+    {"MEV060123", 3}, {"MEV060124", 3}, {"MEV060126", 3}, {"MEV060314", 0}, {"MEV060315", 0},
+    {"MEV060316", 0}, {"MEV060318", 0}, {"MEV060520", 0}, {"MEV060632", 0}, {"MEV060633", 0},
+    {"MEV070213", 0}, {"MEV070214", 0}, {"MEV070420", 2}, {"HIT061206", 0}, {"HIT061211", 0},
+    {"HIT061215", 0}, {"HIT071400", 0}, {"HIT002203", 0}, {"HIT071606", 0}, {"HIT071607", 0},
+    {"HIT010502", 0}, {"HIT010503", 0}, {"HIT002802", 0}, {"HIT060002", 4}, {"HIT060003", 4},
+    {"HIT060004", 4}, {"HIT060005", 4}, {"HIT002808", 4}, {"HIT002809", 4}, {"HIT002810", 4},
+    {"HIT002811", 4}, {"HIT002812", 4}, {"HIT002813", 4}, {"HIT002814", 4}, {"HIT002815", 4},
+    {"HIT002816", 4}, {"HIT002817", 4},
+};
+
+// -1 for a key without a question here, 0 for yes / no, else the choices.
+int QuestionChoices(const std::string& key) {
+  for (const QuestionKey& k : kQuestionKeys)
+    if (key == k.key) return k.choices;
+  return -1;
+}
+
 const char* const kScannedFolders[] = {"core",  "ui",     "battle", "enemies",
                                        "field", "actors", "events", "screens"};
 
@@ -134,12 +160,18 @@ std::string Record(const std::string& key, bool yesNo) {
   f[0] = key;
   f[3] = ja;
   f[18] = en;
+  const int n = QuestionChoices(key);
+  if (n == 0) yesNo = true;
   if (yesNo) {
     f[13] = "2";
     f[14] = Utf8(u8"はい");
     f[15] = Utf8(u8"いいえ");
     f[19] = Utf8(u8"ＹＥＳ");
     f[20] = Utf8(u8"ＮＯ");
+  } else if (n > 0) {
+    static const char8_t* const kNumbers[4] = {u8"１", u8"２", u8"３", u8"４"};
+    f[13] = std::to_string(n);
+    for (int i = 0; i < n && i < 4; ++i) f[14 + i] = f[19 + i] = Utf8(kNumbers[i]);
   }
   std::string line;
   for (int i = 0; i < 24; ++i) line += f[i] + (i < 23 ? "," : "\n");
