@@ -6,10 +6,14 @@
 
 #include <algorithm>
 
+#include "actors/bikuri_house.h"
 #include "actors/defeated_symbols.h"
 #include "actors/e_sinboru.h"
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
+#include "actors/titoseame.h"
+#include "actors/yk_dekahan.h"
+#include "actors/yk_enemies.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
 #include "core/obj.h"
@@ -167,8 +171,8 @@ constexpr FieldObjectNameRow kNames[] = {
     N("banatk1", [](double x, double y, double z) { Gimmick(29, 4, 0, 0, x, y + 64, z); }),
     N("banau", [](double x, double y, double z) { Gimmick(29, 0, 0, 0, x, y, z); }),
     N("bdai", [](double x, double y, double z) { Block(5, x, y, z); }),
-    N("bikuri", [](double x, double y, double z) { SpawnStandIn("C_bikuriHouse", "bikuriHouse", {0}, {x, y, z}); }),
-    N("bikurim", [](double x, double y, double z) { SpawnStandIn("C_bikuriHouse", "bikuriHouse", {1}, {x, y, z}); }),
+    N("bikuri", [](double x, double y, double z) { SpawnObject(new C_bikuriHouse(0, x, y, z), ListEnd::Front); }),
+    N("bikurim", [](double x, double y, double z) { SpawnObject(new C_bikuriHouse(1, x, y, z), ListEnd::Front); }),
     N("bisidai", [](double x, double y, double z) { Block(6, x, y, z); }),
     N("block1", [](double x, double y, double z) { Block(1, x, y, z); }),
     N("block2", [](double x, double y, double z) { Block(2, x, y, z); }),
@@ -254,7 +258,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("haguruh", [](double x, double y, double z) { Efect(111, 0, x, y + 8, z); }),
     N("hagurum", [](double x, double y, double z) { Efect(111, 1, x, y + 8, z); }),
     N("hirodai", [](double x, double y, double z) { Block(7, x, y, z); }),
-    N("hitotume", [](double x, double y, [[maybe_unused]] double z) { SpawnStandIn("C_ykHitotume", "ykHitotume", {}, {x, y}); }),
+    N("hitotume", [](double x, double y, [[maybe_unused]] double z) { SpawnObject(new C_ykHitotume(x, y), ListEnd::Front); }),
     N("hiyatyu", [](double x, double y, double z) { Gimmick(52, 0, 0, 0, x, y, z); }),
     N("hunsui", [](double x, double y, double z) { Efect(30, 0, x, y - 32, z); Efect(31, 0, x, y - 37, z); Efect(32, 0, x, y - 21, z); }),
     N("kabosu1", [](double x, double y, double z) { Gimmick(9, 0, 0, 0, x + 16, y, z); }),
@@ -274,7 +278,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("kanibh", [](double x, double y, double z) { Efect(56, 0, x + 16, y - 32, z - 12); Efect(57, 0, x + 16, y - 16, z - 12); Efect(58, 0, x + 16, y, z - 12); Efect(59, 0, x + 16, y + 16, z - 12); Efect(55, 0, x + 16, y + 16, z - 12); }),
     N("kanitew", [](double x, double y, double z) { Efect(65, 0, x + 16, y - 24, z - 12); Efect(69, 0, x + 16, y - 8, z - 12); Efect(70, 0, x + 16, y + 8, z - 12); Efect(68, 0, x + 16, y + 8, z - 12); }),
     N("kansakw", [](double x, double y, double z) { Efect(65, 0, x + 16, y - 12, z - 12); Efect(73, 0, x + 16, y + 4, z - 12); Efect(74, 0, x + 16, y + 20, z - 12); Efect(68, 0, x + 16, y + 20, z - 12); }),
-    N("karakasa", [](double x, double y, [[maybe_unused]] double z) { SpawnStandIn("C_ykKarakasa", "ykKarakasa", {}, {x, y}); }),
+    N("karakasa", [](double x, double y, [[maybe_unused]] double z) { SpawnObject(new C_ykKarakasa(x, y), ListEnd::Front); }),
     N("keihin1", [](double x, double y, double z) { CranePrize(1, 1, x, y, z); }, [] { return g_storyProgress >= 610 || g_eventFlags[28] != 0; }),
     N("keihin2", [](double x, double y, double z) { CranePrize(1, 2, x, y, z); }, [] { return g_storyProgress >= 610 || g_eventFlags[28] != 0; }),
     N("keihin3", [](double x, double y, double z) { CranePrize(2, 3, x, y, z); }, [] { return g_storyProgress >= 610 || g_eventFlags[28] != 0; }),
@@ -423,12 +427,12 @@ constexpr FieldObjectNameRow kNames[] = {
     N("tenbatu", [](double x, double y, double z) { Gimmick(62, 0, 0, 0, x + 16, y - 38, z + 12); }, [] { return g_storyProgress < 610; }),
     N("tetugosi", [](double x, double y, double z) { Gimmick(33, 0, 0, 0, x + 16, y, z); }, [] { return g_eventFlags[12] == 0; }),
     N("title", MakeTitle),
-    N("titose0", [](double x, double y, double z) { SpawnStandIn("C_titoseame", "titoseame", {0, 1}, {x, y, z}); }),
-    N("titose1", [](double x, double y, double z) { SpawnStandIn("C_titoseame", "titoseame", {1, 1}, {x, y, z}); }),
-    N("titose2", [](double x, double y, double z) { SpawnStandIn("C_titoseame", "titoseame", {2, 1}, {x, y, z}); }),
-    N("titose3", [](double x, double y, double z) { SpawnStandIn("C_titoseame", "titoseame", {3, 1}, {x, y, z}); }),
-    N("titose4", [](double x, double y, double z) { SpawnStandIn("C_titoseame", "titoseame", {4, 1}, {x, y, z}); }),
-    N("titosecr", [](double x, double y, double z) { SpawnStandIn("C_titoseCreate", "titoseCreate", {}, {x, y, z}); }),
+    N("titose0", [](double x, double y, double z) { SpawnObject(new C_titoseame(0, 1, x, y, z), ListEnd::Front); }),
+    N("titose1", [](double x, double y, double z) { SpawnObject(new C_titoseame(1, 1, x, y, z), ListEnd::Front); }),
+    N("titose2", [](double x, double y, double z) { SpawnObject(new C_titoseame(2, 1, x, y, z), ListEnd::Front); }),
+    N("titose3", [](double x, double y, double z) { SpawnObject(new C_titoseame(3, 1, x, y, z), ListEnd::Front); }),
+    N("titose4", [](double x, double y, double z) { SpawnObject(new C_titoseame(4, 1, x, y, z), ListEnd::Front); }),
+    N("titosecr", [](double x, double y, double z) { SpawnObject(new C_titoseCreate(x, y, z), ListEnd::Front); }),
     N("torace", [](double x, double y, double z) { SpawnObject(new C_torace(x, y, z), ListEnd::Front); Gimmick(67, 0, 0, 0, x, y, z); }, [] { return g_storyProgress >= 620; }),
     N("torogate", [](double x, double y, double z) { Gimmick(1, 0, 0, 0, x, y, z); }),
     N("torokol", [](double x, double y, double z) { SpawnObject(new C_toroko(3, x, y, z), ListEnd::Front); }),
@@ -464,12 +468,12 @@ constexpr FieldObjectNameRow kNames[] = {
     N("yabumato6", [](double x, double y, double z) { Gimmick(26, 5, 0, 0, x, y, z); }),
     N("yabuuma", [](double x, double y, double z) { Gimmick(25, 0, 0, 0, x, y, z); }),
     N("yasiha", [](double x, double y, double z) { Gimmick(34, 0, 0, 0, x, y, z); }),
-    N("ykdekaha2", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_ykDekahan", "ykDekahan", {}, {-256.0}); }),
-    N("ykdekahan", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_ykDekahan", "ykDekahan", {}, {768.0}); }),
-    N("ykgyozan", [](double x, double y, [[maybe_unused]] double z) { SpawnStandIn("C_ykGyozan", "ykGyozan", {}, {x, y}); }),
-    N("ykitibo", [](double x, double y, [[maybe_unused]] double z) { SpawnStandIn("C_ykItibo", "ykItibo", {}, {x, y}); }),
-    N("ykkanih", [](double x, double y, [[maybe_unused]] double z) { SpawnStandIn("C_ykKani", "ykKani", {1}, {x, y}); }),
-    N("ykkaniy", [](double x, double y, [[maybe_unused]] double z) { SpawnStandIn("C_ykKani", "ykKani", {0}, {x, y}); }),
+    N("ykdekaha2", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnObject(new C_ykDekahan(-256.0), ListEnd::Front); }),
+    N("ykdekahan", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnObject(new C_ykDekahan(768.0), ListEnd::Front); }),
+    N("ykgyozan", [](double x, double y, [[maybe_unused]] double z) { SpawnObject(new C_ykGyozan(x, y), ListEnd::Front); }),
+    N("ykitibo", [](double x, double y, [[maybe_unused]] double z) { SpawnObject(new C_ykItibo(x, y), ListEnd::Front); }),
+    N("ykkanih", [](double x, double y, [[maybe_unused]] double z) { SpawnObject(new C_ykKani(1, x, y), ListEnd::Front); }),
+    N("ykkaniy", [](double x, double y, [[maybe_unused]] double z) { SpawnObject(new C_ykKani(0, x, y), ListEnd::Front); }),
     N("ylhaseh", [](double x, double y, double z) { Gimmick(50, 3, 2, 0, x + 64, y, z); }),
     N("ylhasehh", [](double x, double y, double z) { Gimmick(50, 3, 3, 0, x + 64, y, z); }),
     N("ylhasem", [](double x, double y, double z) { Gimmick(50, 1, 2, 0, x - 64, y, z); }),

@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "actors/bikuri_house.h"
 #include "actors/e_sinboru.h"
 #include "actors/murabito.h"
+#include "actors/titoseame.h"
+#include "actors/yk_dekahan.h"
+#include "actors/yk_enemies.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "field/block.h"
@@ -81,6 +85,18 @@ std::string Describe(const C_obj* o) {
     return "C_torace(" + Num(r->x) + "," + Num(r->y) + "," + Num(r->z) + ")";
   if (auto* k = dynamic_cast<const C_kaitenSenro*>(o))
     return "C_kaitenSenro(" + Num(k->x) + "," + Num(k->y) + "," + Num(k->z) + ")";
+  // Field enemies: the small ones and the hand take no depth (they walk at z 12).
+  if (auto* k = dynamic_cast<const C_ykKani*>(o))
+    return "C_ykKani(" + std::to_string(k->variant) + "," + Num(k->x) + "," + Num(k->y) + ")";
+  if (auto* h = dynamic_cast<const C_ykHitotume*>(o)) return "C_ykHitotume(" + Num(h->x) + "," + Num(h->y) + ")";
+  if (auto* d = dynamic_cast<const C_ykDekahan*>(o)) return "C_ykDekahan(" + Num(d->x) + ")";
+  if (auto* b = dynamic_cast<const C_bikuriHouse*>(o))
+    return "C_bikuriHouse(" + std::to_string(b->variant) + "," + Num(b->x) + "," + Num(b->y) + "," + Num(b->z) + ")";
+  // A walker stands on its track's depth row; the spawner on the floor of its row.
+  if (auto* t = dynamic_cast<const C_titoseame*>(o))
+    return "C_titoseame(" + std::to_string(t->trackIndex) + "," + Num(t->x) + "," + Num(t->y) + "," + Num(t->z) + ")";
+  if (auto* c = dynamic_cast<const C_titoseCreate*>(o))
+    return "C_titoseCreate(" + Num(c->x) + "," + Num(c->y) + "," + Num(c->z) + ")";
   if (auto* w = dynamic_cast<const C_namisei*>(o)) return "C_namisei(" + Num(w->y) + ")";
   if (auto* h = dynamic_cast<const C_hanyoDraw*>(o)) return "C_hanyoDraw(" + std::to_string(h->drawKind) + ")";
   if (dynamic_cast<const C_ame*>(o)) return "C_ame()";
@@ -136,7 +152,10 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
       {"ykkanih", 0, {}, {"C_ykKani(1,1000,2000)"}},
       {"ykdekahan", 0, {}, {"C_ykDekahan(768)"}},
       {"ykdekaha2", 0, {}, {"C_ykDekahan(-256)"}},
-      {"titose3", 0, {}, {"C_titoseame(3,1,1000,2000,3000)"}},
+      {"titose3", 0, {}, {"C_titoseame(3,1000,2000,252)"}},
+      {"titosecr", 0, {}, {"C_titoseCreate(1000,2004,3000)"}},
+      {"hitotume", 0, {}, {"C_ykHitotume(1000,2000)"}},
+      {"bikurim", 0, {}, {"C_bikuriHouse(1,1000,2000,3000)"}},
       // Gimmicks.
       {"swgate2", 0, {}, {"C_evSikake(2,780,0,0,1016,1896,3000)"}},
       {"pdoor", 280, {}, {"C_evSikake(4,0,0,0,1016,1968,3000)"}},

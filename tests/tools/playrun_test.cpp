@@ -192,8 +192,8 @@ TEST_F(PlayrunTest, SameSeedAndButtonsGiveByteIdenticalFramesAndStateLogs) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : log[0].items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "map", "progress", "mode", "player",
-                                            "battle", "event", "talk", "money", "roomObjects",
-                                            "test_parity"}));
+                                            "battle", "event", "talk", "money", "fieldEnemies",
+                                            "roomObjects", "test_parity"}));
   for (size_t i = 0; i < log.size(); ++i) {
     EXPECT_EQ(log[i]["frame"], i);
     EXPECT_EQ(log[i]["scene"], SceneStateRun);

@@ -29,6 +29,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate as gen  # noqa: E402
 import rooms  # noqa: E402
 import world_model as wm  # noqa: E402
+from placements import field_enemies  # noqa: E402
 
 JUMP_ROWS = 5        # a jump lifts the feet about 5 rows (90 pixels)
 SPRING_ROWS = 14     # a spring about 14 (225 pixels)
@@ -415,6 +416,15 @@ def check(source_dir, csv_dir):
             placed.setdefault(name, []).append(m)
             if (x, z, y + 1) not in walkable:
                 problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
+                                % (m, name, x, y, z))
+    # Field enemies that stand on the floor: on floor a player walks too.
+    for m, grid in sorted(grids.items()):
+        walkable = set()
+        for seen, _ in walkers[m].reached.values():
+            walkable |= seen
+        for name, x, y, z in grid.names:
+            if name in field_enemies.GROUND_NAMES and (x, z, y + 1) not in walkable:
+                problems.append("map %d: the field enemy %s at (%d, %d, %d) stands where no player walks"
                                 % (m, name, x, y, z))
     for name in sorted(rooms.CHEST_NAMES | rooms.SYMBOL_NAMES):
         if len(placed.get(name, [])) != 1:
