@@ -13,6 +13,7 @@
 #include <time.h>
 
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -40,6 +41,7 @@ struct Cell {
   std::shared_ptr<Sheet> sheet;
   int x = 0, y = 0, w = 0, h = 0;
   pixman_image_t* image = nullptr;  // made at the first draw
+  PixelVector packed;               // made at the first rotated draw
 };
 
 std::vector<Cell> s_cells;
@@ -180,6 +182,22 @@ pixman_image_t* CellImage(int handle, int* width, int* height) {
   *width = cell.w;
   *height = cell.h;
   return cell.image;
+}
+
+const uint32_t* CellPackedPixels(int handle, int* width, int* height) {
+  pixman_image_t* image = CellImage(handle, width, height);
+  if (!image) return nullptr;
+  Cell& cell = s_cells[static_cast<size_t>(handle - s_handleBase - 1)];
+  const uint32_t* bits = pixman_image_get_data(image);
+  if (cell.w == cell.sheet->width) return bits;
+  if (cell.packed.empty()) {
+    const size_t w = static_cast<size_t>(cell.w);
+    cell.packed.resize(w * static_cast<size_t>(cell.h));
+    for (int y = 0; y < cell.h; ++y)
+      std::memcpy(cell.packed.data() + w * y, bits + static_cast<size_t>(y) * cell.sheet->width,
+                  w * 4);
+  }
+  return cell.packed.data();
 }
 
 void ReleaseAllImages() {

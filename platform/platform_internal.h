@@ -31,12 +31,19 @@ struct DrawState {
   int filter = 0;      // 0 nearest, 1 bilinear
 };
 extern DrawState g_draw;
+// Tests only: turned nearest-neighbour draws go through pixman, the reference
+// that the rasterizer's own path for them must match pixel for pixel.
+extern bool g_turnedDrawsThroughPixman;
 void ResetDrawState();
 
 // --- Images ---
 // The cell's own pixman image (referencing the sheet's pixels), or null when
 // the handle is not a valid image. Waits for a sheet still being decoded.
 union pixman_image* CellImage(int handle, int* width, int* height);
+// The cell's pixels with its rows one after another (a copy kept with the cell
+// when the sheet is wider than the cell), or null like CellImage. A rotated
+// draw reads across rows, which in a wide sheet lie pages apart.
+const uint32_t* CellPackedPixels(int handle, int* width, int* height);
 void ReleaseAllImages();
 
 // --- Sound ---

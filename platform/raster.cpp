@@ -4,6 +4,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,7 @@
 namespace platform_detail {
 
 DrawState g_draw;
+bool g_turnedDrawsThroughPixman = false;
 
 void ResetDrawState() { g_draw = DrawState{}; }
 
@@ -105,6 +107,99 @@ void CompositeOverFrame(pixman_image_t* src, int alpha, int x0, int y0, int x1, 
   pixman_image_composite32(PIXMAN_OP_OVER, src, mask, FrameImage(), x0 - srcOriginX,
                            y0 - srcOriginY, 0, 0, x0, y0, x1 - x0, y1 - y0);
   if (mask) pixman_image_unref(mask);
+}
+// Each byte of x times a / 255, rounded as pixman rounds it.
+inline uint32_t MulBytes(uint32_t x, uint32_t a) {
+  uint32_t rb = (x & 0x00FF00FFu) * a + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t ag = ((x >> 8) & 0x00FF00FFu) * a + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// Byte-wise x + y, each byte saturated at 255.
+inline uint32_t AddBytesSaturated(uint32_t x, uint32_t y) {
+  uint32_t rb = (x & 0x00FF00FFu) + (y & 0x00FF00FFu);
+  rb = (rb | (0x01000100u - ((rb >> 8) & 0x00FF00FFu))) & 0x00FF00FFu;
+  uint32_t ag = ((x >> 8) & 0x00FF00FFu) + ((y >> 8) & 0x00FF00FFu);
+  ag = (ag | (0x01000100u - ((ag >> 8) & 0x00FF00FFu))) & 0x00FF00FFu;
+  return rb | (ag << 8);
+}
+
+long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
+long long CeilDiv(long long a, long long b) { return -FloorDiv(-a, b); }
+
+// Narrows the steps [from, to) to those i with 0 <= start + i * step < limit.
+void KeepInside(long long start, long long step, long long limit, long long& from,
+                long long& to) {
+  long long lo = from, hi = to;
+  if (step == 0) {
+    if (start < 0 || start >= limit) hi = lo;
+  } else if (step > 0) {
+    lo = CeilDiv(-start, step);
+    hi = CeilDiv(limit - start, step);
+  } else {
+    lo = FloorDiv(start - limit, -step) + 1;
+    hi = FloorDiv(start, -step) + 1;
+  }
+  from = std::max(from, lo);
+  to = std::min(to, hi);
+}
+
+// A nearest-neighbour draw of a turned cell over the frame, pixel for pixel
+// what pixman's affine fetch and OVER give, but reading only the part of each
+// row that lands on the cell and blending as it reads: spinning sprites are
+// the heaviest thing a battle draws. As pixman: a row starts at the source
+// point of its first pixel centre, one fixed-point step lower, and walks by
+// the matrix's first column; sources outside the cell are transparent.
+// False, with nothing drawn, when a source point leaves pixman's 16.16 range
+// (pixman's own result is then the reference).
+bool DrawTurnedNearest(const uint32_t* pixels, int w, int h, const pixman_transform_t& t, int alpha,
+                       int x0, int y0, int x1, int y1, int originX, int originY) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, static_cast<int>(kFrameWidth));
+  y1 = std::min(y1, static_cast<int>(kFrameHeight));
+  if (x0 >= x1 || y0 >= y1) return true;
+  const long long n = x1 - x0;
+  const long long ux = t.matrix[0][0], uy = t.matrix[1][0];
+  struct RowStart {
+    long long x, y;
+  };
+  RowStart starts[kFrameHeight];
+  for (int row = y0; row < y1; ++row) {
+    pixman_vector_t v;
+    v.vector[0] = pixman_int_to_fixed(x0 - originX) + pixman_fixed_1 / 2;
+    v.vector[1] = pixman_int_to_fixed(row - originY) + pixman_fixed_1 / 2;
+    v.vector[2] = pixman_fixed_1;
+    if (!pixman_transform_point_3d(&t, &v)) return false;
+    const long long sx = static_cast<long long>(v.vector[0]) - pixman_fixed_e;
+    const long long sy = static_cast<long long>(v.vector[1]) - pixman_fixed_e;
+    for (long long end : {sx, sx + (n - 1) * ux, sy, sy + (n - 1) * uy})
+      if (end < INT32_MIN || end > INT32_MAX) return false;
+    starts[row - y0] = {sx, sy};
+  }
+  const long long limitX = static_cast<long long>(w) << 16, limitY = static_cast<long long>(h) << 16;
+  const uint32_t fade = static_cast<uint32_t>(alpha);
+  for (int row = y0; row < y1; ++row) {
+    const RowStart start = starts[row - y0];
+    long long from = 0, to = n;
+    KeepInside(start.x, ux, limitX, from, to);
+    KeepInside(start.y, uy, limitY, from, to);
+    uint32_t* out = s_frame + static_cast<size_t>(row) * kFrameWidth + x0;
+    long long sx = start.x + from * ux, sy = start.y + from * uy;
+    for (long long i = from; i < to; ++i, sx += ux, sy += uy) {
+      uint32_t p = pixels[static_cast<size_t>(sy >> 16) * w + static_cast<size_t>(sx >> 16)];
+      if (p == 0) continue;
+      if (fade != 255) p = MulBytes(p, fade);
+      const uint32_t a = p >> 24;
+      if (a == 255)
+        out[i] = p;
+      else if (p != 0)
+        out[i] = AddBytesSaturated(p, MulBytes(out[i], 255 - a));
+    }
+  }
+  return true;
 }
 }  // namespace
 
@@ -211,6 +306,14 @@ int DrawImageRotatedScaled(float x, float y, double scale, double angle, int han
     pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
     CompositeOverFrame(src, alpha, x0, y0, x1, y1, ox - w / 2, oy - h / 2);
   } else if (pixman_transform_from_pixman_f_transform(&t, &ft)) {
+    const bool turned = t.matrix[0][1] != 0 || t.matrix[1][0] != 0;
+    if (turned && g_draw.filter == 0 && !g_turnedDrawsThroughPixman) {
+      const uint32_t* pixels = tinted ? tintStore.data() : CellPackedPixels(handle, &w, &h);
+      if (pixels && DrawTurnedNearest(pixels, w, h, t, alpha, x0, y0, x1, y1, ox, oy)) {
+        if (tinted) pixman_image_unref(src);
+        return 0;
+      }
+    }
     pixman_image_set_transform(src, &t);
     pixman_image_set_filter(src, g_draw.filter == 1 ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                             nullptr, 0);

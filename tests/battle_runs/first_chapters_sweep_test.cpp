@@ -39,23 +39,19 @@ struct Encounter {
   // The level of the guarded party: low, so the enemies get their turns, but
   // high enough to beat the bosses and the tough chest within the frame limit.
   int level;
-  // The guard bot blocks every guardable hit. Not yet where one attack runs
-  // through several members in a row (the rolling dynamite, the mine cart):
-  // there it still misses some, and only the win is checked.
-  bool botBlocksAll = true;
-  // The idle party loses within the frame limit. The new graduate's weak
-  // blows and minute-long waits for his cue take longer; there only the
-  // damage is checked.
-  bool idleLosesInTime = true;
+  // The idle party: this many members at level 1. The new graduate hits for
+  // 2 about once a round (20 s), and waits a minute for his cue on his first
+  // turn: against him only one member falls within the frame limit.
+  int idleMembers = 2;
 };
 
 constexpr Encounter kEncounters[] = {
-    {0, true, 1}, {1, true, 1}, {2, true, 1, true, false}, {3, true, 1},
+    {0, true, 1}, {1, true, 1}, {2, true, 1, 1}, {3, true, 1},
     {4, true, 1}, {5, true, 1}, {6, true, 1}, {7, true, 4},
     {8, true, 1}, {9, true, 1}, {10, true, 1}, {11, false, 1},
     {12, true, 1}, {13, true, 1}, {14, false, 1}, {15, true, 1},
-    {16, true, 1}, {17, true, 1}, {18, true, 6}, {19, true, 1, false},
-    {20, true, 1, false}, {21, true, 1, false}, {22, true, 4}, {23, true, 1},
+    {16, true, 1}, {17, true, 1}, {18, true, 6}, {19, true, 1},
+    {20, true, 1}, {21, true, 1}, {22, true, 4}, {23, true, 1},
     {141, true, 1}, {142, true, 1},
 };
 
@@ -160,11 +156,12 @@ bool Chosen(int encounter, uint32_t seed, bool guarded) {
 
 TEST_P(FirstChaptersSweep, GuardedWinsUnhurtAndUnguardedLosesWhereItCan) {
   const Encounter e = GetParam();
-  // Guarded, the whole party wins in the end; unguarded and idle, two members
-  // at level 1 lose.
+  // Guarded, the whole party wins in the end; unguarded and idle, a weak party
+  // at level 1 loses.
   const std::vector<PlayrunPartyMember> party = {{0, e.level}, {1, e.level}, {2, e.level},
                                                  {3, e.level}};
-  const std::vector<PlayrunPartyMember> weakParty = {{0, 1}, {1, 1}};
+  std::vector<PlayrunPartyMember> weakParty;
+  for (int c = 0; c < e.idleMembers; ++c) weakParty.push_back({c, 1});
   for (uint32_t seed = 1; seed <= kSeedCount; ++seed) {
     for (bool guarded : {true, false}) {
       if (!Chosen(e.id, seed, guarded)) continue;
@@ -175,18 +172,12 @@ TEST_P(FirstChaptersSweep, GuardedWinsUnhurtAndUnguardedLosesWhereItCan) {
                                               : Policy::AttackOnly;
       // The idle party is a weak one, so the enemies finish it off quickly.
       const Outcome o = Play(e.id, seed, policy, policy == Policy::Idle ? weakParty : party);
-      if (policy == Policy::Idle && !e.idleLosesInTime) {
-        EXPECT_GT(o.hitsTaken, 0);
-        continue;
-      }
       ASSERT_GE(o.frames, 0) << "the battle did not end within " << kFrameLimit
                              << " frames (phase " << o.lastPhase << ", " << o.hitsTaken
                              << " hits taken)";
       if (guarded) {
         EXPECT_TRUE(o.won);
-        if (e.botBlocksAll) {
-          EXPECT_EQ(o.guardableHitsTaken, 0) << o.takenFrom;
-        }
+        EXPECT_EQ(o.guardableHitsTaken, 0) << o.takenFrom;
       } else if (e.enemiesCanWin) {
         EXPECT_TRUE(o.lost);
         EXPECT_GT(o.hitsTaken, 0);

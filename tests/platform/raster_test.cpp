@@ -1,8 +1,10 @@
 // What the player sees from each drawing operation, pixel by pixel.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <set>
 
+#include "platform/platform_internal.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -147,6 +149,65 @@ TEST_F(Raster, TintDarkensTheColourNotTheCoverage) {
   EXPECT_EQ(Pixel(49, 49), 0xFF646464u);
   DrawImageAt(60, 60, h, 1);
   EXPECT_EQ(Pixel(61, 61), kWhite);
+}
+
+TEST_F(Raster, TurnedDrawsMatchPixmanPixelForPixel) {
+  // A sheet of two 37 x 29 cells of every kind of pixel (clear, opaque, part
+  // see-through), drawn turned over a frame of noise at sub-pixel places, some
+  // running off the frame, at several scales, opacities and tints: the
+  // rasterizer's own turned draw against pixman's, frame for frame.
+  constexpr int kW = 37, kH = 29;
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+  std::vector<uint32_t> px(2 * kW * kH);
+  for (uint32_t& p : px) {
+    const uint32_t kind = next() % 4;
+    const uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : next() & 0xFF;
+    p = alpha << 24 | (next() & 0xFFFFFF);
+  }
+  WriteRgba("turn.png", 2 * kW, kH, px);
+  int handles[2];
+  ASSERT_EQ(LoadImageSheet("turn.png", 2, 2, 1, kW, kH, handles, 0), 0);
+  std::vector<uint32_t> noise(kFrameWidth * kFrameHeight);
+  for (uint32_t& p : noise) p = 0xFF000000u | (next() & 0xFFFFFF);
+
+  struct Place {
+    float x, y;
+  };
+  const Place places[] = {{200.5f, 150.25f}, {100.0f, 100.0f}, {-6.7f, 3.3f}, {509.9f, 381.2f}};
+  const double game90 = 3.1415926 / 2;
+  const double angles[] = {0.3, -1.2, game90, 3.1415926, 0.0174533, 2.5};
+  const double scales[] = {1.0, 0.5, 1.7, 3.0};
+  struct Look {
+    int alpha;
+    int r, g, b;
+  };
+  const Look looks[] = {{255, 255, 255, 255}, {128, 255, 255, 255}, {255, 200, 100, 50},
+                        {1, 90, 255, 255}};
+  std::vector<uint32_t> reference(noise.size());
+  int drawn = 0;
+  for (const Place& at : places)
+    for (double angle : angles)
+      for (double scale : scales)
+        for (const Look& look : looks) {
+          SetDrawTint(look.r, look.g, look.b);
+          SetBlendState(look.alpha < 255 ? 1 : 0, look.alpha);
+          for (bool pixman : {true, false}) {
+            platform_detail::g_turnedDrawsThroughPixman = pixman;
+            std::copy(noise.begin(), noise.end(), platform_detail::FramePixels());
+            DrawImageRotatedScaled(at.x, at.y, scale, angle, handles[1], 1, 0);
+            if (pixman) std::copy_n(HeadlessFramePixels(), noise.size(), reference.begin());
+          }
+          platform_detail::g_turnedDrawsThroughPixman = false;
+          drawn += !std::equal(noise.begin(), noise.end(), HeadlessFramePixels());
+          ASSERT_TRUE(std::equal(reference.begin(), reference.end(), HeadlessFramePixels()))
+              << "at " << at.x << "," << at.y << " angle " << angle << " scale " << scale
+              << " alpha " << look.alpha << " tint " << look.r << "," << look.g << "," << look.b;
+        }
+  SetDrawTint(255, 255, 255);
+  SetBlendState(0, 0);
+  // The cases drew something: the comparison is not between two empty frames.
+  EXPECT_GT(drawn, 150);
 }
 
 TEST_F(Raster, BilinearSmoothsButNeverReachesTheNeighbourCell) {

@@ -220,6 +220,10 @@ int PlayrunGuardBot::Buttons(int) {
       const C_bPlayer* member = GetBattleMember(m);
       if (member == c || !InBattle(member)) continue;
       if (c->attackTarget != 99 && c->attackTarget != m) continue;
+      // A member still reacting to the last hit records no new one; a press
+      // for it would only lock the guard while an attack that runs through
+      // the party reaches the next member.
+      if (member->hitReacting) continue;
       for (int k = 0; k <= kGuardLookAhead; ++k) {
         if (BoxesMeet(c, vx * k, vy * k, vz * k, member)) {
           button = GuardButtonFor(c->attackDirection);
