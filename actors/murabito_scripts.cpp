@@ -67,7 +67,16 @@ constexpr int kCuedCarrier = 89, kCuedCarrierType = 94;
 bool ParkedAfterHandOver(int eventId, int step) {
   switch (step) {
     case 989: case 999: case 9898: case 9989: case 9999: return true;
-    default: return eventId == 29 && step == 200;
+    default: break;
+  }
+  // Scenes whose villager only follows the story script's cues from here on:
+  // the story script carries the event (and ends it).
+  switch (eventId) {
+    case 29: return step == 200;
+    case 76: return step >= 100 && step <= 400;
+    case 108: return step >= 100;
+    case 121: return step >= 1000;
+    default: return false;
   }
 }
 
