@@ -138,6 +138,18 @@ TEST_F(EventActorVillagers, TheWalkingAwayFigureStepsForwardWalksOffAndOnlyThenC
   EXPECT_FALSE(VillagerCarriesEvent());
 }
 
+// Once the figure only waits for the story script's cues, the story script
+// carries the event: while that script is not written, its stand-in may end
+// the event instead of leaving the field in event mode for good.
+TEST_F(EventActorVillagers, AFigureWaitingOnCuesLeavesTheEventToTheStory) {
+  C_murabito& v = *Place(102, 900, 100, 420);
+  Talk(v);
+  EXPECT_TRUE(VillagerCarriesEvent());
+  Frame(v);
+  EXPECT_EQ(v.eventStep, 100);
+  EXPECT_FALSE(VillagerCarriesEvent());
+}
+
 TEST_F(EventActorVillagers, TheGatheringCallerWalksOnlyWhenTheActorSaysSo) {
   g_eventFlags[51] = 1;
   C_murabito& v = *Place(115, 600, 100, 420);
