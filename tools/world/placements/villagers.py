@@ -32,8 +32,9 @@ CHAPTER_TYPES = {
     8: [101, 102, 107, 108],
 }
 
-# Types whose event needs them on a map of their own.
-FIXED_MAPS = {80: 113, 116: 251}
+# Types whose event needs them on a map of their own. The race's switch
+# villager (116) stands by the race track on map 251, placed with the race.
+FIXED_MAPS = {80: 113}
 
 # A traveller of chapter 2 resting on map 43, a small field room that also
 # holds a chest and an enemy symbol: the sample run talks, opens and fights
