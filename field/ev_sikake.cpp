@@ -468,6 +468,13 @@ void C_evSikake::QueueLine(const std::string& dialogueKey) {
   talkState = 0;
 }
 
+bool C_evSikake::LinesRead() {
+  if (!RunTalkQueue()) return false;
+  CloseTalkWindows();
+  eventCounter = 0;
+  return true;
+}
+
 void StartGimmickEvent(int eventId) {
   g_eventId = eventId;
   g_updateMode = 6;

@@ -31,6 +31,9 @@ class C_evSikake : public C_Rchara {
   static bool WalkerPresent(int subtype);
   // Queues one dialogue line in the gimmick's own talk queue (upper window).
   void QueueLine(const std::string& dialogueKey);
+  // One frame of the queued lines; true once they are read, with the windows
+  // closed and the event counter back at 0 for the next wait.
+  bool LinesRead();
 
   ObjRef<C_kikuo> player;   // bound at the first update
   unsigned char bound = 0;

@@ -143,11 +143,7 @@ void EventCranePrize(C_evSikake& g) {
       g.eventStep = 10;
       break;
     case 10:
-      if (g.RunTalkQueue()) {
-        g.CloseTalkWindows();
-        g.eventCounter = 0;
-        g.eventStep = 20;
-      }
+      if (g.LinesRead()) g.eventStep = 20;
       break;
     case 20:
       if (++g.eventCounter < 10) break;

@@ -73,11 +73,7 @@ void EventPrize(C_evSikake& g) {
       g.eventStep = 10;
       break;
     case 10:
-      if (g.RunTalkQueue()) {
-        g.CloseTalkWindows();
-        g.eventCounter = 0;
-        g.eventStep = 20;
-      }
+      if (g.LinesRead()) g.eventStep = 20;
       break;
     case 20:
       if (!Waited(g, 10)) break;
@@ -161,11 +157,7 @@ void EventFloorButton(C_evSikake& g) {
       }
       break;
     case 200:
-      if (g.RunTalkQueue()) {
-        g.CloseTalkWindows();
-        g.eventCounter = 0;
-        g.eventStep = 300;
-      }
+      if (g.LinesRead()) g.eventStep = 300;
       break;
     case 300:
       if (!Waited(g, 10)) break;
@@ -271,10 +263,8 @@ void EventRaceGoal(C_evSikake& g) {
       }
       break;
     case 200:
-      if (g.RunTalkQueue()) {
-        g.CloseTalkWindows();
+      if (g.LinesRead()) {
         SpawnObject(new C_niniFeedio(5, 5, PackColor(0, 0, 0), kFadeOrder), ListEnd::Front);
-        g.eventCounter = 0;
         g.eventStep = 300;
       }
       break;
@@ -288,11 +278,7 @@ void EventRaceGoal(C_evSikake& g) {
       }
       break;
     case 400:
-      if (g.RunTalkQueue()) {
-        g.CloseTalkWindows();
-        g.eventCounter = 0;
-        g.eventStep = 500;
-      }
+      if (g.LinesRead()) g.eventStep = 500;
       break;
     case 500:
       if (!Waited(g, 10)) break;

@@ -212,11 +212,7 @@ void EventPickUp(C_evSikake& g) {
       g.eventStep = 10;
       break;
     case 10:
-      if (g.RunTalkQueue()) {
-        g.CloseTalkWindows();
-        g.eventCounter = 0;
-        g.eventStep = 20;
-      }
+      if (g.LinesRead()) g.eventStep = 20;
       break;
     case 20:
       if (++g.eventCounter >= 10) {
@@ -395,11 +391,7 @@ void EventWalker(C_evSikake& g) {
       g.eventStep = 100;
       break;
     case 100:
-      if (g.RunTalkQueue()) {
-        g.CloseTalkWindows();
-        g.eventCounter = 0;
-        g.eventStep = s == kLastWalker ? 1000 : 200;
-      }
+      if (g.LinesRead()) g.eventStep = s == kLastWalker ? 1000 : 200;
       break;
     case 200: {
       const WalkOff& w = kWalkOffs[s];

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
 
 namespace fs = std::filesystem;
@@ -26,20 +27,8 @@ struct Cell {
   int x = -1, y = -1, z = -1;
 };
 
-class PlayrunCartRide : public ::testing::Test {
+class PlayrunCartRide : public SampleRunTest {
  protected:
-  void SetUp() override {
-    const char* dir = std::getenv("SAMPLE_DATA_DIR");
-    if (dir == nullptr || !fs::is_directory(fs::path(dir) / "csv")) GTEST_SKIP() << "no sample data";
-    sample_ = dir;
-    scratch_ = fs::temp_directory_path() /
-               ("playrun_cart_ride_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(scratch_);
-  }
-  void TearDown() override {
-    if (!scratch_.empty()) fs::remove_all(scratch_);
-  }
 
   // The first cell of the room whose level begins with `text`.
   Cell Find(const std::string& text) const {
@@ -58,7 +47,6 @@ class PlayrunCartRide : public ::testing::Test {
     return {};
   }
 
-  fs::path sample_, scratch_;
 };
 
 TEST_F(PlayrunCartRide, TheCartCarriesThePlayerRoundTheCornerToTheRailsEnd) {

@@ -26,6 +26,7 @@
 #include "core/scene.h"
 #include "field/takara.h"
 #include "platform/png_io.h"
+#include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
 #include "ui/serihu.h"
 
@@ -108,20 +109,11 @@ PlanStep Press(int button) {
 constexpr double CellX(int cx) { return cx * 32 + 16; }
 constexpr double CellZ(int cz) { return cz * 24 + 12; }
 
-class PlayrunFieldContacts : public ::testing::Test {
+class PlayrunFieldContacts : public SampleRunTest {
  protected:
-  void SetUp() override {
-    const char* dir = std::getenv("SAMPLE_DATA_DIR");
-    if (dir == nullptr || !fs::is_directory(fs::path(dir) / "csv")) GTEST_SKIP() << "no sample data";
-    sample_ = dir;
-    scratch_ = fs::temp_directory_path() /
-               ("playrun_contacts_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(scratch_);
-  }
   void TearDown() override {
     g_plan.clear();
-    if (!scratch_.empty()) fs::remove_all(scratch_);
+    SampleRunTest::TearDown();
   }
 
   PlayrunOptions Options(const std::string& start, int frames, std::vector<std::string> bots) {
@@ -180,7 +172,6 @@ class PlayrunFieldContacts : public ::testing::Test {
     return changed;
   }
 
-  fs::path sample_, scratch_;
   std::string message_;
 };
 

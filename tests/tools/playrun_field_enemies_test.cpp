@@ -14,26 +14,15 @@
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PlayrunFieldEnemies : public ::testing::Test {
+class PlayrunFieldEnemies : public SampleRunTest {
  protected:
-  void SetUp() override {
-    const char* dir = std::getenv("SAMPLE_DATA_DIR");
-    if (dir == nullptr || !fs::is_directory(fs::path(dir) / "csv")) GTEST_SKIP() << "no sample data";
-    sample_ = dir;
-    scratch_ = fs::temp_directory_path() /
-               ("playrun_enemies_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(scratch_);
-  }
-  void TearDown() override {
-    if (!scratch_.empty()) fs::remove_all(scratch_);
-  }
 
   struct Seen {
     int walkers = -1;          // one-eyed walkers alive, first frame
@@ -77,7 +66,6 @@ class PlayrunFieldEnemies : public ::testing::Test {
     return seen;
   }
 
-  fs::path sample_, scratch_;
 };
 
 TEST_F(PlayrunFieldEnemies, AWalkerThatReachesAStandingPlayerHurtsItOnceAndWalksOn) {

@@ -15,26 +15,15 @@
 #include "core/scene.h"
 #include "field/map.h"
 #include "screens/save_records.h"
+#include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PlayrunFieldExits : public ::testing::Test {
+class PlayrunFieldExits : public SampleRunTest {
  protected:
-  void SetUp() override {
-    const char* dir = std::getenv("SAMPLE_DATA_DIR");
-    if (dir == nullptr || !fs::is_directory(fs::path(dir) / "csv")) GTEST_SKIP() << "no sample data";
-    sample_ = dir;
-    scratch_ = fs::temp_directory_path() /
-               ("playrun_exits_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(scratch_);
-  }
-  void TearDown() override {
-    if (!scratch_.empty()) fs::remove_all(scratch_);
-  }
 
   PlayrunOptions Options(const std::string& start, int frames, const std::string& input) {
     PlayrunOptions o;
@@ -48,7 +37,6 @@ class PlayrunFieldExits : public ::testing::Test {
 
   static C_kikuo* Player() { return dynamic_cast<C_kikuo*>(g_fieldPlayer.Get()); }
 
-  fs::path sample_, scratch_;
   std::string message_;
 };
 

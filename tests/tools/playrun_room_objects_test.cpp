@@ -12,26 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PlayrunRoomObjects : public ::testing::Test {
+class PlayrunRoomObjects : public SampleRunTest {
  protected:
-  void SetUp() override {
-    const char* dir = std::getenv("SAMPLE_DATA_DIR");
-    if (dir == nullptr || !fs::is_directory(fs::path(dir) / "csv")) GTEST_SKIP() << "no sample data";
-    sample_ = dir;
-    scratch_ = fs::temp_directory_path() /
-               ("playrun_room_objects_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(scratch_);
-  }
-  void TearDown() override {
-    if (!scratch_.empty()) fs::remove_all(scratch_);
-  }
 
   // The object names of a room file in the order the loader hands them on:
   // row by row, column by column, level by level.
@@ -65,7 +54,6 @@ class PlayrunRoomObjects : public ::testing::Test {
     return lines;
   }
 
-  fs::path sample_, scratch_;
 };
 
 TEST_F(PlayrunRoomObjects, EnteringAMapListsWhatItsRoomNamesInListOrder) {
