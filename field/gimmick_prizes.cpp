@@ -141,20 +141,26 @@ void PlayFloorButton(C_evSikake& g) {
   }
 }
 
+// The opening of the button's and the race goal's scenes: a second's pause,
+// then one line; step 200 waits for it to be read.
+void PauseThenLine(C_evSikake& g, const char* dialogueKey) {
+  if (g.eventStep == 0) {
+    g.eventCounter = 0;
+    g.eventStep = 100;
+  } else if (g.eventStep == 100 && Waited(g, 60)) {
+    g.QueueLine(dialogueKey);
+    g.eventStep = 200;
+  }
+}
+
 // Only the pressed button leads the scene: a second button of the map would
 // otherwise show the line again and ask for a second map change.
 void EventFloorButton(C_evSikake& g) {
   if (g_eventId != kButtonEvent || g.state != ButtonPressed) return;
   switch (g.eventStep) {
     case 0:
-      g.eventCounter = 0;
-      g.eventStep = 100;
-      break;
     case 100:
-      if (Waited(g, 60)) {
-        g.QueueLine("MEV080107");
-        g.eventStep = 200;
-      }
+      PauseThenLine(g, "MEV080107");
       break;
     case 200:
       if (g.LinesRead()) g.eventStep = 300;
@@ -253,14 +259,8 @@ void EventRaceGoal(C_evSikake& g) {
   if (g_eventId != kRaceResultEvent) return;
   switch (g.eventStep) {
     case 0:
-      g.eventCounter = 0;
-      g.eventStep = 100;
-      break;
     case 100:
-      if (Waited(g, 60)) {
-        g.QueueLine("HIT061208");
-        g.eventStep = 200;
-      }
+      PauseThenLine(g, "HIT061208");
       break;
     case 200:
       if (g.LinesRead()) {
