@@ -165,9 +165,9 @@ bool C_kikuo::CheckExits() {
 void C_kikuo::PlaceAtArrival(double halfSizeX, double halfSizeZ, double halfSizeY) {
   keptArrival = g_arrivalExit;
   const ExitRecord& r = keptArrival;
-  x = r.x * 32 - 16;
-  y = r.y * 16 - 8;
-  z = r.z * 24 - 12;
+  x = r.x * 32.0 - 16;
+  y = r.y * 16.0 - 8;
+  z = r.z * 24.0 - 12;
   if (r.present != 1) {  // a bare tile from a map-change request
     facing = FacingOrZero(r.facingKind);
     return;
@@ -181,7 +181,7 @@ void C_kikuo::PlaceAtArrival(double halfSizeX, double halfSizeZ, double halfSize
       break;
     case 8: case 9: case 10: case 11:  // pops up out of a hole and walks on
       facing = (r.facingKind - 8) * 2;
-      y -= r.height * 16 - 8 + halfSizeY;
+      y -= r.height * 16.0 - 8 + halfSizeY;
       speedY = -9.5;
       jumpCut = 0;
       canWalk = 0;
@@ -191,10 +191,11 @@ void C_kikuo::PlaceAtArrival(double halfSizeX, double halfSizeZ, double halfSize
       break;
     default:  // stands just outside the exit box, facing away from it
       facing = FacingOrZero(r.facingKind);
-      if (r.facingKind == 0) z -= halfSizeZ + r.depth * 24 / 2 + 8;
-      if (r.facingKind == 4) z += halfSizeZ + r.depth * 24 / 2 + 8;
-      if (r.facingKind == 2) x += halfSizeX + r.width * 16 + 8;
-      if (r.facingKind == 6) x -= halfSizeX + r.width * 16 + 8;
+      // In doubles: the box sizes come from save files.
+      if (r.facingKind == 0) z -= halfSizeZ + r.depth * 12.0 + 8;
+      if (r.facingKind == 4) z += halfSizeZ + r.depth * 12.0 + 8;
+      if (r.facingKind == 2) x += halfSizeX + r.width * 16.0 + 8;
+      if (r.facingKind == 6) x -= halfSizeX + r.width * 16.0 + 8;
       break;
   }
 }

@@ -339,7 +339,9 @@ void C_bPanya::ShootBazooka() {
       if (Pressed(GameButton::Up)) {
         PlaySe(56);
         bazookaLevel = bazookaLevel + kLevelStep > kTopLevel ? kTopLevel : bazookaLevel + kLevelStep;
-      } else if (Pressed(GameButton::Down)) {
+      }
+      // Up and Down first pressed on one frame count as two presses.
+      if (Pressed(GameButton::Down)) {
         PlaySe(56);
         bazookaLevel = bazookaLevel - kLevelStep < 0 ? 0 : bazookaLevel - kLevelStep;
       }

@@ -8,9 +8,9 @@
 #include "core/scene.h"
 #include "field/collision.h"
 #include "field/map.h"
-#include "field/stand_in_objects.h"
 #include "platform/platform.h"
 #include "ui/popups.h"
+#include "ui/weather.h"
 
 namespace {
 
@@ -96,6 +96,7 @@ struct Fragments {
   int patterns[4];  // used when not random
   int drawOrder;    // fixed depth key, -1 sorted by depth
   int shadowKind;   // the fragment's first fixed value
+  int secondValue = 14;
 };
 
 struct Breakable {
@@ -129,7 +130,7 @@ constexpr Breakable kBreakables[] = {
      {Sheet::EnemySmall, 436, 2, {2, 6}, -1, 1}, 7, false, false},
     // The second fixed value of these fragments is 20 instead of 14.
     {1, {1203, 1204}, 2, BreakShape::Pair, {2, 5}, 2,
-     {Sheet::EnemySmall, 361, 2, {2, 6}, -1, 2}, 7, false, false},
+     {Sheet::EnemySmall, 361, 2, {2, 6}, -1, 2, 20}, 7, false, false},
     {0, {156, 157}, 2, BreakShape::Pair, {6}, 1,
      {Sheet::EnemySmall, 363, 8, {kRandom}, -1, 2}, 28, true, true},
     {0, {736}, 1, BreakShape::Fire, {8}, 1, kNoFragments, -1, false, false},
@@ -149,6 +150,7 @@ void Throw(const Fragments& f, double x, double y, double z) {
     a.z = z;
     a.image = SheetCell(f.sheet, f.firstCell + i);
     a.shadowKind = f.shadowKind;
+    a.secondValue = f.secondValue;
     a.direction = f.patterns[0] == kRandom ? RandomUpTo(7) : f.patterns[i];
     a.fixedKey = f.drawOrder;
     a.landingMode = HahenLandsOnMap;
@@ -229,8 +231,7 @@ void BreakMapBlock(C_chara* attacker, int attackKind, double x, double y, double
       case BreakShape::Fire:
         g_map.SetCellAt(x, y, z, 0, 737);
         // The fire on the cell: row, column, level, normal life, visible.
-        SpawnObject(new C_standIn("C_bakuhiba", "bakuhiba", {row, column, level, 0, 0}, {}),
-                    ListEnd::Back);
+        SpawnObject(new C_bakuhiba(row, column, level, 0, 0), ListEnd::Back);
         break;
       case BreakShape::Wall: {
         const double middle = rowTop + (index == 0 ? 16 : 0);

@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,6 +72,48 @@ std::string ParentOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+// The temporaries a write to `target` makes are its name plus ".tmp." and six
+// characters of mkostemp, locked while their write runs. A write killed
+// between the temporary and the rename leaves one behind, unlocked; the next
+// write of the same file removes those (only names of that shape, and never
+// one another writer still holds).
+void RemoveLeftoverTemporaries(const std::string& target, const std::string& folder) {
+  const size_t slash = target.find_last_of('/');
+  const std::string prefix =
+      (slash == std::string::npos ? target : target.substr(slash + 1)) + ".tmp.";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string path = folder + "/" + name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+    ::close(fd);
+  }
+  ::closedir(dir);
+}
+
+// A locked temporary of its own next to `target`; -1 on failure. Another
+// writer's sweep may remove the name between its creation and the lock, so
+// the name is checked to still be this file once the lock is held.
+int OpenLockedTemporary(const std::string& target, std::string& temp) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    temp = target + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat opened, named;
+    if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 &&
+        ::stat(temp.c_str(), &named) == 0 && opened.st_ino == named.st_ino &&
+        opened.st_dev == named.st_dev)
+      return fd;
+    ::close(fd);
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 bool MakeFolders(const std::string& folder) {
@@ -317,9 +360,10 @@ int WriteDataFile(const char* path, const void* data, int size) {
     LogLine("data file " + target + ": cannot create the folder");
     return -1;
   }
+  RemoveLeftoverTemporaries(target, folder);
   // A name of its own, so two writers to one folder never share a temporary.
-  std::string temp = target + ".tmp.XXXXXX";
-  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp;
+  int fd = OpenLockedTemporary(target, temp);
   if (fd < 0) {
     LogLine("data file " + target + ": cannot write (" + std::strerror(errno) + ")");
     return -1;
@@ -347,13 +391,15 @@ int WriteDataFile(const char* path, const void* data, int size) {
   }
   int error = ok ? 0 : errno;
   if (ok && ::fsync(fd) != 0) ok = false, error = errno;
-  if (::close(fd) != 0 && ok) ok = false, error = errno;
+  // Renamed while still locked, so no sweep takes the finished temporary.
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, error = errno;
   if (!ok) {
     LogLine("data file " + target + ": cannot write (" + std::strerror(error ? error : EIO) + ")");
     ::unlink(temp.c_str());
+    ::close(fd);
     return -1;
   }
+  ::close(fd);
   // The rename itself survives a crash only once the folder is flushed too.
   int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {

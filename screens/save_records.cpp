@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/assets.h"
+#include "core/chapters.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -486,7 +487,15 @@ bool IsValidPadMap(const int32_t* bits) {
                      [](int b) { return b >= 0 && b < kPadHoldCount; });
 }
 
-bool IsPlayableStartMap(int map) { return map >= 1 && map <= kLastField; }
+bool IsPlayableStart(const SaveRecord& record) {
+  const int map = record.startMap;
+  if (map < 1 || map > kLastField) return false;
+  const MapInfoRecord info = GetMapInfo(map);
+  const ExitRecord& a = record.arrival;
+  // Above the top row is fine: a drop-in arrival starts there and falls in.
+  return a.x >= 0 && a.x <= info.sizeX + 1 && a.z >= 0 && a.z <= info.sizeZ + 1 &&
+         a.y <= info.sizeY;
+}
 
 void CheckSaveRecord(SaveRecord& r) {
   r.money = Clamp<int32_t>(r.money, 0, kMaxMoney);
@@ -496,6 +505,9 @@ void CheckSaveRecord(SaveRecord& r) {
   a.x = Clamp<int32_t>(a.x, 1, kGridColumns);
   a.y = Clamp<int32_t>(a.y, 1, kGridRows);
   a.z = Clamp<int32_t>(a.z, 1, kGridLevels);
+  a.width = Clamp<int32_t>(a.width, 0, kGridColumns);
+  a.height = Clamp<int32_t>(a.height, 0, kGridRows);
+  a.depth = Clamp<int32_t>(a.depth, 0, kGridLevels);
   // The player only ever tests these bytes for 1.
   if (a.arrivalPending != 1) a.arrivalPending = 0;
   if (a.present != 1) a.present = 0;

@@ -131,8 +131,10 @@ bool IsValidPadMap(const int32_t* bits);  // every entry a pad counter 0..15
 // levels, the leader the party: CheckLoadedParty does those after the load).
 void CheckSaveRecord(SaveRecord& record);
 void CheckLoadedParty();
-// A record play can start from: its start map is a field map 1..399.
-bool IsPlayableStartMap(int map);
+// A record play can start from: its start map is a field map 1..399 and its
+// arrival cell lies on that map (exits beyond a side wall stand one tile
+// outside it; nothing lies below the bottom row).
+bool IsPlayableStart(const SaveRecord& record);
 
 // Copies a checked record into the game state (the start map, hold and music
 // stay with the caller).

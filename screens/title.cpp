@@ -437,7 +437,7 @@ bool C_title::LoadSlotAndStart(int kind) {
   if (loadStarted != 0) return true;
   SaveRecord record = SlotRecord(kind, g_saveSlot);
   // A record that names no field map is refused before any of it is used.
-  if (!IsPlayableStartMap(record.startMap)) {
+  if (!IsPlayableStart(record)) {
     PrintDebugText("SaveLoad ERROR");
     PlaySe(SoundCancel);
     return false;

@@ -83,6 +83,7 @@ struct HahenArgs {
   double x = 0, y = 0, z = 0;
   int image = 0;             // a sheet cell handle
   int shadowKind = 1;
+  int secondValue = 14;      // passed on by the block breaker; the flight does not use it
   int direction = 0;         // 0 away from the viewer, 2 right, 4 toward, 6 left, odd: diagonals
   int fixedKey = -1;         // fixed depth key, -1 = sorted by depth
   int landingMode = 0;       // HahenLanding

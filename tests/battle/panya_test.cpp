@@ -12,6 +12,7 @@
 #include "battle/b_panya.h"
 #include "battle/tobidogu.h"
 #include "bases_fixture.h"
+#include "core/assets.h"
 #include "core/input.h"
 #include "core/master_records.h"
 #include "core/scene.h"
@@ -32,9 +33,10 @@ class Rizori : public BasesFixture {
     m->battleState = MemberTakeCommand;
   }
   // One update pass with the game button pressed this frame (or nothing).
-  static void Frame(int pressed = -1) {
+  static void Frame(int pressed = -1, int alsoPressed = -1) {
     for (int& c : g_padHold) c = 0;
-    if (pressed >= 0) g_padHold[g_buttonPadMap[pressed]] = 1;
+    for (int button : {pressed, alsoPressed})
+      if (button >= 0) g_padHold[g_buttonPadMap[button]] = 1;
     UpdatePasses(1);
     for (int& c : g_padHold) c = 0;
   }
@@ -241,6 +243,32 @@ TEST_F(Rizori, TheBazookaPowerFollowsTheFirepower) {
     }
     ASSERT_TRUE(RunUntilDone(p));
     EXPECT_EQ(p->x, p->homeX);
+    ResetSceneForTest();
+    SetUp();
+  }
+}
+
+TEST_F(Rizori, UpAndDownOnOneFrameAreTwoPressesOfTheFirepower) {
+  for (int ups : {0, 1, 6}) {
+    SCOPED_TRACE(ups);
+    C_bPanya* p = MakeRizori();
+    MakeEnemy(4, 10000);
+    Start(p, MemberSkill, 3);
+    ASSERT_TRUE(RunUntilStep(p, 30));
+    for (int i = 0; i < ups; ++i) {
+      Frame(GameButton::Up);
+      Frame();
+    }
+    const int before = p->bazookaLevel;
+    for (int i = 0; i < kSeCount; ++i) g_seHandles[i] = 5000 + i;  // effects told apart
+    HeadlessClearLogs();
+    Frame(GameButton::Up, GameButton::Down);
+    // +16 then -16, each clamped to 0..96, with the sound twice.
+    EXPECT_EQ(p->bazookaLevel, std::max(0, std::min(96, before + 16) - 16));
+    int presses = 0;
+    for (const RecordedCall& call : HeadlessSoundLog())
+      presses += call.op == "StartSoundPlayback" && call.handle == 5056;
+    EXPECT_EQ(presses, 2);
     ResetSceneForTest();
     SetUp();
   }

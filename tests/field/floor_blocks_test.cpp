@@ -11,6 +11,7 @@
 #include "field/room_fixture.h"
 #include "field/stand_in_objects.h"
 #include "ui/popups.h"
+#include "ui/weather.h"
 
 namespace {
 
@@ -181,7 +182,13 @@ TEST_F(FloorBlocks, EachBreakableBlockBreaksOnlyUnderItsAttacks) {
         EXPECT_EQ(g_map.CellAtIndex(x, y, 1).blockId == -1, cleared) << "cell " << x << ", " << y;
       }
     int fragments = 0;
-    for (C_obj* o : g_liveObjectList) fragments += dynamic_cast<C_hahen*>(o) != nullptr;
+    // Only the reeds' fragments carry 20 as their second value; the rest 14.
+    const int secondValue = c.cells[0].cell.blockId == 1203 ? 20 : 14;
+    for (C_obj* o : g_liveObjectList)
+      if (auto* h = dynamic_cast<C_hahen*>(o)) {
+        ++fragments;
+        EXPECT_EQ(h->args.secondValue, secondValue);
+      }
     EXPECT_EQ(fragments, c.fragments);
     if (c.fragments > 0) {
       EXPECT_NE(dynamic_cast<C_hahen*>(g_liveObjectList.back()), nullptr);  // appended
@@ -192,21 +199,37 @@ TEST_F(FloorBlocks, EachBreakableBlockBreaksOnlyUnderItsAttacks) {
   }
 }
 
-TEST_F(FloorBlocks, FireBurnsAStrawBlockIntoItsBurntFormWithoutASound) {
+TEST_F(FloorBlocks, FireBurnsAStrawBlockIntoItsBurntFormAndSpreadsToItsNeighbour) {
   for (int kind : {8, 3}) {
     SCOPED_TRACE(kind);
     ResetSceneForTest();
     Empty(6, 10, 3);
     g_map.StoreCell(2, 4, 1, {736, 0});
+    g_map.StoreCell(3, 4, 1, {736, 0});  // the straw next to it
     NumberTheSoundEffects();
     BreakMapBlock(nullptr, kind, 80, 72, 36);
     if (kind == 8) {
       EXPECT_EQ(g_map.CellAtIndex(2, 4, 1), (MapCell{737, 0}));
       ASSERT_EQ(g_liveObjectList.size(), 1u);
-      auto* fire = dynamic_cast<C_standIn*>(g_liveObjectList.back());
+      auto* fire = dynamic_cast<C_bakuhiba*>(g_liveObjectList.back());
       ASSERT_NE(fire, nullptr);
-      EXPECT_EQ(fire->className, "C_bakuhiba");
-      EXPECT_EQ(fire->ints, (std::vector<int>{4, 2, 1, 0, 0}));
+      EXPECT_EQ((std::vector<int>{fire->cellRow, fire->cellColumn, fire->cellLevel, fire->quick,
+                                  fire->hidden}),
+                (std::vector<int>{4, 2, 1, 0, 0}));
+      EXPECT_TRUE(SoundsPlayed().empty());
+      // After its fuse it empties its cell and the neighbour catches fire.
+      for (int frame = 0; frame < 90; ++frame) fire->Update();
+      EXPECT_EQ(g_map.CellAtIndex(2, 4, 1).blockId, -1);
+      EXPECT_EQ(g_map.CellAtIndex(3, 4, 1), (MapCell{737, 0}));
+      int fires = 0;
+      for (C_obj* o : g_liveObjectList)
+        if (auto* f = dynamic_cast<C_bakuhiba*>(o); f != nullptr && f != fire) {
+          ++fires;
+          EXPECT_EQ(f->cellColumn, 3);
+          EXPECT_EQ(f->quick, 1);
+        }
+      EXPECT_EQ(fires, 1);
+      continue;
     } else {
       EXPECT_EQ(g_map.CellAtIndex(2, 4, 1), (MapCell{736, 0}));
       EXPECT_TRUE(g_liveObjectList.empty());

@@ -1,6 +1,8 @@
 // Reading game files byte by byte, resolving the game's paths, and the save
 // and options files.
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "platform_fixture.h"
 
@@ -97,6 +99,24 @@ TEST_F(Files, DataFilesAreWrittenWholeOrNotAtAll) {
   // Reading: at most size bytes; a missing file is -1.
   EXPECT_EQ(ReadDataFile("./data/opsave.dat", back, 1), 1);
   EXPECT_EQ(ReadDataFile("./data/autodata000.dat", back, sizeof back), -1);
+}
+
+TEST_F(Files, AWriteSweepsAwayTheTemporariesThatKilledWritesOfItsFileLeft) {
+  // What writes killed between the temporary and the rename leave behind.
+  for (const char* left : {"data/opsave.dat.tmp.Ab12Cd", "data/opsave.dat.tmp.zzzzzz"})
+    WriteBytes(left, "half a record");
+  // Not names of its own: another file's temporary, and other shapes.
+  const char* others[] = {"data/savedata000.dat.tmp.Ab12Cd", "data/opsave.dat.tmp.note",
+                          "data/opsave.dat.tmp.1234567", "data/xopsave.dat.tmp.Ab12Cd"};
+  for (const char* other : others) WriteBytes(other, "keep");
+  EXPECT_EQ(WriteDataFile("./data/opsave.dat", "xy", 2), 0);
+  std::vector<std::string> names;
+  for (auto& entry : std::filesystem::directory_iterator("data"))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"opsave.dat", "opsave.dat.tmp.1234567",
+                                             "opsave.dat.tmp.note", "savedata000.dat.tmp.Ab12Cd",
+                                             "xopsave.dat.tmp.Ab12Cd"}));
 }
 
 TEST_F(Files, LeadBytesAreThoseOfCodePage932) {

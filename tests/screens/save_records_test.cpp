@@ -9,9 +9,11 @@
 #include <limits>
 
 #include "core/assets.h"
+#include "core/chapters.h"
 #include "core/exit_table.h"
 #include "core/master_access.h"
 #include "core/party_table.h"
+#include "field/map.h"
 #include "field/map_info.h"
 #include "platform/platform.h"
 #include "screens/save_records.h"
@@ -394,16 +396,30 @@ TEST_F(SaveFiles, DamagedFilesAreCheckedBeforeTheyReachTheGame) {
       {"NaN water level",
        [](SaveFiles&, SaveRecord& r) { r.waterLevel = std::numeric_limits<double>::quiet_NaN(); },
        [](C_title&) { EXPECT_EQ(g_waterLevel, -1.0); }},
+      {"arrival box of 2^31-1 and -2^31",
+       [](SaveFiles&, SaveRecord& r) {
+         r.arrival.width = INT_MAX;
+         r.arrival.height = INT_MIN;
+         r.arrival.depth = INT_MAX;
+         r.arrival.present = 1;
+       },
+       [](C_title&) {
+         EXPECT_EQ(g_arrivalExit.width, kGridColumns);
+         EXPECT_EQ(g_arrivalExit.height, 0);
+         EXPECT_EQ(g_arrivalExit.depth, kGridLevels);
+       }},
       {"hold 10^9", [](SaveFiles&, SaveRecord& r) { r.startHold = 1000000000; },
        [](C_title& t) { EXPECT_EQ(t.startHold, 10); }},
       {"music 99", [](SaveFiles&, SaveRecord& r) { r.startMusic = 99; },
        [](C_title& t) { EXPECT_EQ(t.startMusic, -1); }},
-      {"arrival outside the grid and a stray flag byte",
-       [](SaveFiles&, SaveRecord& r) { r.arrival.x = 5000; r.arrival.z = -3; r.arrival.arrivalPending = 7; },
+      // Off the map's sides or below it is refused (see below); above it is
+      // a drop-in and comes down to the top row.
+      {"arrival above the map and a stray flag byte",
+       [](SaveFiles&, SaveRecord& r) { r.arrival.y = -3; r.arrival.arrivalPending = 7; },
        [](C_title&) {
-         EXPECT_EQ(g_arrivalExit.x, 128);
-         EXPECT_EQ(g_arrivalExit.z, 1);
-         EXPECT_EQ(g_arrivalExit.y, 6);
+         EXPECT_EQ(g_arrivalExit.x, 5);
+         EXPECT_EQ(g_arrivalExit.y, 1);
+         EXPECT_EQ(g_arrivalExit.z, 7);
          EXPECT_EQ(g_arrivalExit.arrivalPending, 0);
        }},
       {"flag 0 = 99 and flag 74 = 8", [](SaveFiles&, SaveRecord& r) { r.eventFlags[0] = 99; r.eventFlags[74] = 8; r.eventFlags[5] = 12345; },
@@ -436,11 +452,45 @@ TEST_F(SaveFiles, DamagedFilesAreCheckedBeforeTheyReachTheGame) {
   }
 }
 
-TEST_F(SaveFiles, ARecordWithoutAFieldMapIsRefusedBeforeAnythingIsUnpacked) {
-  for (int map : {412, 0, 400, -1}) {
-    SCOPED_TRACE(map);
+TEST_F(SaveFiles, EveryArrivalOfTheWorldIsAPlaceASaveMayStartFrom) {
+  // Exits beyond a wall and drops from above the top row included.
+  int arrivals = 0;
+  for (int i = 0; i < kWorldExitRowCount; ++i) {
+    const ExitRow& from = kWorldExitRows[i];
+    if (from.destinationMap < 1 || from.destinationMap > 399) continue;
     SaveRecord r = ValidRecord();
-    r.startMap = map;
+    r.startMap = from.destinationMap;
+    r.arrival = g_exitTable[from.destinationMap][from.destinationExit];
+    EXPECT_TRUE(IsPlayableStart(r)) << "map " << from.map << " exit " << from.exit;
+    ++arrivals;
+  }
+  EXPECT_GT(arrivals, 500);
+}
+
+TEST_F(SaveFiles, ARecordWithoutAFieldMapOrArrivingOffItIsRefusedBeforeAnythingIsUnpacked) {
+  const MapInfoRecord m = GetMapInfo(30);
+  const struct {
+    const char* what;
+    int map, x, y, z;
+  } cases[] = {
+      {"map 412", 412, 5, 6, 7},
+      {"map 0", 0, 5, 6, 7},
+      {"map 400", 400, 5, 6, 7},
+      {"map -1", -1, 5, 6, 7},
+      {"below the bottom row", 30, 5, m.sizeY + 1, 7},
+      {"far below", 30, 5, INT_MAX, 7},
+      {"two past the east wall", 30, m.sizeX + 2, 6, 7},
+      {"west of the west wall", 30, -1, 6, 7},
+      {"two past the far wall", 30, 5, 6, m.sizeZ + 2},
+      {"before the near wall", 30, 5, 6, INT_MIN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SaveRecord r = ValidRecord();
+    r.startMap = c.map;
+    r.arrival.x = c.x;
+    r.arrival.y = c.y;
+    r.arrival.z = c.z;
     WriteRecord("data/savedata000.dat", PackSaveRecord(r));
     C_title* title = MakeTitle();
     HeadlessClearLogs();

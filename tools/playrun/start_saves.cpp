@@ -68,9 +68,10 @@ bool BeginLoad(const PlayrunStartArgs& args, std::string* error) {
     EnterNewGameMap();
     return true;
   }
-  if (!IsPlayableStartMap(record.startMap)) {
+  if (!IsPlayableStart(record)) {
     *error = "the save of slot " + slotText + " starts on map " +
-             std::to_string(record.startMap) + ", which is not a field map";
+             std::to_string(record.startMap) +
+             ", which is not a field map, or arrives outside that map";
     return false;
   }
   CheckSaveRecord(record);
