@@ -4,6 +4,7 @@
 #include "events/event_scripts.h"
 
 #include "actors/kikuo.h"
+#include "core/game_state.h"
 #include "core/kind_table.h"
 #include "events/written_scripts.h"
 
@@ -44,9 +45,27 @@ static_assert(CheckKindTable<kEventIdLimit>(std::span<const EventScriptRow>(kScr
                   .Unique(),
               "every event id stands in the order at most once");
 
+constexpr int kSeenLimit = 8;
+int g_eventsSeen[kSeenLimit];
+int g_eventsSeenCount = 0;
+
+void NoteEventSeen(int eventId) {
+  if (eventId <= 0) return;
+  for (int i = 0; i < g_eventsSeenCount; ++i)
+    if (g_eventsSeen[i] == eventId) return;
+  if (g_eventsSeenCount < kSeenLimit) g_eventsSeen[g_eventsSeenCount++] = eventId;
+}
+
 }  // namespace
 
+std::vector<int> TakeEventsSeen() {
+  std::vector<int> seen(g_eventsSeen, g_eventsSeen + g_eventsSeenCount);
+  g_eventsSeenCount = 0;
+  return seen;
+}
+
 bool RunEventScripts(C_kikuo& player) {
+  NoteEventSeen(g_eventId);
   bool ran = false;
   for (const EventScriptRow& row : kScripts)
     if (row.run != nullptr && row.run(player) == 1) ran = true;
