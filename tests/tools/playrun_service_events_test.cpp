@@ -3,7 +3,10 @@
 // map, and a ride to another map.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/master_access.h"
 #include "core/party_table.h"
@@ -84,6 +87,60 @@ TEST_F(ServiceRun, ASaveAtASavePointIsContinuedFromTheTitle) {
   EXPECT_EQ(loaded.progress, 200);
   EXPECT_EQ(loaded.money, 1234);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(loaded.party[i], saved.party[i]) << i;
+}
+
+TEST_F(ServiceRun, TheDecideBotAnswersAQuestionWithTheChosenChoice) {
+  ChainScene s;
+  s.map = 59;
+  s.x = 3;
+  s.y = 7;
+  s.z = 8;
+  s.progress = 200;
+  s.talkTo = 0;
+  s.choice = 1;  // no: nothing is saved
+  s.frames = 400;
+  bool savedBefore = true, savedAfter = true;
+  s.eachFrame = [&](int frame) {
+    const bool saved = fs::exists("./data/savedata000.dat");
+    if (frame == 0) savedBefore = saved;
+    savedAfter = saved;
+  };
+  const ChainResult r = PlayScene(sample_, scratch_, s);
+  ASSERT_EQ(r.exit, PlayrunFramesRan) << r.message;
+  EXPECT_EQ(r.eventIdSeen, 18);
+  EXPECT_GT(r.eventEndFrame, 0);
+  EXPECT_FALSE(savedBefore);
+  EXPECT_FALSE(savedAfter);
+}
+
+// The scenes whose player script waits on another participant's cue wait for
+// ever without it: each of those participants stands somewhere in the world.
+TEST_F(ServiceRun, EveryParticipantTheWrittenScriptsWaitOnIsInTheWorld) {
+  const struct {
+    int eventId;
+    const char* object;  // the room file's name of the participant
+  } participants[] = {
+      {21, "denata"}, {21, "ttake"},   {22, "royado"},  {24, "monban"},  {24, "sekigai"},
+      {35, "mrbt021"}, {52, "mrbt079"}, {62, "mrbt082"}, {64, "mrbt083"}, {65, "mrbt084"},
+      {69, "mrbt051"}, {78, "mrbt088"}, {84, "mrbt091"}, {85, "mrbt092"}, {87, "mrbt093"},
+      {99, "mrbt097"}, {124, "torace"}, {125, "torace"},
+  };
+  std::vector<std::string> rooms;
+  for (const auto& entry : fs::directory_iterator(sample_ / "csv")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    rooms.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  auto placed = [&](const std::string& name) {
+    for (const std::string& room : rooms)
+      for (size_t at = room.find(name); at != std::string::npos; at = room.find(name, at + 1)) {
+        const size_t end = at + name.size();
+        const bool wordStart = at == 0 || !std::isalnum(static_cast<unsigned char>(room[at - 1]));
+        const bool wordEnd = end == room.size() || !std::isalnum(static_cast<unsigned char>(room[end]));
+        if (wordStart && wordEnd) return true;
+      }
+    return false;
+  };
+  for (const auto& p : participants) EXPECT_TRUE(placed(p.object)) << p.eventId << " " << p.object;
 }
 
 TEST_F(ServiceRun, AFallOffTheMapComesBackWhereThePlayerArrived) {
