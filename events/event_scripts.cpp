@@ -4,28 +4,36 @@
 #include "events/event_scripts.h"
 
 #include "actors/kikuo.h"
+#include "core/game_state.h"
 #include "core/kind_table.h"
+#include "events/written_scripts.h"
 
 namespace {
 
 constexpr EventScriptRow S(int eventId, EventScript run = nullptr) { return {eventId, run}; }
 
 constexpr EventScriptRow kScripts[] = {
-    S(2), S(4), S(8), S(6), S(7),
+    S(2, RunEvent002), S(4, RunEvent004PayFee), S(8, RunEvent008Shopkeeper),
+    S(6, RunEvent006KnockedOut), S(7, RunEvent007SameMapExit),
     S(10, RunEvent010PlayerWaits),  // run by the player itself
-    S(11), S(12), S(15), S(21), S(22), S(23), S(24), S(27),
-    S(28), S(29), S(31), S(33), S(34), S(35), S(37), S(38),
+    S(11, RunEvent011FellOffMap), S(12, RunEvent012ReadSignboard), S(15, RunEvent015HazardBlock),
+    S(21, RunEvent021), S(22, RunEvent022), S(23, RunEvent023SymbolBattle), S(24, RunEvent024),
+    S(27, RunEvent027),
+    S(28), S(29), S(31), S(33), S(34), S(35, RunEvent035), S(37), S(38),
     S(39), S(40), S(41), S(42), S(45), S(46), S(48), S(49),
-    S(50), S(51), S(52), S(53), S(14), S(54), S(55), S(56),
-    S(57), S(58), S(59), S(61), S(62), S(63), S(64), S(65),
-    S(66), S(67), S(68), S(69), S(72), S(73), S(74), S(75),
-    S(76), S(77), S(78), S(80), S(81), S(83), S(84), S(85),
-    S(86), S(87), S(89), S(91), S(92), S(95), S(97), S(98),
-    S(99), S(100), S(101), S(102), S(105), S(106), S(107), S(108),
+    S(50), S(51), S(52, RunEvent052), S(53, RunEvent053StoneTablet), S(14), S(54), S(55), S(56),
+    S(57), S(58), S(59), S(61), S(62, RunEvent062), S(63), S(64, RunEvent064), S(65, RunEvent065),
+    S(66), S(67), S(68), S(69, RunEvent069), S(72), S(73), S(74), S(75),
+    S(76), S(77), S(78, RunEvent078), S(80, RunEvent080), S(81), S(83), S(84, RunEvent084),
+    S(85, RunEvent085),
+    S(86), S(87, RunEvent087), S(89), S(91, RunEvent091CraneGameFee), S(92, RunEvent092), S(95),
+    S(97), S(98),
+    S(99, RunEvent099), S(100), S(101), S(102), S(105), S(106), S(107), S(108),
     S(109), S(110), S(111), S(112), S(113), S(114), S(116), S(117),
     S(118),
     S(119, RunEvent119Unreachable),  // run by the player itself
-    S(120), S(121), S(124), S(125), S(127), S(18),
+    S(120), S(121), S(124, RunEvent124), S(125, RunEvent125), S(127, RunEvent127),
+    S(18, RunEvent018SavePoint),
 };
 
 static_assert(std::size(kScripts) == 94);
@@ -37,9 +45,27 @@ static_assert(CheckKindTable<kEventIdLimit>(std::span<const EventScriptRow>(kScr
                   .Unique(),
               "every event id stands in the order at most once");
 
+constexpr int kSeenLimit = 8;
+int g_eventsSeen[kSeenLimit];
+int g_eventsSeenCount = 0;
+
+void NoteEventSeen(int eventId) {
+  if (eventId <= 0) return;
+  for (int i = 0; i < g_eventsSeenCount; ++i)
+    if (g_eventsSeen[i] == eventId) return;
+  if (g_eventsSeenCount < kSeenLimit) g_eventsSeen[g_eventsSeenCount++] = eventId;
+}
+
 }  // namespace
 
+std::vector<int> TakeEventsSeen() {
+  std::vector<int> seen(g_eventsSeen, g_eventsSeen + g_eventsSeenCount);
+  g_eventsSeenCount = 0;
+  return seen;
+}
+
 bool RunEventScripts(C_kikuo& player) {
+  NoteEventSeen(g_eventId);
   bool ran = false;
   for (const EventScriptRow& row : kScripts)
     if (row.run != nullptr && row.run(player) == 1) ran = true;

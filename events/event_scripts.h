@@ -4,6 +4,7 @@
 // player and returns 1. A script, once written, fills in its row.
 #pragma once
 #include <span>
+#include <vector>
 
 class C_kikuo;
 
@@ -23,3 +24,8 @@ bool RunEventScripts(C_kikuo& player);
 const EventScriptRow* FindEventScript(int eventId);
 // Every row, in the order of the calls.
 std::span<const EventScriptRow> EventScriptRows();
+
+// The events the dispatch has run for since the last call, in the order first
+// seen (at most 8 different ids); the record is emptied. An event can start
+// and end within one frame: the run log asks this once a frame.
+std::vector<int> TakeEventsSeen();

@@ -1,18 +1,14 @@
 // STAND-IN (see the header).
 #include "events/unscripted_events.h"
 
-#include <algorithm>
-
 #include "actors/kikuo.h"
 #include "actors/murabito_scripts.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "events/event_scripts.h"
 #include "field/ev_sikake.h"
 
 namespace {
-
-// Add an event here when its script is written.
-constexpr int kWrittenEvents[] = {0};  // 0 is "no event"
 
 // Events that a gimmick of the map plays from start to end itself (its event
 // handler ends them): left running while such a gimmick is there. Event 14's
@@ -30,7 +26,6 @@ constexpr GimmickEvent kGimmickEvents[] = {
     {17, 27, 0},    // the lantern gate
     {19, 33, 0},    // the lattice gate
     {20, 34, 0},    // the leaf gate
-    {21, 37, 0},    // the charged prop flies off
     {36, 53, 0},    // the first story pick-up
     {43, 54, 0},    // the second story pick-up
     {47, 9, 0},     // the pumpkins' quake
@@ -39,7 +34,6 @@ constexpr GimmickEvent kGimmickEvents[] = {
     {90, 31, 0},    // a crane prize is won
     {93, 63, 0},    // a prize is picked up
     {115, 66, 0},   // a floor button sends the player on (the map change ends it)
-    {125, 67, 0},   // the race result (the map change ends it)
 };
 
 bool CarriedByAGimmick(int eventId) {
@@ -54,35 +48,16 @@ bool CarriedByAGimmick(int eventId) {
   return false;
 }
 
-constexpr int kSameMapExit = 7, kKnockedOut = 6, kFellOffMap = 11, kHazardBlock = 15;
-constexpr int kWaitsForMapChange = 998;
-constexpr int kRestartHold = 10;
-
 }  // namespace
 
-std::span<const int> WrittenEvents() { return kWrittenEvents; }
+bool EventScriptWritten(int eventId) {
+  const EventScriptRow* row = FindEventScript(eventId);
+  return row != nullptr && row->run != nullptr;
+}
 
-void EndUnscriptedEvent(C_kikuo& player) {
-  if (g_eventId <= 0 || std::ranges::count(kWrittenEvents, g_eventId) > 0) return;
-  if (player.eventStep == kWaitsForMapChange) return;
+void EndUnscriptedEvent(C_kikuo&) {
+  if (g_eventId <= 0 || EventScriptWritten(g_eventId)) return;
   if (CarriedByAGimmick(g_eventId)) return;
   if (VillagerCarriesEvent()) return;  // the villager talked to ends it
-  switch (g_eventId) {
-    case kSameMapExit:
-      player.ResetActionState();
-      player.PlaceAtArrival(player.halfX, player.halfZ, player.halfY);
-      player.keptArrival.arrivalPending = 1;  // a later restart comes back here
-      player.ComputeCameraBounds();
-      player.SnapCamera();
-      break;
-    case kKnockedOut:
-    case kFellOffMap:
-    case kHazardBlock:
-      player.RestartMap(kRestartHold);
-      player.eventStep = kWaitsForMapChange;  // the map change ends the event
-      return;
-    default:
-      break;
-  }
   EndEvent();
 }

@@ -26,6 +26,11 @@ const char* const kYesNoKeys[] = {
     "MEV000100",
     "MEV040016",
     "MEV060031",
+    // The services' offers: inns, the home bed, the paid rest, shop 1's late stock.
+    "HIT00080A", "HIT000802", "HIT010200", "HIT020000", "HIT030000", "HIT040100", "HIT050200",
+    "HIT060700", "HIT070000", "CKE000002", "HIT051400", "HIT000604",
+    // The phone's offers of a trip (the pause menu).
+    "TANUDEN04", "TANUDEN05",
 };
 
 // Keys the code builds at run time or names outside a literal of the usual
@@ -35,6 +40,8 @@ const char* const kExtraKeys[] = {
     "KABOTYAAL",  // the pumpkins' line after their quake
     // Villager scenes' keys that end in a letter.
     "MEV00050A", "MEV01020A", "MEV01020B", "MEV01020C",
+    // The stone tablets' closing lines and the line of a shop or board with no row.
+    "SEKIBANHK", "SEKIBANON", "SEKIBANTW", "dummy",
 };
 
 // Further questions of the villagers: yes / no like the keys above, or
@@ -54,6 +61,7 @@ const QuestionKey kQuestionKeys[] = {
     {"HIT060004", 4}, {"HIT060005", 4}, {"HIT002808", 4}, {"HIT002809", 4}, {"HIT002810", 4},
     {"HIT002811", 4}, {"HIT002812", 4}, {"HIT002813", 4}, {"HIT002814", 4}, {"HIT002815", 4},
     {"HIT002816", 4}, {"HIT002817", 4},
+    {"MEV060623", 3},  // the crane: no play, one play, six plays
 };
 
 // -1 for a key without a question here, 0 for yes / no, else the choices.

@@ -390,6 +390,9 @@ void ResetSceneForRun() {
   g_map.nextSavedSlot = 0;
 }
 
+// The --choice of the run under way.
+int g_playrunChoice = 0;
+
 // --- The state log -----------------------------------------------------------
 
 struct FieldSource {
@@ -482,11 +485,13 @@ PlayrunStateFieldRow::PlayrunStateFieldRow(const char* name, PlayrunStateFn prov
 
 // --- The command line ----------------------------------------------------------
 
+int PlayrunChoice() { return g_playrunChoice; }
+
 std::string PlayrunUsage() {
   std::string text =
       "usage: playrun --data DIR [--seed N] [--frames N] [--start WHAT] [--input FILE]\n"
       "               [--bot NAME]... [--shots DIR] [--shot-every K] [--state FILE]\n"
-      "               [--party LIST] [--keep-saves]\n"
+      "               [--party LIST] [--choice K] [--keep-saves]\n"
       "\n"
       "  --data DIR       the data folder (gazo, oto, csv, data); the run works on a\n"
       "                   private copy of its data folder unless --keep-saves\n"
@@ -499,6 +504,7 @@ std::string PlayrunUsage() {
       "  --shot-every K   (and on the last frame)\n"
       "  --state FILE     one JSON object per frame\n"
       "  --party LIST     members and levels for the starts that take them, 0:12,1:10\n"
+      "  --choice K       the choice (0 the first) the decide bot gives a question\n"
       "\n"
       "starts (--start, default title):\n";
   std::vector<const StartEntry*> starts;
@@ -529,7 +535,7 @@ bool ParsePlayrunArgs(const std::vector<std::string>& args, PlayrunOptions* o,
     }
     static const char* const kWithValue[] = {"--data",  "--seed",  "--frames",     "--start",
                                              "--input", "--bot",   "--shots",      "--shot-every",
-                                             "--state", "--party"};
+                                             "--state", "--party", "--choice"};
     bool known = false;
     for (const char* k : kWithValue) known = known || a == k;
     if (!known) {
@@ -576,6 +582,12 @@ bool ParsePlayrunArgs(const std::vector<std::string>& args, PlayrunOptions* o,
       o->stateFile = v;
     } else if (a == "--party") {
       o->party = v;
+    } else if (a == "--choice") {
+      if (!ParseInt(v, 0, 3, &n)) {
+        *error = "--choice: '" + v + "' is not a choice 0..3";
+        return false;
+      }
+      o->choice = static_cast<int>(n);
     }
   }
   if (!haveData) {
@@ -617,6 +629,7 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
       return bad("--party does not apply to the start '" + startName + "'");
     if (!ParseParty(o.party, &startArgs.party, &error)) return bad(error);
   }
+  g_playrunChoice = o.choice;
   std::vector<std::unique_ptr<PlayrunBot>> bots;
   for (const std::string& name : o.bots) {
     const BotEntry* bot = FindBot(name);

@@ -97,6 +97,8 @@ struct PlayrunDecideWaitRow {
 
 // True when any PlayrunDecideWaitRow says its menu waits.
 bool PlayrunMenuWaits();
+// The choice (0 the first) the decide bot gives a question: --choice of the run.
+int PlayrunChoice();
 
 // ---------------------------------------------------------------------------
 // State-log fields. Every frame's line holds, in this order: frame, scene, map,
@@ -126,6 +128,7 @@ struct PlayrunOptions {
   std::string stateFile;              // --state
   std::string party;                  // --party, as given
   bool keepSaves = false;             // --keep-saves
+  int choice = 0;                     // --choice: the decide bot's answer to a question
   // In-process callers only: called after every frame that ran, with its number,
   // while the game state is that frame's.
   std::function<void(int frame)> afterFrame;

@@ -223,7 +223,7 @@ TEST_F(Triggers, InEventModeThePlayerRunsItsOwnEventsAndStandsInOthers) {
 
 TEST_F(Triggers, AnEventWithoutAWrittenScriptEndsAtOnceSoPlayGoesOn) {
   C_kikuo* p = Watching({});
-  for (int id : {1, 12, 28, 44, 127}) {
+  for (int id : {1, 28, 31, 44, 113}) {
     SCOPED_TRACE(id);
     g_nextUpdateMode = 0;
     p->StartEvent(id, 0);
@@ -231,10 +231,11 @@ TEST_F(Triggers, AnEventWithoutAWrittenScriptEndsAtOnceSoPlayGoesOn) {
     EXPECT_EQ(g_eventId, 0);
     EXPECT_EQ(g_nextUpdateMode, ModePlay);
   }
-  // A fall re-enters the map where the player arrived; the map change ends it.
+  // A fall re-enters the map where the player arrived, half a second later;
+  // the map change ends it.
   p->keptArrival = ExitRecord{};
   p->StartEvent(11, 0);
-  p->RunEventMode();
+  for (int frame = 0; frame < 30; ++frame) p->RunEventMode();
   EXPECT_EQ(g_eventId, 11);
   EXPECT_EQ(LiveObjectNames().front(), "SeniFeedio");
 }

@@ -11,6 +11,19 @@ class NoBot : public PlayrunBot {
   int Buttons(int) override { return 0; }
 };
 
+// A question on screen whose cursor is not yet on the run's --choice (it is
+// moved down a step at a time, wrapping).
+bool ChoiceToMove() {
+  for (const C_obj* o : g_liveObjectList) {
+    const auto* window = dynamic_cast<const C_serihu*>(o);
+    if (window != nullptr && window->lifeState == 1 && window->finished == 0 &&
+        window->choiceActive == 1 && window->choiceCount > PlayrunChoice() &&
+        window->choiceCursor != PlayrunChoice())
+      return true;
+  }
+  return false;
+}
+
 // A dialogue window waits at a B code, at the end of its text, or on a choice;
 // menus say so through their rows.
 bool SomethingWaits() {
@@ -28,7 +41,15 @@ bool SomethingWaits() {
 class DecideBot : public PlayrunBot {
  public:
   int Buttons(int) override {
-    pressedLast_ = !pressedLast_ && SomethingWaits();
+    if (pressedLast_) {
+      pressedLast_ = false;
+      return 0;
+    }
+    if (ChoiceToMove()) {
+      pressedLast_ = true;
+      return PlayrunButton(GameButton::Down);
+    }
+    pressedLast_ = SomethingWaits();
     return pressedLast_ ? PlayrunButton(GameButton::Action) : 0;
   }
 
@@ -38,7 +59,8 @@ class DecideBot : public PlayrunBot {
 
 const PlayrunBotRow kNoBot{"none", "presses nothing", &MakePlayrunBot<NoBot>};
 const PlayrunBotRow kDecideBot{
-    "decide", "presses Action whenever a dialogue or menu waits, releasing in between",
+    "decide",
+    "presses Action whenever a dialogue or menu waits (a question: --choice), releasing in between",
     &MakePlayrunBot<DecideBot>};
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "field/map_info.h"
 #include "tools/playrun.h"
 #include "tools/playrun/battle.h"
+#include "tools/playrun/start_map.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ bool ParseNumbers(const std::string& text, std::vector<long long>* out) {
   }
 }
 
+}  // namespace
+
 bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
   std::vector<long long> n;
   if (!ParseNumbers(args.argument, &n) || (n.size() != 4 && n.size() != 5)) {
@@ -87,6 +90,8 @@ bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
   g_sceneState = SceneStateEnter;
   return true;
 }
+
+namespace {
 
 const PlayrunStartRow kMapStart{
     "map", "map:M:X:Y:Z[:P]  map M entered as a field scene, the player on tile X,Y,Z, story progress P",

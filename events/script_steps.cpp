@@ -1,0 +1,184 @@
+#include "events/script_steps.h"
+
+#include "actors/kikuo.h"
+#include "battle/battle_globals.h"
+#include "core/assets.h"
+#include "core/chapters.h"
+#include "core/game_state.h"
+#include "core/helpers.h"
+#include "core/master_access.h"
+#include "core/numeric.h"
+#include "core/scene.h"
+#include "events/map_change.h"
+#include "field/map.h"
+#include "platform/platform.h"
+#include "ui/efect.h"
+#include "ui/feedio.h"
+#include "ui/image_view.h"
+#include "ui/seni_feedio.h"
+
+namespace {
+
+constexpr int kMoveLimit = 300;     // walk-counter frames before a scripted move snaps
+constexpr int kScriptFadeSpeed = 5;
+constexpr int kCutSceneHold = 60;
+constexpr int kCloseWait = 30;      // frames of silence before the map's track comes back
+constexpr int kMaxOwned = 999;
+
+}  // namespace
+
+void QueueLines(C_kikuo& p, std::initializer_list<const char*> keys, int slot, int hideWhenDone) {
+  p.talkCount = 0;
+  for (const char* key : keys) p.PushTalk(slot, key, hideWhenDone);
+  p.talkState = 0;
+  p.talkCursor = 0;
+}
+
+void QueueMoreLine(C_kikuo& p, const char* key, int slot, int hideWhenDone) {
+  p.PushTalk(slot, key, hideWhenDone);
+}
+
+bool TalkDone(C_kikuo& p) { return p.RunTalkQueue(); }
+
+void CloseTalk(C_kikuo& p) { p.CloseTalkWindows(); }
+
+bool AnsweredYes(C_kikuo& p) { return p.GetTalkChoice(0) == 0; }
+
+int ChoiceMade(C_kikuo& p) { return p.GetTalkChoice(0); }
+
+void ResetFrames(C_kikuo& p) { p.scriptFrame = 0; }
+
+bool FramesPassed(C_kikuo& p, int frames) { return ++p.scriptFrame >= frames; }
+
+bool CueReached(int phase) { return g_eventPhase >= phase; }
+
+bool CueIs(int phase) { return g_eventPhase == phase; }
+
+void SetCue(int phase) { g_eventPhase = phase; }
+
+bool BattleOver() { return g_battleResult != 0; }
+
+bool MoveToward(C_chara& mover, double& coordinate, double target, double speed) {
+  const double step = coordinate < target ? speed : -speed;
+  coordinate += step;
+  ++mover.walkSteps;
+  const bool arrived = step > 0 ? coordinate >= target : coordinate <= target;
+  if (!arrived && mover.walkSteps <= kMoveLimit) return false;
+  coordinate = target;
+  return true;
+}
+
+bool FallOntoRow(C_kikuo& p, int direction, int row) { return p.DropToRow(direction, row) == 1; }
+
+void StartScriptBattle(int encounter, int background, int floor, int music, int musicAfter,
+                       int initiative) {
+  g_battleResult = 0;
+  StartBattle(-1, initiative, 0, encounter, background, floor, music, musicAfter);
+}
+
+void RestoreLeader() { FullRecover(0); }
+
+int MapTrack(int map) { return GetMapInfo(map).bgm; }
+
+void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, int music, int holdFrames,
+              int waitStep) {
+  RequestMapChange(x, map, music, holdFrames, kScriptFadeSpeed, facing, y, z);
+  p.eventStep = waitStep;
+}
+
+void CutTo(C_kikuo& p, int map, int music) {
+  SpawnObject(new C_SeniFeedio(TransitionMapChange, kCutSceneHold, kScriptFadeSpeed, map, music),
+              ListEnd::Back);
+  p.eventStep = kStepDone;
+}
+
+void RestartHere(C_kikuo& p, int holdFrames) {
+  p.RestartMap(holdFrames);
+  p.eventStep = kStepRestart;
+}
+
+void CloseWithMapMusic(C_kikuo& p, int stopStep, int waitStep, int floor) {
+  if (p.eventStep == stopStep) {
+    StopBgm();
+    ResetFrames(p);
+    p.eventStep = waitStep;
+    return;
+  }
+  if (p.eventStep == waitStep && FramesPassed(p, kCloseWait)) {
+    PlayBgm(MapTrack(g_currentMap));
+    if (floor > 0) StoryFloor(floor);
+    EndScript(p);
+  }
+}
+
+void StartShake(C_kikuo& p, int amplitude, int axis) { p.StartCameraShake(amplitude, axis, 1); }
+
+void StepShake(C_kikuo& p) { p.StepCameraShake(); }
+
+void EndShake(C_kikuo& p) {
+  g_cameraX = p.shakeOriginX;
+  g_cameraY = p.shakeOriginY;
+}
+
+void StartPan(C_kikuo& p, int frames, double x, double y, double z) { p.StartCameraPan(frames, x, y, z); }
+
+bool PanDone(C_kikuo& p) { return p.StepCameraPan() != 0; }
+
+void PanBack(C_kikuo& p, int frames) {
+  p.SnapCamera();
+  p.StartCameraPan(frames, p.cameraTargetX, p.cameraTargetY, p.cameraTargetZ);
+}
+
+void ShowPicture(int pictureId) {
+  g_eventPictureId = pictureId;
+  if (pictureId != 0) SpawnObject(new C_imageView(), ListEnd::Back);
+}
+
+void FadeThroughBlack(int fadeSpeed, int holdFrames) {
+  SpawnObject(new C_feedio(fadeSpeed, holdFrames, PackColor(0, 0, 0)), ListEnd::Front);
+}
+
+void StoryFloor(int value) {
+  if (g_storyProgress < value) g_storyProgress = value;
+}
+
+void EndScript(C_kikuo& p) {
+  EndEvent();
+  p.eventStep = kStepDone;
+}
+
+void EndWhenRead(C_kikuo& p, int step) {
+  if (p.eventStep != step || !TalkDone(p)) return;
+  CloseTalk(p);
+  EndScript(p);
+}
+
+void StandStill(C_kikuo& p) {
+  p.SetPose(PoseStanding);
+  p.StepAnimation();
+}
+
+void ShowMemberCell(C_kikuo& p, int member, int cell) { p.image = KikuoSheetCell(member, cell); }
+
+void HoldCell(C_kikuo& p, int cell) {
+  p.SetAnimationOnce(cell, cell, 20);
+  p.StepAnimation();
+}
+
+void EffectOverHead(C_kikuo& p, int kind, int rise, int param) {
+  SpawnEfect(ListEnd::Front, kind, p.x, p.y - p.halfY - rise, p.z, param);
+}
+
+void WriteMapCell(int x, int y, int z, int variant, int block) {
+  g_map.StoreCell(x, y, z, MapCell{block, variant});
+}
+
+void AddItemCount(int item, int delta) {
+  if (item < 0 || item >= kItemCount) return;
+  g_itemCounts[item] = AddClamped(g_itemCounts[item], delta, 0, kMaxOwned);
+}
+
+void AddEquipCount(int equipment, int delta) {
+  if (equipment < 0 || equipment >= kEquipCount) return;
+  g_equipCounts[equipment] = AddClamped(g_equipCounts[equipment], delta, 0, kMaxOwned);
+}

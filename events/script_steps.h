@@ -1,0 +1,148 @@
+// The steps every event script of the field player is made of. A script is a
+// free function RunEventNNN(C_kikuo&) with a row in events/event_scripts.cpp;
+// once a frame it returns 0 at once unless g_eventId is its event, else it
+// runs one frame and returns 1. It keeps its step in player.eventStep (0 on
+// the event's first frame, then 100, 200 ...), its waits in player.scriptFrame
+// and its sub-steps in player.sequencePhase, and meets the other participants
+// (villagers, event actors, gimmicks) only through the cue g_eventPhase.
+//
+// With these helpers a script reads as its step table:
+//
+//   int RunEvent777(C_kikuo& p) {
+//     if (g_eventId != 777) return 0;
+//     if (p.eventStep == 0) { StandStill(p); p.eventStep = 100; }
+//     if (p.eventStep == 100 && CueReached(100)) { QueueLines(p, {"MEV000101"}); p.eventStep = 200; }
+//     if (p.eventStep == 200 && TalkDone(p)) { CloseTalk(p); ResetFrames(p); p.eventStep = 300; }
+//     if (p.eventStep == 300 && FramesPassed(p, 60)) { StoryFloor(30); EndScript(p); }
+//     return 1;
+//   }
+//
+// The steps are tested in increasing order, so a step whose wait is already
+// over runs in the same frame as the one before it.
+#pragma once
+#include <initializer_list>
+
+class C_kikuo;
+class C_chara;
+
+// Step values every script shares.
+enum ScriptStep {
+  kStepFirst = 0,             // the event's first frame
+  kStepMapChange = 989,       // a map change is under way: the scene change ends the event
+  kStepRestart = 998,         // the map is being re-entered: the same
+  kStepClosing = 9999,        // the frame that ends the event (scripts with several exits)
+  kStepDone = 999999,         // ended; nothing more happens
+};
+
+// ---- Talk: one block a step, all in one frame ----
+
+// The talk pattern: empties the player's talk queue, pushes the keys in order
+// (window slot 0 the upper one, 1 the lower; hideWhenDone 1 hides the window
+// when its line is done) and starts the queue. A block keeps its first 30 keys.
+void QueueLines(C_kikuo& p, std::initializer_list<const char*> keys, int slot = 0, int hideWhenDone = 0);
+// Adds one key to the block being queued in this frame (for keys chosen by
+// conditions); QueueLines with an empty list starts an empty block.
+void QueueMoreLine(C_kikuo& p, const char* key, int slot = 0, int hideWhenDone = 0);
+// The dialogue wait: runs the queue one frame; true once every line was read.
+// The windows stay open (a choice keeps its cursor) until CloseTalk.
+bool TalkDone(C_kikuo& p);
+void CloseTalk(C_kikuo& p);
+// The two ways of reading a choice, before CloseTalk: a yes/no answer is yes
+// when the upper window is there with its cursor on the first choice (no
+// window counts as no); ChoiceMade gives the cursor, -1 without a window.
+bool AnsweredYes(C_kikuo& p);
+int ChoiceMade(C_kikuo& p);
+
+// ---- Waits ----
+
+void ResetFrames(C_kikuo& p);                // a frame wait starts
+bool FramesPassed(C_kikuo& p, int frames);   // counts this frame; true once at least frames
+bool CueReached(int phase);                  // g_eventPhase at least phase
+bool CueIs(int phase);                       // g_eventPhase exactly phase
+void SetCue(int phase);
+bool BattleOver();                           // g_battleResult is not 0
+
+// A scripted move of one coordinate by speed a frame toward target: true once
+// it gets there or the mover's walk counter (zero it when the move starts)
+// passes 300; the coordinate is then exactly the target.
+bool MoveToward(C_chara& mover, double& coordinate, double target, double speed);
+// A scripted fall onto row (C_kikuo::DropToRow): true on landing or when the
+// safety count passes 300.
+bool FallOntoRow(C_kikuo& p, int direction, int row);
+
+// ---- Battles ----
+
+// A battle no one can run from; the script waits with BattleOver. A lost
+// battle goes to the game-over map and never comes back. musicAfter -1 leaves
+// the field silent; initiative 999 for the story's set battles, else -1.
+void StartScriptBattle(int encounter, int background, int floor, int music, int musicAfter,
+                       int initiative = -1);
+// Character 0's HP and MP to the maxima of its level row (before a set battle).
+void RestoreLeader();
+
+// ---- Map changes (the scene change ends the event) ----
+
+// The music of a map's record.
+int MapTrack(int map);
+// RequestMapChange to the cell, fade speed 5; the script waits in waitStep
+// (989; the last story scenes use 999999).
+void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, int music, int holdFrames,
+              int waitStep = kStepMapChange);
+// The cut-scene maps (400, 401, 402, 404..410) and the rhythm game's map 117:
+// a map-change fade appended directly, hold 60, speed 5; the arrival record
+// stays as it was. The script waits in 999999.
+void CutTo(C_kikuo& p, int map, int music);
+// The map re-entered at the player's restart point; the script waits in 998.
+void RestartHere(C_kikuo& p, int holdFrames);
+
+// ---- Music, camera, story and the end ----
+
+// The usual close of a story scene, over two steps of the script: in
+// stopStep the music stops and a 30-frame wait starts (the step becomes
+// waitStep); after it the map's track plays, the story floor rises to floor
+// (0: none) and the event ends.
+void CloseWithMapMusic(C_kikuo& p, int stopStep, int waitStep, int floor);
+
+// A decaying shake of the camera globals on axis 0 (x) or 1 (y); step it each
+// frame and put the camera back with EndShake when the script is done with it.
+void StartShake(C_kikuo& p, int amplitude, int axis);
+void StepShake(C_kikuo& p);
+void EndShake(C_kikuo& p);
+// A camera pan; PanDone steps it and is true when it has arrived. PanBack pans
+// to where the player's camera follow would be.
+void StartPan(C_kikuo& p, int frames, double x, double y, double z);
+bool PanDone(C_kikuo& p);
+void PanBack(C_kikuo& p, int frames);
+
+// A picture over the scene (g_eventPictureId and a C_imageView); 0 takes it away.
+void ShowPicture(int pictureId);
+// A black fade that holds holdFrames and clears by itself (C_feedio).
+void FadeThroughBlack(int fadeSpeed, int holdFrames);
+
+// The story floor: progress becomes at least value.
+void StoryFloor(int value);
+// The end of the event (EndEvent) and the step 999999.
+void EndScript(C_kikuo& p);
+// In step: once the lines are read, the windows close and the event ends.
+void EndWhenRead(C_kikuo& p, int step);
+
+// ---- The player's looks ----
+
+// Pose 0: standing, stepped once.
+void StandStill(C_kikuo& p);
+// One cell of a party sheet as the player's picture (member 0..3).
+void ShowMemberCell(C_kikuo& p, int member, int cell);
+// A held cell of the controlled member's sheet (20 ticks, once), stepped.
+void HoldCell(C_kikuo& p, int cell);
+// An effect of kind above the player's head: at y minus the half height minus
+// rise, with its first parameter.
+void EffectOverHead(C_kikuo& p, int kind, int rise, int param = 0);
+
+// ---- Map cells and items ----
+
+// A script's write of one map cell (column, row, depth): only inside the map.
+void WriteMapCell(int x, int y, int z, int variant, int block);
+// Counts of a consumable or a piece of equipment changed, kept within 0..999;
+// a bad index changes nothing.
+void AddItemCount(int item, int delta);
+void AddEquipCount(int equipment, int delta);

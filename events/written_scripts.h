@@ -1,0 +1,48 @@
+// The event scripts of the field player that are written, by source. Each is
+// an EventScript (events/event_scripts.h): 0 at once for another event, else
+// one frame of its steps and 1. Their rows are in events/event_scripts.cpp.
+#pragma once
+
+class C_kikuo;
+
+// The inns and the paid rest (inn_events.cpp).
+int RunEvent004PayFee(C_kikuo& p);
+int RunEvent027(C_kikuo& p);
+// The shopkeepers, who hand over to the shop screen (shopkeeper_event.cpp).
+int RunEvent008Shopkeeper(C_kikuo& p);
+// Signboards, stone tablets and the notice board (notice_events.cpp).
+int RunEvent012ReadSignboard(C_kikuo& p);
+int RunEvent053StoneTablet(C_kikuo& p);
+int RunEvent080(C_kikuo& p);
+// The save point (save_point_event.cpp).
+int RunEvent018SavePoint(C_kikuo& p);
+// The crane game's fee and the two gifts (fee_and_gift_events.cpp).
+int RunEvent091CraneGameFee(C_kikuo& p);
+int RunEvent092(C_kikuo& p);
+int RunEvent127(C_kikuo& p);
+
+// Knock-out, falls, hazards, same-map exits and the symbols' ambush (mishap_events.cpp).
+int RunEvent006KnockedOut(C_kikuo& p);
+int RunEvent007SameMapExit(C_kikuo& p);
+int RunEvent011FellOffMap(C_kikuo& p);
+int RunEvent015HazardBlock(C_kikuo& p);
+int RunEvent023SymbolBattle(C_kikuo& p);
+int RunEvent024(C_kikuo& p);
+// The player's side of scenes a villager or a gimmick runs (scene_side_events.cpp).
+int RunEvent002(C_kikuo& p);
+int RunEvent021(C_kikuo& p);
+int RunEvent022(C_kikuo& p);
+int RunEvent035(C_kikuo& p);
+int RunEvent052(C_kikuo& p);
+int RunEvent062(C_kikuo& p);
+int RunEvent069(C_kikuo& p);
+int RunEvent125(C_kikuo& p);
+// Rides to other maps (travel_events.cpp).
+int RunEvent064(C_kikuo& p);
+int RunEvent065(C_kikuo& p);
+int RunEvent078(C_kikuo& p);
+int RunEvent084(C_kikuo& p);
+int RunEvent085(C_kikuo& p);
+int RunEvent087(C_kikuo& p);
+int RunEvent099(C_kikuo& p);
+int RunEvent124(C_kikuo& p);

@@ -1,0 +1,106 @@
+// Drives the field player's event scripts the way the event mode does, one
+// frame at a time, in the player tests' small room, with a reader who
+// finishes every open window of the player at once and answers a choice by
+// its dialogue key. Every line shown is recorded.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "actors/player_room.h"
+#include "core/game_state.h"
+#include "core/helpers.h"
+#include "core/scene.h"
+#include "ui/seni_feedio.h"
+#include "ui/serihu.h"
+
+class ScriptRoom : public PlayerRoom {
+ protected:
+  static constexpr int kQueueWaiting = 100;
+
+  void SetUp() override {
+    PlayerRoom::SetUp();
+    std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
+    g_money = 0;
+    g_talkTargetId = -1;
+    player = Player(144, 108, 0);
+  }
+  void TearDown() override {
+    g_eventId = 0;
+    g_eventPhase = 0;
+    PlayerRoom::TearDown();
+  }
+
+  void Start(int eventId, int param = 0) {
+    player->StartEvent(eventId, param);
+    shown.clear();
+  }
+
+  // One event-mode frame: the reader finishes what the player shows, then
+  // the scripts run; an ended event gives play mode back.
+  void Frame() {
+    for (ObjRef<C_serihu>& slot : player->talkWindows) {
+      C_serihu* w = slot.Get();
+      if (w == nullptr || w->lifeState != 1 || w->finished != 0) continue;
+      const C_kikuo& p = *player;
+      const bool queued = p.talkState == kQueueWaiting && p.talkCursor >= 0 &&
+                          p.talkCursor < p.talkCount && p.talkCursor < kTalkQueueSize;
+      const std::string line = queued ? p.talkEntries[p.talkCursor].dialogueKey : w->text;
+      shown.push_back(line);
+      const auto a = answers.find(line);
+      w->choiceCursor = a == answers.end() ? 0 : a->second;
+      w->finished = 1;
+    }
+    player->RunEventMode();
+    if (g_eventId == 0) g_updateMode = ModePlay;
+  }
+
+  // Frames until the event ends (or the limit passes); the frames run.
+  int RunToEnd(int limit = 2000) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      Frame();
+      if (g_eventId == 0) return frame;
+    }
+    return limit;
+  }
+  // Frames until a map-change fade is queued; 0 when none came.
+  int RunToMapChange(int limit = 2000) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      Frame();
+      if (CountMapChanges() > 0) return frame;
+    }
+    return 0;
+  }
+  // Takes away the fades earlier cases queued (they outlive a scene clear).
+  static void DropMapChanges() {
+    for (auto it = g_liveObjectList.begin(); it != g_liveObjectList.end();) {
+      if (dynamic_cast<C_SeniFeedio*>(*it) != nullptr) {
+        delete *it;
+        it = g_liveObjectList.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  static int CountMapChanges() {
+    int n = 0;
+    for (const C_obj* o : g_liveObjectList) {
+      const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
+      n += t != nullptr && t->lifeState == 1 && t->mode == TransitionMapChange;
+    }
+    return n;
+  }
+  static const C_SeniFeedio* MapChange() {
+    for (const C_obj* o : g_liveObjectList)
+      if (const auto* t = dynamic_cast<const C_SeniFeedio*>(o); t != nullptr && t->lifeState == 1)
+        return t;
+    return nullptr;
+  }
+
+  std::vector<std::string> shown;
+  std::map<std::string, int> answers;  // by key: the choice the reader makes (else the first)
+  C_kikuo* player = nullptr;
+};
