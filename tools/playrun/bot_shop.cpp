@@ -1,0 +1,66 @@
+// The shop bot: in play mode it presses Action (at a counter that starts the
+// shopkeeper); once the shop screen is open it buys one piece of the first
+// consumable on sale, sells one of the first consumable owned, and leaves.
+// It lets go for a frame after every press, and asks the shop only once.
+#include "core/game_state.h"
+#include "core/obj.h"
+#include "core/scene.h"
+#include "screens/omise.h"
+#include "screens/shop_state.h"
+#include "tools/playrun.h"
+#include "ui/list_windows.h"
+
+namespace {
+
+constexpr int kAction = PlayrunButton(GameButton::Action);
+constexpr int kJump = PlayrunButton(GameButton::Jump);
+constexpr int kDown = PlayrunButton(GameButton::Down);
+constexpr int kRight = PlayrunButton(GameButton::Right);
+
+class ShopBot : public PlayrunBot {
+ public:
+  int Buttons(int) override {
+    if (pressedLast_) {
+      pressedLast_ = false;
+      return 0;
+    }
+    const int buttons = Choose();
+    pressedLast_ = buttons != 0;
+    return buttons;
+  }
+
+ private:
+  int Choose() {
+    const C_omise* shop = nullptr;
+    for (C_obj* o : g_liveObjectList)
+      if ((shop = dynamic_cast<const C_omise*>(o)) != nullptr) break;
+    if (shop == nullptr) return 0;
+    if (g_updateMode == ModePlay) return left_ ? 0 : kAction;
+    if (g_updateMode != ModeEvent || g_shopState != ShopOpen) return 0;
+    if (shop->state == OmiseTopMenu) {
+      if (shop->menuStep != 1) return 0;
+      const int wanted = !bought_ ? EntryBuyItems : !sold_ ? EntrySellItems : EntryLeave;
+      if (shop->menuCursor != wanted) return kDown;
+      left_ = wanted == EntryLeave;
+      return kAction;
+    }
+    if (shop->state != OmiseItemList) return 0;
+    const bool buying = shop->itemMode == ListModeBuy;
+    if (buying ? bought_ : sold_) return kJump;  // done here: back to the menu
+    if (shop->quantityStep != QuantityOpen) return shop->hasItemEntry == 1 ? kAction : kJump;
+    if (shop->quantity < 1) return kRight;
+    (buying ? bought_ : sold_) = true;
+    return kAction;
+  }
+
+  bool pressedLast_ = false;
+  bool bought_ = false;
+  bool sold_ = false;
+  bool left_ = false;
+};
+
+const PlayrunBotRow kShopBot{
+    "shop", "presses Action in play mode; in a shop buys one consumable, sells one and leaves",
+    &MakePlayrunBot<ShopBot>};
+
+}  // namespace
