@@ -1,7 +1,8 @@
 // The shop bot: in play mode it presses Action (at a counter that starts the
 // shopkeeper); once the shop screen is open it buys one piece of the first
-// consumable on sale, sells one of the first consumable owned, and leaves.
-// It lets go for a frame after every press, and asks the shop only once.
+// consumable on sale, sells one of the first consumable owned, and leaves;
+// what the shop refuses (no money, nothing owned) it skips. It lets go for a
+// frame after every press, and asks the shop only once.
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
@@ -45,11 +46,21 @@ class ShopBot : public PlayrunBot {
       return kAction;
     }
     if (shop->state != OmiseItemList) return 0;
-    const bool buying = shop->itemMode == ListModeBuy;
-    if (buying ? bought_ : sold_) return kJump;  // done here: back to the menu
-    if (shop->quantityStep != QuantityOpen) return shop->hasItemEntry == 1 ? kAction : kJump;
-    if (shop->quantity < 1) return kRight;
-    (buying ? bought_ : sold_) = true;
+    bool& done = shop->itemMode == ListModeBuy ? bought_ : sold_;
+    if (done) return kJump;  // back to the menu
+    if (shop->quantityStep == QuantityOpen) {
+      offered_ = false;
+      if (shop->quantity < 1) return kRight;
+      done = true;
+      return kAction;
+    }
+    // An empty list, or a piece the shop refused (no money, 999 owned): give up.
+    if (shop->hasItemEntry != 1 || offered_) {
+      offered_ = false;
+      done = true;
+      return kJump;
+    }
+    offered_ = true;
     return kAction;
   }
 
@@ -57,6 +68,7 @@ class ShopBot : public PlayrunBot {
   bool bought_ = false;
   bool sold_ = false;
   bool left_ = false;
+  bool offered_ = false;  // Action pressed on a piece; the quantity window should follow
 };
 
 const PlayrunBotRow kShopBot{
