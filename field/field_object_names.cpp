@@ -30,6 +30,7 @@
 #include "field/ufo_arm.h"
 #include "platform/platform.h"
 #include "screens/gameover.h"
+#include "screens/omise.h"
 #include "screens/title.h"
 #include "ui/efect.h"
 #include "ui/hanyo_draw.h"
@@ -368,7 +369,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("ngkmon", [](double x, double y, double z) { Gimmick(58, 0, 0, 0, x + 16, y, z); }, [] { return g_storyProgress < 350; }),
     N("niseyuka", [](double x, double y, double z) { for (int k = 0; k < 3; ++k) Gimmick(57, 0, 0, 0, x + 16 + 64 * k, y - 20, z - 60); }, [] { return g_storyProgress < 300; }),
     N("oksaku", [](double x, double y, double z) { Gimmick(60, 0, 0, 0, x + 16, y - 24, z); }, [] { return g_storyProgress < 510; }),
-    N("omiseo", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_omise", "omise", {}, {}); }),
+    N("omiseo", [](double, double, double) { SpawnObject(new C_omise(), ListEnd::Front); }),
     N("onesui", [](double x, double y, double z) { Gimmick(35, 0, 0, 0, x, y, z); }),
     N("oyagate", [](double x, double y, double z) { Efect(123, 0, x + 16, y - 72, z + 12); }),
     N("oyamaeki", [](double x, double y, double z) { Efect(122, 0, x + 16, y - 152, z + 12); }),

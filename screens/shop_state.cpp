@@ -1,4 +1,3 @@
-// Stand-in until the shop lands.
 #include "screens/shop_state.h"
 
 #include <algorithm>
@@ -6,12 +5,12 @@
 
 int g_shopItemStock[kItemCount] = {};
 int g_shopEquipStock[kEquipCount] = {};
-int g_shopState = 0;
-int g_shopKind = 2;
+int g_shopState = ShopClosed;
+int g_shopKind = ShopBoth;
 
 void ResetShopSceneState() {
   std::fill(std::begin(g_shopItemStock), std::end(g_shopItemStock), 0);
-  g_shopState = 0;
-  g_shopKind = 2;
+  g_shopState = ShopClosed;
+  g_shopKind = ShopBoth;
   std::fill(std::begin(g_shopEquipStock), std::end(g_shopEquipStock), 0);
 }

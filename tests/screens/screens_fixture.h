@@ -83,6 +83,21 @@ class ScreensFixture : public GameFixture {
   }
   void PressButton(int button) { Press(g_buttonKeyMap[button]); }
 
+  // The first live object of class T; null when there is none.
+  template <class T>
+  static T* FindObject() {
+    for (C_obj* o : g_liveObjectList)
+      if (auto* t = dynamic_cast<T*>(o)) return t;
+    return nullptr;
+  }
+  // How often the sound effect was started since the logs were cleared.
+  static int SoundStarts(int effect) {
+    int n = 0;
+    for (const RecordedCall& c : HeadlessSoundLog())
+      n += c.op == "StartSoundPlayback" && c.handle == g_seHandles[effect];
+    return n;
+  }
+
   // Runs until the current map is map (at most limit frames).
   bool RunUntilMap(int map, int limit = 400) {
     for (int i = 0; i < limit && g_currentMap != map; ++i)

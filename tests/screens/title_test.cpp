@@ -19,17 +19,7 @@ namespace {
 
 class TitleFlow : public ScreensFixture {
  protected:
-  C_title* Title() {
-    for (C_obj* o : g_liveObjectList)
-      if (auto* t = dynamic_cast<C_title*>(o)) return t;
-    return nullptr;
-  }
-  int SoundStarts(int effect) {
-    int n = 0;
-    for (const RecordedCall& c : HeadlessSoundLog())
-      n += c.op == "StartSoundPlayback" && c.handle == g_seHandles[effect];
-    return n;
-  }
+  C_title* Title() { return FindObject<C_title>(); }
 };
 
 TEST_F(TitleFlow, ANewGameOnFileTwoAtEasyWritesItsSideRecordAndGoesToMapTwo) {
