@@ -65,17 +65,8 @@ def event_map(rooms, world, event):
     return trigger_map(world, event)
 
 
-def arrivals(room, world):
-    points = []
-    for ex in room.mp.slots:
-        if ex is not None:
-            ax, _, az = world.arrival_point(ex)
-            points.append((int(ax) // 32, int(az) // 24))
-    points += [(x - 1, z - 1) for m, x, _, z in world.wm.ARRIVAL_TILES if m == room.mp.id]
-    return points
-
-
 def spot(room, world, name):
+    from placements.gimmicks_hazards_props import arrivals
     taken = world.used_columns(room)
     cells = [c for c in sorted(room.ground) if world.open_floor(room, c, taken)]
     if not cells:
