@@ -18,6 +18,7 @@
 #include "core/kind_table.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "events/ev_kodogu.h"
 #include "field/block.h"
 #include "field/ev_sikake.h"
 #include "field/kaiten_senro.h"
@@ -52,9 +53,7 @@ void Efect(int kind, int first, double x, double y, double z) {
 }
 
 // A story-event actor: type and variant.
-void Actor(int type, int variant, double x, double y, double z) {
-  SpawnStandIn("C_evKodogu", "evKodogu", {type, variant}, {x, y, z});
-}
+void Actor(int type, int variant, double x, double y, double z) { SpawnEvKodogu(type, variant, x, y, z); }
 
 // Cut-scene movers and overlays take no position.
 void MoveKodogu(int kind, int variant) { SpawnStandIn("C_moveKodogu", "moveKodogu", {kind, variant}, {}); }

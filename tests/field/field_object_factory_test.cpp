@@ -16,6 +16,7 @@
 #include "actors/yk_enemies.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "events/ev_kodogu.h"
 #include "field/block.h"
 #include "field/ev_sikake.h"
 #include "field/field_object_names.h"
@@ -55,6 +56,10 @@ std::string Describe(const C_obj* o) {
     for (double v : s->doubles) out += sep + Num(v), sep = ",";
     return out + ")";
   }
+  // An event actor where its type put it (most stand on the floor of their row).
+  if (auto* a = dynamic_cast<const C_evKodogu*>(o))
+    return "C_evKodogu(" + std::to_string(a->actorType) + "," + std::to_string(a->variant) + "," +
+           Num(a->x) + "," + Num(a->y) + "," + Num(a->z) + ")";
   if (auto* e = dynamic_cast<const C_efect*>(o))
     return "C_efect(" + std::to_string(e->kind) + "," + std::to_string(e->intParam1) + "," +
            Num(e->x) + "," + Num(e->y) + "," + Num(e->z) + ")";
@@ -247,30 +252,30 @@ TEST_F(FieldObjectFactory, EachNameMakesItsObjectsInListOrderUnderItsConditions)
                          "C_efect(134,0,1016,2175,3000)", "C_efect(133,0,1016,2175,3000)",
                          "C_efect(132,0,1016,2175,3000)", "C_efect(131,0,1016,2348,3000)"}},
       // Event actors.
-      {"evkd001", 0, {}, {"C_evKodogu(1,0,1000,2000,3000)", "C_evKodogu(0,0,1000,2000,3000)"}},
+      {"evkd001", 0, {}, {"C_evKodogu(1,0,860,68,228)", "C_evKodogu(0,0,1000,2000,3000)"}},
       {"evkd001", 10, {}, {}},
-      {"evkd003", 30, {}, {"C_evKodogu(9,0,-64,2000,2832)", "C_evKodogu(8,0,680,2000,2868)",
-                           "C_evKodogu(7,0,1320,2000,3048)", "C_evKodogu(6,0,1016,2000,3144)",
-                           "C_evKodogu(5,0,1016,2000,3000)"}},
-      {"evkd004", 60, {}, {"C_evKodogu(12,5,1016,2000,3000)", "C_evKodogu(12,4,1016,2000,3000)",
-                           "C_evKodogu(12,3,1016,2000,3000)", "C_evKodogu(12,2,1016,2000,3000)",
-                           "C_evKodogu(12,1,1016,2000,3000)", "C_evKodogu(12,0,1016,2000,3000)",
-                           "C_evKodogu(11,0,1016,2000,3672)", "C_evKodogu(10,0,1016,2000,3000)"}},
-      {"evkd004", 80, {}, {"C_evKodogu(10,0,1016,2000,3000)"}},
+      {"evkd003", 30, {}, {"C_evKodogu(9,0,-64,1990,2832)", "C_evKodogu(8,0,680,1984,2868)",
+                           "C_evKodogu(7,0,1320,1986,3048)", "C_evKodogu(6,0,1016,1986,3144)",
+                           "C_evKodogu(5,0,1016,1966,3000)"}},
+      {"evkd004", 60, {}, {"C_evKodogu(12,5,399,-424,1152)", "C_evKodogu(12,4,113,-424,1152)",
+                           "C_evKodogu(12,3,399,-424,1102)", "C_evKodogu(12,2,399,-424,1202)",
+                           "C_evKodogu(12,1,113,-424,1102)", "C_evKodogu(12,0,113,-424,1202)",
+                           "C_evKodogu(11,0,1016,1966,3672)", "C_evKodogu(10,0,256,64,780)"}},
+      {"evkd004", 80, {}, {"C_evKodogu(10,0,256,64,780)"}},
       {"evkd004", 100, {}, {}},
-      {"evkd017", 300, {}, {"C_efect(147,0,1016,2004,2880)", "C_evKodogu(58,0,1016,2000,2880)",
-                            "C_evKodogu(57,0,1016,2000,2928)"}},
+      {"evkd017", 300, {}, {"C_efect(147,0,1016,2004,2880)", "C_evKodogu(58,0,1016,1986,2880)",
+                            "C_evKodogu(57,0,1016,1977,2928)"}},
       {"evkd041", 730, {}, {"C_evKodogu(120,0,992,1880,2968)", "C_gattaiChara(1000,2000,3000)"}},
       {"evkd042", 30, {}, {}},
-      {"evkd042", 40, {}, {"C_evKodogu(126,0,1000,2000,3000)", "C_evKodogu(125,0,1000,2000,3000)",
-                           "C_evKodogu(124,0,1000,2000,3000)", "C_evKodogu(123,0,1000,2000,3000)",
-                           "C_evKodogu(122,0,1000,2000,3000)", "C_evKodogu(121,0,1000,2000,3000)"}},
+      {"evkd042", 40, {}, {"C_evKodogu(126,0,1000,1986,3000)", "C_evKodogu(125,0,1000,1981,3000)",
+                           "C_evKodogu(124,0,1000,1986,3000)", "C_evKodogu(123,0,1000,1980,3000)",
+                           "C_evKodogu(122,0,1000,1986,3000)", "C_evKodogu(121,0,1000,1977,3000)"}},
       {"evkd042", 750, {}, {}},
       {"evkd047", 790, {}, {}},
-      {"evkd047", 800, {}, {"C_evKodogu(140,0,1016,2000,3000)"}},
+      {"evkd047", 800, {}, {"C_evKodogu(140,0,1016,1986,3000)"}},
       {"evkd047", 810, {}, {}},
       {"evkd048", 800, {}, {}},
-      {"evkd048", 810, {}, {"C_evKodogu(141,0,984,2000,3000)"}},
+      {"evkd048", 810, {}, {"C_evKodogu(141,0,984,1984,3000)"}},
       {"kamezu3", 360, {}, {"C_evKodogu(68,0,1016,2000,3000)"}},
       {"kamezu3", 370, {}, {}},
       {"resmv2", 0, {}, {"C_moveKodogu(16,0)", "C_moveKodogu(15,0)", "C_moveKodogu(14,0)",

@@ -91,4 +91,32 @@ TEST_F(PlayrunRoomObjects, EnteringAMapListsWhatItsRoomNamesInListOrder) {
   EXPECT_TRUE(log[2]["roomObjects"].is_null());
 }
 
+// The event actors a map's room names, with their types, only while the
+// story has not passed their event.
+TEST_F(PlayrunRoomObjects, EventActorsAreListedWithTheirTypesInsideTheirStoryWindows) {
+  struct Case {
+    const char* start;
+    std::vector<int> types;  // in the order made
+  };
+  const Case cases[] = {
+      {"map:129:2:2:2:360", {66, 67, 68, 69}},  // the four tortoises of event 63
+      {"map:129:2:2:2:370", {}},
+      {"map:2:2:2:2:0", {0, 1, 2, 3, 4}},       // events 28 and 29 (its villager lives here)
+      {"map:2:2:2:2:800", {140}},               // event 120, at exactly 800
+      {"map:143:2:2:2:370", {70, 71, 72, 73, 74, 75, 75, 76}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    const auto log = Run(c.start, 1);
+    ASSERT_EQ(log.size(), 1u);
+    std::vector<int> listed;
+    for (const auto& name : log[0]["roomObjects"]) {
+      const std::string n = name.get<std::string>();
+      if (n.rfind("evKodogu:", 0) == 0) listed.push_back(std::stoi(n.substr(9)));
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, c.types);
+  }
+}
+
 }  // namespace

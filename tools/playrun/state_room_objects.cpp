@@ -1,6 +1,7 @@
 // The state log's roomObjects field: in the frame that entered a field scene,
 // the objects that entry made from the room file (and the save point), in
-// list order, as "name" or, for symbols, chests and villagers, "name:id";
+// list order, as "name" or, for symbols, chests, villagers and event actors,
+// "name:id" (an actor's id is its type);
 // null in every other frame.
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "actors/murabito.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "events/ev_kodogu.h"
 #include "field/takara.h"
 #include "tools/playrun.h"
 
@@ -17,6 +19,7 @@ std::string Describe(const C_obj* o) {
   if (auto* s = dynamic_cast<const C_eSinboru*>(o)) return o->name + ":" + std::to_string(s->symbolId);
   if (auto* t = dynamic_cast<const C_takara*>(o)) return o->name + ":" + std::to_string(t->chestId);
   if (auto* m = dynamic_cast<const C_murabito*>(o)) return o->name + ":" + std::to_string(m->villagerType);
+  if (auto* a = dynamic_cast<const C_evKodogu*>(o)) return o->name + ":" + std::to_string(a->actorType);
   return o->name;
 }
 
