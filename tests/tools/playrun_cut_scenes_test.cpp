@@ -19,6 +19,7 @@ namespace {
 
 struct CutSceneRun {
   int map, progress;  // the progress the story scene leading here leaves
+  int director;       // its kind
   int frames;         // enough for the lines as the sample dialogue types them
   const char* stem;   // the keys shown: stem + first .. stem + last, in order
   int first, last;
@@ -26,16 +27,16 @@ struct CutSceneRun {
 };
 
 const CutSceneRun kRuns[] = {
-    {400, 120, 2400, "MEV0106", 0, 21, 25, 11, 1, 17, 0},
-    {401, 240, 1800, "MEV0211", 0, 14, 31, 10, 18, 25, 0},
-    {402, 330, 1400, "MEV0312", 0, 9, 70, 24, 7, 52, 0},
-    {403, 360, 700, "", 0, -1, 130, 5, 15, 5, 0},
-    {404, 380, 1500, "MEV0407", 0, 10, 129, 8, 2, 7, 0},
-    {405, 480, 2000, "MEV0507", 0, 16, 160, 12, 8, 6, 0},
-    {406, 490, 1200, "MEV0601", 0, 7, 204, 15, 7, 9, 0},
-    {407, 590, 2600, "MEV0605", 11, 19, 240, 11, 7, 3, 0},
-    {408, 620, 2700, "MEV0609", 0, 24, 243, 16, 1, 7, 0},
-    {409, 760, 1000, "MEV0801", 1, 6, 334, 8, 16, 12, 4},
+    {400, 120, 0, 2400, "MEV0106", 0, 21, 25, 11, 1, 17, 0},
+    {401, 240, 2, 1800, "MEV0211", 0, 14, 31, 10, 18, 25, 0},
+    {402, 330, 4, 1400, "MEV0312", 0, 9, 70, 24, 7, 52, 0},
+    {403, 360, 5, 700, "", 0, -1, 130, 5, 15, 5, 0},
+    {404, 380, 6, 1500, "MEV0407", 0, 10, 129, 8, 2, 7, 0},
+    {405, 480, 10, 2000, "MEV0507", 0, 16, 160, 12, 8, 6, 0},
+    {406, 490, 12, 1200, "MEV0601", 0, 7, 204, 15, 7, 9, 0},
+    {407, 590, 13, 2600, "MEV0605", 11, 19, 240, 11, 7, 3, 0},
+    {408, 620, 17, 2700, "MEV0609", 0, 24, 243, 16, 1, 7, 0},
+    {409, 760, 20, 1000, "MEV0801", 1, 6, 334, 8, 16, 12, 4},
 };
 
 class PlayrunCutScene : public SampleRunTest, public ::testing::WithParamInterface<CutSceneRun> {};
@@ -64,6 +65,11 @@ TEST_P(PlayrunCutScene, PlaysItsLinesAndChangesBackToTheStoryMapWithThePartyOnTh
   for (std::string line; std::getline(in, line);) {
     const nlohmann::json s = nlohmann::json::parse(line);
     const int frame = s["frame"], map = s["map"];
+    if (frame == 0) {
+      const std::string director = "moveKodogu:" + std::to_string(run.director);
+      const nlohmann::json& made = s["roomObjects"];
+      EXPECT_NE(std::find(made.begin(), made.end(), director), made.end()) << made.dump();
+    }
     if (changedAt < 0) {
       if (map != run.map) {
         changedAt = frame;

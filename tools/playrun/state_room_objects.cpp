@@ -1,6 +1,7 @@
 // The state log's roomObjects field: in the frame that entered a field scene,
 // the objects that entry made from the room file (and the save point), in
-// list order, as "name" or, for symbols, chests and villagers, "name:id";
+// list order, as "name" or, for symbols, chests, villagers and cut-scene
+// actors, "name:id" (the actor's kind);
 // null in every other frame.
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "actors/murabito.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "events/move_kodogu.h"
 #include "field/takara.h"
 #include "tools/playrun.h"
 
@@ -17,6 +19,7 @@ std::string Describe(const C_obj* o) {
   if (auto* s = dynamic_cast<const C_eSinboru*>(o)) return o->name + ":" + std::to_string(s->symbolId);
   if (auto* t = dynamic_cast<const C_takara*>(o)) return o->name + ":" + std::to_string(t->chestId);
   if (auto* m = dynamic_cast<const C_murabito*>(o)) return o->name + ":" + std::to_string(m->villagerType);
+  if (auto* k = dynamic_cast<const C_moveKodogu*>(o)) return o->name + ":" + std::to_string(k->kind);
   return o->name;
 }
 
