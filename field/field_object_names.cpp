@@ -19,6 +19,8 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "events/ev_kodogu.h"
+#include "events/gattai_chara.h"
+#include "events/move_kodogu.h"
 #include "field/block.h"
 #include "field/ev_sikake.h"
 #include "field/kaiten_senro.h"
@@ -56,7 +58,7 @@ void Efect(int kind, int first, double x, double y, double z) {
 void Actor(int type, int variant, double x, double y, double z) { SpawnEvKodogu(type, variant, x, y, z); }
 
 // Cut-scene movers and overlays take no position.
-void MoveKodogu(int kind, int variant) { SpawnStandIn("C_moveKodogu", "moveKodogu", {kind, variant}, {}); }
+void MoveKodogu(int kind, int variant) { SpawnObject(new C_moveKodogu(kind, variant), ListEnd::Front); }
 void HanyoDraw(int kind) { SpawnObject(new C_hanyoDraw(kind), ListEnd::Front); }
 
 void Block(int type, double x, double y, double z) {
@@ -243,7 +245,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("evkd038", [](double x, double y, double z) { Actor(109, 0, x - 96, y, z - 48); Actor(110, 0, x + 16, y - 400, z); Actor(111, 0, x - 64, y - 400, z); }, [] { return g_storyProgress < 710; }),
     N("evkd039", [](double x, double y, double z) { Actor(112, 0, x, y, z); }, [] { return g_storyProgress < 720; }),
     N("evkd040", [](double x, double y, double z) { Actor(113, 0, x, y, z); Actor(114, 0, x, y, z); Actor(115, 0, x, y, z); Actor(116, 0, x - 16, y - 450, z); Actor(117, 0, x - 16, y, z); Actor(118, 0, x - 16, y - 300, z + 96); Actor(119, 0, x - 16, y, z); }, [] { return g_storyProgress < 730; }),
-    N("evkd041", [](double x, double y, double z) { SpawnStandIn("C_gattaiChara", "gattaiChara", {}, {x, y, z}); Actor(120, 0, x - 8, y - 120, z - 32); }, [] { return g_storyProgress < 740; }),
+    N("evkd041", [](double x, double y, double z) { SpawnObject(new C_gattaiChara(x, y, z), ListEnd::Front); Actor(120, 0, x - 8, y - 120, z - 32); }, [] { return g_storyProgress < 740; }),
     N("evkd042", [](double x, double y, double z) { Actor(121, 0, x, y, z); Actor(122, 0, x, y, z); Actor(123, 0, x, y, z); Actor(124, 0, x, y, z); Actor(125, 0, x, y, z); Actor(126, 0, x, y, z); }, [] { return g_storyProgress >= 40 && g_storyProgress <= 749; }),
     N("evkd043", [](double x, double y, double z) { Actor(127, 0, x, y, z); Actor(128, 0, x, y, z); Actor(129, 0, x, y, z); Actor(130, 0, x, y, z + 339); }, [] { return g_storyProgress < 770; }),
     N("evkd044", [](double x, double y, double z) { Actor(131, 0, x, y, z); Actor(132, 0, x, y, z); Actor(133, 0, x, y, z + 384); }, [] { return g_storyProgress < 780; }),

@@ -17,6 +17,8 @@
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "events/ev_kodogu.h"
+#include "events/gattai_chara.h"
+#include "events/move_kodogu.h"
 #include "field/block.h"
 #include "field/ev_sikake.h"
 #include "field/field_object_names.h"
@@ -89,6 +91,10 @@ std::string Describe(const C_obj* o) {
     return "C_toroko(" + std::to_string(c->cartType) + "," + Num(c->x) + "," + Num(c->y) + "," + Num(c->z) + ")";
   if (auto* r = dynamic_cast<const C_torace*>(o))
     return "C_torace(" + Num(r->x) + "," + Num(r->y) + "," + Num(r->z) + ")";
+  if (auto* m = dynamic_cast<const C_moveKodogu*>(o))
+    return "C_moveKodogu(" + std::to_string(m->kind) + "," + std::to_string(m->variant) + ")";
+  if (auto* g = dynamic_cast<const C_gattaiChara*>(o))
+    return "C_gattaiChara(" + Num(g->x) + "," + Num(g->y) + "," + Num(g->z) + ")";
   if (auto* a = dynamic_cast<const C_ufoArm*>(o))
     return "C_ufoArm(" + Num(a->x) + "," + Num(a->y) + "," + Num(a->z) + ")";
   if (auto* k = dynamic_cast<const C_kaitenSenro*>(o))

@@ -9,6 +9,7 @@
 
 #include "core/exit_table.h"
 #include "core/game_state.h"
+#include "core/obj.h"
 #include "core/scene.h"
 #include "field/map.h"
 #include "field/map_info.h"
@@ -74,9 +75,25 @@ TEST_F(PlayrunMapStart, EntersTheMapFromItsRoomWithTheCameraOnTheTile) {
   EXPECT_EQ(g_arrivalExit.present, 0);
 }
 
+TEST_F(PlayrunMapStart, WithoutATileTheMapIsEnteredAsAHandOverLeavesIt) {
+  WriteMapOneRoom();
+  PlayrunOptions o = Options("map:1:40");
+  g_arrivalExit = ExitRecord{};
+  bool cameraHolder = false;
+  o.afterFrame = [&](int) {
+    for (const C_obj* obj : g_liveObjectList) cameraHolder |= obj->name == "playrunCamera";
+  };
+  ASSERT_EQ(RunPlayrun(o, &message_), PlayrunFramesRan) << message_;
+  EXPECT_EQ(g_currentMap, 1);
+  EXPECT_EQ(g_storyProgress, 40);
+  EXPECT_EQ(g_arrivalExit.arrivalPending, 0);  // no arrival left for a player
+  EXPECT_FALSE(cameraHolder);
+}
+
 TEST_F(PlayrunMapStart, BadArgumentsSayWhyAndExitWithTwo) {
   const char* starts[] = {"map", "map:1:2:3", "map:1:2:3:4:5:6", "map:412:1:1:1", "map:-1:1:1:1",
-                          "map:1:a:1:1", "map:1:1:1:1:900", "map:1::1:1", "map:1:99999999999:1:1"};
+                          "map:1:a:1:1", "map:1:1:1:1:900", "map:1::1:1", "map:1:99999999999:1:1",
+                          "map:1:900"};
   for (const char* start : starts) {
     SCOPED_TRACE(start);
     EXPECT_EQ(RunPlayrun(Options(start), &message_), PlayrunBadArguments);

@@ -2,7 +2,10 @@
 // (X, Y, Z) leaves it, at story progress P (default 0): the room's field
 // player is placed on the tile. --party sets the party as the battle start
 // does. On a map whose room names no player (the
-// title, the game-over screen) a camera holder stands on the tile instead.
+// title, the game-over screen) a camera holder stands on the tile instead,
+// until a cut-scene director takes the camera. Without a tile (map:M or
+// map:M:P) the map is entered as a story scene hands over to a cut-scene map:
+// no arrival is left and the room places its own camera.
 #include <climits>
 #include <string>
 #include <vector>
@@ -17,6 +20,13 @@
 #include "tools/playrun/start_map.h"
 
 namespace {
+
+// True while the room's cut-scene director plays (it places the camera).
+bool RoomHasDirector() {
+  for (const C_obj* o : g_liveObjectList)
+    if (o->name == "moveKodogu" && o->lifeState == 1) return true;
+  return false;
+}
 
 // Stands where an arriving player would (tiles count from 1) and centres the
 // camera on that point every frame while there is no field player; draws
@@ -33,8 +43,8 @@ class TileCamera : public C_obj {
     RecomputeDepthKeys(this);
   }
   void Update() override {
-    if (g_fieldPlayer) {
-      lifeState = 2;  // the player keeps the camera
+    if (g_fieldPlayer || RoomHasDirector()) {
+      lifeState = 2;  // the player, or the cut scene, keeps the camera
       return;
     }
     g_cameraX = x - 256;
@@ -63,15 +73,16 @@ bool ParseNumbers(const std::string& text, std::vector<long long>* out) {
 
 bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
   std::vector<long long> n;
-  if (!ParseNumbers(args.argument, &n) || (n.size() != 4 && n.size() != 5)) {
-    *error = "map start: expected map:M:X:Y:Z[:P] with whole numbers";
+  if (!ParseNumbers(args.argument, &n) || n.size() == 3 || n.size() > 5) {
+    *error = "map start: expected map:M[:X:Y:Z][:P] with whole numbers";
     return false;
   }
+  const bool tile = n.size() >= 4;
   if (n[0] < 0 || n[0] >= kMapCount) {
     *error = "map start: the map must be 0.." + std::to_string(kMapCount - 1);
     return false;
   }
-  const long long progress = n.size() == 5 ? n[4] : 0;
+  const long long progress = n.size() == 5 ? n[4] : n.size() == 2 ? n[1] : 0;
   if (progress < 0 || progress > 810) {
     *error = "map start: the story progress must be 0..810";
     return false;
@@ -79,6 +90,8 @@ bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
   if (!args.party.empty()) SetPlayrunParty(args.party);
   g_currentMap = static_cast<int>(n[0]);
   g_storyProgress = static_cast<int>(progress);
+  g_sceneState = SceneStateEnter;
+  if (!tile) return true;
   // The arrival a map change to this tile leaves for the next field player.
   g_arrivalExit = ExitRecord{};
   g_arrivalExit.x = static_cast<int>(n[1]);
@@ -87,14 +100,13 @@ bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
   g_arrivalExit.arrivalPending = 1;
   g_arrivalExit.present = 0;
   g_liveObjectList.push_front(new TileCamera(g_arrivalExit.x, g_arrivalExit.y, g_arrivalExit.z));
-  g_sceneState = SceneStateEnter;
   return true;
 }
 
 namespace {
 
 const PlayrunStartRow kMapStart{
-    "map", "map:M:X:Y:Z[:P]  map M entered as a field scene, the player on tile X,Y,Z, story progress P",
+    "map", "map:M[:X:Y:Z][:P]  map M entered as a field scene, the player on tile X,Y,Z, story progress P",
     &BeginMap, PlayrunTakesParty};
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The state log's roomObjects field: in the frame that entered a field scene,
 // the objects that entry made from the room file (and the save point), in
-// list order, as "name" or, for symbols, chests, villagers and event actors,
-// "name:id" (an actor's id is its type);
+// list order, as "name" or, for symbols, chests, villagers, event actors and
+// cut-scene actors, "name:id" (an event actor's type, a cut-scene actor's kind);
 // null in every other frame.
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "events/ev_kodogu.h"
+#include "events/move_kodogu.h"
 #include "field/takara.h"
 #include "tools/playrun.h"
 
@@ -20,6 +21,7 @@ std::string Describe(const C_obj* o) {
   if (auto* t = dynamic_cast<const C_takara*>(o)) return o->name + ":" + std::to_string(t->chestId);
   if (auto* m = dynamic_cast<const C_murabito*>(o)) return o->name + ":" + std::to_string(m->villagerType);
   if (auto* a = dynamic_cast<const C_evKodogu*>(o)) return o->name + ":" + std::to_string(a->actorType);
+  if (auto* k = dynamic_cast<const C_moveKodogu*>(o)) return o->name + ":" + std::to_string(k->kind);
   return o->name;
 }
 

@@ -354,6 +354,9 @@ def check(source_dir, csv_dir):
         screen = wm.SCREEN_OBJECTS.get(mp.id)
         if screen is not None and screen not in names:
             problems.append("map %d lacks its object %r" % (mp.id, screen))
+        # A cut-scene map is played by its director alone: its object once, no player.
+        if 400 <= mp.id <= 409 and (names.count(screen) != 1 or "vizov" in names):
+            problems.append("map %d must name %r once and no player" % (mp.id, screen))
 
     def floor_under(m, x, y, z, why):
         g = grids.get(m)
