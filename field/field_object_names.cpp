@@ -30,6 +30,7 @@
 #include "field/ufo_arm.h"
 #include "platform/platform.h"
 #include "screens/gameover.h"
+#include "screens/pause_menu.h"
 #include "screens/title.h"
 #include "ui/efect.h"
 #include "ui/hanyo_draw.h"
@@ -78,7 +79,7 @@ constexpr int kGaugeMaps[] = {255, 361, 376, 377, 378, 379};
 // The field player, its pause menu and, on side-view maps, its life gauge.
 void MakeFieldPlayer(double x, double y, double z) {
   C_kikuo* player = SpawnObject(new C_kikuo(x, y, z), ListEnd::Front);
-  SpawnObject(new C_pauseMenuStandIn(player), ListEnd::Front);
+  SpawnObject(new C_pauseMenu(player), ListEnd::Front);
   g_fieldPlayer = player;
   if (g_flatMap == 1 || std::count(std::begin(kGaugeMaps), std::end(kGaugeMaps), g_currentMap) > 0)
     SpawnObject(new C_life(player, &player->fieldLife), ListEnd::Front);

@@ -54,6 +54,8 @@ const QuestionKey kQuestionKeys[] = {
     {"HIT060004", 4}, {"HIT060005", 4}, {"HIT002808", 4}, {"HIT002809", 4}, {"HIT002810", 4},
     {"HIT002811", 4}, {"HIT002812", 4}, {"HIT002813", 4}, {"HIT002814", 4}, {"HIT002815", 4},
     {"HIT002816", 4}, {"HIT002817", 4},
+    // The phone of the pause menu: its two offers go on with the second choice.
+    {"TANUDEN04", 2}, {"TANUDEN05", 2},
 };
 
 // -1 for a key without a question here, 0 for yes / no, else the choices.

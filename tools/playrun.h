@@ -126,6 +126,7 @@ struct PlayrunOptions {
   std::string stateFile;              // --state
   std::string party;                  // --party, as given
   bool keepSaves = false;             // --keep-saves
+  bool testPlay = false;              // --test-play
   // In-process callers only: called after every frame that ran, with its number,
   // while the game state is that frame's.
   std::function<void(int frame)> afterFrame;
