@@ -52,6 +52,16 @@ extern unsigned char g_rhythmSoundsLoaded;
 extern unsigned char g_testPlayMode;
 extern unsigned char g_testPlayOptions[16];
 extern int g_testPlayValues[5];
+// What g_testPlayValues holds: the multiple-action count (2..999), the ailment
+// kinds given to party members and to enemies (0 poison, 1 weakness, 2 sleep,
+// 3 faint), the escape outcome (0 success, 1 failure), the switch value (0..9).
+enum TestPlayValue {
+  TestActionCount = 0,
+  TestAllyAilmentKind = 1,
+  TestEnemyAilmentKind = 2,
+  TestEscapeOutcome = 3,
+  TestSwitchValue = 4,
+};
 extern unsigned char g_debugMode; // never written; 1 prints extra debug texts
 
 extern double g_cameraX, g_cameraY, g_cameraZ;

@@ -1,5 +1,12 @@
 // The portable entry point: the game itself starts in WinMain, which gives -1
-// when the platform cannot start.
-int WinMain();
+// when the platform cannot start. The one option, --test-play, is for
+// maintainers: it switches the developers' test-play mode on.
+#include <cstring>
 
-int main() { return WinMain() == 0 ? 0 : 1; }
+#include "core/scene.h"
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--test-play") == 0) g_testPlayAtStart = 1;
+  return WinMain() == 0 ? 0 : 1;
+}

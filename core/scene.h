@@ -46,6 +46,9 @@ extern int g_sceneEntryObjects;
 // The program: WinMain is StartUp, RunOneFrame until it says stop, then
 // FinishRun; split so tests can drive the real loop frame by frame.
 int WinMain();
+// 1: StartUp switches the developers' test-play mode on (the maintainers'
+// option --test-play of the game and of playrun); 0 by default.
+extern unsigned char g_testPlayAtStart;
 // Window set-up, the platform and GameInit: 0, or -1 when the platform fails.
 int StartUp();
 // One frame of the loop; false once the program is to end (the platform is then

@@ -16,6 +16,12 @@ constexpr unsigned kFrameMs = 16;
 unsigned s_previousFrameMs = 0;
 int s_exitStatus = 0;
 
+}  // namespace
+
+unsigned char g_testPlayAtStart = 0;
+
+namespace {
+
 bool EndRun(int status) {
   ShutdownLibrary();
   s_exitStatus = status;
@@ -43,6 +49,7 @@ int StartUp() {
   if (InitLibrary() < 0) return -1;
   if (SelectDrawTarget(-2) != 0) return -1;
   GameInit();
+  g_testPlayMode = g_testPlayAtStart;
   s_previousFrameMs = 0;
   s_exitStatus = 0;
   return 0;

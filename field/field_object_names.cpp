@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "screens/gameover.h"
 #include "screens/omise.h"
+#include "screens/pause_menu.h"
 #include "screens/title.h"
 #include "ui/efect.h"
 #include "ui/hanyo_draw.h"
@@ -80,7 +81,7 @@ constexpr int kGaugeMaps[] = {255, 361, 376, 377, 378, 379};
 // The field player, its pause menu and, on side-view maps, its life gauge.
 void MakeFieldPlayer(double x, double y, double z) {
   C_kikuo* player = SpawnObject(new C_kikuo(x, y, z), ListEnd::Front);
-  SpawnObject(new C_pauseMenuStandIn(player), ListEnd::Front);
+  SpawnObject(new C_pauseMenu(player), ListEnd::Front);
   g_fieldPlayer = player;
   if (g_flatMap == 1 || std::count(std::begin(kGaugeMaps), std::end(kGaugeMaps), g_currentMap) > 0)
     SpawnObject(new C_life(player, &player->fieldLife), ListEnd::Front);

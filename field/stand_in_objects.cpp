@@ -29,13 +29,3 @@ C_standIn* SpawnStandIn(std::string className, std::string objectName,
       new C_standIn(std::move(className), std::move(objectName), ints, doubles, linked),
       ListEnd::Front);
 }
-
-C_pauseMenuStandIn::C_pauseMenuStandIn(C_obj* player)
-    : C_standIn("C_pauseMenu", "pauseMenu", {}, {}, player) {
-  modeEnabled[ModePauseMenu] = 1;
-}
-
-void C_pauseMenuStandIn::Update() {
-  if (g_updateMode != ModePauseMenu) return;
-  if (auto* player = dynamic_cast<C_kikuo*>(linked.Get())) player->memberSwitchRequest = g_controlledMember;
-}

@@ -21,16 +21,7 @@ class C_standIn : public C_Rchara {
   std::string className;
   std::vector<int> ints;
   std::vector<double> doubles;
-  ObjRef<C_obj> linked;  // the object it was made for (a pause menu's player)
-};
-
-// Stand-in until the pause menu lands: it closes again as soon as the field
-// player opens it (asking for the character already in control), so Pause
-// does not leave the field waiting for a menu that is not there.
-class C_pauseMenuStandIn : public C_standIn {
- public:
-  explicit C_pauseMenuStandIn(C_obj* player);
-  void Update() override;
+  ObjRef<C_obj> linked;  // the object it was made for
 };
 
 // Makes a stand-in and puts it at the front of the live list.

@@ -62,6 +62,8 @@ const QuestionKey kQuestionKeys[] = {
     {"HIT002811", 4}, {"HIT002812", 4}, {"HIT002813", 4}, {"HIT002814", 4}, {"HIT002815", 4},
     {"HIT002816", 4}, {"HIT002817", 4},
     {"MEV060623", 3},  // the crane: no play, one play, six plays
+    // The phone of the pause menu: its two offers go on with the second choice.
+    {"TANUDEN04", 2}, {"TANUDEN05", 2},
 };
 
 // -1 for a key without a question here, 0 for yes / no, else the choices.

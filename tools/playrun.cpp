@@ -491,7 +491,7 @@ std::string PlayrunUsage() {
   std::string text =
       "usage: playrun --data DIR [--seed N] [--frames N] [--start WHAT] [--input FILE]\n"
       "               [--bot NAME]... [--shots DIR] [--shot-every K] [--state FILE]\n"
-      "               [--party LIST] [--choice K] [--keep-saves]\n"
+      "               [--party LIST] [--choice K] [--keep-saves] [--test-play]\n"
       "\n"
       "  --data DIR       the data folder (gazo, oto, csv, data); the run works on a\n"
       "                   private copy of its data folder unless --keep-saves\n"
@@ -505,6 +505,7 @@ std::string PlayrunUsage() {
       "  --state FILE     one JSON object per frame\n"
       "  --party LIST     members and levels for the starts that take them, 0:12,1:10\n"
       "  --choice K       the choice (0 the first) the decide bot gives a question\n"
+      "  --test-play      the developers' test-play mode (the pause menu's test machine)\n"
       "\n"
       "starts (--start, default title):\n";
   std::vector<const StartEntry*> starts;
@@ -531,6 +532,10 @@ bool ParsePlayrunArgs(const std::vector<std::string>& args, PlayrunOptions* o,
     const std::string& a = args[i];
     if (a == "--keep-saves") {
       o->keepSaves = true;
+      continue;
+    }
+    if (a == "--test-play") {
+      o->testPlay = true;
       continue;
     }
     static const char* const kWithValue[] = {"--data",  "--seed",  "--frames",     "--start",
@@ -662,6 +667,7 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
   HeadlessEnable(true);
   SeedRandom(o.seed);
   ResetSceneForRun();
+  g_testPlayAtStart = o.testPlay ? 1 : 0;
   if (StartUp() != 0) {
     Fail(message, "the platform did not start");
     return PlayrunGameEnded;

@@ -129,6 +129,7 @@ struct PlayrunOptions {
   std::string party;                  // --party, as given
   bool keepSaves = false;             // --keep-saves
   int choice = 0;                     // --choice: the decide bot's answer to a question
+  bool testPlay = false;              // --test-play
   // In-process callers only: called after every frame that ran, with its number,
   // while the game state is that frame's.
   std::function<void(int frame)> afterFrame;

@@ -11,6 +11,7 @@
 #include "core/sound_files.h"
 #include "field/room_fixture.h"
 #include "field/stand_in_objects.h"
+#include "screens/pause_menu.h"
 
 namespace {
 
@@ -234,14 +235,17 @@ TEST_F(Kikuo, PauseOpensTheMenuAndTheMenusRequestSwitchesOrClosesIt) {
   g_updateMode = ModePlay;
 }
 
-TEST_F(Kikuo, ThePauseMenuStandInClosesTheMenuAtOnce) {
+TEST_F(Kikuo, ThePauseMenuOpensOnPauseAndJumpAtItsTopRowCloses) {
   FloorMap(10, 20, 3);
   C_kikuo* p = Player(150, kFloorTop, 36);
-  auto* menu = Spawn(new C_pauseMenuStandIn(p));
+  auto* menu = Spawn(new C_pauseMenu(p));
   Frame(p, {Pause});
   ASSERT_EQ(g_updateMode, ModePauseMenu);
+  menu->Update();  // the opening reset
+  EXPECT_EQ(menu->state, PauseTopMenu);
+  Hold({Jump});
   menu->Update();
-  Frame(p);
+  p->Update();
   EXPECT_EQ(g_nextUpdateMode, ModePlay);
   EXPECT_EQ(g_controlledMember, 0);
   g_nextUpdateMode = 0;

@@ -34,6 +34,7 @@
 #include "actors/kikuo.h"
 #include "platform/headless.h"
 #include "screens/gameover.h"
+#include "screens/pause_menu.h"
 #include "screens/title.h"
 #include "support/game_fixture.h"
 #include "ui/efect.h"
@@ -115,6 +116,7 @@ std::string Describe(const C_obj* o) {
   if (auto* h = dynamic_cast<const C_hanyoDraw*>(o)) return "C_hanyoDraw(" + std::to_string(h->drawKind) + ")";
   if (dynamic_cast<const C_ame*>(o)) return "C_ame()";
   if (dynamic_cast<const C_life*>(o)) return "C_life";
+  if (dynamic_cast<const C_pauseMenu*>(o)) return "C_pauseMenu()";
   if (auto* k = dynamic_cast<const C_kikuo*>(o))
     return "C_kikuo(" + Num(k->x) + "," + Num(k->y) + "," + Num(k->z) + ")";
   if (dynamic_cast<const C_title*>(o)) return "C_title()";
@@ -385,9 +387,9 @@ TEST_F(FieldObjectFactory, ThePlayerComesWithItsPauseMenuAndOnSideViewMapsItsGau
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->name, "kikuo");
     EXPECT_EQ(g_fieldPlayer.Get(), player);
-    auto* menu = dynamic_cast<C_standIn*>(*std::next(g_liveObjectList.rbegin()));
+    auto* menu = dynamic_cast<C_pauseMenu*>(*std::next(g_liveObjectList.rbegin()));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->linked.Get(), player);
+    EXPECT_EQ(menu->owner.Get(), player);
   }
   ResetSceneForTest();
 }
