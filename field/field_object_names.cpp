@@ -30,6 +30,7 @@
 #include "field/ufo_arm.h"
 #include "platform/platform.h"
 #include "screens/gameover.h"
+#include "screens/rizumu_game.h"
 #include "screens/title.h"
 #include "ui/efect.h"
 #include "ui/hanyo_draw.h"
@@ -400,7 +401,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("rougankyo", [](double x, double y, double z) { Gimmick(53, 0, 0, 0, x, y, z); }, [] { return g_storyProgress < 90; }),
     N("royado", [](double x, double y, double z) { Gimmick(45, 0, 0, 0, x + 16, y, z); }),
     N("royadon", [](double x, double y, double z) { Gimmick(45, 1, 0, 0, x + 16, y, z); }),
-    N("rzgame", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_rizumuGame", "rizumuGame", {}, {}); }),
+    N("rzgame", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnObject(new C_rizumuGame(), ListEnd::Front); }),
     N("sakaten", [](double x, double y, double z) { Efect(124, 0, x + 16, y - 56, z - 12); }),
     N("sekigai", [](double x, double y, double z) { Gimmick(47, 0, 0, 0, x, y, z - 16); }),
     N("sendoor", [](double x, double y, double z) { Efect(112, 0, x + 16, y - 8, z - 12); Efect(112, 0, x + 16, y - 40, z - 12); Efect(112, 0, x + 16, y - 56, z - 12); }),
