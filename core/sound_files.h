@@ -44,6 +44,23 @@ inline constexpr const char* kSeFiles[] = {
 };
 static_assert(std::size(kSeFiles) == kSeLoaded);
 
+// The rhythm game's sounds in index order, under ./oto/se: its own 35 in the
+// rizuge folder, then two that the effects share (a drum and a fire crackle).
+inline constexpr int kRhythmOwnSounds = 35;
+inline constexpr const char* kRhythmSeFiles[] = {
+    "rizuge/SE_メインo2g8.ogg", "rizuge/SE_メインo3a8.ogg", "rizuge/SE_メインo3c8.ogg", "rizuge/SE_メインo3d8.ogg",  // 0
+    "rizuge/SE_メインo3e8.ogg", "rizuge/SE_メインo3f8.ogg", "rizuge/SE_メインo3g8.ogg", "rizuge/SE_メインo4c8.ogg",  // 4
+    "rizuge/SE_メインo4d8.ogg", "rizuge/SE_メインo2a.ogg", "rizuge/SE_メインo2b.ogg", "rizuge/SE_メインo2g.ogg",  // 8
+    "rizuge/SE_メインo3a.ogg", "rizuge/SE_メインo3b.ogg", "rizuge/SE_メインo3c.ogg", "rizuge/SE_メインo3d.ogg",  // 12
+    "rizuge/SE_メインo3e.ogg", "rizuge/SE_メインo3f.ogg", "rizuge/SE_メインo3g.ogg", "rizuge/SE_メインo4c.ogg",  // 16
+    "rizuge/SE_メインo4d.ogg", "rizuge/SE_リズムc0.ogg", "rizuge/SE_リズムc1.ogg", "rizuge/SE_リズムd0.ogg",  // 20
+    "rizuge/SE_リズムd1.ogg", "rizuge/SE_リズムe0.ogg", "rizuge/SE_リズムe1.ogg", "rizuge/SE_クラーベ.ogg",  // 24
+    "rizuge/SE_メインo2a1.ogg", "rizuge/SE_メインo3c1.ogg", "rizuge/SE_メインo3c2.ogg", "rizuge/SE_メインo3d1.ogg",  // 28
+    "rizuge/SE_メインo3d2.ogg", "rizuge/SE_メインo3f1.ogg", "rizuge/SE_メインo3e2.ogg", "SE_太鼓.ogg",  // 32
+    "SE_火.ogg",  // 36
+};
+static_assert(std::size(kRhythmSeFiles) == 37);
+
 // In track order. Track 46, the second ending, is filed under number 45 like
 // the first.
 inline constexpr const char* kBgmFiles[] = {

@@ -35,6 +35,8 @@
 #include "screens/gameover.h"
 #include "screens/omise.h"
 #include "screens/pause_menu.h"
+#include "screens/mini_boat.h"
+#include "screens/rizumu_game.h"
 #include "screens/title.h"
 #include "ui/efect.h"
 #include "ui/hanyo_draw.h"
@@ -347,7 +349,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("mayobatu", [](double x, double y, double z) { Efect(37, 0, x + 16, y - 48, z + 12); }, [] { return g_storyProgress < 160; }),
     N("megamizo", [](double x, double y, double z) { Gimmick(65, 0, 0, 0, x + 16, y, z); }, [] { return g_storyProgress < 730; }),
     N("merigo", [](double x, double y, double z) { for (int k = 0; k < 8; ++k) Efect(128, 45 * k, x + 16, y, z - 16); Efect(129, 0, x + 16, y - 96, z - 16); }),
-    N("minibr", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_miniBoat", "miniBoat", {}, {}); }),
+    N("minibr", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnObject(new C_miniBoat(), ListEnd::Front); }),
     N("mizukabe", [](double x, double y, double z) { for (int k = 0; k < 16; ++k) SpawnObject(new C_mizuKabe(x - 16, y - 8 + 16 * k, z + 6), ListEnd::Front); }),
     N("monban", [](double x, double y, double z) { Gimmick(46, 0, 0, 0, x + 16, y, z - 16); }),
     N("monbanm", [](double x, double y, double z) { Gimmick(46, 1, 0, 0, x + 16, y, z - 16); }),
@@ -403,7 +405,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("rougankyo", [](double x, double y, double z) { Gimmick(53, 0, 0, 0, x, y, z); }, [] { return g_storyProgress < 90; }),
     N("royado", [](double x, double y, double z) { Gimmick(45, 0, 0, 0, x + 16, y, z); }),
     N("royadon", [](double x, double y, double z) { Gimmick(45, 1, 0, 0, x + 16, y, z); }),
-    N("rzgame", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_rizumuGame", "rizumuGame", {}, {}); }),
+    N("rzgame", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnObject(new C_rizumuGame(), ListEnd::Front); }),
     N("sakaten", [](double x, double y, double z) { Efect(124, 0, x + 16, y - 56, z - 12); }),
     N("sekigai", [](double x, double y, double z) { Gimmick(47, 0, 0, 0, x, y, z - 16); }),
     N("sendoor", [](double x, double y, double z) { Efect(112, 0, x + 16, y - 8, z - 12); Efect(112, 0, x + 16, y - 40, z - 12); Efect(112, 0, x + 16, y - 56, z - 12); }),

@@ -23,34 +23,24 @@ enum class Voice { Sine, Square, Saw, Triangle, Noise, Kick, Snare, HiHat, Clave
 
 // The rhythm game's own sounds under ./oto/se/rizuge. メイン files name a note
 // as octave + letter (o4a is 440 Hz) and an optional 8 for an eighth note;
-// リズム files are drum hits.
+// リズム files are drum hits. One row per file of kRhythmSeFiles, in its order.
 struct RhythmSound {
-  const char* file;
   int midiNote;  // 69 = A4 = 440 Hz; 0 for drums
   double seconds;
   Voice voice;
 };
 const RhythmSound kRhythmSounds[] = {
-    {"SE_メインo2g8.ogg", 43, 0.2, Voice::Saw},     {"SE_メインo3a8.ogg", 57, 0.2, Voice::Saw},
-    {"SE_メインo3c8.ogg", 48, 0.2, Voice::Saw},     {"SE_メインo3d8.ogg", 50, 0.2, Voice::Saw},
-    {"SE_メインo3e8.ogg", 52, 0.2, Voice::Saw},     {"SE_メインo3f8.ogg", 53, 0.2, Voice::Saw},
-    {"SE_メインo3g8.ogg", 55, 0.2, Voice::Saw},     {"SE_メインo4c8.ogg", 60, 0.2, Voice::Saw},
-    {"SE_メインo4d8.ogg", 62, 0.2, Voice::Saw},     {"SE_メインo2a.ogg", 45, 0.4, Voice::Saw},
-    {"SE_メインo2b.ogg", 47, 0.4, Voice::Saw},      {"SE_メインo2g.ogg", 43, 0.4, Voice::Saw},
-    {"SE_メインo3a.ogg", 57, 0.4, Voice::Saw},      {"SE_メインo3b.ogg", 59, 0.4, Voice::Saw},
-    {"SE_メインo3c.ogg", 48, 0.4, Voice::Saw},      {"SE_メインo3d.ogg", 50, 0.4, Voice::Saw},
-    {"SE_メインo3e.ogg", 52, 0.4, Voice::Saw},      {"SE_メインo3f.ogg", 53, 0.4, Voice::Saw},
-    {"SE_メインo3g.ogg", 55, 0.4, Voice::Saw},      {"SE_メインo4c.ogg", 60, 0.4, Voice::Saw},
-    {"SE_メインo4d.ogg", 62, 0.4, Voice::Saw},      {"SE_リズムc0.ogg", 0, 0.25, Voice::Kick},
-    {"SE_リズムc1.ogg", 0, 0.3, Voice::Kick},       {"SE_リズムd0.ogg", 0, 0.2, Voice::Snare},
-    {"SE_リズムd1.ogg", 0, 0.25, Voice::Snare},     {"SE_リズムe0.ogg", 0, 0.1, Voice::HiHat},
-    {"SE_リズムe1.ogg", 0, 0.2, Voice::HiHat},      {"SE_クラーベ.ogg", 0, 0.1, Voice::Clave},
-    {"SE_メインo2a1.ogg", 45, 0.4, Voice::Square},  {"SE_メインo3c1.ogg", 48, 0.4, Voice::Square},
-    {"SE_メインo3c2.ogg", 48, 0.4, Voice::Triangle}, {"SE_メインo3d1.ogg", 50, 0.4, Voice::Square},
-    {"SE_メインo3d2.ogg", 50, 0.4, Voice::Triangle}, {"SE_メインo3f1.ogg", 53, 0.4, Voice::Square},
-    {"SE_メインo3e2.ogg", 52, 0.4, Voice::Triangle},
+    {43, 0.2, Voice::Saw}, {57, 0.2, Voice::Saw}, {48, 0.2, Voice::Saw}, {50, 0.2, Voice::Saw},
+    {52, 0.2, Voice::Saw}, {53, 0.2, Voice::Saw}, {55, 0.2, Voice::Saw}, {60, 0.2, Voice::Saw},
+    {62, 0.2, Voice::Saw}, {45, 0.4, Voice::Saw}, {47, 0.4, Voice::Saw}, {43, 0.4, Voice::Saw},
+    {57, 0.4, Voice::Saw}, {59, 0.4, Voice::Saw}, {48, 0.4, Voice::Saw}, {50, 0.4, Voice::Saw},
+    {52, 0.4, Voice::Saw}, {53, 0.4, Voice::Saw}, {55, 0.4, Voice::Saw}, {60, 0.4, Voice::Saw},
+    {62, 0.4, Voice::Saw}, {0, 0.25, Voice::Kick}, {0, 0.3, Voice::Kick}, {0, 0.2, Voice::Snare},
+    {0, 0.25, Voice::Snare}, {0, 0.1, Voice::HiHat}, {0, 0.2, Voice::HiHat}, {0, 0.1, Voice::Clave},
+    {45, 0.4, Voice::Square}, {48, 0.4, Voice::Square}, {48, 0.4, Voice::Triangle}, {50, 0.4, Voice::Square},
+    {50, 0.4, Voice::Triangle}, {53, 0.4, Voice::Square}, {52, 0.4, Voice::Triangle},
 };
-static_assert(std::size(kRhythmSounds) == 35);
+static_assert(std::size(kRhythmSounds) == kRhythmOwnSounds);
 
 double MidiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
@@ -229,7 +219,7 @@ void AddSoundJobs(std::vector<OutputJob>& jobs) {
       jobs.push_back({std::string("oto/se/") + kSeFiles[i], 3e5,
                       [i] { return EncodeOggVorbis(MakeFullEffect(i), 2, kSampleRate, 1000 + i, 0.3f); }});
     for (int i = 0; i < static_cast<int>(std::size(kRhythmSounds)); ++i)
-      jobs.push_back({std::string("oto/se/rizuge/") + kRhythmSounds[i].file, 1e5,
+      jobs.push_back({std::string("oto/se/") + kRhythmSeFiles[i], 1e5,
                       [i] { return EncodeOggVorbis(Stereo(MakeRhythmSound(kRhythmSounds[i], i), 0.5, i), 2,
                                                    kSampleRate, 2000 + i, 0.3f); }});
     for (int i = 0; i < static_cast<int>(std::size(kBgmFiles)); ++i)
@@ -244,7 +234,7 @@ void AddSoundJobs(std::vector<OutputJob>& jobs) {
     jobs.push_back({std::string("oto/se/") + kSeFiles[i], 0.5 * kSampleRate * kSampleCost,
                     [i] { return EncodeOggVorbis(MakeEffect(i), 1, kSampleRate, 1000 + i); }});
   for (int i = 0; i < static_cast<int>(std::size(kRhythmSounds)); ++i)
-    jobs.push_back({std::string("oto/se/rizuge/") + kRhythmSounds[i].file, 0.4 * kSampleRate * kSampleCost,
+    jobs.push_back({std::string("oto/se/") + kRhythmSeFiles[i], 0.4 * kSampleRate * kSampleCost,
                     [i] { return EncodeOggVorbis(MakeRhythmSound(kRhythmSounds[i], i), 1, kSampleRate, 2000 + i); }});
   for (int i = 0; i < static_cast<int>(std::size(kBgmFiles)); ++i)
     jobs.push_back({std::string("oto/bgm/") + kBgmFiles[i], 4.0 * kSampleRate * kSampleCost,

@@ -490,7 +490,7 @@ int PlayrunChoice() { return g_playrunChoice; }
 std::string PlayrunUsage() {
   std::string text =
       "usage: playrun --data DIR [--seed N] [--frames N] [--start WHAT] [--input FILE]\n"
-      "               [--bot NAME]... [--shots DIR] [--shot-every K] [--state FILE]\n"
+      "               [--bot NAME[:ARG]]... [--shots DIR] [--shot-every K] [--state FILE]\n"
       "               [--party LIST] [--choice K] [--keep-saves] [--test-play]\n"
       "\n"
       "  --data DIR       the data folder (gazo, oto, csv, data); the run works on a\n"
@@ -636,10 +636,15 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
   }
   g_playrunChoice = o.choice;
   std::vector<std::unique_ptr<PlayrunBot>> bots;
-  for (const std::string& name : o.bots) {
+  for (const std::string& given : o.bots) {
+    const size_t botColon = given.find(':');
+    const std::string name = given.substr(0, botColon);
     const BotEntry* bot = FindBot(name);
     if (bot == nullptr) return bad("unknown bot '" + name + "' (--help lists them)");
     bots.push_back(bot->make());
+    std::string botError;
+    if (!bots.back()->Configure(botColon == std::string::npos ? "" : given.substr(botColon + 1), &botError))
+      return bad("bot '" + given + "': " + botError);
   }
   std::vector<ScriptLine> script;
   if (!o.inputFile.empty() && !ReadScript(o.inputFile, &script, &error)) return bad(error);

@@ -72,6 +72,13 @@ class PlayrunBot {
   virtual ~PlayrunBot() = default;
   // The buttons (PlayrunButton bits) to hold during frame number frame.
   virtual int Buttons(int frame) = 0;
+  // The text after "name:" of --bot, before the run; false with *error set
+  // for one the bot cannot use. Bots that take none refuse any.
+  virtual bool Configure(const std::string& argument, std::string* error) {
+    if (argument.empty()) return true;
+    *error = "this bot takes no argument";
+    return false;
+  }
 };
 
 using PlayrunBotMaker = std::unique_ptr<PlayrunBot> (*)();

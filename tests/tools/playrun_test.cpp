@@ -192,9 +192,9 @@ TEST_F(PlayrunTest, SameSeedAndButtonsGiveByteIdenticalFramesAndStateLogs) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : log[0].items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "map", "progress", "mode", "player",
-                                            "battle", "event", "talk", "money", "cartRide",
+                                            "battle", "event", "talk", "money", "boat", "cartRide",
                                             "eventPhase", "eventStep", "eventsSeen",
-                                            "fieldEnemies", "party", "roomObjects", "shop",
+                                            "fieldEnemies", "party", "rhythm", "roomObjects", "shop",
                                             "test_parity"}));
   for (size_t i = 0; i < log.size(); ++i) {
     EXPECT_EQ(log[i]["frame"], i);
@@ -331,6 +331,12 @@ TEST_F(PlayrunTest, BadArgumentsGiveTwoWithOneLineSayingWhich) {
       {{"--data", d, "--start", "moon"}, "unknown start 'moon'"},
       {{"--data", d, "--start", "title:3"}, "the title start takes no argument"},
       {{"--data", d, "--bot", "genius"}, "unknown bot 'genius'"},
+      {{"--data", d, "--bot", "none:3"}, "bot 'none:3': this bot takes no argument"},
+      {{"--data", d, "--bot", "rhythm:soon"}, "bot 'rhythm:soon': expected rhythm:OFFSET"},
+      {{"--data", d, "--bot", "boat:5:100"}, "bot 'boat:5:100': expected boat:B[:BET]"},
+      {{"--data", d, "--bot", "boat:1:150"}, "bot 'boat:1:150': expected boat:B[:BET]"},
+      {{"--data", d, "--start", "rhythm:3"}, "rhythm start: expected rhythm:D[:P]"},
+      {{"--data", d, "--start", "boat:-5"}, "boat start: expected boat:MONEY[:P]"},
       {{"--data", d, "--party", "0:5"}, "--party does not apply to the start 'title'"},
       {{"--data", d, "--start", "test-party", "--party", "0:100"}, "--party: '0:100'"},
       {{"--data", d, "--start", "test-party", "--party", "4:10"}, "--party: '4:10'"},
