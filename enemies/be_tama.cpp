@@ -92,11 +92,25 @@ void FlyDynamite(C_beTama& b) {
   if (b.OffLeft()) b.lifeState = 2;
 }
 
+// Kind 6: the cobra charmer's snake, which bites every member of its row.
+void SetUpSnake(C_beTama& b) {
+  SetSize(b, 15, 4, 4, 14);
+  b.image = SheetCell(Sheet::ObjectSmall, 175);
+  b.onHitBehaviour = BulletFliesOn;
+  b.attackAilment = AilmentPoison;
+  b.attackAilmentChance = 50;
+}
+void FlySnake(C_beTama& b) {
+  b.x -= 4;
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
 constexpr BulletKindRow kBulletKinds[] = {
     {2, SetUpRing, FlyRing},
     {3, SetUpSpell, FlySpell},
     {4, SetUpFlame, FlyFlame},
     {5, SetUpDynamite, FlyDynamite},
+    {6, SetUpSnake, FlySnake},
 };
 
 const BulletKindRow* RowOf(int kind) {

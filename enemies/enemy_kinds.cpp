@@ -5,14 +5,18 @@
 #include "enemies/be_baramu.h"
 #include "enemies/be_daina.h"
 #include "enemies/be_haniwa.h"
+#include "enemies/be_hekiga.h"
 #include "enemies/be_kabotya.h"
+#include "enemies/be_kobura.h"
 #include "enemies/be_mahosyo.h"
 #include "enemies/be_makenai.h"
 #include "enemies/be_manmosu.h"
+#include "enemies/be_miira.h"
 #include "enemies/be_monorisu.h"
 #include "enemies/be_noratoro.h"
 #include "enemies/be_obake.h"
 #include "enemies/be_oda.h"
+#include "enemies/be_patora.h"
 #include "enemies/be_santa.h"
 #include "enemies/be_sinsotu.h"
 #include "enemies/be_sitake.h"
@@ -70,10 +74,10 @@ constexpr EnemyKindRow kKinds[] = {
     K(20).Variant(0).Make(MakeVariant<C_beToreja>),  // C_beToreja
     K(21).Variant(1).Make(MakeVariant<C_beToreja>),  // C_beToreja
     K(22).Make(MakeEnemy<C_beMonorisu>),  // C_beMonorisu
-    K(23),  // C_beKobura
-    K(24),  // C_beMiira
-    K(25),  // C_beHekiga
-    K(26),  // C_bePatora
+    K(23).Make(MakeEnemy<C_beKobura>),  // C_beKobura
+    K(24).Make(MakeEnemy<C_beMiira>),  // C_beMiira
+    K(25).Make(MakeEnemy<C_beHekiga>),  // C_beHekiga
+    K(26).Make(MakeEnemy<C_bePatora>),  // C_bePatora
     K(27),  // C_beRanpu
     K(28),  // C_beGuppy
     K(29),  // C_beUni
