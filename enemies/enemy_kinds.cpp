@@ -17,6 +17,7 @@
 #include "enemies/be_obake.h"
 #include "enemies/be_oda.h"
 #include "enemies/be_patora.h"
+#include "enemies/be_ranpu.h"
 #include "enemies/be_santa.h"
 #include "enemies/be_sinsotu.h"
 #include "enemies/be_sitake.h"
@@ -78,7 +79,7 @@ constexpr EnemyKindRow kKinds[] = {
     K(24).Make(MakeEnemy<C_beMiira>),  // C_beMiira
     K(25).Make(MakeEnemy<C_beHekiga>),  // C_beHekiga
     K(26).Make(MakeEnemy<C_bePatora>),  // C_bePatora
-    K(27),  // C_beRanpu
+    K(27).Make(MakeEnemy<C_beRanpu>),  // C_beRanpu
     K(28),  // C_beGuppy
     K(29),  // C_beUni
     K(30),  // C_beSazae
