@@ -101,22 +101,13 @@ void C_beHekiga::Act() {
     actionStep = 70;
   }
   if (actionStep == 70) {
-    x -= kSlideStep;
-    ++walkSteps;
-    if (x + 100 < g_cameraX || walkSteps > 1200) {
-      ReEnter(*this);
-      actionStep = 90;
-    } else if (attackLanded) {
-      StartBounce(*this);
-      actionStep = 80;
-    }
+    const SweepEnd end = SweepLeft(*this, kSlideStep, 1200);
+    if (end == SweepEnd::ReEntered) actionStep = 90;
+    if (end == SweepEnd::Bounced) actionStep = 80;
   }
-  if (actionStep == 80) {
-    x += kHopBack;
-    if (Landed(*this)) {
-      frameTimer = 0;
-      actionStep = 90;
-    }
+  if (actionStep == 80 && HopBack(*this, kHopBack)) {
+    frameTimer = 0;
+    actionStep = 90;
   }
   if (actionStep == 90 && ++frameTimer >= 90) {
     StartWalkHome(*this);

@@ -112,11 +112,7 @@ void C_beRanpu::Leap() {
   if (actionStep == 40) {
     const bool gone = WalkOffScreen(run.walkOff, kDashMargin, kDashSpeedX, kDashSpeedZ);
     ChargeDust(*this, look.dust[0], look.dust[1], look.dust[2], look.dust[3], look.dust[4]);
-    // The dash hurts once.
-    if (attackLanded) {
-      hostileBoxesActive = 0;
-      attackLanded = 0;
-    }
+    HurtOnce(*this);
     if (gone) actionStep = 50;
   }
   if (actionStep == 50) {

@@ -4,21 +4,26 @@
 #include "core/kind_table.h"
 #include "enemies/be_baramu.h"
 #include "enemies/be_daina.h"
+#include "enemies/be_guppy.h"
 #include "enemies/be_haniwa.h"
 #include "enemies/be_hekiga.h"
 #include "enemies/be_kabotya.h"
 #include "enemies/be_kobura.h"
 #include "enemies/be_mahosyo.h"
 #include "enemies/be_makenai.h"
+#include "enemies/be_mameido.h"
 #include "enemies/be_manmosu.h"
 #include "enemies/be_miira.h"
 #include "enemies/be_monorisu.h"
+#include "enemies/be_mosan.h"
 #include "enemies/be_noratoro.h"
 #include "enemies/be_obake.h"
 #include "enemies/be_oda.h"
 #include "enemies/be_patora.h"
 #include "enemies/be_ranpu.h"
 #include "enemies/be_santa.h"
+#include "enemies/be_sazae.h"
+#include "enemies/be_sensui.h"
 #include "enemies/be_sinsotu.h"
 #include "enemies/be_sitake.h"
 #include "enemies/be_sorry.h"
@@ -27,6 +32,9 @@
 #include "enemies/be_test.h"
 #include "enemies/be_tokei.h"
 #include "enemies/be_toreja.h"
+#include "enemies/be_uni.h"
+#include "enemies/be_wakame.h"
+#include "enemies/be_zutoruta.h"
 
 namespace {
 
@@ -80,17 +88,17 @@ constexpr EnemyKindRow kKinds[] = {
     K(25).Make(MakeEnemy<C_beHekiga>),  // C_beHekiga
     K(26).Make(MakeEnemy<C_bePatora>),  // C_bePatora
     K(27).Make(MakeEnemy<C_beRanpu>),  // C_beRanpu
-    K(28),  // C_beGuppy
-    K(29),  // C_beUni
-    K(30),  // C_beSazae
-    K(31),  // C_beMosan
-    K(32).Variant(0),  // C_beZutoruta
-    K(33).Variant(1),  // C_beZutoruta
-    K(34).Variant(2),  // C_beZutoruta
-    K(35).Variant(3),  // C_beZutoruta
-    K(36),  // C_beMameido
-    K(37),  // C_beWakame
-    K(38),  // C_beSensui
+    K(28).Make(MakeEnemy<C_beGuppy>),  // C_beGuppy
+    K(29).Make(MakeEnemy<C_beUni>),  // C_beUni
+    K(30).Make(MakeEnemy<C_beSazae>),  // C_beSazae
+    K(31).Make(MakeEnemy<C_beMosan>),  // C_beMosan
+    K(32).Variant(0).Make(MakeVariant<C_beZutoruta>),  // C_beZutoruta
+    K(33).Variant(1).Make(MakeVariant<C_beZutoruta>),  // C_beZutoruta
+    K(34).Variant(2).Make(MakeVariant<C_beZutoruta>),  // C_beZutoruta
+    K(35).Variant(3).Make(MakeVariant<C_beZutoruta>),  // C_beZutoruta
+    K(36).Make(MakeEnemy<C_beMameido>),  // C_beMameido
+    K(37).Make(MakeEnemy<C_beWakame>),  // C_beWakame
+    K(38).Make(MakeEnemy<C_beSensui>),  // C_beSensui
     K(39),  // C_beHaikan
     K(40),  // C_beTengu
     K(41),  // C_beSyuten

@@ -129,3 +129,26 @@ void SetHomeAndAim(C_bEnemy& e, double aimX, double aimZ) {
   e.aimZ = aimZ;
   HeadToward(e, aimX, aimZ);
 }
+
+SweepEnd SweepLeft(C_bEnemy& e, double step, int limit) {
+  e.x -= step;
+  ++e.walkSteps;
+  if (g_cameraX > e.x + kOffViewMargin || e.walkSteps > limit) {
+    ReEnter(e);
+    return SweepEnd::ReEntered;
+  }
+  if (!e.attackLanded) return SweepEnd::Going;
+  StartBounce(e);
+  return SweepEnd::Bounced;
+}
+
+bool HopBack(C_bEnemy& e, double step) {
+  e.x += step;
+  return Landed(e);
+}
+
+void HurtOnce(C_bEnemy& e) {
+  if (!e.attackLanded) return;
+  e.hostileBoxesActive = 0;
+  e.attackLanded = 0;
+}

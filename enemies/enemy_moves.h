@@ -80,3 +80,12 @@ void FireBullet(C_bEnemy& e, int kind, int direction, int target, double x, doub
 // Step 0 of most scripts: the home point where the enemy stands, the aim
 // point given, heading toward it.
 void SetHomeAndAim(C_bEnemy& e, double aimX, double aimZ);
+// The sweep to the left through the target member, step pixels a frame: past
+// the left of the view (or after limit frames) the enemy re-enters from the
+// right; a hit taken bounces it back. Both end the sweep.
+enum class SweepEnd { Going, ReEntered, Bounced };
+SweepEnd SweepLeft(C_bEnemy& e, double step, int limit);
+// The hop back to the right after a bounce; true once it has landed.
+bool HopBack(C_bEnemy& e, double step);
+// A run that hurts once: the first hit taken turns the body harmless.
+void HurtOnce(C_bEnemy& e);
