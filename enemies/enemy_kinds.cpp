@@ -5,6 +5,7 @@
 #include "enemies/be_baramu.h"
 #include "enemies/be_daina.h"
 #include "enemies/be_guppy.h"
+#include "enemies/be_haikan.h"
 #include "enemies/be_haniwa.h"
 #include "enemies/be_hekiga.h"
 #include "enemies/be_kabotya.h"
@@ -99,7 +100,7 @@ constexpr EnemyKindRow kKinds[] = {
     K(36).Make(MakeEnemy<C_beMameido>),  // C_beMameido
     K(37).Make(MakeEnemy<C_beWakame>),  // C_beWakame
     K(38).Make(MakeEnemy<C_beSensui>),  // C_beSensui
-    K(39),  // C_beHaikan
+    K(39).Make(MakeEnemy<C_beHaikan>),  // C_beHaikan
     K(40),  // C_beTengu
     K(41),  // C_beSyuten
     K(42),  // C_beTakenoko

@@ -11,6 +11,7 @@
 #include "battle/battle_globals.h"
 #include "core/scene.h"
 #include "enemy_trace.h"
+#include "platform/headless.h"
 
 // An enemy kind's statistics row as the Parts give it.
 struct KindRowCase {
