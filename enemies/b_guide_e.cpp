@@ -5,6 +5,7 @@
 #include "battle/b_enemy.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
+#include "enemies/enemy_family.h"
 #include "platform/platform.h"
 
 namespace {
@@ -71,7 +72,7 @@ C_bGuideE::C_bGuideE(int type, C_bEnemy* ownerEnemy, int end, int xOffset)
 void C_bGuideE::Update() {
   const C_bEnemy* o = owner.Get();
   if (const ScreenGuideRow* screen = ScreenGuideOf(guideType)) {
-    if (o == nullptr || o->lifeState >= 2 || o->actionStep > screen->lastStep) lifeState = 2;
+    if (EnemyGoneOrDying(o) || o->actionStep > screen->lastStep) lifeState = 2;
     return;
   }
   const GuideTypeRow* row = RowOf(guideType);

@@ -83,11 +83,7 @@ void C_beGuppy::Act() {
     ReEnter(*this);
     actionStep = 90;
   }
-  if (actionStep == 90) {
-    StartWalkHome(*this);
-    actionStep = 100;
-  }
-  if (actionStep == 100) WalkHome(*this);
+  WalkHomeSteps(*this, 90, 100);
 }
 
 void C_beGuppy::SetPose(int pose) { SetPoseWindow(*this, pose, kPoses); }

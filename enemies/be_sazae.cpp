@@ -50,11 +50,7 @@ void C_beSazae::Act() {
     SetAnimWindow(*this, 452, 452, 20, AnimOnce);
     if (++frameTimer >= 180) actionStep = 50;
   }
-  if (actionStep == 50) {
-    StartWalkHome(*this);
-    actionStep = 60;
-  }
-  if (actionStep == 60) WalkHome(*this);
+  WalkHomeSteps(*this, 50, 60);
 }
 
 void C_beSazae::SetPose(int pose) { SetPoseWindow(*this, pose, kPoses); }

@@ -81,11 +81,7 @@ void C_beSensui::Act() {
     }
   }
   if (actionStep == 80 && ++frameTimer >= 60) actionStep = 90;
-  if (actionStep == 90) {
-    StartWalkHome(*this);
-    actionStep = 100;
-  }
-  if (actionStep == 100) WalkHome(*this);
+  WalkHomeSteps(*this, 90, 100);
 }
 
 void C_beSensui::SetPose(int pose) { SetPoseWindow(*this, pose, kPoses); }

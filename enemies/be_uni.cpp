@@ -49,11 +49,7 @@ void C_beUni::Act() {
     }
   }
   if (actionStep == 50 && ++frameTimer >= 90) actionStep = 60;
-  if (actionStep == 60) {
-    StartWalkHome(*this);
-    actionStep = 70;
-  }
-  if (actionStep == 70) WalkHome(*this);
+  WalkHomeSteps(*this, 60, 70);
 }
 
 void C_beUni::SetPose(int pose) { SetPoseWindow(*this, pose, kPoses); }

@@ -74,11 +74,7 @@ void C_beZutoruta::Act() {
     actionStep = 1050;
   }
   if (actionStep == 1050 && ++frameTimer >= 60) actionStep = 1060;
-  if (actionStep == 1060) {
-    StartWalkHome(*this);
-    actionStep = 1070;
-  }
-  if (actionStep == 1070) WalkHome(*this);
+  WalkHomeSteps(*this, 1060, 1070);
 }
 
 void C_beZutoruta::SetPose(int pose) { SetPoseWindow(*this, pose, kPoses); }

@@ -59,6 +59,10 @@ void StepAlongHeading(C_bChara& c) {
   c.y += std::sin(c.pitch) * c.moveSpeed;
 }
 
+bool EnemyGoneOrDying(const C_bEnemy* e) {
+  return e == nullptr || e->lifeState >= 2 || e->stats.hp < 1;
+}
+
 void BeginTurnByFormation(C_bEnemy& e) { e.attackTarget = PickTargetMemberByFormation(); }
 
 namespace {

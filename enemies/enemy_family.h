@@ -26,6 +26,11 @@ void ThrowAtTarget(C_bChara& c, double gravity, double verticalSpeed);
 // One step of moveSpeed along heading (x, z) and pitch (y).
 void StepAlongHeading(C_bChara& c);
 
+// The owner of a prop or a screen guide is missing, removed, or has taken its
+// killing blow (an ordinary enemy stays in the list, paused, until the scene
+// ends): the prop or guide ends before it reads the owner.
+bool EnemyGoneOrDying(const C_bEnemy* e);
+
 // BeginTurn of the classes that choose by formation.
 void BeginTurnByFormation(C_bEnemy& e);
 

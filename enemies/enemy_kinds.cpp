@@ -9,6 +9,7 @@
 #include "enemies/be_haniwa.h"
 #include "enemies/be_hekiga.h"
 #include "enemies/be_kabotya.h"
+#include "enemies/be_kaguya.h"
 #include "enemies/be_kobura.h"
 #include "enemies/be_mahosyo.h"
 #include "enemies/be_makenai.h"
@@ -29,7 +30,11 @@
 #include "enemies/be_sitake.h"
 #include "enemies/be_sorry.h"
 #include "enemies/be_sukaru.h"
+#include "enemies/be_syuten.h"
+#include "enemies/be_takenoko.h"
+#include "enemies/be_taketyan.h"
 #include "enemies/be_tankoro.h"
+#include "enemies/be_tengu.h"
 #include "enemies/be_test.h"
 #include "enemies/be_tokei.h"
 #include "enemies/be_toreja.h"
@@ -101,11 +106,11 @@ constexpr EnemyKindRow kKinds[] = {
     K(37).Make(MakeEnemy<C_beWakame>),  // C_beWakame
     K(38).Make(MakeEnemy<C_beSensui>),  // C_beSensui
     K(39).Make(MakeEnemy<C_beHaikan>),  // C_beHaikan
-    K(40),  // C_beTengu
-    K(41),  // C_beSyuten
-    K(42),  // C_beTakenoko
-    K(43),  // C_beKaguya
-    K(44),  // C_beTaketyan
+    K(40).Make(MakeEnemy<C_beTengu>),  // C_beTengu
+    K(41).Make(MakeEnemy<C_beSyuten>),  // C_beSyuten
+    K(42).Make(MakeEnemy<C_beTakenoko>),  // C_beTakenoko
+    K(43).Make(MakeEnemy<C_beKaguya>),  // C_beKaguya
+    K(44).Make(MakeEnemy<C_beTaketyan>),  // C_beTaketyan
     K(45),  // C_beNinja
     K(46),  // C_beSamurai
     K(47),  // C_beRakugo

@@ -152,3 +152,11 @@ void HurtOnce(C_bEnemy& e) {
   e.hostileBoxesActive = 0;
   e.attackLanded = 0;
 }
+
+bool WalkHomeSteps(C_bEnemy& e, int headStep, int walkStep) {
+  if (e.actionStep == headStep) {
+    StartWalkHome(e);
+    e.actionStep = walkStep;
+  }
+  return e.actionStep == walkStep && WalkHome(e);
+}

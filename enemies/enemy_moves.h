@@ -89,3 +89,6 @@ SweepEnd SweepLeft(C_bEnemy& e, double step, int limit);
 bool HopBack(C_bEnemy& e, double step);
 // A run that hurts once: the first hit taken turns the body harmless.
 void HurtOnce(C_bEnemy& e);
+// The last two steps of most scripts: at headStep the heading home, then
+// walkStep walks home until the action is done (true on arrival).
+bool WalkHomeSteps(C_bEnemy& e, int headStep, int walkStep);

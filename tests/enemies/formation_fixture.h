@@ -63,6 +63,16 @@ class FormationEnemies : public EnemyTraceFixture {
     return e;
   }
 
+  // The settings of the bosses and the strongest enemies: hard to give an
+  // ailment to, certain chances rolled, fixed hits shown, no first strike.
+  static void ExpectToughSettings(const C_bEnemy& e) {
+    const int resist[4] = {60, 100, 70, 98};
+    for (int a = 0; a < 4; ++a) EXPECT_EQ(e.ailmentResistance[a], resist[a]) << a;
+    EXPECT_EQ(e.rollsCertainAilments, 1);
+    EXPECT_EQ(e.showsFixedHitPopup, 1);
+    EXPECT_EQ(e.allowsFirstStrike, 0);
+  }
+
   static int Hp(int character) { return GetBattleMember(character)->GetStatus(StatHp); }
 
   // Lets the members finish reacting to the last hit, heals them, clears

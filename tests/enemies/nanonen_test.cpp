@@ -23,11 +23,7 @@ TEST_F(Nanonen, BuiltFromItsKindItCarriesTheBossRow) {
   C_bEnemy* e = ExpectKindRow({39, "beHaikan", "ナノネン", "Ｎａｎｏｎｅｎ", 4, 1200, 75, 15, 500,
                                3000, 32, 45, 24, 32, 16, 409, 2, 1});
   ASSERT_NE(e, nullptr);
-  const int resist[4] = {60, 100, 70, 98};
-  for (int a = 0; a < 4; ++a) EXPECT_EQ(e->ailmentResistance[a], resist[a]) << a;
-  EXPECT_EQ(e->rollsCertainAilments, 1);
-  EXPECT_EQ(e->showsFixedHitPopup, 1);
-  EXPECT_EQ(e->allowsFirstStrike, 0);
+  ExpectToughSettings(*e);
   EXPECT_EQ(static_cast<C_beHaikan*>(e)->savedHalfHeightY, 45);
 }
 

@@ -24,11 +24,7 @@ TEST_F(Titan, BuiltFromItsKindItCarriesTheBossRow) {
   C_bEnemy* e = ExpectKindRow({27, "beRanpu", "まじんタイタン", "Ｔｉｔａｎ", 4, 760, 32, 10, 200,
                                1800, 16, 42, 16, 28, 14, 262, 1, 1});
   ASSERT_NE(e, nullptr);
-  const int resist[4] = {60, 100, 70, 98};
-  for (int a = 0; a < 4; ++a) EXPECT_EQ(e->ailmentResistance[a], resist[a]) << a;
-  EXPECT_EQ(e->rollsCertainAilments, 1);
-  EXPECT_EQ(e->showsFixedHitPopup, 1);
-  EXPECT_EQ(e->allowsFirstStrike, 0);
+  ExpectToughSettings(*e);
   // Its poses, shared with its return later in the game.
   e->SetPose(PoseDefeated);
   EXPECT_EQ(e->animFirst, 292);
