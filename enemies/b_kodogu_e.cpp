@@ -3,7 +3,12 @@
 #include <iterator>
 
 #include "battle/b_enemy.h"
+#include "battle/b_player.h"
+#include "battle/battle_globals.h"
 #include "core/assets.h"
+#include "core/obj.h"
+#include "enemies/be_atari.h"
+#include "enemies/enemy_family.h"
 
 namespace {
 
@@ -25,7 +30,56 @@ void StepDecoy(C_bKodoguE& p, C_bEnemy& owner) {
   if (owner.actionStep > 59) p.lifeState = 2;
 }
 
+// Kind 1: the bamboo's trap in the middle of the party. It rises (90
+// frames), ticks (60) and, on the 150th frame, strikes the owner's target with the owner's guard
+// direction, shows the strike (90) and sinks again (20). Its step is its
+// battleState; its cells are cells of 敵大.
+constexpr int kSeTrapTick = 24, kSeTrapStrike = 6;
+void SetUpTrap(C_bKodoguE& p, C_bEnemy&) {
+  p.shadowSize = 12;
+  p.shadowDepth = 6;
+  const int sink[] = {37, 36, 35, 34};
+  for (int i = 0; i < 4; ++i) p.animFrames[i] = sink[i];
+  p.image = SheetCell(Sheet::EnemyHuge, 34);
+}
+void StepTrap(C_bKodoguE& p, C_bEnemy& owner) {
+  if (p.battleState == 0) {
+    SetAnimWindow(p, 34, 37, 5, AnimOnce);
+    if (++p.frameTimer >= 90) {
+      p.frameTimer = 0;
+      p.battleState = 1;
+    }
+  } else if (p.battleState == 1) {
+    if (p.frameTimer == 0 || p.frameTimer == 30) PlaySe(kSeTrapTick);
+    SetAnimWindow(p, 37, 37, 20, AnimOnce);
+    if (++p.frameTimer >= 60) p.battleState = 2;
+  }
+  if (p.battleState == 2) {
+    const C_bPlayer* m = GetBattleMember(owner.attackTarget);
+    SpawnObject(new C_beAtari(owner.attackDirection, owner.attackTarget, m->x, m->y, m->z, 12, 12,
+                              12, owner.stats),
+                ListEnd::Front);
+    PlaySe(kSeTrapStrike);
+    p.frameTimer = 0;
+    p.battleState = 3;
+  }
+  if (p.battleState == 3) {
+    const int d = owner.attackDirection;
+    const int cell = d == FromBehind ? 42 : d == FromRight ? 43 : d == FromFront ? 44 : 45;
+    SetAnimWindow(p, cell, cell, 20, AnimOnce);
+    if (++p.frameTimer >= 90) {
+      p.frameTimer = 0;
+      p.battleState = 4;
+    }
+  } else if (p.battleState == 4) {
+    SetAnimWindowList(p, 0, 3, 5, AnimOnce);
+    if (++p.frameTimer >= 20) p.lifeState = 2;
+  }
+  p.image = SheetCell(Sheet::EnemyLarge, p.StepAnimationList());
+}
+
 constexpr PropKindRow kPropKinds[] = {
+    {1, SetUpTrap, StepTrap},
     {2, SetUpDecoy, StepDecoy},
 };
 
@@ -57,8 +111,9 @@ C_bKodoguE::C_bKodoguE(double px, double py, double pz, int kind, C_bEnemy* owne
 void C_bKodoguE::Update() {
   C_bEnemy* o = owner.Get();
   const PropKindRow* row = RowOf(propKind);
-  // A kind without a rule has nothing to do and goes at once.
-  if (o == nullptr || o->lifeState >= 2 || row == nullptr) {
+  // A kind without a rule has nothing to do and goes at once; so does a prop
+  // whose owner is gone or has taken its killing blow.
+  if (EnemyGoneOrDying(o) || row == nullptr) {
     lifeState = 2;
     return;
   }

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <iterator>
 
+#include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/helpers.h"
 #include "enemies/enemy_family.h"
 
 namespace {
@@ -92,11 +94,299 @@ void FlyDynamite(C_beTama& b) {
   if (b.OffLeft()) b.lifeState = 2;
 }
 
+// Kind 6: the cobra charmer's snake, which bites every member of its row.
+void SetUpSnake(C_beTama& b) {
+  SetSize(b, 15, 4, 4, 14);
+  b.image = SheetCell(Sheet::ObjectSmall, 175);
+  b.onHitBehaviour = BulletFliesOn;
+  b.attackAilment = AilmentPoison;
+  b.attackAilmentChance = 50;
+}
+void FlySnake(C_beTama& b) {
+  b.x -= 4;
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
+// Kind 7: the Titan's shot, at the speed its maker gives in d1.
+void SetUpTitanShot(C_beTama& b) {
+  SetSize(b, 22, 10, 10, 20);
+  b.image = SheetCell(Sheet::MobEnemy, 293);
+  b.moveSpeed = b.d1;
+  AimAtTarget3D(b);
+}
+void FlyTitanShot(C_beTama& b) {
+  StepAlongHeading(b);
+  SetAnimWindow(b, 293, 294, 5, AnimLoop);
+  b.image = SheetCell(Sheet::MobEnemy, b.StepAnimation());
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
+// Kind 8: the submarine's torpedo along its row.
+void SetUpTorpedo(C_beTama& b) {
+  SetSize(b, 16, 8, 8, 14);
+  b.image = SheetCell(Sheet::ObjectSmall, 186);
+  b.onHitBehaviour = BulletFliesOn;
+}
+void FlyTorpedo(C_beTama& b) {
+  b.x -= 3.5;
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
+// Kind 9: the short stomp hit of the Nanonen, which stands still a while.
+void SetUpStompHit(C_beTama& b) {
+  SetSize(b, 30, 30, 30, 10);
+  b.castsShadow = 0;
+  const int d = b.attackDirection;
+  b.image = SheetCell(Sheet::MobEnemy, d == FromRight ? 420 : d == FromFront ? 421 : d == FromBehind ? 419 : 422);
+  b.onHitBehaviour = BulletHarmless;
+  if (d != FromFront && d != FromBehind) b.depthBias = 24;
+}
+void FlyStompHit(C_beTama& b) {
+  if (++b.frameTimer >= 110) b.lifeState = 2;
+}
+
+// Kind 10: the Nanonen's pipeline flow. It runs in from the right to the first
+// corner (d1, d2), waits hidden there, runs along the depth to the second
+// corner (d3, d4) in direction p1, waits hidden, and leaves in direction p2.
+// Its own step is its battleState.
+constexpr int kSeFlowHidden = 39, kSeFlowOut = 1;
+constexpr double kFlowCornerX = 28, kFlowCornerZ = 21;
+void SetUpFlow(C_beTama& b) {
+  SetSize(b, 8, 8, 4, 8);
+  b.image = SheetCell(Sheet::ObjectSmall, 91);
+  b.onHitBehaviour = BulletFliesOn;
+}
+void HideFlow(C_beTama& b, int nextStep) {
+  b.image = g_blankImage;
+  PlaySe(kSeFlowHidden);
+  b.frameTimer = 0;
+  b.battleState = nextStep;
+}
+void ShowFlow(C_beTama& b, int direction, int nextStep) {
+  b.attackDirection = direction;
+  b.image = SheetCell(Sheet::ObjectSmall, 91);
+  PlaySe(kSeFlowOut);
+  b.battleState = nextStep;
+}
+void FlyFlow(C_beTama& b) {
+  switch (b.battleState) {
+    case 0:
+      b.x -= 5;
+      if (b.x <= b.d1 + kFlowCornerX) {
+        b.x = b.d1;
+        HideFlow(b, 1);
+      }
+      break;
+    case 1:
+      if (++b.frameTimer >= 30) {
+        b.z = b.p1 == FromBehind ? b.d2 - kFlowCornerZ : b.d2 + kFlowCornerZ;
+        ShowFlow(b, b.p1, 2);
+      }
+      break;
+    case 2: {
+      const bool towardCamera = b.p1 == FromBehind;
+      b.z += towardCamera ? -3 : 3;
+      if (towardCamera ? b.z <= b.d4 + kFlowCornerZ : b.z >= b.d4 - kFlowCornerZ) {
+        b.z = b.d4;
+        HideFlow(b, 3);
+      }
+      break;
+    }
+    case 3:
+      if (++b.frameTimer >= 30) {
+        b.x = b.p2 == FromRight ? b.d3 - kFlowCornerX : b.d3 + kFlowCornerX;
+        ShowFlow(b, b.p2, 4);
+      }
+      break;
+    default:
+      b.x += b.p2 == FromRight ? -5 : 5;
+      break;
+  }
+  if (b.OffLeft() || b.OffRight()) b.lifeState = 2;
+}
+
+// Kind 11: the tengu's feather shot; taken, it bounces off and falls away.
+void SetUpFeather(C_beTama& b) {
+  SetSize(b, 12, 12, 12, 10);
+  b.image = SheetCell(Sheet::ObjectSmall, 187 + b.p1);
+  b.onHitBehaviour = BulletHarmless;
+}
+void FlyFeather(C_beTama& b) {
+  b.x -= 5;
+  if (b.battleState == 0 && b.attackLanded) {
+    b.speedY = -14;
+    b.battleState = 1;
+  }
+  if (b.battleState == 1) {
+    b.x -= 2;
+    b.y += b.speedY;
+    b.speedY += 0.5;
+  }
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
+// Kind 12: the ogre's spinning missile, which crosses the screen twice.
+void SetUpMissile(C_beTama& b) {
+  SetSize(b, 12, 12, 12, 16);
+  b.image = SheetCell(Sheet::ObjectSmall, 202);
+}
+void FlyMissile(C_beTama& b) {
+  b.x += 5;
+  b.angle += 45;
+  if (b.angle >= 360) b.angle = 0;
+  if (b.x - 16 < g_cameraX + 512) return;
+  // battleState counts the crossings.
+  if (b.battleState == 0) {
+    b.x = g_cameraX - 16;
+    b.battleState = 1;
+  } else {
+    b.lifeState = 2;
+  }
+}
+
+// Kind 13: the dancer's partner. It walks to its stop point d1 (along x in
+// direction 4, else along the depth), waits for the dancer's cue 2, dances a
+// second and charges beside the dancer.
+constexpr int kDanceCue = 2;
+void SetUpPartner(C_beTama& b) {
+  SetSize(b, 16, 30, 8, 16);
+  b.image = SheetCell(Sheet::MobEnemy, 464);
+  b.onHitBehaviour = BulletHarmless;
+}
+void FlyPartner(C_beTama& b) {
+  const bool column = b.attackDirection == FromBehind;
+  SetAnimWindow(b, 464, 465, b.battleState >= 2 ? 5 : 20, AnimLoop);
+  b.image = SheetCell(Sheet::MobEnemy, b.StepAnimation());
+  switch (b.battleState) {
+    case 0: {
+      double& along = column ? b.x : b.z;
+      along += 5;
+      if (along >= b.d1) {
+        along = b.d1;
+        b.battleState = 1;
+      }
+      break;
+    }
+    case 1:
+      if (g_scriptSignal == kDanceCue) {
+        b.frameTimer = 0;
+        b.battleState = 2;
+      }
+      break;
+    case 2:
+      if (++b.frameTimer >= 60) b.battleState = 3;
+      break;
+    default:
+      if (column)
+        b.z -= 2;
+      else
+        b.x -= 3;
+      break;
+  }
+  if (b.OffBottom() || b.OffLeft()) b.lifeState = 2;
+}
+
+// Kind 14: the moon princess's shot, the picture of its target member. It
+// rises slowly while it spins, then flies at the member.
+void SetUpMoonShot(C_beTama& b) {
+  SetSize(b, 13, 13, 13, 16);
+  const int t = b.attackTarget;
+  b.image = SheetCell(Sheet::ObjectSmall, 203 + (t >= 0 && t <= 3 ? t : 0));
+  b.depthBias = -24;
+  b.moveSpeed = 5;
+  b.angle = 360;
+}
+void FlyMoonShot(C_beTama& b) {
+  if (b.battleState == 0) {
+    b.y -= 0.125;
+    b.angle -= ++b.frameTimer > 100 ? 30 : 10;
+    if (b.frameTimer >= 120) {
+      AimAtTarget3D(b);
+      b.battleState = 1;
+    }
+  } else {
+    b.angle -= 30;
+    StepAlongHeading(b);
+  }
+  if (b.angle <= 0) b.angle += 360;
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
+// Kind 15: the bamboo's weakening shot, lobbed onto one member.
+void SetUpWeakeningShot(C_beTama& b) {
+  SetSize(b, 10, 10, 10, 10);
+  b.image = SheetCell(Sheet::MobEnemy, 488);
+  b.attackAilment = AilmentWeak;
+  b.attackAilmentChance = 50;
+  b.attackEffect = AttackScatter;
+  ThrowAtTarget(b, 0.5, -12);
+}
+void FlyWeakeningShot(C_beTama& b) {
+  b.x += std::cos(b.heading) * b.moveSpeed;
+  b.z += std::sin(b.heading) * b.moveSpeed;
+  b.ApplyGravity();
+  if (++b.frameTimer % 4 == 0) b.scale = b.scale < 0.9 ? 1.0 : 0.8;
+  if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
+}
+
+// Kind 35: the poacher's catch, lobbed into the middle of the party; on
+// landing it turns hostile and runs off in its direction.
+void SetUpCatch(C_beTama& b) {
+  SetSize(b, 14, 14, 14, 14);
+  b.shadowDepth = 7;
+  b.image = SheetCell(Sheet::MobEnemy2, 453);
+  const int d = b.attackDirection;
+  b.angle = d == FromLeft ? 90 : d == FromFront ? 0 : d == FromRight ? 270 : 180;
+  b.onHitBehaviour = BulletHarmless;
+  b.hostileBoxesActive = 0;
+  b.aimX = g_formationCenter[0];
+  b.aimZ = g_formationCenter[1];
+  b.aimY = b.FloorLine();
+  b.heading = std::atan2(b.aimZ - b.z, b.aimX - b.x);
+  b.gravity = 0.5;
+  b.speedY = -10;
+  b.moveSpeed = CalcSpdForVy(b.x, b.aimX, b.y, b.aimY, b.z, b.aimZ, 0.5, &b);
+}
+void FlyCatch(C_beTama& b) {
+  b.ApplyGravity();
+  if (b.battleState == 0) {
+    b.x += std::cos(b.heading) * b.moveSpeed;
+    b.z += std::sin(b.heading) * b.moveSpeed;
+    if (b.Landed()) {
+      PlaySe(7);
+      b.hostileBoxesActive = 1;
+      b.speedY = -6;
+      b.gravity = 0.5;
+      b.moveSpeed = 3;
+      b.battleState = 1;
+    }
+  } else {
+    switch (b.attackDirection) {
+      case FromBehind: b.z -= b.moveSpeed; break;
+      case FromRight: b.x -= b.moveSpeed; break;
+      case FromFront: b.z += b.moveSpeed; break;
+      default: b.x += b.moveSpeed; break;
+    }
+  }
+  if (b.OffLeft() || b.OffRight() || b.OffTop() || b.OffBottom()) b.lifeState = 2;
+}
+
 constexpr BulletKindRow kBulletKinds[] = {
     {2, SetUpRing, FlyRing},
     {3, SetUpSpell, FlySpell},
     {4, SetUpFlame, FlyFlame},
     {5, SetUpDynamite, FlyDynamite},
+    {6, SetUpSnake, FlySnake},
+    {7, SetUpTitanShot, FlyTitanShot},
+    {8, SetUpTorpedo, FlyTorpedo},
+    {9, SetUpStompHit, FlyStompHit},
+    {10, SetUpFlow, FlyFlow},
+    {11, SetUpFeather, FlyFeather},
+    {12, SetUpMissile, FlyMissile},
+    {13, SetUpPartner, FlyPartner},
+    {14, SetUpMoonShot, FlyMoonShot},
+    {15, SetUpWeakeningShot, FlyWeakeningShot},
+    {35, SetUpCatch, FlyCatch},
 };
 
 const BulletKindRow* RowOf(int kind) {

@@ -15,6 +15,11 @@ void SetAnimWindow(C_chara& c, int first, int last, int ticks, int mode) {
   c.animUseList = 0;
 }
 
+void SetAnimWindowList(C_chara& c, int first, int last, int ticks, int mode) {
+  SetAnimWindow(c, first, last, ticks, mode);
+  c.animUseList = 1;
+}
+
 void HeadToward(C_chara& c, double targetX, double targetZ) {
   c.heading = std::atan2(targetZ - c.z, targetX - c.x);
   c.walkSteps = 0;
@@ -52,6 +57,10 @@ void StepAlongHeading(C_bChara& c) {
   c.x += std::cos(c.heading) * c.moveSpeed;
   c.z += std::sin(c.heading) * c.moveSpeed;
   c.y += std::sin(c.pitch) * c.moveSpeed;
+}
+
+bool EnemyGoneOrDying(const C_bEnemy* e) {
+  return e == nullptr || e->lifeState >= 2 || e->stats.hp < 1;
 }
 
 void BeginTurnByFormation(C_bEnemy& e) { e.attackTarget = PickTargetMemberByFormation(); }
@@ -93,4 +102,21 @@ void UpdateCellMobEnemy2Hidden(C_bEnemy& e) {
     e.image = g_blankImage;
   else
     UpdateCellMobEnemy2(e);
+}
+
+void SetAnimWindow(C_chara& c, const AnimWindow& w) {
+  if (w.list)
+    SetAnimWindowList(c, w.first, w.last, w.ticks, w.mode);
+  else
+    SetAnimWindow(c, w.first, w.last, w.ticks, w.mode);
+}
+
+void SetPoseWindow(C_chara& c, int pose, const PoseWindows& w) {
+  switch (pose) {
+    case PoseAsleep: SetAnimWindow(c, w.asleep); break;
+    case PoseHurt: SetAnimWindow(c, w.hurt); break;
+    case PoseFainted: SetAnimWindow(c, w.fainted); break;
+    case PoseDefeated: SetAnimWindow(c, w.faintedOnDefeat ? w.fainted : w.other); break;
+    default: SetAnimWindow(c, w.other); break;
+  }
 }

@@ -9,6 +9,8 @@ class C_bPlayer;
 
 // Sets the animation window (AnimationMode), without the frame list.
 void SetAnimWindow(C_chara& c, int first, int last, int ticks, int mode);
+// The same window over entries of the frame list (animFrames) instead of cells.
+void SetAnimWindowList(C_chara& c, int first, int last, int ticks, int mode);
 // Points heading at (x, z) and restarts the step count of WalkTo.
 void HeadToward(C_chara& c, double targetX, double targetZ);
 
@@ -24,6 +26,11 @@ void ThrowAtTarget(C_bChara& c, double gravity, double verticalSpeed);
 // One step of moveSpeed along heading (x, z) and pitch (y).
 void StepAlongHeading(C_bChara& c);
 
+// The owner of a prop or a screen guide is missing, removed, or has taken its
+// killing blow (an ordinary enemy stays in the list, paused, until the scene
+// ends): the prop or guide ends before it reads the owner.
+bool EnemyGoneOrDying(const C_bEnemy* e);
+
 // BeginTurn of the classes that choose by formation.
 void BeginTurnByFormation(C_bEnemy& e);
 
@@ -38,3 +45,17 @@ void UpdateCellMobEnemy2List(C_bEnemy& e);       // ザコ敵2 through the frame
 void UpdateCellMobEnemyHideOnDefeat(C_bEnemy& e);
 void UpdateCellMobEnemyFrameListHideOnDefeat(C_bEnemy& e);
 void UpdateCellMobEnemy2Hidden(C_bEnemy& e);
+
+// The windows of SetPose: asleep, hurt, fainted, and every other pose. A
+// window over the frame list has list set; faintedOnDefeat shows the fainted
+// window for PoseDefeated too.
+struct AnimWindow {
+  int first, last, ticks, mode;
+  bool list = false;
+};
+struct PoseWindows {
+  AnimWindow asleep, hurt, fainted, other;
+  bool faintedOnDefeat = false;
+};
+void SetAnimWindow(C_chara& c, const AnimWindow& w);
+void SetPoseWindow(C_chara& c, int pose, const PoseWindows& w);

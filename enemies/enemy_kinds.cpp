@@ -4,24 +4,43 @@
 #include "core/kind_table.h"
 #include "enemies/be_baramu.h"
 #include "enemies/be_daina.h"
+#include "enemies/be_guppy.h"
+#include "enemies/be_haikan.h"
 #include "enemies/be_haniwa.h"
+#include "enemies/be_hekiga.h"
 #include "enemies/be_kabotya.h"
+#include "enemies/be_kaguya.h"
+#include "enemies/be_kobura.h"
 #include "enemies/be_mahosyo.h"
 #include "enemies/be_makenai.h"
+#include "enemies/be_mameido.h"
 #include "enemies/be_manmosu.h"
+#include "enemies/be_miira.h"
 #include "enemies/be_monorisu.h"
+#include "enemies/be_mosan.h"
 #include "enemies/be_noratoro.h"
 #include "enemies/be_obake.h"
 #include "enemies/be_oda.h"
+#include "enemies/be_patora.h"
+#include "enemies/be_ranpu.h"
 #include "enemies/be_santa.h"
+#include "enemies/be_sazae.h"
+#include "enemies/be_sensui.h"
 #include "enemies/be_sinsotu.h"
 #include "enemies/be_sitake.h"
 #include "enemies/be_sorry.h"
 #include "enemies/be_sukaru.h"
+#include "enemies/be_syuten.h"
+#include "enemies/be_takenoko.h"
+#include "enemies/be_taketyan.h"
 #include "enemies/be_tankoro.h"
+#include "enemies/be_tengu.h"
 #include "enemies/be_test.h"
 #include "enemies/be_tokei.h"
 #include "enemies/be_toreja.h"
+#include "enemies/be_uni.h"
+#include "enemies/be_wakame.h"
+#include "enemies/be_zutoruta.h"
 
 namespace {
 
@@ -70,28 +89,28 @@ constexpr EnemyKindRow kKinds[] = {
     K(20).Variant(0).Make(MakeVariant<C_beToreja>),  // C_beToreja
     K(21).Variant(1).Make(MakeVariant<C_beToreja>),  // C_beToreja
     K(22).Make(MakeEnemy<C_beMonorisu>),  // C_beMonorisu
-    K(23),  // C_beKobura
-    K(24),  // C_beMiira
-    K(25),  // C_beHekiga
-    K(26),  // C_bePatora
-    K(27),  // C_beRanpu
-    K(28),  // C_beGuppy
-    K(29),  // C_beUni
-    K(30),  // C_beSazae
-    K(31),  // C_beMosan
-    K(32).Variant(0),  // C_beZutoruta
-    K(33).Variant(1),  // C_beZutoruta
-    K(34).Variant(2),  // C_beZutoruta
-    K(35).Variant(3),  // C_beZutoruta
-    K(36),  // C_beMameido
-    K(37),  // C_beWakame
-    K(38),  // C_beSensui
-    K(39),  // C_beHaikan
-    K(40),  // C_beTengu
-    K(41),  // C_beSyuten
-    K(42),  // C_beTakenoko
-    K(43),  // C_beKaguya
-    K(44),  // C_beTaketyan
+    K(23).Make(MakeEnemy<C_beKobura>),  // C_beKobura
+    K(24).Make(MakeEnemy<C_beMiira>),  // C_beMiira
+    K(25).Make(MakeEnemy<C_beHekiga>),  // C_beHekiga
+    K(26).Make(MakeEnemy<C_bePatora>),  // C_bePatora
+    K(27).Make(MakeEnemy<C_beRanpu>),  // C_beRanpu
+    K(28).Make(MakeEnemy<C_beGuppy>),  // C_beGuppy
+    K(29).Make(MakeEnemy<C_beUni>),  // C_beUni
+    K(30).Make(MakeEnemy<C_beSazae>),  // C_beSazae
+    K(31).Make(MakeEnemy<C_beMosan>),  // C_beMosan
+    K(32).Variant(0).Make(MakeVariant<C_beZutoruta>),  // C_beZutoruta
+    K(33).Variant(1).Make(MakeVariant<C_beZutoruta>),  // C_beZutoruta
+    K(34).Variant(2).Make(MakeVariant<C_beZutoruta>),  // C_beZutoruta
+    K(35).Variant(3).Make(MakeVariant<C_beZutoruta>),  // C_beZutoruta
+    K(36).Make(MakeEnemy<C_beMameido>),  // C_beMameido
+    K(37).Make(MakeEnemy<C_beWakame>),  // C_beWakame
+    K(38).Make(MakeEnemy<C_beSensui>),  // C_beSensui
+    K(39).Make(MakeEnemy<C_beHaikan>),  // C_beHaikan
+    K(40).Make(MakeEnemy<C_beTengu>),  // C_beTengu
+    K(41).Make(MakeEnemy<C_beSyuten>),  // C_beSyuten
+    K(42).Make(MakeEnemy<C_beTakenoko>),  // C_beTakenoko
+    K(43).Make(MakeEnemy<C_beKaguya>),  // C_beKaguya
+    K(44).Make(MakeEnemy<C_beTaketyan>),  // C_beTaketyan
     K(45),  // C_beNinja
     K(46),  // C_beSamurai
     K(47),  // C_beRakugo

@@ -4,6 +4,7 @@
 #include "battle/battle_globals.h"
 #include "core/game_state.h"
 #include "core/obj.h"
+#include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "ui/efect.h"
 
@@ -101,4 +102,61 @@ void BeginTurnFirstPatternOnce(C_bEnemy& e, int& variant) {
   } else {
     e.attackPattern = 2;
   }
+}
+
+int PositionClassOf(const C_bChara& c) {
+  const int p = TargetBattlePosition(c);
+  return p < 0 ? 0 : p;
+}
+
+const PositionRun& RunByPosition(int positionClass) {
+  static constexpr PositionRun kRuns[4] = {
+      {0, FromLeft, -1, 0}, {1, FromBehind, 0, 1}, {2, FromRight, 1, 0}, {3, FromFront, 0, -1}};
+  return kRuns[positionClass >= 0 && positionClass <= 3 ? positionClass : 1];
+}
+
+void FireBullet(C_bEnemy& e, int kind, int direction, int target, double x, double y, double z,
+                int p1, int p2, double d1, double d2, double d3, double d4) {
+  SpawnObject(new C_beTama(kind, direction, target, p1, p2, 0, 0, 0, x, y, z, e.stats, d1, d2,
+                           d3, d4, 0),
+              ListEnd::Front);
+}
+
+void SetHomeAndAim(C_bEnemy& e, double aimX, double aimZ) {
+  e.homeX = e.x;
+  e.homeZ = e.z;
+  e.aimX = aimX;
+  e.aimZ = aimZ;
+  HeadToward(e, aimX, aimZ);
+}
+
+SweepEnd SweepLeft(C_bEnemy& e, double step, int limit) {
+  e.x -= step;
+  ++e.walkSteps;
+  if (g_cameraX > e.x + kOffViewMargin || e.walkSteps > limit) {
+    ReEnter(e);
+    return SweepEnd::ReEntered;
+  }
+  if (!e.attackLanded) return SweepEnd::Going;
+  StartBounce(e);
+  return SweepEnd::Bounced;
+}
+
+bool HopBack(C_bEnemy& e, double step) {
+  e.x += step;
+  return Landed(e);
+}
+
+void HurtOnce(C_bEnemy& e) {
+  if (!e.attackLanded) return;
+  e.hostileBoxesActive = 0;
+  e.attackLanded = 0;
+}
+
+bool WalkHomeSteps(C_bEnemy& e, int headStep, int walkStep) {
+  if (e.actionStep == headStep) {
+    StartWalkHome(e);
+    e.actionStep = walkStep;
+  }
+  return e.actionStep == walkStep && WalkHome(e);
 }

@@ -58,3 +58,37 @@ int TargetBattlePosition(const C_bChara& c);
 // PickTargetMember; a variant 0 enemy uses pattern 1 once and becomes variant
 // 1, which uses pattern 2.
 void BeginTurnFirstPatternOnce(C_bEnemy& e, int& variant);
+
+// The target's battle position as the run and aim choices read it: 0..3, and
+// 0 when the target is no member in the battle.
+int PositionClassOf(const C_bChara& c);
+// A run through the party chosen by the target's battle position: the
+// WalkOffScreen direction, the guard that blocks it and one frame of the
+// wind-up against it. Position 0 runs right (guarded Left), 1 toward the
+// camera (Up), 2 left (Right), 3 away (Down); any other runs as 1.
+struct PositionRun {
+  int walkOff;
+  int attackDirection;
+  double windUpX, windUpZ;
+};
+const PositionRun& RunByPosition(int positionClass);
+// A bullet of the kind given, carrying a copy of the enemy's stats, pushed to
+// the front of the live list.
+void FireBullet(C_bEnemy& e, int kind, int direction, int target, double x, double y, double z,
+                int p1 = 0, int p2 = 0, double d1 = 0, double d2 = 0, double d3 = 0,
+                double d4 = 0);
+// Step 0 of most scripts: the home point where the enemy stands, the aim
+// point given, heading toward it.
+void SetHomeAndAim(C_bEnemy& e, double aimX, double aimZ);
+// The sweep to the left through the target member, step pixels a frame: past
+// the left of the view (or after limit frames) the enemy re-enters from the
+// right; a hit taken bounces it back. Both end the sweep.
+enum class SweepEnd { Going, ReEntered, Bounced };
+SweepEnd SweepLeft(C_bEnemy& e, double step, int limit);
+// The hop back to the right after a bounce; true once it has landed.
+bool HopBack(C_bEnemy& e, double step);
+// A run that hurts once: the first hit taken turns the body harmless.
+void HurtOnce(C_bEnemy& e);
+// The last two steps of most scripts: at headStep the heading home, then
+// walkStep walks home until the action is done (true on arrival).
+bool WalkHomeSteps(C_bEnemy& e, int headStep, int walkStep);

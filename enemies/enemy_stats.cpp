@@ -109,6 +109,59 @@ constexpr EnemyStatsRow kRows[] = {
     // The object name lacks the second "o" of the class name.
     Row("beMonrisu", "モノリス", "Ｍｏｎｏｌｉｔｈ").Level(3).Stats(12, 18, 30, 14, 140)
         .Size(27, 32, 14).Shadow(27, 13, 1).Sprite(Sheet::MobEnemy, 205),
+    Row("beKobura", "コブラつかい", "ＣｏｂｒａＭａｓｔｅｒ").Level(3).Stats(30, 22, 9, 16, 160)
+        .Size(10, 29, 10).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy, 211),
+    Row("beMiira", "ミイラおかま", "Ｍｕｍｍｙ").Level(3).Stats(45, 30, 9, 23, 190)
+        .Size(16, 38, 16).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 230),
+    Row("beHekiga", "へきが", "Ｍｕｒａｌ").Level(3).Stats(40, 28, 10, 22, 180)
+        .Size(20, 34, 8).Shadow(40, 4, 2).Sprite(Sheet::MobEnemy, 238),
+    Row("bePatora", "パトラたん", "Ｐａｔｒａ").Level(3).Stats(40, 26, 9, 21, 170)
+        .Size(12, 32, 12).Shadow(14, 6, 1).Sprite(Sheet::MobEnemy, 252),
+    Row("beRanpu", "まじんタイタン", "Ｔｉｔａｎ").Level(4).Stats(760, 32, 10, 200, 1800)
+        .Size(16, 42, 16).Shadow(28, 14, 1).Sprite(Sheet::MobEnemy, 262)
+        .Boss().MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beGuppy", "ひとくいグッピー", "Ｇｕｐｐｙ").Level(4).Stats(50, 28, 10, 28, 220)
+        .Size(12, 16, 10).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy, 299),
+    // The same string for both names.
+    Row("beUni", "ＵＮＩ", "ＵＮＩ").Level(4).Stats(48, 25, 12, 28, 200)
+        .Size(16, 16, 16).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy, 308),
+    // No picture until its first cell update, on the second sheet.
+    Row("beSazae", "サザエを密漁している人", "Ｐｏａｃｈｉｎｇ").Level(4).Stats(80, 28, 10, 30, 280)
+        .Size(12, 30, 12).Shadow(12, 6, 1),
+    Row("beMosan", "みずぎのおっさん", "ＳｅｘｙＵｎｃｌｅ").Level(4).Stats(100, 1, 10, 26, 200)
+        .Size(12, 28, 12).Shadow(12, 8, 1).Sprite(Sheet::MobEnemy, 327),
+    Row("beZutoruta", "カメーズ　みどり", "Ｋａｍｅ’ｓＧ").Level(4).Stats(50, 25, 30, 45, 300)
+        .Size(16, 16, 12).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 341),
+    Row("beZutoruta", "カメーズ　あお", "Ｋａｍｅ’ｓＢ").Variant(1).Level(4).Stats(50, 25, 30, 45, 300)
+        .Size(16, 16, 12).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 352),
+    Row("beZutoruta", "カメーズ　あか", "Ｋａｍｅ’ｓＲ").Variant(2).Level(4).Stats(50, 25, 30, 45, 300)
+        .Size(16, 16, 12).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 363),
+    Row("beZutoruta", "カメーズ　おうどいろ", "Ｋａｍｅ’ｓＴ").Variant(3).Level(4)
+        .Stats(50, 25, 30, 45, 300).Size(16, 16, 12).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 374),
+    Row("beMameido", "マーメイド", "Ｍｅｒｍａｉｄｏ").Level(4).Stats(100, 40, 10, 45, 260)
+        .Size(16, 28, 16).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 389),
+    // Far above the other sea enemies, so that its one strike is very heavy.
+    Row("beWakame", "わかめ", "Ｋｅｌｐ").Level(198).Stats(110, 999, 10, 30, 270)
+        .Size(10, 25, 10).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy, 397),
+    Row("beSensui", "ミニせんすいかん", "Ｓｕｂｍａｒｉｎｅ").Level(4).Stats(105, 50, 10, 45, 280)
+        .Size(22, 16, 8).Shadow(22, 11, 1).Sprite(Sheet::MobEnemy, 401),
+    Row("beHaikan", "ナノネン", "Ｎａｎｏｎｅｎ").Level(4).Stats(1200, 75, 15, 500, 3000).Actions(2)
+        .Size(32, 45, 24).Shadow(32, 16, 1).Sprite(Sheet::MobEnemy, 409)
+        .Boss().MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beTengu", "てんぐ", "Ｔｅｎｇｕ").Level(5).Stats(120, 50, 18, 60, 280)
+        .Size(16, 24, 16).Shadow(14, 7, 1).Sprite(Sheet::MobEnemy, 430),
+    Row("beSyuten", "酒呑童子", "Ｏｇｒｅ").Level(5).Stats(125, 60, 15, 70, 320)
+        .Size(16, 32, 16).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy, 446),
+    Row("beTakenoko", "たけのこぞく", "Ｄａｎｃｅｒ").Level(5).Stats(130, 55, 18, 72, 320)
+        .Size(16, 30, 8).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy, 460),
+    Row("beKaguya", "かぐやひめ", "ＭｏｏｎＰｒｉｎｃｅｓｓ").Level(5).Stats(125, 65, 20, 78, 340)
+        .Size(16, 36, 16).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy, 470),
+    // Three actions a turn, but not a boss: it goes at the killing blow.
+    Row("beTaketyan",
+        "ちくりんちくりんハチクのいきおいウメにウグイス竹にトラめでたいものはショウチクバイ",
+        "Ｂａｍｂｏｏ").Level(5).Stats(1500, 66, 22, 700, 1800).Actions(3)
+        .Size(28, 32, 20).Shadow(30, 15, 1).Sprite(Sheet::MobEnemy, 483)
+        .MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
 };
 
 }  // namespace
