@@ -18,6 +18,7 @@
 #include "core/obj.h"
 #include "core/party_table.h"
 #include "core/scene.h"
+#include "events/event_scripts.h"
 #include "field/map.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -683,6 +684,7 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
     return bad("start '" + o.start + "': " + error);
   }
 
+  TakeEventsSeen();  // nothing left over from an earlier run in this process
   const std::vector<FieldSource> layout = StateLayout();
   const int lastFrame = o.frames - 1;
   for (int frame = 0; frame < o.frames; ++frame) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_globals.h"
+#include "core/assets.h"
 #include "core/chapters.h"
 #include "events/event_scripts.h"
 #include "events/script_steps.h"
@@ -37,6 +38,38 @@ TEST_F(MishapEvents, KnockOutsFallsAndHazardsReEnterTheMapAtTheirFrames) {
     EXPECT_EQ(g_eventId, c.eventId);  // the scene change ends it
     EXPECT_EQ(CountMapChanges(), 1);
   }
+}
+
+TEST_F(MishapEvents, TheKnockedOutAndHurtPicturesFollowTheMemberAndFacing) {
+  // Every cell of the four party sheets gets a handle of its own for the test.
+  struct PartySheet {
+    int* cells;
+    int count;
+    std::vector<int> saved;
+  } sheets[] = {{g_sheetVizov, SheetCells(Sheet::Vizov), {}},
+                {g_sheetOnna, SheetCells(Sheet::Onna), {}},
+                {g_sheetMazin, SheetCells(Sheet::Mazin), {}},
+                {g_sheetPanya, SheetCells(Sheet::Panya), {}}};
+  for (int m = 0; m < 4; ++m) {
+    sheets[m].saved.assign(sheets[m].cells, sheets[m].cells + sheets[m].count);
+    for (int i = 0; i < sheets[m].count; ++i) sheets[m].cells[i] = (m + 1) * 100000 + i;
+  }
+  const struct {
+    int eventId, member, facing, cell;
+  } cases[] = {
+      {6, 0, 0, 366}, {6, 1, 3, 376}, {6, 1, 5, 385}, {6, 2, 6, 314}, {6, 3, 0, 322},
+      {15, 0, 0, 366}, {15, 1, 5, 274}, {15, 2, 0, 256}, {15, 3, 0, 256},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.eventId) + " member " + std::to_string(c.member));
+    g_controlledMember = c.member;
+    player->facing = c.facing;
+    Start(c.eventId);
+    Frame();
+    EXPECT_EQ(player->image, (c.member + 1) * 100000 + c.cell);
+  }
+  g_controlledMember = 0;
+  for (auto& sheet : sheets) std::copy(sheet.saved.begin(), sheet.saved.end(), sheet.cells);
 }
 
 TEST_F(MishapEvents, AHurtPlayerRisesOnlyWhileOnTheScreen) {
