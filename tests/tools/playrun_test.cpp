@@ -193,7 +193,8 @@ TEST_F(PlayrunTest, SameSeedAndButtonsGiveByteIdenticalFramesAndStateLogs) {
   for (const auto& [key, value] : log[0].items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "map", "progress", "mode", "player",
                                             "battle", "event", "talk", "money", "cartRide",
-                                            "fieldEnemies", "roomObjects", "test_parity"}));
+                                            "fieldEnemies", "party", "pause", "roomObjects",
+                                            "test_parity"}));
   for (size_t i = 0; i < log.size(); ++i) {
     EXPECT_EQ(log[i]["frame"], i);
     EXPECT_EQ(log[i]["scene"], SceneStateRun);
