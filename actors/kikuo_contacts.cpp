@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "core/test_play.h"
 #include "field/takara.h"
 #include "ui/seni_feedio.h"
 
@@ -169,6 +170,7 @@ bool C_kikuo::TouchSymbol(C_obj* object) {
   if (object->lifeState != 1 || object->name != "eSinboru") return false;
   SymbolFacts symbol;
   if (!ReadSymbol(object, symbol)) return false;
+  if (TestPlayOptionOn(TestNoEncounters)) return false;
   if (!HitBoxesOverlap(object) || battleBlinkState != 0 || g_inBattle != 0 ||
       symbol.symbolState != SymbolRoaming || symbol.seenOnScreen != 1)
     return false;

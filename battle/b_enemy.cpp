@@ -12,6 +12,7 @@
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/test_play.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/popups.h"
@@ -31,7 +32,6 @@ constexpr AilmentIconRow kAilmentIcons[kAilmentCount] = {
     {282, 283, 0, 20},   // faint
 };
 
-constexpr int kSureAilmentChance = 891;  // the test-play forced ailment
 constexpr int kActionPauseFrames = 60;
 constexpr int kWalkOffLimit = 600;
 constexpr int kDefeatShakeFrames = 60;

@@ -1,5 +1,6 @@
 #include "battle/b_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -11,6 +12,7 @@
 #include "core/master_access.h"
 #include "core/master_records.h"
 #include "core/numeric.h"
+#include "core/test_play.h"
 #include "battle/battle_setup.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
@@ -242,6 +244,8 @@ void C_bPlayer::StepState() {
     hasActed = 0;
     if (dazedTurns > 0) --dazedTurns;
     actionsPerTurn = Wears(kTwoActionsSlot, kTwoActionsId) ? 2 : 1;
+    if (TestPlayOptionOn(TestMultipleActions))
+      actionsPerTurn = std::max(1, g_testPlayValues[TestActionCount]);
     actionsDone = 0;
     ResetActionState();
     battleState = MemberWaiting;

@@ -15,11 +15,13 @@
 #include "battle/b_vizov.h"
 #include "battle/battle_globals.h"
 #include "battle/tobidogu.h"
+#include "battle/tstply_guide.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/test_play.h"
 #include "field/haikei.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
@@ -633,6 +635,7 @@ void C_bVizov::StarNight() {
     chosenDirection = -1;
     spawnOffsetX = spawnOffsetZ = 0;
     g_bgFadePicture = 1;  // the night picture; the controller fades its display out
+    if (TestPlayOptionOn(TestCountDisplay)) SpawnObject(new C_tstplyGuide(0, this), ListEnd::Front);
     robotSpeed = 6;
     robotsAtSpeed = 0;
     spawnDirection = directionCursor = robotPicture = robotDirection = 0;

@@ -8,12 +8,14 @@
 #include "battle/b_player.h"
 #include "battle/b_vizov.h"
 #include "battle/battle_globals.h"
+#include "battle/tstply_guide.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/test_play.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/popups.h"
@@ -39,6 +41,7 @@ void SetUpThrownWeapon(C_tobidogu& t, int) {
 void SetUpTennisBall(C_tobidogu& t, int) {
   t.gravity = 1.0 / 32;
   t.aimSlot = t.variant;
+  if (TestPlayOptionOn(TestCountDisplay)) SpawnObject(new C_tstplyGuide(1, &t), ListEnd::Front);
 }
 void SetUpGas(C_tobidogu& t, int) {
   t.depthBias = -24;

@@ -3,6 +3,8 @@
 
 #include "battle/b_enemy.h"
 #include "core/assets.h"
+#include "core/game_state.h"
+#include "core/test_play.h"
 
 namespace {
 
@@ -208,4 +210,6 @@ void ApplyEnemyStats(C_bEnemy& e, std::string_view objectName, int variant) {
   e.showsFixedHitPopup = r->showMultiHitNumbers;
   e.allowsFirstStrike = r->allowFirstStrike;
   e.noHpLoss = r->noHpLoss;
+  if (TestPlayOptionOn(TestEnemyAilment))
+    e.InflictAilment(g_testPlayValues[TestEnemyAilmentKind], kSureAilmentChance);
 }

@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/master_records.h"
 #include "core/scene.h"
+#include "core/test_play.h"
 #include "platform/headless.h"
 
 namespace {
@@ -299,6 +300,28 @@ TEST_F(EnemyFamily, FormationTurnTargetsOnlyMembersTheFormationExposes) {
     const int position = g_battlePosition[e->attackTarget];
     EXPECT_TRUE(position == 3 || position == 1 || position == 0) << position;
   }
+}
+
+// Test play's forced ailment reaches every new enemy, even one that resists
+// it fully, and only while both the mode and the option are on.
+TEST_F(EnemyFamily, TestPlayGivesNewEnemiesTheChosenAilmentOnlyWithItsOption) {
+  struct Case {
+    unsigned char mode, option;
+    int kind, ailment;  // -1: none
+  };
+  const Case cases[] = {{0, 1, 1, -1}, {1, 0, 1, -1}, {1, 1, 1, 1}, {1, 1, 3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode * 100 + c.option * 10 + c.kind);
+    g_testPlayMode = c.mode;
+    g_testPlayOptions[TestEnemyAilment] = c.option;
+    g_testPlayValues[TestEnemyAilmentKind] = c.kind;
+    C_bEnemy* oda = Spawn(new C_bEnemy());
+    ApplyEnemyStats(*oda, "beOda");  // resists weakness (kind 1) fully
+    EXPECT_EQ(oda->ailment, c.ailment);
+  }
+  g_testPlayMode = 0;
+  g_testPlayOptions[TestEnemyAilment] = 0;
+  g_testPlayValues[TestEnemyAilmentKind] = 0;
 }
 
 }  // namespace

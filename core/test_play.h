@@ -1,0 +1,19 @@
+// The developers' test-play switches as their consumers read them: a byte of
+// g_testPlayOptions counts only while test-play mode is on.
+#pragma once
+#include "core/game_state.h"
+
+// Bytes of g_testPlayOptions read outside the test menu.
+enum TestPlayOption {
+  TestNoEncounters = 0,     // touching an enemy symbol starts no battle
+  TestMultipleActions = 5,  // party members act g_testPlayValues[TestActionCount] times a turn
+  TestEnemyAilment = 8,     // enemies start with the ailment of TestEnemyAilmentKind
+  TestCountDisplay = 14,    // the timing read-out of Vizov's star night and tennis rally
+};
+
+// The chance C_bEnemy::InflictAilment takes as certain: the forced ailment.
+enum { kSureAilmentChance = 891 };
+
+inline bool TestPlayOptionOn(int byte) {
+  return g_testPlayMode == 1 && byte >= 0 && byte < 16 && g_testPlayOptions[byte] == 1;
+}
