@@ -148,6 +148,7 @@ void FlyStompHit(C_beTama& b) {
 // Kind 10: the Nanonen's pipeline flow. It runs in from the right to the first
 // corner (d1, d2), waits hidden there, runs along the depth to the second
 // corner (d3, d4) in direction p1, waits hidden, and leaves in direction p2.
+// Hidden in a pipe, it is harmless.
 // Its own step is its battleState.
 constexpr int kSeFlowHidden = 39, kSeFlowOut = 1;
 constexpr double kFlowCornerX = 28, kFlowCornerZ = 21;
@@ -157,12 +158,15 @@ void SetUpFlow(C_beTama& b) {
   b.onHitBehaviour = BulletFliesOn;
 }
 void HideFlow(C_beTama& b, int nextStep) {
+  // Inside the pipe it hurts nobody.
+  b.hostileBoxesActive = 0;
   b.image = g_blankImage;
   PlaySe(kSeFlowHidden);
   b.frameTimer = 0;
   b.battleState = nextStep;
 }
 void ShowFlow(C_beTama& b, int direction, int nextStep) {
+  b.hostileBoxesActive = 1;
   b.attackDirection = direction;
   b.image = SheetCell(Sheet::ObjectSmall, 91);
   PlaySe(kSeFlowOut);

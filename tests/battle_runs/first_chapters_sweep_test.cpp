@@ -1,13 +1,14 @@
-// The battles of the first chapters (encounters 0..23, 141 and 142) played to
-// their end through the real frame loop with playrun's bots, two ways:
+// The battles of the first chapters (encounters 0..23, 141 and 142) and of the
+// middle chapters (24..65) played to their end through the real frame loop
+// with playrun's bots, two ways:
 //   - guarded: the party attacks and the guard bot blocks every hit it can;
 //     the party wins and takes no damage from a hit that could be guarded;
 //   - unguarded: nobody guards and the party does nothing of use, so the
 //     enemies win where they can hurt anyone at all; where they cannot, the
 //     party attacks and wins without losing HP.
 // By default each encounter plays one seed guarded and another unguarded, a
-// different choice from encounter to encounter; BATTLE_RUNS_ALL=1 plays every
-// seed 1..5 both ways.
+// different choice from encounter to encounter (the middle chapters' ordinary
+// encounters one of the two); BATTLE_RUNS_ALL=1 plays every seed 1..5 both ways.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,6 +44,9 @@ struct Encounter {
   // 2 about once a round (20 s), and waits a minute for his cue on his first
   // turn: against him only one member falls within the frame limit.
   int idleMembers = 2;
+  // By default only one run: guarded where guardedByDefault, else unguarded.
+  bool oneRun = false;
+  bool guardedByDefault = false;
 };
 
 constexpr Encounter kEncounters[] = {
@@ -53,6 +57,23 @@ constexpr Encounter kEncounters[] = {
     {16, true, 1}, {17, true, 1}, {18, true, 6}, {19, true, 1},
     {20, true, 1}, {21, true, 1}, {22, true, 4}, {23, true, 1},
     {141, true, 1}, {142, true, 1},
+    // The middle chapters: the pyramid, the seaside and the bamboo grove. Apart
+    // from the three bosses each plays one way by default: guarded (the long
+    // run) in one encounter of every kind, unguarded in the others.
+    {24, true, 3, 2, true, true}, {25, true, 3, 2, true}, {26, true, 3, 2, true},
+    {27, true, 3, 2, true}, {28, true, 3, 2, true}, {29, true, 3, 2, true, true},
+    {30, true, 3, 2, true, true}, {31, true, 3, 2, true}, {32, true, 8},
+    {33, true, 6, 2, true, true}, {34, true, 6, 2, true, true}, {35, false, 6, 2, true},
+    {36, true, 6, 2, true}, {37, true, 6, 2, true}, {38, true, 6, 2, true, true},
+    {39, true, 6, 2, true, true}, {40, true, 6, 2, true}, {41, true, 6, 2, true},
+    {42, true, 6, 2, true}, {43, true, 6, 2, true}, {44, true, 6, 2, true},
+    {45, true, 6, 2, true}, {46, true, 6, 2, true, true}, {47, true, 6, 2, true},
+    {48, true, 16}, {49, true, 8, 2, true}, {50, true, 8, 2, true}, {51, true, 8, 2, true},
+    {52, true, 8, 2, true, true}, {53, true, 8, 2, true}, {54, true, 8, 2, true},
+    {55, true, 8, 2, true}, {56, true, 8, 2, true}, {57, true, 8, 2, true},
+    {58, true, 8, 2, true}, {59, true, 8, 2, true}, {60, true, 8, 2, true, true},
+    {61, true, 8, 2, true}, {62, true, 8, 2, true}, {63, true, 8, 2, true},
+    {64, true, 8, 2, true}, {65, true, 16},
 };
 
 void PrintTo(const Encounter& e, std::ostream* os) { *os << "encounter " << e.id; }
@@ -147,9 +168,10 @@ Outcome Play(int encounter, uint32_t seed, Policy policy,
 
 class FirstChaptersSweep : public ::testing::TestWithParam<Encounter> {};
 
-bool Chosen(int encounter, uint32_t seed, bool guarded) {
+bool Chosen(const Encounter& e, uint32_t seed, bool guarded) {
   if (std::getenv("BATTLE_RUNS_ALL") != nullptr) return true;
-  const uint32_t first = 1 + static_cast<uint32_t>(encounter) % kSeedCount;
+  const uint32_t first = 1 + static_cast<uint32_t>(e.id) % kSeedCount;
+  if (e.oneRun && guarded != e.guardedByDefault) return false;
   if (guarded) return seed == first;
   return seed == 1 + (first + 2) % kSeedCount;
 }
@@ -164,7 +186,7 @@ TEST_P(FirstChaptersSweep, GuardedWinsUnhurtAndUnguardedLosesWhereItCan) {
   for (int c = 0; c < e.idleMembers; ++c) weakParty.push_back({c, 1});
   for (uint32_t seed = 1; seed <= kSeedCount; ++seed) {
     for (bool guarded : {true, false}) {
-      if (!Chosen(e.id, seed, guarded)) continue;
+      if (!Chosen(e, seed, guarded)) continue;
       SCOPED_TRACE(::testing::Message() << "encounter " << e.id << " seed " << seed
                                         << (guarded ? " guarded" : " unguarded"));
       const Policy policy = guarded            ? Policy::Guarded

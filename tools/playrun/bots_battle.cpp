@@ -203,6 +203,13 @@ int PlayrunGuardBot::Buttons(int) {
   const C_batoruMaster* master = Controller();
   std::vector<Seen> seen;
   int button = -1;
+  // A hit already taken waits for its guard through the hit freeze: a bullet
+  // that stops hurting once taken is no longer hostile by then.
+  for (int m = 0; m < 4 && button < 0; ++m) {
+    const C_bPlayer* member = GetBattleMember(m);
+    if (InBattle(member) && member->guardPending && !member->hitReacting)
+      button = GuardButtonFor(member->incomingDirection);
+  }
   for (const C_obj* o : g_liveObjectList) {
     const auto* c = dynamic_cast<const C_bChara*>(o);
     if (c == nullptr || c->lifeState != 1 || !c->hostileBoxesActive) continue;
