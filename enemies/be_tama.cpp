@@ -92,11 +92,121 @@ void FlyDynamite(C_beTama& b) {
   if (b.OffLeft()) b.lifeState = 2;
 }
 
+// Straight on the ground plane along heading, with gravity: a lobbed bullet.
+void FlyBallistic(C_beTama& b) {
+  b.x += std::cos(b.heading) * b.moveSpeed;
+  b.z += std::sin(b.heading) * b.moveSpeed;
+  b.ApplyGravity();
+}
+
+// A hit that lasts three frames where it is put (kinds 17, 19, 22).
+void FlyBrief(C_beTama& b) {
+  if (++b.frameTimer >= 3) b.lifeState = 2;
+}
+
+// Kind 16: the ninja's missile, lobbed; p1 not 0 heals 10 HP instead.
+void SetUpMissile(C_beTama& b) {
+  SetSize(b, 14, 8, 8, 14);
+  b.image = SheetCell(Sheet::MobEnemy, b.p1 == 0 ? 507 : 508);
+  if (b.p1 != 0) {
+    b.attackEffect = AttackHeal;
+    b.attackHealAmount = 10;
+  }
+  ThrowAtTarget(b, 0.5, -10);
+}
+void FlyMissile(C_beTama& b) {
+  FlyBallistic(b);
+  if (b.OffLeft() || b.OffBottom() || b.Landed()) b.lifeState = 2;
+}
+
+// Kind 17: the storyteller's punch over the whole party: sleep, no damage.
+void SetUpPunch(C_beTama& b) {
+  SetSize(b, 128, 128, 128, 10);
+  b.castsShadow = 0;
+  b.onHitBehaviour = BulletFliesOn;
+  b.attackAilment = AilmentSleep;
+  b.attackAilmentChance = 50;
+  b.attackEffect = AttackScatter;
+}
+
+// Moves moveSpeed a frame in its direction: 4 toward the camera, 1 to the
+// left, 2 away from the camera, any other to the right.
+void RunInDirection(C_beTama& b) {
+  switch (b.attackDirection) {
+    case FromBehind: b.z -= b.moveSpeed; break;
+    case FromRight: b.x -= b.moveSpeed; break;
+    case FromFront: b.z += b.moveSpeed; break;
+    default: b.x += b.moveSpeed; break;
+  }
+}
+
+bool OffAnyEdge(const C_beTama& b) {
+  return b.OffLeft() || b.OffRight() || b.OffTop() || b.OffBottom();
+}
+
+// Kind 18: a totem of the totem pole, dropped beside its character. It lands,
+// waits, hops twice, then waits p1 x 30 frames (its place among the three)
+// and runs through the character.
+void SetUpTotem(C_beTama& b) {
+  SetSize(b, 14, 16, 14, 16);
+  int side = 19;
+  switch (b.attackDirection) {
+    case FromBehind: side = 16; break;
+    case FromRight: side = 17; break;
+    case FromFront: side = 18; break;
+    default: break;
+  }
+  b.image = SheetCell(Sheet::MobEnemy2, 4 * b.p1 + side);
+  b.onHitBehaviour = BulletHarmless;
+}
+void FlyTotem(C_beTama& b) {
+  constexpr int kSeHop = 22, kSeRun = 6;
+  b.ApplyGravity();
+  switch (b.battleState) {
+    case 0:
+      if (b.IsOnGround()) b.battleState = 1;
+      break;
+    case 1:
+      if (++b.frameTimer >= 60) {
+        b.frameTimer = 0;
+        b.battleState = 2;
+      }
+      break;
+    case 2:
+      if (b.frameTimer == 0 || b.frameTimer == 30) {
+        PlaySe(kSeHop);
+        b.speedY = -3;
+      }
+      if (++b.frameTimer >= 60) {
+        b.frameTimer = 0;
+        b.battleState = 3;
+      }
+      break;
+    case 3:
+      // Compared before the count, so the first place runs at once.
+      if (b.frameTimer >= b.p1 * 30) {
+        PlaySe(kSeRun);
+        b.moveSpeed = 5;
+        b.battleState = 4;
+      } else {
+        ++b.frameTimer;
+      }
+      break;
+    default:
+      RunInDirection(b);
+      if (OffAnyEdge(b)) b.lifeState = 2;
+      break;
+  }
+}
+
 constexpr BulletKindRow kBulletKinds[] = {
     {2, SetUpRing, FlyRing},
     {3, SetUpSpell, FlySpell},
     {4, SetUpFlame, FlyFlame},
     {5, SetUpDynamite, FlyDynamite},
+    {16, SetUpMissile, FlyMissile},
+    {17, SetUpPunch, FlyBrief},
+    {18, SetUpTotem, FlyTotem},
 };
 
 const BulletKindRow* RowOf(int kind) {

@@ -15,6 +15,11 @@ void SetAnimWindow(C_chara& c, int first, int last, int ticks, int mode) {
   c.animUseList = 0;
 }
 
+void SetAnimListWindow(C_chara& c, int first, int last, int ticks, int mode) {
+  SetAnimWindow(c, first, last, ticks, mode);
+  c.animUseList = 1;
+}
+
 void HeadToward(C_chara& c, double targetX, double targetZ) {
   c.heading = std::atan2(targetZ - c.z, targetX - c.x);
   c.walkSteps = 0;

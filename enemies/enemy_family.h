@@ -9,6 +9,8 @@ class C_bPlayer;
 
 // Sets the animation window (AnimationMode), without the frame list.
 void SetAnimWindow(C_chara& c, int first, int last, int ticks, int mode);
+// The same window over entries first..last of the frame list (animFrames).
+void SetAnimListWindow(C_chara& c, int first, int last, int ticks, int mode);
 // Points heading at (x, z) and restarts the step count of WalkTo.
 void HeadToward(C_chara& c, double targetX, double targetZ);
 

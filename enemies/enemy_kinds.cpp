@@ -3,16 +3,21 @@
 
 #include "core/kind_table.h"
 #include "enemies/be_baramu.h"
+#include "enemies/be_bumeran.h"
 #include "enemies/be_daina.h"
+#include "enemies/be_ganman.h"
 #include "enemies/be_haniwa.h"
 #include "enemies/be_kabotya.h"
 #include "enemies/be_mahosyo.h"
 #include "enemies/be_makenai.h"
 #include "enemies/be_manmosu.h"
 #include "enemies/be_monorisu.h"
+#include "enemies/be_ninja.h"
 #include "enemies/be_noratoro.h"
 #include "enemies/be_obake.h"
+#include "enemies/be_rakugo.h"
 #include "enemies/be_oda.h"
+#include "enemies/be_samurai.h"
 #include "enemies/be_santa.h"
 #include "enemies/be_sinsotu.h"
 #include "enemies/be_sitake.h"
@@ -22,6 +27,8 @@
 #include "enemies/be_test.h"
 #include "enemies/be_tokei.h"
 #include "enemies/be_toreja.h"
+#include "enemies/be_totemu.h"
+#include "enemies/be_totigi.h"
 
 namespace {
 
@@ -92,14 +99,14 @@ constexpr EnemyKindRow kKinds[] = {
     K(42),  // C_beTakenoko
     K(43),  // C_beKaguya
     K(44),  // C_beTaketyan
-    K(45),  // C_beNinja
-    K(46),  // C_beSamurai
-    K(47),  // C_beRakugo
+    K(45).Make(MakeEnemy<C_beNinja>),  // C_beNinja
+    K(46).Make(MakeEnemy<C_beSamurai>),  // C_beSamurai
+    K(47).Make(MakeEnemy<C_beRakugo>),  // C_beRakugo
     K(48),  // C_beSumou
-    K(49),  // C_beTotigi
-    K(50),  // C_beTotemu
-    K(51),  // C_beBumeran
-    K(52),  // C_beGanman
+    K(49).Make(MakeEnemy<C_beTotigi>),  // C_beTotigi
+    K(50).Make(MakeEnemy<C_beTotemu>),  // C_beTotemu
+    K(51).Make(MakeEnemy<C_beBumeran>),  // C_beBumeran
+    K(52).Make(MakeEnemy<C_beGanman>),  // C_beGanman
     K(53),  // C_beNasuno
     K(54),  // C_beKohi
     K(55),  // C_beKigurumi

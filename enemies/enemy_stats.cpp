@@ -109,6 +109,21 @@ constexpr EnemyStatsRow kRows[] = {
     // The object name lacks the second "o" of the class name.
     Row("beMonrisu", "モノリス", "Ｍｏｎｏｌｉｔｈ").Level(3).Stats(12, 18, 30, 14, 140)
         .Size(27, 32, 14).Shadow(27, 13, 1).Sprite(Sheet::MobEnemy, 205),
+    Row("beNinja", "ニンジャ", "Ｎｉｎｊａ").Level(5).Stats(135, 80, 21, 115, 370)
+        .Size(10, 27, 10).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy, 494),
+    Row("beSamurai", "サムライ", "Ｓａｍｕｒａｉ").Level(5).Stats(105, 60, 20, 80, 360)
+        .Size(16, 28, 16).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 521),
+    Row("beRakugo", "ラクゴカ", "Ｒａｋｕｇｏｋａ").Level(5).Stats(120, 50, 18, 105, 350)
+        .Size(12, 27, 12).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy, 538),
+    Row("beTotigi", "栃木県民", "ＴｏｃｈｉｇｉＰｅｏｐｌｅ").Level(6).Stats(145, 83, 25, 140, 390)
+        .Size(12, 30, 12).Shadow(14, 7, 1).Sprite(Sheet::MobEnemy, 551),
+    Row("beTotemu", "トーテムポール", "ＴｏｔｅｍＰｏｌｅ").Level(6).Stats(140, 76, 30, 160, 390)
+        .Size(16, 37, 16).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 567),
+    Row("beBumeran", "ブーメランマン", "ＢｏｏｍｅｒａｎｇＭａｎ").Level(6)
+        .Stats(150, 90, 30, 170, 400).Size(12, 25, 12).Shadow(16, 8, 1)
+        .Sprite(Sheet::MobEnemy2, 32),
+    Row("beGanman", "ガンマン", "Ｇｕｎｍａｎ").Level(6).Stats(145, 115, 28, 190, 420)
+        .Size(12, 34, 12).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy2, 47),
 };
 
 }  // namespace

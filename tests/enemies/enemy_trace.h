@@ -28,6 +28,7 @@ struct TraceObject {
   double x, y, z;
   int direction, target;
   int kind;  // an effect's or a bullet's kind; 0 for other objects
+  int param = 0, param2 = 0;  // an effect's first two int parameters, a bullet's p1 and p2
 };
 
 // The frames a step of n counted frames spans from its entry to the next
