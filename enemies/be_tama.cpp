@@ -199,6 +199,74 @@ void FlyTotem(C_beTama& b) {
   }
 }
 
+// After its hit a bullet of step 1 flies off to the left in an arc.
+void BounceOffLeft(C_beTama& b) {
+  b.x -= 6;
+  b.y += b.speedY;
+  b.speedY += 0.5;
+}
+
+// Kind 19: the coffee's splash on the member: poison 90.
+void SetUpSplash(C_beTama& b) {
+  SetSize(b, 12, 12, 12, 10);
+  b.castsShadow = 0;
+  b.attackAilment = AilmentPoison;
+  b.attackAilmentChance = 90;
+}
+
+// Kind 20: the costume's throw, straight from the right or lobbed; after a
+// hit it bounces off to the left.
+void SetUpCostumeThrow(C_beTama& b) {
+  SetSize(b, 14, 14, 14, 16);
+  b.image = SheetCell(Sheet::MobEnemy2, 116);
+  b.onHitBehaviour = BulletHarmless;
+  if (b.attackDirection == FromRight) {
+    AimAtTarget3D(b);
+    b.moveSpeed = 5;
+  } else {
+    ThrowAtTarget(b, 1, -15);
+  }
+}
+void FlyCostumeThrow(C_beTama& b) {
+  if (b.battleState == 0) {
+    if (b.attackDirection == FromAbove)
+      FlyBallistic(b);
+    else
+      StepAlongHeading(b);
+    if (b.attackLanded) {
+      b.speedY = -12;
+      b.battleState = 1;
+    }
+  } else {
+    BounceOffLeft(b);
+  }
+  if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
+}
+
+// Kind 23: the time-stop man's block, falling onto the member's head; with p1
+// 1 it stands still in the air for a while (frames 45 to 75). After a hit it
+// bounces off to the left.
+void SetUpBlock(C_beTama& b) {
+  SetSize(b, 24, 10, 12, 30);
+  b.image = SheetCell(Sheet::MobEnemy2, 71);
+  b.onHitBehaviour = BulletHarmless;
+}
+void FlyBlock(C_beTama& b) {
+  constexpr int kCountLimit = 1000;
+  if (b.battleState == 0) {
+    const bool stopped = b.p1 == 1 && b.frameTimer >= 45 && b.frameTimer <= 75;
+    if (!stopped) b.y += 5;
+    if (b.frameTimer < kCountLimit) ++b.frameTimer;
+    if (b.attackLanded) {
+      b.speedY = -10;
+      b.battleState = 1;
+    }
+  } else {
+    BounceOffLeft(b);
+  }
+  if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
+}
+
 constexpr BulletKindRow kBulletKinds[] = {
     {2, SetUpRing, FlyRing},
     {3, SetUpSpell, FlySpell},
@@ -207,6 +275,9 @@ constexpr BulletKindRow kBulletKinds[] = {
     {16, SetUpMissile, FlyMissile},
     {17, SetUpPunch, FlyBrief},
     {18, SetUpTotem, FlyTotem},
+    {19, SetUpSplash, FlyBrief},
+    {20, SetUpCostumeThrow, FlyCostumeThrow},
+    {23, SetUpBlock, FlyBlock},
 };
 
 const BulletKindRow* RowOf(int kind) {

@@ -8,24 +8,33 @@
 #include "enemies/be_ganman.h"
 #include "enemies/be_haniwa.h"
 #include "enemies/be_kabotya.h"
+#include "enemies/be_kigurumi.h"
+#include "enemies/be_kohi.h"
+#include "enemies/be_kurafan.h"
 #include "enemies/be_mahosyo.h"
 #include "enemies/be_makenai.h"
 #include "enemies/be_manmosu.h"
+#include "enemies/be_megane.h"
+#include "enemies/be_metoro.h"
 #include "enemies/be_monorisu.h"
+#include "enemies/be_nasuno.h"
 #include "enemies/be_ninja.h"
 #include "enemies/be_noratoro.h"
 #include "enemies/be_obake.h"
-#include "enemies/be_rakugo.h"
 #include "enemies/be_oda.h"
+#include "enemies/be_rakugo.h"
 #include "enemies/be_samurai.h"
 #include "enemies/be_santa.h"
+#include "enemies/be_sarada.h"
 #include "enemies/be_sinsotu.h"
 #include "enemies/be_sitake.h"
 #include "enemies/be_sorry.h"
 #include "enemies/be_sukaru.h"
+#include "enemies/be_taihouman.h"
 #include "enemies/be_tankoro.h"
 #include "enemies/be_test.h"
 #include "enemies/be_tokei.h"
+#include "enemies/be_tokitome.h"
 #include "enemies/be_toreja.h"
 #include "enemies/be_totemu.h"
 #include "enemies/be_totigi.h"
@@ -107,16 +116,16 @@ constexpr EnemyKindRow kKinds[] = {
     K(50).Make(MakeEnemy<C_beTotemu>),  // C_beTotemu
     K(51).Make(MakeEnemy<C_beBumeran>),  // C_beBumeran
     K(52).Make(MakeEnemy<C_beGanman>),  // C_beGanman
-    K(53),  // C_beNasuno
-    K(54),  // C_beKohi
-    K(55),  // C_beKigurumi
-    K(56),  // C_beTaihouman
+    K(53).Make(MakeEnemy<C_beNasuno>),  // C_beNasuno
+    K(54).Make(MakeEnemy<C_beKohi>),  // C_beKohi
+    K(55).Make(MakeEnemy<C_beKigurumi>),  // C_beKigurumi
+    K(56).Make(MakeEnemy<C_beTaihouman>),  // C_beTaihouman
     K(57),  // C_beSensya
-    K(58),  // C_beMetoro
-    K(59),  // C_beTokitome
-    K(60),  // C_beSarada
-    K(61),  // C_beMegane
-    K(62),  // C_beKurafan
+    K(58).Make(MakeEnemy<C_beMetoro>),  // C_beMetoro
+    K(59).Make(MakeEnemy<C_beTokitome>),  // C_beTokitome
+    K(60).Make(MakeEnemy<C_beSarada>),  // C_beSarada
+    K(61).Make(MakeEnemy<C_beMegane>),  // C_beMegane
+    K(62).Make(MakeEnemy<C_beKurafan>),  // C_beKurafan
     K(63),  // C_beGadian
     K(64),  // C_beKeb
     K(65),  // C_bePorisu

@@ -192,3 +192,23 @@ bool WalkThenPause(C_bEnemy& e, double speed) {
   e.actionStep = 30;
   return true;
 }
+
+void WalkHomeThenRest(C_bEnemy& e, int turnStep, int restFrames) {
+  if (e.actionStep == turnStep) {
+    StartWalkHome(e);
+    e.actionStep = turnStep + 10;
+  }
+  if (e.actionStep == turnStep + 10 && e.WalkTo(e.homeX, e.homeZ, kHomeSpeed)) {
+    e.frameTimer = 0;
+    e.actionStep = turnStep + 20;
+  }
+  if (e.actionStep == turnStep + 20 && ++e.frameTimer >= restFrames) e.battleState = ActionDone;
+}
+
+void HoldThenTurnHome(C_bEnemy& e, int frames, int homeStep) {
+  if (++e.frameTimer < frames) return;
+  e.frameTimer = 0;
+  e.depthBias = 0;
+  StartWalkHome(e);
+  e.actionStep = homeStep;
+}

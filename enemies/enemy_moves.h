@@ -92,3 +92,11 @@ void LungeAndStrike(C_bEnemy& e, int position);
 // then a pause of 30 frames; the script goes on at step 30, frameTimer 0.
 // True in the frame the pause ends.
 bool WalkThenPause(C_bEnemy& e, double speed);
+// The last steps of the scripts that rest a moment at home: in turnStep the
+// heading toward home, in turnStep + 10 the walk home at speed 8, in
+// turnStep + 20 restFrames standing before the action ends.
+void WalkHomeThenRest(C_bEnemy& e, int turnStep, int restFrames);
+// The pose held after a strike from in front of the member: once frames have
+// passed, the enemy is drawn at its own depth again and turns home, going on
+// at homeStep (where WalkHome brings it back).
+void HoldThenTurnHome(C_bEnemy& e, int frames, int homeStep);

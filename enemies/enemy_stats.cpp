@@ -124,6 +124,29 @@ constexpr EnemyStatsRow kRows[] = {
         .Sprite(Sheet::MobEnemy2, 32),
     Row("beGanman", "ガンマン", "Ｇｕｎｍａｎ").Level(6).Stats(145, 115, 28, 190, 420)
         .Size(12, 34, 12).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy2, 47),
+    Row("beNasuno", "なすの", "Ｎａｓｕｎｏ").Level(6).Stats(1600, 120, 30, 1800, 2500).Actions(2)
+        .Size(16, 25, 12).Shadow(18, 9, 1).Sprite(Sheet::MobEnemy2, 76)
+        .MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beKohi", "コーヒー（４５０円）", "Ｃｏｆｆｅｅ").Level(7).Stats(150, 80, 30, 235, 400)
+        .Size(14, 16, 14).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy2, 88),
+    Row("beKigurumi", "きぐるみちゃん", "Ｃｏｓｔｕｍｅ").Level(7).Stats(155, 90, 30, 240, 420)
+        .Size(16, 34, 16).Shadow(18, 9, 1).Sprite(Sheet::MobEnemy2, 112),
+    Row("beTaihouman", "大砲マン", "ＣａｎｎｏｎＭａｎ").Level(7).Stats(150, 100, 35, 245, 440)
+        .Size(14, 30, 14).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy2, 123),
+    Row("beMetoro", "メトロノームくん", "Ｍｅｔｒｏｎｏｍｅ").Level(8).Stats(200, 90, 38, 260, 450)
+        .Size(18, 24, 12).Shadow(48, 24, 2).Sprite(Sheet::MobEnemy2, 156),
+    Row("beTokitome", "時止めおじさん", "ＴｉｍｅＵｎｃｌｅ").Level(8).Stats(190, 85, 40, 260, 430)
+        .Size(20, 32, 20).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy2, 165),
+    // Twice the HP of a boss, but it falls at the killing blow like any enemy.
+    Row("beSarada", "サラダちゃん", "Ｓａｌａｄａ").Level(8).Stats(2000, 95, 40, 2000, 3000)
+        .Size(14, 32, 14).Shadow(18, 9, 1).Sprite(Sheet::MobEnemy2, 463)
+        .MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beMegane", "そらとぶメガネ", "ＦｌｙｉｎｇＧｌａｓｓｅｓ").Level(8)
+        .Stats(190, 85, 42, 265, 460).Size(24, 24, 12).Shadow(30, 15, 1)
+        .Sprite(Sheet::MobEnemy2, 181),
+    Row("beKurafan", "クラウドファイティング", "ＣｌｏｕｄＦｉｇｈｔｉｎｇ").Level(8)
+        .Stats(180, 100, 40, 275, 480).Size(16, 32, 16).Shadow(22, 11, 1)
+        .Sprite(Sheet::MobEnemy2, 185),
 };
 
 }  // namespace

@@ -90,6 +90,10 @@ std::vector<std::string> TalkQueueOf(const C_bEnemy& e) {
 }  // namespace
 
 EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap) {
+  return RunTurn(e, [guardInput](const C_bEnemy&) { return guardInput; }, frameCap);
+}
+
+EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, const GuardPolicy& guardInput, int frameCap) {
   EnemyTrace t;
   std::set<int> seen;
   unsigned char wasPending[kBattleMemberCount] = {};
@@ -104,7 +108,7 @@ EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap)
   e.battleState = EnemyTurnStart;
   int lastStep = -1;
   for (int frame = 1; frame <= frameCap; ++frame) {
-    g_guardInput = guardInput;
+    g_guardInput = guardInput(e);
     // A reader who taps Action through every line of talk.
     g_padHold[g_buttonPadMap[GameButton::Action]] = TalkWindowWaits() && frame % 2 == 1 ? 1 : 0;
     SceneUpdate();

@@ -3,6 +3,7 @@
 // it created, the sounds and the talk keys. The enemy runs in the small battle
 // of BasesFixture with the four members waiting in the enemy phase.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ class EnemyTraceFixture : public BasesFixture {
   // controller's guard window would report it, and tapping Action while a
   // talk window waits.
   EnemyTrace RunTurn(C_bEnemy& e, int guardInput, int frameCap = 6000);
+  // The same with the guard input chosen before each frame by the caller, who
+  // may also watch the enemy there.
+  using GuardPolicy = std::function<int(const C_bEnemy&)>;
+  EnemyTrace RunTurn(C_bEnemy& e, const GuardPolicy& guardInput, int frameCap = 6000);
 
  private:
   std::vector<int> savedSeHandles_;
