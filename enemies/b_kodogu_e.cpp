@@ -4,6 +4,7 @@
 
 #include "battle/b_enemy.h"
 #include "core/assets.h"
+#include "ui/efect.h"
 
 namespace {
 
@@ -25,8 +26,31 @@ void StepDecoy(C_bKodoguE& p, C_bEnemy& owner) {
   if (owner.actionStep > 59) p.lifeState = 2;
 }
 
+// Kind 4: a prop that falls from above the tank's drop; the target's one
+// (parameter 1) bursts when the owner's action reaches step 70. Any ends
+// after 300 frames.
+void SetUpFallingProp(C_bKodoguE& p, C_bEnemy&) {
+  p.halfX = 16;
+  p.halfY = 12;
+  p.halfZ = 16;
+  p.shadowSize = 14;
+  p.shadowDepth = 7;
+  p.image = SheetCell(Sheet::MobEnemy2, 146);
+}
+void StepFallingProp(C_bKodoguE& p, C_bEnemy& owner) {
+  constexpr int kBurstStep = 70, kEfectBurst = 98, kLife = 300;
+  p.ApplyGravity();
+  if (p.parameter == 1 && owner.actionStep >= kBurstStep) {
+    SpawnEfect(ListEnd::Front, kEfectBurst, p.x, p.y, p.z);
+    p.lifeState = 2;
+    return;
+  }
+  if (++p.frameTimer >= kLife) p.lifeState = 2;
+}
+
 constexpr PropKindRow kPropKinds[] = {
     {2, SetUpDecoy, StepDecoy},
+    {4, SetUpFallingProp, StepFallingProp},
 };
 
 const PropKindRow* RowOf(int kind) {

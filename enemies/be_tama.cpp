@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "enemies/enemy_family.h"
+#include "ui/efect.h"
 
 namespace {
 
@@ -267,6 +268,41 @@ void FlyBlock(C_beTama& b) {
   if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
 }
 
+// Kind 21: the tank's shell, straight from the right or lobbed; it bursts on
+// its hit.
+void SetUpShell(C_beTama& b) {
+  SetSize(b, 8, 8, 8, 8);
+  b.image = SheetCell(Sheet::ObjectSmall, 91);
+  b.onHitBehaviour = BulletHarmless;
+  if (b.attackDirection == FromRight) {
+    AimAtTarget3D(b);
+    b.moveSpeed = 9;
+  } else {
+    ThrowAtTarget(b, 1, -15);
+  }
+}
+void FlyShell(C_beTama& b) {
+  constexpr int kEfectBurst = 10;
+  if (b.attackDirection == FromAbove)
+    FlyBallistic(b);
+  else
+    StepAlongHeading(b);
+  if (b.attackLanded) {
+    SpawnEfect(ListEnd::Front, kEfectBurst, b.x, b.y, b.z);
+    b.lifeState = 2;
+  }
+  if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
+}
+
+// Kind 22: the hit under the tank's falling props: sleep 90, no damage.
+void SetUpDropHit(C_beTama& b) {
+  SetSize(b, 12, 12, 12, 10);
+  b.castsShadow = 0;
+  b.attackAilment = AilmentSleep;
+  b.attackAilmentChance = 90;
+  b.attackEffect = AttackScatter;
+}
+
 constexpr BulletKindRow kBulletKinds[] = {
     {2, SetUpRing, FlyRing},
     {3, SetUpSpell, FlySpell},
@@ -277,6 +313,8 @@ constexpr BulletKindRow kBulletKinds[] = {
     {18, SetUpTotem, FlyTotem},
     {19, SetUpSplash, FlyBrief},
     {20, SetUpCostumeThrow, FlyCostumeThrow},
+    {21, SetUpShell, FlyShell},
+    {22, SetUpDropHit, FlyBrief},
     {23, SetUpBlock, FlyBlock},
 };
 

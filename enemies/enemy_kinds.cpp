@@ -26,10 +26,12 @@
 #include "enemies/be_samurai.h"
 #include "enemies/be_santa.h"
 #include "enemies/be_sarada.h"
+#include "enemies/be_sensya.h"
 #include "enemies/be_sinsotu.h"
 #include "enemies/be_sitake.h"
 #include "enemies/be_sorry.h"
 #include "enemies/be_sukaru.h"
+#include "enemies/be_sumou.h"
 #include "enemies/be_taihouman.h"
 #include "enemies/be_tankoro.h"
 #include "enemies/be_test.h"
@@ -111,7 +113,7 @@ constexpr EnemyKindRow kKinds[] = {
     K(45).Make(MakeEnemy<C_beNinja>),  // C_beNinja
     K(46).Make(MakeEnemy<C_beSamurai>),  // C_beSamurai
     K(47).Make(MakeEnemy<C_beRakugo>),  // C_beRakugo
-    K(48),  // C_beSumou
+    K(48).Make(MakeEnemy<C_beSumou>),  // C_beSumou
     K(49).Make(MakeEnemy<C_beTotigi>),  // C_beTotigi
     K(50).Make(MakeEnemy<C_beTotemu>),  // C_beTotemu
     K(51).Make(MakeEnemy<C_beBumeran>),  // C_beBumeran
@@ -120,7 +122,7 @@ constexpr EnemyKindRow kKinds[] = {
     K(54).Make(MakeEnemy<C_beKohi>),  // C_beKohi
     K(55).Make(MakeEnemy<C_beKigurumi>),  // C_beKigurumi
     K(56).Make(MakeEnemy<C_beTaihouman>),  // C_beTaihouman
-    K(57),  // C_beSensya
+    K(57).Make(MakeEnemy<C_beSensya>),  // C_beSensya
     K(58).Make(MakeEnemy<C_beMetoro>),  // C_beMetoro
     K(59).Make(MakeEnemy<C_beTokitome>),  // C_beTokitome
     K(60).Make(MakeEnemy<C_beSarada>),  // C_beSarada

@@ -115,6 +115,9 @@ constexpr EnemyStatsRow kRows[] = {
         .Size(16, 28, 16).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 521),
     Row("beRakugo", "ラクゴカ", "Ｒａｋｕｇｏｋａ").Level(5).Stats(120, 50, 18, 105, 350)
         .Size(12, 27, 12).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy, 538),
+    Row("beSumou", "得川ゲキ安", "Ｙｏｋｏｄｕｎａ").Level(5).Stats(1600, 100, 28, 1000, 3600)
+        .Actions(2).Size(20, 38, 20).Shadow(28, 10, 1).Sprite(Sheet::EnemyLarge, 53)
+        .Boss().MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
     Row("beTotigi", "栃木県民", "ＴｏｃｈｉｇｉＰｅｏｐｌｅ").Level(6).Stats(145, 83, 25, 140, 390)
         .Size(12, 30, 12).Shadow(14, 7, 1).Sprite(Sheet::MobEnemy, 551),
     Row("beTotemu", "トーテムポール", "ＴｏｔｅｍＰｏｌｅ").Level(6).Stats(140, 76, 30, 160, 390)
@@ -133,6 +136,9 @@ constexpr EnemyStatsRow kRows[] = {
         .Size(16, 34, 16).Shadow(18, 9, 1).Sprite(Sheet::MobEnemy2, 112),
     Row("beTaihouman", "大砲マン", "ＣａｎｎｏｎＭａｎ").Level(7).Stats(150, 100, 35, 245, 440)
         .Size(14, 30, 14).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy2, 123),
+    Row("beSensya", "サーカス戦車", "Ｔａｎｋ").Level(7).Stats(1800, 120, 50, 2400, 5000).Actions(2)
+        .Size(40, 32, 30).Shadow(48, 24, 1).Sprite(Sheet::MobEnemy2, 133)
+        .Boss().MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
     Row("beMetoro", "メトロノームくん", "Ｍｅｔｒｏｎｏｍｅ").Level(8).Stats(200, 90, 38, 260, 450)
         .Size(18, 24, 12).Shadow(48, 24, 2).Sprite(Sheet::MobEnemy2, 156),
     Row("beTokitome", "時止めおじさん", "ＴｉｍｅＵｎｃｌｅ").Level(8).Stats(190, 85, 40, 260, 430)
