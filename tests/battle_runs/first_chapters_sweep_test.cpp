@@ -1,16 +1,20 @@
-// The battles of the first chapters (encounters 0..23, 141 and 142) played to
-// their end through the real frame loop with playrun's bots, two ways:
+// The battles of the first chapters (encounters 0..23, 141 and 142) and of the
+// enemies of kinds 45 to 62 (encounters 66..114 and 123) played to their end
+// through the real frame loop with playrun's bots, two ways:
 //   - guarded: the party attacks and the guard bot blocks every hit it can;
 //     the party wins and takes no damage from a hit that could be guarded;
 //   - unguarded: nobody guards and the party does nothing of use, so the
 //     enemies win where they can hurt anyone at all; where they cannot, the
 //     party attacks and wins without losing HP.
-// By default each encounter plays one seed guarded and another unguarded, a
-// different choice from encounter to encounter; BATTLE_RUNS_ALL=1 plays every
-// seed 1..5 both ways.
+// By default each encounter plays one seed guarded and another unguarded (the
+// long battles from 66 on mostly one of the two, see Chosen), a different
+// choice from encounter to encounter; BATTLE_RUNS_ALL=1 plays every seed 1..5
+// both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,17 @@ constexpr Encounter kEncounters[] = {
     {16, true, 1}, {17, true, 1}, {18, true, 6}, {19, true, 1},
     {20, true, 1}, {21, true, 1}, {22, true, 4}, {23, true, 1},
     {141, true, 1}, {142, true, 1},
+    // Kinds 45 to 62: the storytellers of 68 only put members to sleep.
+    {66, true, 12}, {67, true, 12}, {68, false, 12}, {69, true, 12}, {70, true, 12},
+    {71, true, 12}, {72, true, 12}, {73, true, 12}, {74, true, 12}, {75, true, 12},
+    {76, true, 12}, {77, true, 12}, {78, true, 12}, {79, true, 20}, {80, true, 12},
+    {81, true, 12}, {82, true, 12}, {83, true, 12}, {84, true, 12}, {85, true, 12},
+    {86, true, 12}, {87, true, 12}, {88, true, 12}, {89, true, 40}, {90, true, 12},
+    {91, true, 12}, {92, true, 12}, {93, true, 12}, {94, true, 12}, {95, true, 12},
+    {96, true, 12}, {97, true, 12}, {98, true, 12}, {99, true, 12}, {100, true, 12},
+    {101, true, 30}, {102, true, 20}, {103, true, 20}, {104, true, 20}, {105, true, 20},
+    {106, true, 20}, {107, true, 40}, {108, true, 20}, {109, true, 20}, {110, true, 20},
+    {111, true, 20}, {112, true, 20}, {113, true, 20}, {114, true, 20}, {123, true, 12},
 };
 
 void PrintTo(const Encounter& e, std::ostream* os) { *os << "encounter " << e.id; }
@@ -147,9 +162,21 @@ Outcome Play(int encounter, uint32_t seed, Policy policy,
 
 class FirstChaptersSweep : public ::testing::TestWithParam<Encounter> {};
 
+// From encounter 66 on the battles run long (a guarded one takes some 20 s
+// under the sanitizers): by default each plays one way only, guarded on even
+// encounters and unguarded on odd ones, except the two bosses, the duel and
+// the storytellers (who cannot win),
+// which play both ways.
+constexpr int kLongBattlesFrom = 66;
+constexpr int kBothWays[] = {68, 79, 89, 101};
+
 bool Chosen(int encounter, uint32_t seed, bool guarded) {
   if (std::getenv("BATTLE_RUNS_ALL") != nullptr) return true;
   const uint32_t first = 1 + static_cast<uint32_t>(encounter) % kSeedCount;
+  const bool both = encounter < kLongBattlesFrom ||
+                    std::find(std::begin(kBothWays), std::end(kBothWays), encounter) !=
+                        std::end(kBothWays);
+  if (!both && guarded != (encounter % 2 == 0)) return false;
   if (guarded) return seed == first;
   return seed == 1 + (first + 2) % kSeedCount;
 }
