@@ -5,6 +5,7 @@
 #include "battle/b_enemy.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
+#include "core/screen_coords.h"
 #include "enemies/enemy_family.h"
 #include "platform/platform.h"
 
@@ -50,6 +51,52 @@ const GuideTypeRow* RowOf(int type) {
   return &kGuideTypes[i];
 }
 
+// Guides that neither blink nor wait on the guard input: their own end, step
+// and drawing, with the owner known to be there.
+struct PlacedGuideRow {
+  int type;
+  Sheet sheet;
+  int cell;
+  bool (*ended)(const C_bGuideE& g, const C_bEnemy& owner);
+  void (*step)(C_bGuideE& g, const C_bEnemy& owner);
+  void (*draw)(C_bGuideE& g, const C_bEnemy& owner);
+};
+
+double OwnerScreenY(const C_bEnemy& o) { return ScreenY(o.y, o.z); }
+
+// Type 5: the duel's signal over the owner, until its step passes 79.
+bool SignalEnded(const C_bGuideE&, const C_bEnemy& o) { return o.actionStep > 79; }
+void SignalStep(C_bGuideE&, const C_bEnemy&) {}
+void SignalDraw(C_bGuideE& g, const C_bEnemy& o) {
+  DrawImageRotatedScaled(ScreenFloat(ScreenX(o.x)), ScreenFloat(OwnerScreenY(o) - 60), 1.0, 0,
+                         g.image, 1, 0);
+}
+
+// Type 6: an arrow at the left edge while the owner (with the offset) is left
+// of the view; it grows from scale 1 to 2 as the owner comes within 64 pixels.
+bool ArrowEnded(const C_bGuideE& g, const C_bEnemy& o) { return o.actionStep >= g.endStep; }
+void ArrowStep(C_bGuideE& g, const C_bEnemy& o) {
+  const double s = (g.offset + o.x + 64) / 64 + 1;
+  g.arrowScale = s < 1 ? 1 : s > 2 ? 2 : s;
+}
+void ArrowDraw(C_bGuideE& g, const C_bEnemy& o) {
+  constexpr double kPointLeft = 3.1415926;
+  if (g.offset + o.x >= 0) return;
+  DrawImageRotatedScaled(24, ScreenFloat(OwnerScreenY(o)), g.arrowScale, kPointLeft, g.image, 1,
+                         0);
+}
+
+constexpr PlacedGuideRow kPlacedGuides[] = {
+    {5, Sheet::EnemySmall, 388, SignalEnded, SignalStep, SignalDraw},
+    {6, Sheet::ObjectSmall, 125, ArrowEnded, ArrowStep, ArrowDraw},
+};
+
+const PlacedGuideRow* PlacedRowOf(int type) {
+  for (const PlacedGuideRow& r : kPlacedGuides)
+    if (r.type == type) return &r;
+  return nullptr;
+}
+
 }  // namespace
 
 C_bGuideE::C_bGuideE(int type, C_bEnemy* ownerEnemy, int end, int xOffset)
@@ -67,12 +114,21 @@ C_bGuideE::C_bGuideE(int type, C_bEnemy* ownerEnemy, int end, int xOffset)
   image = row ? SheetCell(Sheet::EnemySmall, row->firstCell) : g_blankImage;
   if (const ScreenGuideRow* screen = ScreenGuideOf(type))
     depthKey = cornerKeyA = cornerKeyB = screen->depthKey;
+  if (const PlacedGuideRow* placed = PlacedRowOf(type)) image = SheetCell(placed->sheet, placed->cell);
 }
 
 void C_bGuideE::Update() {
   const C_bEnemy* o = owner.Get();
   if (const ScreenGuideRow* screen = ScreenGuideOf(guideType)) {
     if (EnemyGoneOrDying(o) || o->actionStep > screen->lastStep) lifeState = 2;
+    return;
+  }
+  if (const PlacedGuideRow* placed = PlacedRowOf(guideType)) {
+    if (EnemyGoneOrDying(o) || placed->ended(*this, *o)) {
+      lifeState = 2;
+      return;
+    }
+    placed->step(*this, *o);
     return;
   }
   const GuideTypeRow* row = RowOf(guideType);
@@ -91,6 +147,10 @@ void C_bGuideE::Draw() {
   const C_bEnemy* o = owner.Get();
   if (const ScreenGuideRow* screen = ScreenGuideOf(guideType)) {
     if (o != nullptr) DrawRectangle(-1, -1, 513, 385, PackColor(screen->r, screen->g, screen->b), 1);
+    return;
+  }
+  if (const PlacedGuideRow* placed = PlacedRowOf(guideType)) {
+    if (o != nullptr) placed->draw(*this, *o);
     return;
   }
   const GuideTypeRow* row = RowOf(guideType);

@@ -9,6 +9,7 @@
 #include "core/obj.h"
 #include "enemies/be_atari.h"
 #include "enemies/enemy_family.h"
+#include "ui/efect.h"
 
 namespace {
 
@@ -78,9 +79,32 @@ void StepTrap(C_bKodoguE& p, C_bEnemy& owner) {
   p.image = SheetCell(Sheet::EnemyLarge, p.StepAnimationList());
 }
 
+// Kind 4: a prop that falls from above the tank's drop; the target's one
+// (parameter 1) bursts when the owner's action reaches step 70. Any ends
+// after 300 frames.
+void SetUpFallingProp(C_bKodoguE& p, C_bEnemy&) {
+  p.halfX = 16;
+  p.halfY = 12;
+  p.halfZ = 16;
+  p.shadowSize = 14;
+  p.shadowDepth = 7;
+  p.image = SheetCell(Sheet::MobEnemy2, 146);
+}
+void StepFallingProp(C_bKodoguE& p, C_bEnemy& owner) {
+  constexpr int kBurstStep = 70, kEfectBurst = 98, kLife = 300;
+  p.ApplyGravity();
+  if (p.parameter == 1 && owner.actionStep >= kBurstStep) {
+    SpawnEfect(ListEnd::Front, kEfectBurst, p.x, p.y, p.z);
+    p.lifeState = 2;
+    return;
+  }
+  if (++p.frameTimer >= kLife) p.lifeState = 2;
+}
+
 constexpr PropKindRow kPropKinds[] = {
     {1, SetUpTrap, StepTrap},
     {2, SetUpDecoy, StepDecoy},
+    {4, SetUpFallingProp, StepFallingProp},
 };
 
 const PropKindRow* RowOf(int kind) {

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "enemies/enemy_family.h"
+#include "ui/efect.h"
 
 namespace {
 
@@ -375,6 +376,216 @@ void FlyCatch(C_beTama& b) {
   if (b.OffLeft() || b.OffRight() || b.OffTop() || b.OffBottom()) b.lifeState = 2;
 }
 
+// Straight on the ground plane along heading, with gravity: a lobbed bullet.
+void FlyBallistic(C_beTama& b) {
+  b.x += std::cos(b.heading) * b.moveSpeed;
+  b.z += std::sin(b.heading) * b.moveSpeed;
+  b.ApplyGravity();
+}
+
+// A hit that lasts three frames where it is put (kinds 17, 19, 22).
+void FlyBrief(C_beTama& b) {
+  if (++b.frameTimer >= 3) b.lifeState = 2;
+}
+
+// Kind 16: the ninja's missile, lobbed; p1 not 0 heals 10 HP instead.
+void SetUpNinjaMissile(C_beTama& b) {
+  SetSize(b, 14, 8, 8, 14);
+  b.image = SheetCell(Sheet::MobEnemy, b.p1 == 0 ? 507 : 508);
+  if (b.p1 != 0) {
+    b.attackEffect = AttackHeal;
+    b.attackHealAmount = 10;
+  }
+  ThrowAtTarget(b, 0.5, -10);
+}
+void FlyNinjaMissile(C_beTama& b) {
+  FlyBallistic(b);
+  if (b.OffLeft() || b.OffBottom() || b.Landed()) b.lifeState = 2;
+}
+
+// Kind 17: the storyteller's punch over the whole party: sleep, no damage.
+void SetUpPunch(C_beTama& b) {
+  SetSize(b, 128, 128, 128, 10);
+  b.castsShadow = 0;
+  b.onHitBehaviour = BulletFliesOn;
+  b.attackAilment = AilmentSleep;
+  b.attackAilmentChance = 50;
+  b.attackEffect = AttackScatter;
+}
+
+// Moves moveSpeed a frame in its direction: 4 toward the camera, 1 to the
+// left, 2 away from the camera, any other to the right.
+void RunInDirection(C_beTama& b) {
+  switch (b.attackDirection) {
+    case FromBehind: b.z -= b.moveSpeed; break;
+    case FromRight: b.x -= b.moveSpeed; break;
+    case FromFront: b.z += b.moveSpeed; break;
+    default: b.x += b.moveSpeed; break;
+  }
+}
+
+bool OffAnyEdge(const C_beTama& b) {
+  return b.OffLeft() || b.OffRight() || b.OffTop() || b.OffBottom();
+}
+
+// Kind 18: a totem of the totem pole, dropped beside its character. It lands,
+// waits, hops twice, then waits p1 x 30 frames (its place among the three)
+// and runs through the character.
+void SetUpTotem(C_beTama& b) {
+  SetSize(b, 14, 16, 14, 16);
+  int side = 19;
+  switch (b.attackDirection) {
+    case FromBehind: side = 16; break;
+    case FromRight: side = 17; break;
+    case FromFront: side = 18; break;
+    default: break;
+  }
+  b.image = SheetCell(Sheet::MobEnemy2, 4 * b.p1 + side);
+  b.onHitBehaviour = BulletHarmless;
+}
+void FlyTotem(C_beTama& b) {
+  constexpr int kSeHop = 22, kSeRun = 6;
+  b.ApplyGravity();
+  switch (b.battleState) {
+    case 0:
+      if (b.IsOnGround()) b.battleState = 1;
+      break;
+    case 1:
+      if (++b.frameTimer >= 60) {
+        b.frameTimer = 0;
+        b.battleState = 2;
+      }
+      break;
+    case 2:
+      if (b.frameTimer == 0 || b.frameTimer == 30) {
+        PlaySe(kSeHop);
+        b.speedY = -3;
+      }
+      if (++b.frameTimer >= 60) {
+        b.frameTimer = 0;
+        b.battleState = 3;
+      }
+      break;
+    case 3:
+      // Compared before the count, so the first place runs at once.
+      if (b.frameTimer >= b.p1 * 30) {
+        PlaySe(kSeRun);
+        b.moveSpeed = 5;
+        b.battleState = 4;
+      } else {
+        ++b.frameTimer;
+      }
+      break;
+    default:
+      RunInDirection(b);
+      if (OffAnyEdge(b)) b.lifeState = 2;
+      break;
+  }
+}
+
+// After its hit a bullet of step 1 flies off to the left in an arc.
+void BounceOffLeft(C_beTama& b) {
+  b.x -= 6;
+  b.y += b.speedY;
+  b.speedY += 0.5;
+}
+
+// Kind 19: the coffee's splash on the member: poison 90.
+void SetUpSplash(C_beTama& b) {
+  SetSize(b, 12, 12, 12, 10);
+  b.castsShadow = 0;
+  b.attackAilment = AilmentPoison;
+  b.attackAilmentChance = 90;
+}
+
+// Kind 20: the costume's throw, straight from the right or lobbed; after a
+// hit it bounces off to the left.
+void SetUpCostumeThrow(C_beTama& b) {
+  SetSize(b, 14, 14, 14, 16);
+  b.image = SheetCell(Sheet::MobEnemy2, 116);
+  b.onHitBehaviour = BulletHarmless;
+  if (b.attackDirection == FromRight) {
+    AimAtTarget3D(b);
+    b.moveSpeed = 5;
+  } else {
+    ThrowAtTarget(b, 1, -15);
+  }
+}
+void FlyCostumeThrow(C_beTama& b) {
+  if (b.battleState == 0) {
+    if (b.attackDirection == FromAbove)
+      FlyBallistic(b);
+    else
+      StepAlongHeading(b);
+    if (b.attackLanded) {
+      b.speedY = -12;
+      b.battleState = 1;
+    }
+  } else {
+    BounceOffLeft(b);
+  }
+  if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
+}
+
+// Kind 23: the time-stop man's block, falling onto the member's head; with p1
+// 1 it stands still in the air for a while (frames 45 to 75). After a hit it
+// bounces off to the left.
+void SetUpBlock(C_beTama& b) {
+  SetSize(b, 24, 10, 12, 30);
+  b.image = SheetCell(Sheet::MobEnemy2, 71);
+  b.onHitBehaviour = BulletHarmless;
+}
+void FlyBlock(C_beTama& b) {
+  constexpr int kCountLimit = 1000;
+  if (b.battleState == 0) {
+    const bool stopped = b.p1 == 1 && b.frameTimer >= 45 && b.frameTimer <= 75;
+    if (!stopped) b.y += 5;
+    if (b.frameTimer < kCountLimit) ++b.frameTimer;
+    if (b.attackLanded) {
+      b.speedY = -10;
+      b.battleState = 1;
+    }
+  } else {
+    BounceOffLeft(b);
+  }
+  if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
+}
+
+// Kind 21: the tank's shell, straight from the right or lobbed; it bursts on
+// its hit.
+void SetUpShell(C_beTama& b) {
+  SetSize(b, 8, 8, 8, 8);
+  b.image = SheetCell(Sheet::ObjectSmall, 91);
+  b.onHitBehaviour = BulletHarmless;
+  if (b.attackDirection == FromRight) {
+    AimAtTarget3D(b);
+    b.moveSpeed = 9;
+  } else {
+    ThrowAtTarget(b, 1, -15);
+  }
+}
+void FlyShell(C_beTama& b) {
+  constexpr int kEfectBurst = 10;
+  if (b.attackDirection == FromAbove)
+    FlyBallistic(b);
+  else
+    StepAlongHeading(b);
+  if (b.attackLanded) {
+    SpawnEfect(ListEnd::Front, kEfectBurst, b.x, b.y, b.z);
+    b.lifeState = 2;
+  }
+  if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
+}
+
+// Kind 22: the hit under the tank's falling props: sleep 90, no damage.
+void SetUpDropHit(C_beTama& b) {
+  SetSize(b, 12, 12, 12, 10);
+  b.castsShadow = 0;
+  b.attackAilment = AilmentSleep;
+  b.attackAilmentChance = 90;
+  b.attackEffect = AttackScatter;
+}
+
 constexpr BulletKindRow kBulletKinds[] = {
     {2, SetUpRing, FlyRing},
     {3, SetUpSpell, FlySpell},
@@ -390,6 +601,14 @@ constexpr BulletKindRow kBulletKinds[] = {
     {13, SetUpPartner, FlyPartner},
     {14, SetUpMoonShot, FlyMoonShot},
     {15, SetUpWeakeningShot, FlyWeakeningShot},
+    {16, SetUpNinjaMissile, FlyNinjaMissile},
+    {17, SetUpPunch, FlyBrief},
+    {18, SetUpTotem, FlyTotem},
+    {19, SetUpSplash, FlyBrief},
+    {20, SetUpCostumeThrow, FlyCostumeThrow},
+    {21, SetUpShell, FlyShell},
+    {22, SetUpDropHit, FlyBrief},
+    {23, SetUpBlock, FlyBlock},
     {35, SetUpCatch, FlyCatch},
 };
 

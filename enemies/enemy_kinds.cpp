@@ -3,41 +3,59 @@
 
 #include "core/kind_table.h"
 #include "enemies/be_baramu.h"
+#include "enemies/be_bumeran.h"
 #include "enemies/be_daina.h"
+#include "enemies/be_ganman.h"
 #include "enemies/be_guppy.h"
 #include "enemies/be_haikan.h"
 #include "enemies/be_haniwa.h"
 #include "enemies/be_hekiga.h"
 #include "enemies/be_kabotya.h"
 #include "enemies/be_kaguya.h"
+#include "enemies/be_kigurumi.h"
 #include "enemies/be_kobura.h"
+#include "enemies/be_kohi.h"
+#include "enemies/be_kurafan.h"
 #include "enemies/be_mahosyo.h"
 #include "enemies/be_makenai.h"
 #include "enemies/be_mameido.h"
 #include "enemies/be_manmosu.h"
+#include "enemies/be_megane.h"
+#include "enemies/be_metoro.h"
 #include "enemies/be_miira.h"
 #include "enemies/be_monorisu.h"
 #include "enemies/be_mosan.h"
+#include "enemies/be_nasuno.h"
+#include "enemies/be_ninja.h"
 #include "enemies/be_noratoro.h"
 #include "enemies/be_obake.h"
 #include "enemies/be_oda.h"
 #include "enemies/be_patora.h"
+#include "enemies/be_rakugo.h"
 #include "enemies/be_ranpu.h"
+#include "enemies/be_samurai.h"
 #include "enemies/be_santa.h"
+#include "enemies/be_sarada.h"
 #include "enemies/be_sazae.h"
 #include "enemies/be_sensui.h"
+#include "enemies/be_sensya.h"
 #include "enemies/be_sinsotu.h"
 #include "enemies/be_sitake.h"
 #include "enemies/be_sorry.h"
 #include "enemies/be_sukaru.h"
+#include "enemies/be_sumou.h"
 #include "enemies/be_syuten.h"
+#include "enemies/be_taihouman.h"
 #include "enemies/be_takenoko.h"
 #include "enemies/be_taketyan.h"
 #include "enemies/be_tankoro.h"
 #include "enemies/be_tengu.h"
 #include "enemies/be_test.h"
 #include "enemies/be_tokei.h"
+#include "enemies/be_tokitome.h"
 #include "enemies/be_toreja.h"
+#include "enemies/be_totemu.h"
+#include "enemies/be_totigi.h"
 #include "enemies/be_uni.h"
 #include "enemies/be_wakame.h"
 #include "enemies/be_zutoruta.h"
@@ -111,24 +129,24 @@ constexpr EnemyKindRow kKinds[] = {
     K(42).Make(MakeEnemy<C_beTakenoko>),  // C_beTakenoko
     K(43).Make(MakeEnemy<C_beKaguya>),  // C_beKaguya
     K(44).Make(MakeEnemy<C_beTaketyan>),  // C_beTaketyan
-    K(45),  // C_beNinja
-    K(46),  // C_beSamurai
-    K(47),  // C_beRakugo
-    K(48),  // C_beSumou
-    K(49),  // C_beTotigi
-    K(50),  // C_beTotemu
-    K(51),  // C_beBumeran
-    K(52),  // C_beGanman
-    K(53),  // C_beNasuno
-    K(54),  // C_beKohi
-    K(55),  // C_beKigurumi
-    K(56),  // C_beTaihouman
-    K(57),  // C_beSensya
-    K(58),  // C_beMetoro
-    K(59),  // C_beTokitome
-    K(60),  // C_beSarada
-    K(61),  // C_beMegane
-    K(62),  // C_beKurafan
+    K(45).Make(MakeEnemy<C_beNinja>),  // C_beNinja
+    K(46).Make(MakeEnemy<C_beSamurai>),  // C_beSamurai
+    K(47).Make(MakeEnemy<C_beRakugo>),  // C_beRakugo
+    K(48).Make(MakeEnemy<C_beSumou>),  // C_beSumou
+    K(49).Make(MakeEnemy<C_beTotigi>),  // C_beTotigi
+    K(50).Make(MakeEnemy<C_beTotemu>),  // C_beTotemu
+    K(51).Make(MakeEnemy<C_beBumeran>),  // C_beBumeran
+    K(52).Make(MakeEnemy<C_beGanman>),  // C_beGanman
+    K(53).Make(MakeEnemy<C_beNasuno>),  // C_beNasuno
+    K(54).Make(MakeEnemy<C_beKohi>),  // C_beKohi
+    K(55).Make(MakeEnemy<C_beKigurumi>),  // C_beKigurumi
+    K(56).Make(MakeEnemy<C_beTaihouman>),  // C_beTaihouman
+    K(57).Make(MakeEnemy<C_beSensya>),  // C_beSensya
+    K(58).Make(MakeEnemy<C_beMetoro>),  // C_beMetoro
+    K(59).Make(MakeEnemy<C_beTokitome>),  // C_beTokitome
+    K(60).Make(MakeEnemy<C_beSarada>),  // C_beSarada
+    K(61).Make(MakeEnemy<C_beMegane>),  // C_beMegane
+    K(62).Make(MakeEnemy<C_beKurafan>),  // C_beKurafan
     K(63),  // C_beGadian
     K(64),  // C_beKeb
     K(65),  // C_bePorisu

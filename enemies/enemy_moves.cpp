@@ -1,9 +1,12 @@
 #include "enemies/enemy_moves.h"
 
+#include <cmath>
+
 #include "battle/b_player.h"
 #include "battle/battle_globals.h"
 #include "core/game_state.h"
 #include "core/obj.h"
+#include "enemies/be_atari.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "ui/efect.h"
@@ -159,4 +162,98 @@ bool WalkHomeSteps(C_bEnemy& e, int headStep, int walkStep) {
     e.actionStep = walkStep;
   }
   return e.actionStep == walkStep && WalkHome(e);
+}
+
+int SideAttackDirection(int position) {
+  switch (position) {
+    case 1: return FromBehind;
+    case 2: return FromRight;
+    case 3: return FromFront;
+    default: return FromLeft;
+  }
+}
+
+void SideOffset(int position, double dx, double dz, double& ox, double& oz) {
+  ox = 0;
+  oz = 0;
+  switch (position) {
+    case 1: oz = -dz; break;
+    case 2: ox = -dx; break;
+    case 3: oz = dz; break;
+    default: ox = dx; break;
+  }
+}
+
+void StrikeAtTarget(C_bEnemy& e, double h) {
+  const C_bPlayer* m = TargetMemberOf(e);
+  SpawnObject(new C_beAtari(e.attackDirection, e.attackTarget, m->x, m->y, m->z, h, h, h, e.stats),
+              ListEnd::Front);
+}
+
+bool StepOrbit(C_bEnemy& e, int& angle, int& laps, int lapsNeeded, int stopAngle, double cx,
+               double cz, double rx, double rz) {
+  constexpr int kDegreesPerFrame = 8;
+  constexpr double kPi = 3.1415926;  // the game's own value
+  angle += kDegreesPerFrame;
+  bool stopped = false;
+  if (laps >= lapsNeeded && angle >= stopAngle) {
+    angle = stopAngle;
+    stopped = true;
+  } else if (angle > 359) {
+    ++laps;
+    angle = 0;
+  }
+  const double a = angle * kPi / 180;
+  e.x = cx + std::sin(a) * rx;
+  e.z = cz + std::cos(a) * rz;
+  return stopped;
+}
+
+void SetOffToward(C_bEnemy& e, double ax, double az) {
+  e.homeX = e.x;
+  e.homeZ = e.z;
+  e.aimX = ax;
+  e.aimZ = az;
+  HeadToward(e, ax, az);
+}
+
+void LungeAndStrike(C_bEnemy& e, int position) {
+  constexpr double kLungeX = 32, kLungeZ = 24;
+  double ox, oz;
+  SideOffset(position, kLungeX, kLungeZ, ox, oz);
+  e.x += ox;
+  e.z += oz;
+  e.attackDirection = SideAttackDirection(position);
+  StrikeAtTarget(e, 12);
+}
+
+bool WalkThenPause(C_bEnemy& e, double speed) {
+  if (e.actionStep == 10 && e.WalkTo(e.aimX, e.aimZ, speed)) {
+    e.frameTimer = 0;
+    e.actionStep = 20;
+  }
+  if (e.actionStep != 20 || ++e.frameTimer < 30) return false;
+  e.frameTimer = 0;
+  e.actionStep = 30;
+  return true;
+}
+
+void WalkHomeThenRest(C_bEnemy& e, int turnStep, int restFrames) {
+  if (e.actionStep == turnStep) {
+    StartWalkHome(e);
+    e.actionStep = turnStep + 10;
+  }
+  if (e.actionStep == turnStep + 10 && e.WalkTo(e.homeX, e.homeZ, kHomeSpeed)) {
+    e.frameTimer = 0;
+    e.actionStep = turnStep + 20;
+  }
+  if (e.actionStep == turnStep + 20 && ++e.frameTimer >= restFrames) e.battleState = ActionDone;
+}
+
+void HoldThenTurnHome(C_bEnemy& e, int frames, int homeStep) {
+  if (++e.frameTimer < frames) return;
+  e.frameTimer = 0;
+  e.depthBias = 0;
+  StartWalkHome(e);
+  e.actionStep = homeStep;
 }

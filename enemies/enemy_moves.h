@@ -92,3 +92,38 @@ void HurtOnce(C_bEnemy& e);
 // The last two steps of most scripts: at headStep the heading home, then
 // walkStep walks home until the action is done (true on arrival).
 bool WalkHomeSteps(C_bEnemy& e, int headStep, int walkStep);
+// The attackDirection of a blow dealt from the formation's centre toward a
+// member at a battle position: 0 gives 3, 1 gives 4, 2 gives 1, 3 gives 2.
+int SideAttackDirection(int position);
+// The offset toward the side of a battle position: 0 is +dx on x, 1 is -dz on
+// z, 2 is -dx on x, 3 is +dz on z (the other axis 0).
+void SideOffset(int position, double dx, double dz, double& ox, double& oz);
+// A C_beAtari on the target member with the enemy's attackDirection and
+// target, its half sizes all h, carrying a copy of the enemy's stats.
+void StrikeAtTarget(C_bEnemy& e, double h);
+
+// One frame of a circle on an ellipse about (cx, cz) with radii rx (x) and rz
+// (z), 8 degrees a frame from angle 0 behind the centre toward its right.
+// After lapsNeeded full circles it stops at stopAngle: true in that frame.
+bool StepOrbit(C_bEnemy& e, int& angle, int& laps, int lapsNeeded, int stopAngle, double cx,
+               double cz, double rx, double rz);
+
+// The start of most scripts: the home point is where the enemy stands (x, z),
+// the aim point (ax, az), heading toward it.
+void SetOffToward(C_bEnemy& e, double ax, double az);
+// The blow dealt from the formation's centre: a step of 32 (x) or 24 (z)
+// toward the side of the battle position, the side attack direction, and a
+// strike at the target with half size 12.
+void LungeAndStrike(C_bEnemy& e, int position);
+// Steps 10 and 20 of most scripts: the walk to the aim point at the speed,
+// then a pause of 30 frames; the script goes on at step 30, frameTimer 0.
+// True in the frame the pause ends.
+bool WalkThenPause(C_bEnemy& e, double speed);
+// The last steps of the scripts that rest a moment at home: in turnStep the
+// heading toward home, in turnStep + 10 the walk home at speed 8, in
+// turnStep + 20 restFrames standing before the action ends.
+void WalkHomeThenRest(C_bEnemy& e, int turnStep, int restFrames);
+// The pose held after a strike from in front of the member: once frames have
+// passed, the enemy is drawn at its own depth again and turns home, going on
+// at homeStep (where WalkHome brings it back).
+void HoldThenTurnHome(C_bEnemy& e, int frames, int homeStep);

@@ -164,6 +164,50 @@ constexpr EnemyStatsRow kRows[] = {
         "Ｂａｍｂｏｏ").Level(5).Stats(1500, 66, 22, 700, 1800).Actions(3)
         .Size(28, 32, 20).Shadow(30, 15, 1).Sprite(Sheet::MobEnemy, 483)
         .MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beNinja", "ニンジャ", "Ｎｉｎｊａ").Level(5).Stats(135, 80, 21, 115, 370)
+        .Size(10, 27, 10).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy, 494),
+    Row("beSamurai", "サムライ", "Ｓａｍｕｒａｉ").Level(5).Stats(105, 60, 20, 80, 360)
+        .Size(16, 28, 16).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 521),
+    Row("beRakugo", "ラクゴカ", "Ｒａｋｕｇｏｋａ").Level(5).Stats(120, 50, 18, 105, 350)
+        .Size(12, 27, 12).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy, 538),
+    Row("beSumou", "得川ゲキ安", "Ｙｏｋｏｄｕｎａ").Level(5).Stats(1600, 100, 28, 1000, 3600)
+        .Actions(2).Size(20, 38, 20).Shadow(28, 10, 1).Sprite(Sheet::EnemyLarge, 53)
+        .Boss().MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beTotigi", "栃木県民", "ＴｏｃｈｉｇｉＰｅｏｐｌｅ").Level(6).Stats(145, 83, 25, 140, 390)
+        .Size(12, 30, 12).Shadow(14, 7, 1).Sprite(Sheet::MobEnemy, 551),
+    Row("beTotemu", "トーテムポール", "ＴｏｔｅｍＰｏｌｅ").Level(6).Stats(140, 76, 30, 160, 390)
+        .Size(16, 37, 16).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy, 567),
+    Row("beBumeran", "ブーメランマン", "ＢｏｏｍｅｒａｎｇＭａｎ").Level(6)
+        .Stats(150, 90, 30, 170, 400).Size(12, 25, 12).Shadow(16, 8, 1)
+        .Sprite(Sheet::MobEnemy2, 32),
+    Row("beGanman", "ガンマン", "Ｇｕｎｍａｎ").Level(6).Stats(145, 115, 28, 190, 420)
+        .Size(12, 34, 12).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy2, 47),
+    Row("beNasuno", "なすの", "Ｎａｓｕｎｏ").Level(6).Stats(1600, 120, 30, 1800, 2500).Actions(2)
+        .Size(16, 25, 12).Shadow(18, 9, 1).Sprite(Sheet::MobEnemy2, 76)
+        .MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beKohi", "コーヒー（４５０円）", "Ｃｏｆｆｅｅ").Level(7).Stats(150, 80, 30, 235, 400)
+        .Size(14, 16, 14).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy2, 88),
+    Row("beKigurumi", "きぐるみちゃん", "Ｃｏｓｔｕｍｅ").Level(7).Stats(155, 90, 30, 240, 420)
+        .Size(16, 34, 16).Shadow(18, 9, 1).Sprite(Sheet::MobEnemy2, 112),
+    Row("beTaihouman", "大砲マン", "ＣａｎｎｏｎＭａｎ").Level(7).Stats(150, 100, 35, 245, 440)
+        .Size(14, 30, 14).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy2, 123),
+    Row("beSensya", "サーカス戦車", "Ｔａｎｋ").Level(7).Stats(1800, 120, 50, 2400, 5000).Actions(2)
+        .Size(40, 32, 30).Shadow(48, 24, 1).Sprite(Sheet::MobEnemy2, 133)
+        .Boss().MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beMetoro", "メトロノームくん", "Ｍｅｔｒｏｎｏｍｅ").Level(8).Stats(200, 90, 38, 260, 450)
+        .Size(18, 24, 12).Shadow(48, 24, 2).Sprite(Sheet::MobEnemy2, 156),
+    Row("beTokitome", "時止めおじさん", "ＴｉｍｅＵｎｃｌｅ").Level(8).Stats(190, 85, 40, 260, 430)
+        .Size(20, 32, 20).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy2, 165),
+    // Twice the HP of a boss, but it falls at the killing blow like any enemy.
+    Row("beSarada", "サラダちゃん", "Ｓａｌａｄａ").Level(8).Stats(2000, 95, 40, 2000, 3000)
+        .Size(14, 32, 14).Shadow(18, 9, 1).Sprite(Sheet::MobEnemy2, 463)
+        .MultiHitNumbers().NoFirstStrike().RollCertain().Resist(60, 100, 70, 98),
+    Row("beMegane", "そらとぶメガネ", "ＦｌｙｉｎｇＧｌａｓｓｅｓ").Level(8)
+        .Stats(190, 85, 42, 265, 460).Size(24, 24, 12).Shadow(30, 15, 1)
+        .Sprite(Sheet::MobEnemy2, 181),
+    Row("beKurafan", "クラウドファイティング", "ＣｌｏｕｄＦｉｇｈｔｉｎｇ").Level(8)
+        .Stats(180, 100, 40, 275, 480).Size(16, 32, 16).Shadow(22, 11, 1)
+        .Sprite(Sheet::MobEnemy2, 185),
 };
 
 }  // namespace

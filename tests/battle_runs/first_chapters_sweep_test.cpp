@@ -1,17 +1,23 @@
 // The battles of the first chapters (encounters 0..23, 141 and 142) and of the
-// middle chapters (24..65) played to their end through the real frame loop
-// with playrun's bots, two ways:
+// middle chapters (24..65) and of the enemies of kinds 45 to 62 (66..114 and
+// 123) played to their end through the real frame loop with playrun's bots,
+// two ways:
 //   - guarded: the party attacks and the guard bot blocks every hit it can;
 //     the party wins and takes no damage from a hit that could be guarded;
 //   - unguarded: nobody guards and the party does nothing of use, so the
 //     enemies win where they can hurt anyone at all; where they cannot, the
 //     party attacks and wins without losing HP.
 // By default each encounter plays one seed guarded and another unguarded, a
-// different choice from encounter to encounter (the middle chapters' ordinary
-// encounters one of the two); BATTLE_RUNS_ALL=1 plays every seed 1..5 both ways.
+// different choice from encounter to encounter; most encounters from 24 on
+// play only one of the two (oneRun), the long battles from 66 guarded on even
+// encounters and unguarded on odd ones, except the two bosses, the duel and
+// the storytellers (who cannot win). BATTLE_RUNS_ALL=1 plays every seed 1..5
+// both ways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,6 +80,24 @@ constexpr Encounter kEncounters[] = {
     {58, true, 8, 2, true}, {59, true, 8, 2, true}, {60, true, 8, 2, true, true},
     {61, true, 8, 2, true}, {62, true, 8, 2, true}, {63, true, 8, 2, true},
     {64, true, 8, 2, true}, {65, true, 16},
+    // Kinds 45 to 62: the storytellers of 68 only put members to sleep.
+    {66, true, 12, 2, true, true}, {67, true, 12, 2, true}, {68, false, 12},
+    {69, true, 12, 2, true}, {70, true, 12, 2, true, true}, {71, true, 12, 2, true},
+    {72, true, 12, 2, true, true}, {73, true, 12, 2, true}, {74, true, 12, 2, true, true},
+    {75, true, 12, 2, true}, {76, true, 12, 2, true, true}, {77, true, 12, 2, true},
+    {78, true, 12, 2, true, true}, {79, true, 20}, {80, true, 12, 2, true, true},
+    {81, true, 12, 2, true}, {82, true, 12, 2, true, true}, {83, true, 12, 2, true},
+    {84, true, 12, 2, true, true}, {85, true, 12, 2, true}, {86, true, 12, 2, true, true},
+    {87, true, 12, 2, true}, {88, true, 12, 2, true, true}, {89, true, 40},
+    {90, true, 12, 2, true, true}, {91, true, 12, 2, true}, {92, true, 12, 2, true, true},
+    {93, true, 12, 2, true}, {94, true, 12, 2, true, true}, {95, true, 12, 2, true},
+    {96, true, 12, 2, true, true}, {97, true, 12, 2, true}, {98, true, 12, 2, true, true},
+    {99, true, 12, 2, true}, {100, true, 12, 2, true, true}, {101, true, 30},
+    {102, true, 20, 2, true, true}, {103, true, 20, 2, true}, {104, true, 20, 2, true, true},
+    {105, true, 20, 2, true}, {106, true, 20, 2, true, true}, {107, true, 40, 2, true},
+    {108, true, 20, 2, true, true}, {109, true, 20, 2, true}, {110, true, 20, 2, true, true},
+    {111, true, 20, 2, true}, {112, true, 20, 2, true, true}, {113, true, 20, 2, true},
+    {114, true, 20, 2, true, true}, {123, true, 12, 2, true},
 };
 
 void PrintTo(const Encounter& e, std::ostream* os) { *os << "encounter " << e.id; }

@@ -90,6 +90,10 @@ std::vector<std::string> TalkQueueOf(const C_bEnemy& e) {
 }  // namespace
 
 EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap) {
+  return RunTurn(e, [guardInput](const C_bEnemy&) { return guardInput; }, frameCap);
+}
+
+EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, const GuardPolicy& guardInput, int frameCap) {
   EnemyTrace t;
   std::set<int> seen;
   unsigned char wasPending[kBattleMemberCount] = {};
@@ -104,7 +108,7 @@ EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap)
   e.battleState = EnemyTurnStart;
   int lastStep = -1;
   for (int frame = 1; frame <= frameCap; ++frame) {
-    g_guardInput = guardInput;
+    g_guardInput = guardInput(e);
     // A reader who taps Action through every line of talk.
     g_padHold[g_buttonPadMap[GameButton::Action]] = TalkWindowWaits() && frame % 2 == 1 ? 1 : 0;
     SceneUpdate();
@@ -117,11 +121,19 @@ EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap)
       if (!seen.count(o->objectId)) {
         seen.insert(o->objectId);
         const auto* c = dynamic_cast<const C_bChara*>(o);
-        int kind = 0;
-        if (const auto* efect = dynamic_cast<const C_efect*>(o)) kind = efect->kind;
-        if (const auto* bullet = dynamic_cast<const C_beTama*>(o)) kind = bullet->kind;
+        int kind = 0, param = 0, param2 = 0;
+        if (const auto* efect = dynamic_cast<const C_efect*>(o)) {
+          kind = efect->kind;
+          param = efect->intParam1;
+          param2 = efect->intParam2;
+        }
+        if (const auto* bullet = dynamic_cast<const C_beTama*>(o)) {
+          kind = bullet->kind;
+          param = bullet->p1;
+          param2 = bullet->p2;
+        }
         t.created.push_back({frame, o->name, o->x, o->y, o->z, c ? c->attackDirection : 0,
-                             c ? c->attackTarget : 0, kind});
+                             c ? c->attackTarget : 0, kind, param, param2});
       }
     }
     // A contact is the pass in which a member's guard check takes an object.

@@ -3,6 +3,7 @@
 // it created, the sounds and the talk keys. The enemy runs in the small battle
 // of BasesFixture with the four members waiting in the enemy phase.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct TraceObject {
   double x, y, z;
   int direction, target;
   int kind;  // an effect's or a bullet's kind; 0 for other objects
+  int param = 0, param2 = 0;  // an effect's first two int parameters, a bullet's p1 and p2
 };
 
 // The frames a step of n counted frames spans from its entry to the next
@@ -74,6 +76,10 @@ class EnemyTraceFixture : public BasesFixture {
   // controller's guard window would report it, and tapping Action while a
   // talk window waits.
   EnemyTrace RunTurn(C_bEnemy& e, int guardInput, int frameCap = 6000);
+  // The same with the guard input chosen before each frame by the caller, who
+  // may also watch the enemy there.
+  using GuardPolicy = std::function<int(const C_bEnemy&)>;
+  EnemyTrace RunTurn(C_bEnemy& e, const GuardPolicy& guardInput, int frameCap = 6000);
 
  private:
   std::vector<int> savedSeHandles_;

@@ -239,6 +239,13 @@ int PlayrunGuardBot::Buttons(int) {
       }
     }
   }
+  // A hit put straight onto a member and gone at once (a splash, a drop) is
+  // seen only once the member has taken it: the hit freeze still leaves time
+  // to guard it.
+  for (int m = 0; m < 4 && button < 0; ++m) {
+    const C_bPlayer* member = GetBattleMember(m);
+    if (InBattle(member) && member->guardPending) button = GuardButtonFor(member->incomingDirection);
+  }
   lastSeen_ = std::move(seen);
   if (master == nullptr || master->phase != PhaseEnemyActs || g_guardInputState != 0) return 0;
   if (button >= 0) return PlayrunButton(button);

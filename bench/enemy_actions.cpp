@@ -1,0 +1,71 @@
+// The heaviest enemy actions of kinds 45 to 62: the eight samurai of
+// encounter 77 with one of them acting, and the circus tank of encounter 101
+// running over the party with its dust and the shaking screen. One frame of
+// the game's own update and draw on the headless back end (target: 2 ms
+// median on one core).
+#include <benchmark/benchmark.h>
+
+#include "battle/battle_globals.h"
+#include "battle/battle_setup.h"
+#include "battle/b_enemy.h"
+#include "core/game_state.h"
+#include "core/obj.h"
+#include "core/scene.h"
+#include "enemies/be_sensya.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "ui/seni_feedio.h"
+
+namespace {
+
+void SetUpBattle(int encounter) {
+  HeadlessEnable(true);
+  StartUp();
+  for (int c = 0; c < 4; ++c) {
+    g_partyMembership[c] = 1;
+    g_partyRecords[c].level = 30;
+    g_partyRecords[c].hp = g_partyRecords[c].levelRows[30][0];
+  }
+  g_encounterId = encounter;
+  g_inBattle = 1;
+  g_sceneState = SceneStateEnter;
+  RunOneFrame();
+  for (int i = 0; i < 80; ++i) RunOneFrame();
+}
+
+// Starts the enemy's action again whenever it is over, so that every frame
+// measured is a frame of the action.
+void KeepActing(C_bEnemy& e, void (*beforeAction)(C_bEnemy&)) {
+  if (e.battleState == EnemyActing) return;
+  if (beforeAction != nullptr) beforeAction(e);
+  e.actionsDone = 0;
+  e.battleState = EnemyTurnStart;
+}
+
+void RunActionFrames(benchmark::State& state, int encounter, int slot,
+                     void (*beforeAction)(C_bEnemy&)) {
+  SetUpBattle(encounter);
+  C_bEnemy* e = GetBattleEnemy(slot);
+  for (auto _ : state) {
+    KeepActing(*e, beforeAction);
+    SceneUpdate();
+    SceneDraw();
+    ReapDeadObjects();
+  }
+  state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
+  ClearSceneObjects();
+  ShutdownLibrary();
+}
+
+void BM_EightSamurai(benchmark::State& state) { RunActionFrames(state, 77, 5, nullptr); }
+
+void RunOver(C_bEnemy& e) {
+  auto& tank = static_cast<C_beSensya&>(e);
+  tank.patternDeck[0] = 0;  // the run-over card
+}
+void BM_TankRunOver(benchmark::State& state) { RunActionFrames(state, 101, 4, RunOver); }
+
+BENCHMARK(BM_EightSamurai)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TankRunOver)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,20 @@
+// C_beRakugo ("beRakugo", kind 47), the storyteller: it tells two to six
+// lines, then a punch line whose picture shows the guard against the punch
+// that follows over the whole party; the punch only puts members to sleep.
+#pragma once
+#include "battle/b_enemy.h"
+
+class C_beRakugo : public C_bEnemy {
+ public:
+  C_beRakugo();
+  void BeginTurn() override {}  // the punch reaches the whole party
+  void Act() override;
+  void SetPose(int pose) override;
+  void UpdateCell() override;
+
+  int lineCount = 0;  // lines told in this action before the punch line
+
+ private:
+  void ActSteps();
+  bool TellsAnotherLine() const;
+};
