@@ -1,5 +1,7 @@
 #include "events/script_steps.h"
 
+#include <cmath>
+
 #include "actors/kikuo.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
@@ -24,6 +26,9 @@ constexpr int kScriptFadeSpeed = 5;
 constexpr int kCutSceneHold = 60;
 constexpr int kCloseWait = 30;      // frames of silence before the map's track comes back
 constexpr int kMaxOwned = 999;
+constexpr int kEffectHeadSign = 140;
+constexpr int kSeHeadSign = 57;    // SE_敵発見.ogg
+constexpr int kFanfareOver = 99999;
 
 }  // namespace
 
@@ -181,4 +186,57 @@ void AddItemCount(int item, int delta) {
 void AddEquipCount(int equipment, int delta) {
   if (equipment < 0 || equipment >= kEquipCount) return;
   g_equipCounts[equipment] = AddClamped(g_equipCounts[equipment], delta, 0, kMaxOwned);
+}
+
+void StartDrop(C_kikuo& p) {
+  p.scriptFrame = 0;
+  p.speedY = 0;
+  p.walkSteps = 0;
+}
+
+void StartWalk(C_kikuo& p, int firstCell, int lastCell) {
+  p.walkSteps = 0;
+  p.SetActionCells(firstCell, lastCell, 10, AnimPingPong);
+}
+
+bool WalkDone(C_kikuo& p, double x, double z, double speed) {
+  p.heading = std::atan2(z - p.z, x - p.x);
+  p.StepAnimation();
+  p.UpdateCamera();
+  return p.WalkTo(x, z, speed) == 1;
+}
+
+void LeaderTakesControl(C_kikuo& p) {
+  if (g_controlledMember == 0) return;
+  const double feet = p.y + p.halfY;
+  g_controlledMember = 0;
+  p.SetBoxForMember();
+  p.y = feet - p.halfY;
+  g_leaderVariant = 0;
+  p.RefreshEquipmentEffects();
+}
+
+void HeadSign(C_kikuo& p) {
+  EffectOverHead(p, kEffectHeadSign, 20);
+  PlaySe(kSeHeadSign);
+}
+
+bool FanfareDone(C_kikuo& p) {
+  // The dance by phase: from phase, cells first..last.
+  struct DanceCells {
+    int phase, first, last, ticks, mode;
+  };
+  static constexpr DanceCells kDance[] = {
+      {10, 280, 281, 10, AnimLoop}, {20, 282, 283, 10, AnimLoop}, {30, 361, 363, 8, AnimPingPong},
+      {40, 293, 296, 3, AnimLoop},  {50, 268, 268, 20, AnimOnce},
+  };
+  p.RunFanfareSequence();
+  const DanceCells* dance = nullptr;
+  for (const DanceCells& row : kDance)
+    if (p.sequencePhase >= row.phase) dance = &row;
+  if (dance != nullptr) {
+    p.SetActionCells(dance->first, dance->last, dance->ticks, dance->mode);
+    ShowMemberCell(p, 0, p.C_chara::StepAnimation());
+  }
+  return p.sequencePhase >= kFanfareOver;
 }

@@ -146,3 +146,24 @@ void WriteMapCell(int x, int y, int z, int variant, int block);
 // a bad index changes nothing.
 void AddItemCount(int item, int delta);
 void AddEquipCount(int equipment, int delta);
+
+// ---- Scene openings, walks and the leader ----
+
+// The drop that opens a scene: frame counter, vertical speed and walk counter
+// 0 (then FallOntoRow each frame).
+void StartDrop(C_kikuo& p);
+// A scripted walk to (x, z): StartWalk zeroes the walk counter and sets the
+// walking cells of the controlled member (back and forth, 10 ticks); WalkDone
+// each frame steps the cells, the camera and the walk, and is true on arrival
+// (or when the walk counter passes 300; the player is then at the target).
+void StartWalk(C_kikuo& p, int firstCell = 128, int lastCell = 130);
+bool WalkDone(C_kikuo& p, double x, double z, double speed);
+// Member 0 takes control: its box, its feet where the other member's were,
+// the first field action and its equipment's effects. Nothing when it leads.
+void LeaderTakesControl(C_kikuo& p);
+// The head sign: the startled mark over the player's head, with its sound.
+void HeadSign(C_kikuo& p);
+// The member-0 fanfare, a frame of it: the sequence and the dance cells of
+// each phase (from phase 10 on, cells of member 0's sheet). Zero the frame
+// counter and the sequence phase before its first frame; true once it is over.
+bool FanfareDone(C_kikuo& p);

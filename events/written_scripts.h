@@ -46,3 +46,11 @@ int RunEvent085(C_kikuo& p);
 int RunEvent087(C_kikuo& p);
 int RunEvent099(C_kikuo& p);
 int RunEvent124(C_kikuo& p);
+// The story scenes of chapter 2 (story_mev02.cpp).
+int RunEvent039(C_kikuo& p);
+int RunEvent040(C_kikuo& p);
+int RunEvent041(C_kikuo& p);
+int RunEvent042(C_kikuo& p);
+int RunEvent045(C_kikuo& p);
+int RunEvent046(C_kikuo& p);
+int RunEvent048(C_kikuo& p);
