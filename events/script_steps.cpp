@@ -182,3 +182,50 @@ void AddEquipCount(int equipment, int delta) {
   if (equipment < 0 || equipment >= kEquipCount) return;
   g_equipCounts[equipment] = AddClamped(g_equipCounts[equipment], delta, 0, kMaxOwned);
 }
+
+void StandFacing(C_kikuo& p, int facing) {
+  p.SetDirectionPose(facing, 0);
+  p.StepAnimationSilent();
+}
+
+void WalkFacing(C_kikuo& p, int facing) {
+  p.SetDirectionPose(facing, 3);
+  p.StepAnimationSilent();
+}
+
+void LeadWith(C_kikuo& p, int member) {
+  if (g_controlledMember == member) return;
+  const double oldHalfY = p.halfY;
+  g_controlledMember = member;
+  p.SetBoxForMember();
+  g_leaderVariant = 0;
+  p.RefreshEquipmentEffects();
+  p.y -= p.halfY - oldHalfY;
+}
+
+namespace {
+
+struct FanfarePose {
+  int phase, first, last, ticks, mode;
+};
+
+// From the highest phase down: the first row the phase reaches is the pose.
+constexpr FanfarePose kFanfarePoses[] = {
+    {50, 268, 268, 20, AnimOnce},  {40, 293, 296, 3, AnimLoop}, {30, 361, 363, 8, AnimPingPong},
+    {20, 282, 283, 10, AnimLoop}, {10, 280, 281, 10, AnimLoop},
+};
+
+}  // namespace
+
+void FanfarePoses(C_kikuo& p) {
+  for (const FanfarePose& pose : kFanfarePoses) {
+    if (p.sequencePhase < pose.phase) continue;
+    p.animFirst = pose.first;
+    p.animLast = pose.last;
+    p.animTicks = pose.ticks;
+    p.animMode = pose.mode;
+    p.animUseList = 0;
+    p.image = KikuoSheetCell(0, p.C_chara::StepAnimation());
+    return;
+  }
+}

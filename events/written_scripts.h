@@ -46,3 +46,9 @@ int RunEvent085(C_kikuo& p);
 int RunEvent087(C_kikuo& p);
 int RunEvent099(C_kikuo& p);
 int RunEvent124(C_kikuo& p);
+// Chapter four: the rhythm game's village, maps 129 and 143 (story_mev04.cpp).
+int RunEvent058(C_kikuo& p);
+int RunEvent059(C_kikuo& p);
+int RunEvent061(C_kikuo& p);
+int RunEvent063(C_kikuo& p);
+int RunEvent066(C_kikuo& p);

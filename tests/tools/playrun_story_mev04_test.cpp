@@ -1,0 +1,70 @@
+// Chapter four played on the sample world: entering the village of map 113
+// at progress 330 starts the rhythm game's invitation, the decide bot takes
+// it, the rhythm bot plays the song on map 117, and the party is back on map
+// 113 with the result in the state log, where the return scene raises the
+// story. Needs the sample data (skipped without it).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/party_table.h"
+#include "support/sample_run_fixture.h"
+#include "tools/playrun.h"
+
+namespace {
+
+class StoryMev04Run : public SampleRunTest {};
+
+TEST_F(StoryMev04Run, TheInvitationSendsThePartyToTheRhythmGameAndBackToMap113) {
+  PlayrunOptions o;
+  o.dataDir = sample_.string();
+  o.start = "map:113:6:10:7:330";  // entering the village starts the invitation
+  o.bots = {"decide", "rhythm:0"};
+  o.frames = 9000;
+  o.stateFile = (scratch_ / "state.jsonl").string();
+  std::vector<int> events;       // in the order they started
+  bool partyOfTheStory = true;   // at every frame
+  o.afterFrame = [&](int frame) {
+    if (frame == 0) SetPartyByStory();  // a game under way has the party of its chapter
+    if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+    int kept[kPartySize];
+    std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
+    SetPartyByStory();
+    if (!std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership))) partyOfTheStory = false;
+    std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
+  };
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  EXPECT_EQ(events, (std::vector<int>{58, 59}));
+  EXPECT_TRUE(partyOfTheStory);
+
+  std::vector<nlohmann::json> lines;
+  std::ifstream in(o.stateFile);
+  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+  ASSERT_FALSE(lines.empty());
+  std::vector<int> maps;  // in the order the party was on them
+  const nlohmann::json* rhythm = nullptr;
+  const nlohmann::json* back = nullptr;
+  for (const nlohmann::json& j : lines) {
+    const int map = j["map"];
+    if (maps.empty() || maps.back() != map) maps.push_back(map);
+    if (!j["rhythm"].is_null()) rhythm = &j;
+    if (back == nullptr && maps.size() == 3 && !j["player"].is_null()) back = &j;
+  }
+  EXPECT_EQ(maps, (std::vector<int>{113, 117, 113}));
+  ASSERT_NE(rhythm, nullptr);
+  EXPECT_EQ((*rhythm)["rhythm"]["misses"], 0);
+  EXPECT_EQ((*rhythm)["rhythm"]["result"], 0);  // the first try has no result
+  EXPECT_EQ((*rhythm)["progress"], 340);
+  ASSERT_NE(back, nullptr);  // arrived on the rhythm game's way back
+  EXPECT_EQ((*back)["player"]["x"], 6 * 32 - 16);
+  EXPECT_EQ((*back)["player"]["z"], 7 * 24 - 12);
+  EXPECT_EQ(lines.back()["map"], 113);
+  EXPECT_EQ(lines.back()["progress"], 350);  // the return scene ran
+}
+
+}  // namespace
