@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/party_table.h"
 #include "support/sample_run_fixture.h"
+#include "support/story_chain.h"
 #include "tools/playrun.h"
 
 namespace {
@@ -65,6 +66,65 @@ TEST_F(StoryMev04Run, TheInvitationSendsThePartyToTheRhythmGameAndBackToMap113) 
   EXPECT_EQ((*back)["player"]["z"], 7 * 24 - 12);
   EXPECT_EQ(lines.back()["map"], 113);
   EXPECT_EQ(lines.back()["progress"], 350);  // the return scene ran
+}
+
+}  // namespace
+
+namespace {
+
+// The later scenes of the chapter, each from its own start, played by the
+// decide and attack bots with a party strong enough for the set battles.
+TEST_F(StoryMev04Run, ThePrizeTheFightsAndTheHandOverToMap404PlayOnTheSampleWorld) {
+  struct Case {
+    const char* name;
+    std::string start;
+    std::vector<std::string> bots;
+    int frames;
+    int event, progress;
+    std::vector<int> maps;  // in the order the party was on them
+    int item1;              // count of item 1 at the end
+  };
+  const Case cases[] = {
+      // A replay at difficulty 1 played without a miss: the prize of result 3.
+      {"prize", "rhythm:1:360", {"decide", "rhythm:0"}, 7600, 61, 360, {117, 113}, 1},
+      {"map 129", "event:63:129:8:2:7:360", {"decide", "attack"}, 6500, 63, 370, {129}, 0},
+      // Past the line of the trigger: the scene starts on arrival.
+      {"map 143", "map:143:12:5:14:370", {"decide", "attack"}, 7600, 66, 380, {143, 404}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChainScene s;
+    s.start = c.start;
+    s.bots = c.bots;
+    s.frames = c.frames;
+    if (c.start.rfind("rhythm", 0) != 0) s.party = "0:50,1:50,2:50";  // the game takes none
+    std::vector<int> maps;
+    bool partyOfTheStory = true;
+    s.eachFrame = [&](int frame) {
+      if (frame == 0) {
+        SetPartyByStory();
+        std::fill(std::begin(g_itemCounts), std::end(g_itemCounts), 0);
+      }
+      if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
+      int kept[kPartySize];
+      std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
+      SetPartyByStory();
+      if (!std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership))) partyOfTheStory = false;
+      std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
+      if (frame + 1 == c.frames) {
+        EXPECT_EQ(g_itemCounts[1], c.item1);
+      }
+    };
+    const ChainResult r = PlayScene(sample_, scratch_, s);
+    ASSERT_EQ(r.exit, PlayrunFramesRan) << r.message;
+    EXPECT_EQ(r.eventIdSeen, c.event);
+    EXPECT_EQ(r.progress, c.progress);
+    EXPECT_EQ(maps, c.maps);
+    EXPECT_TRUE(partyOfTheStory);
+    if (c.event != 66) {
+      EXPECT_GT(r.eventEndFrame, 0);  // 66 ends by the scene change
+    }
+  }
 }
 
 }  // namespace
