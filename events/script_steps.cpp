@@ -206,37 +206,70 @@ bool WalkDone(C_kikuo& p, double x, double z, double speed) {
   return p.WalkTo(x, z, speed) == 1;
 }
 
-void LeaderTakesControl(C_kikuo& p) {
-  if (g_controlledMember == 0) return;
-  const double feet = p.y + p.halfY;
-  g_controlledMember = 0;
+void LeadWith(C_kikuo& p, int member) {
+  if (g_controlledMember == member) return;
+  const double oldHalfY = p.halfY;
+  g_controlledMember = member;
   p.SetBoxForMember();
-  p.y = feet - p.halfY;
   g_leaderVariant = 0;
   p.RefreshEquipmentEffects();
+  p.y -= p.halfY - oldHalfY;  // the feet stay where they were
 }
+
+void LeaderTakesControl(C_kikuo& p) { LeadWith(p, 0); }
 
 void HeadSign(C_kikuo& p) {
   EffectOverHead(p, kEffectHeadSign, 20);
   PlaySe(kSeHeadSign);
 }
 
+void StandFacing(C_kikuo& p, int facing) {
+  p.SetDirectionPose(facing, 0);
+  p.StepAnimationSilent();
+}
+
+void WalkFacing(C_kikuo& p, int facing) {
+  p.SetDirectionPose(facing, 3);
+  p.StepAnimationSilent();
+}
+
+namespace {
+
+struct FanfarePose {
+  int phase, first, last, ticks, mode;
+};
+
+// The dance of the fanfare, from the highest phase down: the first row the
+// phase reaches is the pose.
+constexpr FanfarePose kFanfarePoses[] = {
+    {50, 268, 268, 20, AnimOnce},  {40, 293, 296, 3, AnimLoop}, {30, 361, 363, 8, AnimPingPong},
+    {20, 282, 283, 10, AnimLoop}, {10, 280, 281, 10, AnimLoop},
+};
+
+const FanfarePose* FanfarePoseAt(int phase) {
+  for (const FanfarePose& pose : kFanfarePoses)
+    if (phase >= pose.phase) return &pose;
+  return nullptr;
+}
+
+}  // namespace
+
 bool FanfareDone(C_kikuo& p) {
-  // The dance by phase: from phase, cells first..last.
-  struct DanceCells {
-    int phase, first, last, ticks, mode;
-  };
-  static constexpr DanceCells kDance[] = {
-      {10, 280, 281, 10, AnimLoop}, {20, 282, 283, 10, AnimLoop}, {30, 361, 363, 8, AnimPingPong},
-      {40, 293, 296, 3, AnimLoop},  {50, 268, 268, 20, AnimOnce},
-  };
   p.RunFanfareSequence();
-  const DanceCells* dance = nullptr;
-  for (const DanceCells& row : kDance)
-    if (p.sequencePhase >= row.phase) dance = &row;
-  if (dance != nullptr) {
-    p.SetActionCells(dance->first, dance->last, dance->ticks, dance->mode);
+  if (const FanfarePose* pose = FanfarePoseAt(p.sequencePhase)) {
+    p.SetActionCells(pose->first, pose->last, pose->ticks, pose->mode);
     ShowMemberCell(p, 0, p.C_chara::StepAnimation());
   }
   return p.sequencePhase >= kFanfareOver;
+}
+
+void FanfarePoses(C_kikuo& p) {
+  const FanfarePose* pose = FanfarePoseAt(p.sequencePhase);
+  if (pose == nullptr) return;
+  p.animFirst = pose->first;
+  p.animLast = pose->last;
+  p.animTicks = pose->ticks;
+  p.animMode = pose->mode;
+  p.animUseList = 0;
+  p.image = KikuoSheetCell(0, p.C_chara::StepAnimation());
 }

@@ -138,6 +138,17 @@ void HoldCell(C_kikuo& p, int cell);
 // rise, with its first parameter.
 void EffectOverHead(C_kikuo& p, int kind, int rise, int param = 0);
 
+// Standing (kind 0) or walking (the three-cell ping-pong) facing d, stepped
+// without footstep sounds.
+void StandFacing(C_kikuo& p, int facing);
+void WalkFacing(C_kikuo& p, int facing);
+// Character member becomes the one the player shows, unless it already is;
+// the feet stay where they were.
+void LeadWith(C_kikuo& p, int member);
+// After C_kikuo::RunFanfareSequence each frame: the poses of member 0's
+// fanfare by the sequence phase, drawn from its sheet.
+void FanfarePoses(C_kikuo& p);
+
 // ---- Map cells and items ----
 
 // A script's write of one map cell (column, row, depth): only inside the map.

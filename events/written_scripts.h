@@ -54,3 +54,9 @@ int RunEvent042(C_kikuo& p);
 int RunEvent045(C_kikuo& p);
 int RunEvent046(C_kikuo& p);
 int RunEvent048(C_kikuo& p);
+// Chapter four: the rhythm game's village, maps 129 and 143 (story_mev04.cpp).
+int RunEvent058(C_kikuo& p);
+int RunEvent059(C_kikuo& p);
+int RunEvent061(C_kikuo& p);
+int RunEvent063(C_kikuo& p);
+int RunEvent066(C_kikuo& p);

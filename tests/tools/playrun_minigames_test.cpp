@@ -41,7 +41,8 @@ TEST_F(PlayrunMinigames, TheRhythmBotPlaysTheSongAndThePartyIsBackOnMap113WithTh
   };
   // Difficulty 0 is the story's first try (event 58 at progress 330): bars
   // 0..8 and result 0 however well it goes; difficulty 1 is a paid replay.
-  for (const Case c : {Case{"rhythm:0:330", "rhythm:0", 4200, 64, 0, 0},
+  // Both at progresses where no scene of map 113 starts on the way back.
+  for (const Case c : {Case{"rhythm:0:350", "rhythm:0", 4200, 64, 0, 0},
                        Case{"rhythm:1:360", "rhythm:-3", 7200, 128, 0, 3}}) {
     SCOPED_TRACE(c.start);
     const std::vector<nlohmann::json> lines = Run(c.start, c.bot, c.frames);
