@@ -194,7 +194,7 @@ TEST_F(PlayrunTest, SameSeedAndButtonsGiveByteIdenticalFramesAndStateLogs) {
   EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "map", "progress", "mode", "player",
                                             "battle", "event", "talk", "money", "boat", "cartRide",
                                             "eventPhase", "eventStep", "eventsSeen",
-                                            "fieldEnemies", "party", "rhythm", "roomObjects", "shop",
+                                            "fieldEnemies", "party", "pause", "rhythm", "roomObjects", "shop",
                                             "test_parity"}));
   for (size_t i = 0; i < log.size(); ++i) {
     EXPECT_EQ(log[i]["frame"], i);

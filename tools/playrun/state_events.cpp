@@ -1,18 +1,13 @@
-// The state log's event fields beside "event": the party's four membership
-// flags, the field player's script step and the scene's cue, and every event
-// the dispatch ran for during the frame (one may start and end within it).
+// The state log's event fields beside "event": the field player's script step
+// and the scene's cue, and every event the dispatch ran for during the frame
+// (one may start and end within it). The party's membership flags are the
+// "in" of each member of the "party" field.
 #include "actors/kikuo.h"
 #include "core/game_state.h"
 #include "events/event_scripts.h"
 #include "tools/playrun.h"
 
 namespace {
-
-nlohmann::ordered_json Party() {
-  nlohmann::ordered_json flags = nlohmann::ordered_json::array();
-  for (int member : g_partyMembership) flags.push_back(member);
-  return flags;
-}
 
 nlohmann::ordered_json EventStep() {
   const auto* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
@@ -28,7 +23,6 @@ nlohmann::ordered_json EventsSeen() {
   return ids;
 }
 
-const PlayrunStateFieldRow kPartyField{"party", &Party};
 const PlayrunStateFieldRow kEventStepField{"eventStep", &EventStep};
 const PlayrunStateFieldRow kEventPhaseField{"eventPhase", &EventPhase};
 const PlayrunStateFieldRow kEventsSeenField{"eventsSeen", &EventsSeen};
