@@ -26,9 +26,12 @@ constexpr int kScriptFadeSpeed = 5;
 constexpr int kCutSceneHold = 60;
 constexpr int kCloseWait = 30;      // frames of silence before the map's track comes back
 constexpr int kMaxOwned = 999;
-constexpr int kEffectHeadSign = 140;
-constexpr int kSeHeadSign = 57;    // SE_敵発見.ogg
 constexpr int kFanfareOver = 99999;
+constexpr int kHeadSignEffect = 140;
+constexpr int kHeadRise = 20;
+constexpr int kSeSpotted = 57;      // SE_敵発見
+constexpr int kPanBackFrames = 60;
+constexpr int kPanBackRise = 192;
 
 }  // namespace
 
@@ -116,7 +119,9 @@ void CloseWithMapMusic(C_kikuo& p, int stopStep, int waitStep, int floor) {
   }
 }
 
-void StartShake(C_kikuo& p, int amplitude, int axis) { p.StartCameraShake(amplitude, axis, 1); }
+void StartShake(C_kikuo& p, int amplitude, int axis, bool decaying) {
+  p.StartCameraShake(amplitude, axis, decaying ? 1 : 0);
+}
 
 void StepShake(C_kikuo& p) { p.StepCameraShake(); }
 
@@ -145,6 +150,13 @@ void FadeThroughBlack(int fadeSpeed, int holdFrames) {
 
 void StoryFloor(int value) {
   if (g_storyProgress < value) g_storyProgress = value;
+}
+
+void FinishScene(C_kikuo& p, int track, int floor, int facing) {
+  PlayBgm(track);
+  StoryFloor(floor);
+  if (facing >= 0) p.facing = facing;
+  EndScript(p);
 }
 
 void EndScript(C_kikuo& p) {
@@ -176,6 +188,35 @@ void EffectOverHead(C_kikuo& p, int kind, int rise, int param) {
 
 void WriteMapCell(int x, int y, int z, int variant, int block) {
   g_map.StoreCell(x, y, z, MapCell{block, variant});
+}
+
+void WriteColumnMarker(int x, int z, int row, int kind) {
+  g_map.StoreMarker(x, z, ColumnMarker{row, kind});
+}
+
+void EmptyMapRegion(int x0, int x1, int y0, int y1, int z0, int z1) {
+  constexpr MapCell kWall{6, 0};
+  for (int x = x0; x <= x1; ++x)
+    for (int y = y0; y <= y1; ++y)
+      for (int z = z0; z <= z1; ++z) {
+        const MapCell held = g_map.CellAtIndex(x, y, z);
+        if (held.blockId == kWall.blockId && held.variant == kWall.variant)
+          g_map.StoreMarker(x, z, ColumnMarker{-1, -1});
+        g_map.StoreCell(x, y, z, MapCell{-1, -1});
+      }
+}
+
+void HeadSign(C_kikuo& p) {
+  EffectOverHead(p, kHeadSignEffect, kHeadRise);
+  PlaySe(kSeSpotted);
+}
+
+void StandAlert(C_kikuo& p) { HoldCell(p, g_controlledMember == 3 ? 135 : 129); }
+
+void PanBackOverPlayer(C_kikuo& p) {
+  p.UpdateCameraX();
+  p.UpdateCameraZ();
+  p.StartCameraPan(kPanBackFrames, p.cameraTargetX, p.y - kPanBackRise, p.cameraTargetZ);
 }
 
 void AddItemCount(int item, int delta) {
@@ -217,11 +258,6 @@ void LeadWith(C_kikuo& p, int member) {
 }
 
 void LeaderTakesControl(C_kikuo& p) { LeadWith(p, 0); }
-
-void HeadSign(C_kikuo& p) {
-  EffectOverHead(p, kEffectHeadSign, 20);
-  PlaySe(kSeHeadSign);
-}
 
 void StandFacing(C_kikuo& p, int facing) {
   p.SetDirectionPose(facing, 0);

@@ -105,7 +105,7 @@ void CloseWithMapMusic(C_kikuo& p, int stopStep, int waitStep, int floor);
 
 // A decaying shake of the camera globals on axis 0 (x) or 1 (y); step it each
 // frame and put the camera back with EndShake when the script is done with it.
-void StartShake(C_kikuo& p, int amplitude, int axis);
+void StartShake(C_kikuo& p, int amplitude, int axis, bool decaying = true);
 void StepShake(C_kikuo& p);
 void EndShake(C_kikuo& p);
 // A camera pan; PanDone steps it and is true when it has arrived. PanBack pans
@@ -121,6 +121,9 @@ void FadeThroughBlack(int fadeSpeed, int holdFrames);
 
 // The story floor: progress becomes at least value.
 void StoryFloor(int value);
+// The last beat of a story scene: the track plays, the story floor rises and
+// the event ends, the player turned to facing (-1 keeps the facing).
+void FinishScene(C_kikuo& p, int track, int floor, int facing = -1);
 // The end of the event (EndEvent) and the step 999999.
 void EndScript(C_kikuo& p);
 // In step: once the lines are read, the windows close and the event ends.
@@ -148,11 +151,22 @@ void LeadWith(C_kikuo& p, int member);
 // After C_kikuo::RunFanfareSequence each frame: the poses of member 0's
 // fanfare by the sequence phase, drawn from its sheet.
 void FanfarePoses(C_kikuo& p);
+// The story scenes' signs of the player: the exclamation over the head with
+// its sound, the alert standing cell (129, 135 for member 3) and the camera's
+// way back over the player (follow x and z, y 192 above the feet, 60 frames).
+void HeadSign(C_kikuo& p);
+void StandAlert(C_kikuo& p);
+void PanBackOverPlayer(C_kikuo& p);
 
 // ---- Map cells and items ----
 
 // A script's write of one map cell (column, row, depth): only inside the map.
 void WriteMapCell(int x, int y, int z, int variant, int block);
+// A column marker (column, depth) set by a script: only inside the map.
+void WriteColumnMarker(int x, int z, int row, int kind);
+// Empties the box of cells x0..x1, y0..y1, z0..z1 (inclusive, only inside the
+// map); a column whose wall cell (block 6, variant 0) goes loses its marker.
+void EmptyMapRegion(int x0, int x1, int y0, int y1, int z0, int z1);
 // Counts of a consumable or a piece of equipment changed, kept within 0..999;
 // a bad index changes nothing.
 void AddItemCount(int item, int delta);
@@ -172,8 +186,6 @@ bool WalkDone(C_kikuo& p, double x, double z, double speed);
 // Member 0 takes control: its box, its feet where the other member's were,
 // the first field action and its equipment's effects. Nothing when it leads.
 void LeaderTakesControl(C_kikuo& p);
-// The head sign: the startled mark over the player's head, with its sound.
-void HeadSign(C_kikuo& p);
 // The member-0 fanfare, a frame of it: the sequence and the dance cells of
 // each phase (from phase 10 on, cells of member 0's sheet). Zero the frame
 // counter and the sequence phase before its first frame; true once it is over.

@@ -60,3 +60,11 @@ int RunEvent059(C_kikuo& p);
 int RunEvent061(C_kikuo& p);
 int RunEvent063(C_kikuo& p);
 int RunEvent066(C_kikuo& p);
+// The opening scenes of the story, progress 0 to 120 (story_opening_events.cpp).
+int RunEvent028(C_kikuo& p);
+int RunEvent029(C_kikuo& p);
+int RunEvent031(C_kikuo& p);
+int RunEvent033(C_kikuo& p);
+int RunEvent034(C_kikuo& p);
+int RunEvent037(C_kikuo& p);
+int RunEvent038(C_kikuo& p);

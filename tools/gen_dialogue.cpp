@@ -40,6 +40,8 @@ const char* const kExtraKeys[] = {
     "KABOTYAAL",  // the pumpkins' line after their quake
     // Villager scenes' keys that end in a letter.
     "MEV00050A", "MEV01020A", "MEV01020B", "MEV01020C",
+    // The opening scenes' keys that end in a letter.
+    "MEV00010A", "MEV00050B",
     // The stone tablets' closing lines and the line of a shop or board with no row.
     "SEKIBANHK", "SEKIBANON", "SEKIBANTW", "dummy",
 };

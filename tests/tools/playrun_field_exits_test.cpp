@@ -96,8 +96,9 @@ TEST_F(PlayrunFieldExits, BackAndForthRestoresMapOneFromItsKeptSlot) {
 
 TEST_F(PlayrunFieldExits, ANewGameWalksOutOfTheHouseToMapOne) {
   // The house's door (exit 5 of map 2) lies left of and toward the viewer
-  // from the new game's tile (27, 5, 10).
-  PlayrunOptions o = Options("new-game", 260, "30 down+left\n50 down\n");
+  // from the new game's tile (27, 5, 10); the house after the opening scene
+  // (progress 10), which a new game plays first.
+  PlayrunOptions o = Options("map:2:27:5:10:10", 260, "30 down+left\n50 down\n");
   double startX = 0, startZ = 0;
   bool reachedMapOne = false;
   o.afterFrame = [&](int) {

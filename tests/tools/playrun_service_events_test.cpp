@@ -149,6 +149,7 @@ TEST_F(ServiceRun, AFallOffTheMapComesBackWhereThePlayerArrived) {
   s.x = 27;
   s.y = 5;
   s.z = 10;
+  s.progress = 10;  // after the opening, which map 2 starts at progress 0
   s.eventId = 11;
   s.bots = {"none"};
   s.frames = 200;
