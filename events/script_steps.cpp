@@ -271,10 +271,6 @@ void WalkFacing(C_kikuo& p, int facing) {
 
 namespace {
 
-struct FanfarePose {
-  int phase, first, last, ticks, mode;
-};
-
 // The dance of the fanfare, from the highest phase down: the first row the
 // phase reaches is the pose.
 constexpr FanfarePose kFanfarePoses[] = {
@@ -282,13 +278,13 @@ constexpr FanfarePose kFanfarePoses[] = {
     {20, 282, 283, 10, AnimLoop}, {10, 280, 281, 10, AnimLoop},
 };
 
+}  // namespace
+
 const FanfarePose* FanfarePoseAt(int phase) {
   for (const FanfarePose& pose : kFanfarePoses)
     if (phase >= pose.phase) return &pose;
   return nullptr;
 }
-
-}  // namespace
 
 bool FanfareDone(C_kikuo& p) {
   p.RunFanfareSequence();

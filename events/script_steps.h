@@ -151,6 +151,12 @@ void LeadWith(C_kikuo& p, int member);
 // After C_kikuo::RunFanfareSequence each frame: the poses of member 0's
 // fanfare by the sequence phase, drawn from its sheet.
 void FanfarePoses(C_kikuo& p);
+// The fanfare's dance pose at a sequence phase (cells of the leader's sheet);
+// null before the dance begins.
+struct FanfarePose {
+  int phase, first, last, ticks, mode;
+};
+const FanfarePose* FanfarePoseAt(int phase);
 // The story scenes' signs of the player: the exclamation over the head with
 // its sound, the alert standing cell (129, 135 for member 3) and the camera's
 // way back over the player (follow x and z, y 192 above the feet, 60 frames).

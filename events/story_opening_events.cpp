@@ -613,22 +613,11 @@ int RunEvent037(C_kikuo& p) {
 // ---- Event 38 (map 26), progress 110: a battle, the first fanfare, map 400 ----
 namespace {
 
-// The player's cells while the fanfare runs, by its sequence phase.
-struct FanfareLooks {
-  int fromPhase, first, last, ticks, mode;
-};
-constexpr FanfareLooks kFanfareLooks[] = {
-    {50, 268, 268, 20, AnimOnce},   {40, 293, 296, 3, AnimLoop}, {30, 361, 363, 8, AnimPingPong},
-    {20, 282, 283, 10, AnimLoop},   {10, 280, 281, 10, AnimLoop},
-};
 constexpr int kFanfareDone = 99999;
 
 void FanfareLook(C_kikuo& p) {
-  for (const FanfareLooks& l : kFanfareLooks) {
-    if (p.sequencePhase < l.fromPhase) continue;
-    Loop(p, l.first, l.last, l.ticks, l.mode);
-    return;
-  }
+  if (const FanfarePose* pose = FanfarePoseAt(p.sequencePhase))
+    Loop(p, pose->first, pose->last, pose->ticks, pose->mode);
 }
 
 }  // namespace
