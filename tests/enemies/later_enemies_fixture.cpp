@@ -2,33 +2,9 @@
 
 #include "core/scene.h"
 
-void LaterEnemiesFixture::SetUp() {
-  EnemyTraceFixture::SetUp();
-  for (int c = 0; c < 4; ++c) GetBattleMember(c)->PlaceAtFormation();
-}
-
 void LaterEnemiesFixture::Settle() {
-  for (int m = 0; m < 4; ++m) GetBattleMember(m)->battleState = MemberWaiting;
-  UpdatePasses(200);
-  for (int m = 0; m < 4; ++m) {
-    g_partyRecords[m].hp = 200;
-    C_bPlayer* p = GetBattleMember(m);
-    p->ailment = AilmentNone;
-    p->targetable = 1;
-    p->battleState = MemberWaiting;
-    p->PlaceAtFormation();
-  }
-  g_screenShakeFrames = 0;
-}
-
-void LaterEnemiesFixture::OnlyTarget(int character) {
-  for (int m = 0; m < 4; ++m) GetBattleMember(m)->targetable = m == character ? 1 : 0;
-}
-
-void LaterEnemiesFixture::Remove(C_bEnemy* e) {
-  e->lifeState = 2;
-  ReapDeadObjects();
-  ReapDeadObjects();
+  FormationEnemies::Settle();
+  for (int m = 0; m < 4; ++m) GetBattleMember(m)->PlaceAtFormation();
 }
 
 C_bEnemy* LaterEnemiesFixture::MakeKind(int kind) {

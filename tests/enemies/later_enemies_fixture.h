@@ -1,6 +1,6 @@
-// What the tests of enemy kinds 45 to 62 share: the members stand where the
-// formation puts them, helpers to settle and aim the party between traced
-// actions, and the check of a class's statistics row.
+// What the tests of enemy kinds 45 to 62 add to the formation fixture: a
+// settle that also puts the members back on their formation places, the
+// check of a class's statistics row, and the next turn from idle.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "core/master_records.h"
 #include "enemies/enemy_kinds.h"
 #include "enemy_trace.h"
+#include "formation_fixture.h"
 
 // One statistics row as the tests expect it.
 struct RowCase {
@@ -24,18 +25,10 @@ struct RowCase {
   int boss;
 };
 
-class LaterEnemiesFixture : public EnemyTraceFixture {
+class LaterEnemiesFixture : public FormationEnemies {
  protected:
-  void SetUp() override;
-
-  static int Hp(int character) { return GetBattleMember(character)->GetStatus(StatHp); }
-  // Lets the members finish reacting to the last hit, heals them, clears their
-  // ailments and makes them all targetable again.
+  // The formation fixture's settle, then every member back on its place.
   void Settle();
-  // Only this character can be chosen as the target.
-  static void OnlyTarget(int character);
-  // Takes the enemy out of the scene at once.
-  static void Remove(C_bEnemy* e);
   // Builds the kind's class from the kind table (null when it has none).
   static C_bEnemy* MakeKind(int kind);
   // The class built from the row's kind carries the row.
