@@ -21,12 +21,11 @@
 #include "enemies/be_toreja.h"
 #include "enemies/enemy_kinds.h"
 #include "enemy_trace.h"
+#include "formation_fixture.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
 namespace {
-
-int Hp(int character) { return GetBattleMember(character)->GetStatus(StatHp); }
 
 // Effects carry no name of their own.
 const std::string kEfectName = "noname";
@@ -35,39 +34,7 @@ constexpr int kSpell = 3, kFlame = 4, kDynamite = 5;
 
 // The members stand where the formation puts them, so the sweeps and runs
 // that aim at corners and rows of the party meet them.
-class HauntedAndMineEnemies : public EnemyTraceFixture {
- protected:
-  void SetUp() override {
-    EnemyTraceFixture::SetUp();
-    for (int c = 0; c < 4; ++c) GetBattleMember(c)->PlaceAtFormation();
-  }
-
-  // Lets the members finish reacting to the last hit, heals them, clears
-  // their ailments and makes them all targetable again.
-  void Settle() {
-    for (int m = 0; m < 4; ++m) GetBattleMember(m)->battleState = MemberWaiting;
-    UpdatePasses(200);
-    for (int m = 0; m < 4; ++m) {
-      g_partyRecords[m].hp = 200;
-      C_bPlayer* p = GetBattleMember(m);
-      p->ailment = AilmentNone;
-      p->targetable = 1;
-      p->battleState = MemberWaiting;
-    }
-    g_screenShakeFrames = 0;
-  }
-
-  // Only this character can be chosen as the target.
-  static void OnlyTarget(int character) {
-    for (int m = 0; m < 4; ++m) GetBattleMember(m)->targetable = m == character ? 1 : 0;
-  }
-
-  static void Remove(C_bEnemy* e) {
-    e->lifeState = 2;
-    ReapDeadObjects();
-    ReapDeadObjects();
-  }
-};
+using HauntedAndMineEnemies = FormationEnemies;
 
 TEST_F(HauntedAndMineEnemies, ClassesBuiltFromTheKindTableCarryTheirRows) {
   struct Case {
