@@ -15,6 +15,7 @@
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/test_play.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
 #include "core/ui_messages.h"
@@ -305,6 +306,14 @@ void Draw22(C_bGuide& g, C_bPlayer& o) {
     g.DrawAtScreen(ObjectSmall(1), m.wheelX - 112, m.wheelY);
     g.DrawAtScreen(SheetCell(Sheet::EnemyHuge, 36), m.wheelX, m.wheelY);
     if (step == 80) g.DrawButtonPrompt(96, 288, 0);
+    // Test play: the sector the wheel will be made to stop on.
+    if (TestPlayOptionOn(TestRouletteChoice) && step >= 60 && step <= 100) {
+      SetBlendState(1, 128);
+      DrawRectangle(8, 328, 264, 376, PackColor(0, 0, 0), 1);
+      SetBlendState(0, 0);
+      DrawFontText("左右でこうもくせんたく", 0, -1, -1, 16, 332, 60);
+      DrawFontText(g.ToFullWidthDigits(m.forcedSector), 0, -1, -1, 16, 352, 60);
+    }
   }
   if (step == 1020) {
     const ItemRecord prize = GetItemRecord(m.prizeItem, &g);

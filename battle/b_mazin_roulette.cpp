@@ -19,6 +19,7 @@
 #include "core/input.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/test_play.h"
 #include "field/haikei.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
@@ -400,6 +401,11 @@ void C_bMazin::WonderRoulette() {
       PlaySe(133);
       lastSector = pointerSector;
     }
+    // Test play: Left and Right pick the sector the wheel will stop on.
+    if (TestPlayOptionOn(TestRouletteChoice)) {
+      if (Pressed(GameButton::Left)) forcedSector = (forcedSector + kSectorCount - 1) % kSectorCount;
+      if (Pressed(GameButton::Right)) forcedSector = (forcedSector + 1) % kSectorCount;
+    }
   }
   switch (actionStep) {
     case 0:
@@ -481,6 +487,7 @@ void C_bMazin::WonderRoulette() {
       }
       break;
     case 100:
+      if (TestPlayOptionOn(TestRouletteChoice)) wheelAngle = 360 - forcedSector * sectorAngle;
       frameTimer = 0;
       actionStep = 110;
       break;

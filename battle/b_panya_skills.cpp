@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/test_play.h"
 #include "core/master_records.h"
 #include "core/numeric.h"
 #include "core/scene.h"
@@ -430,6 +431,9 @@ void C_bPanya::ShootMissile() {
         // The last lever of a cycle always wins.
         if (leversLeft == 1) Lever(leverCursor).winner = 1;
       }
+      if (TestPlayOptionOn(TestMissileWinner))
+        for (int i = 0; i < kLeverCount; ++i)
+          if (g_leverRecords[i].winner == 1) leverCursor = i;
       actionStep = 10;
       break;
     }

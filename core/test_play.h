@@ -6,6 +6,8 @@
 // Bytes of g_testPlayOptions read outside the test menu.
 enum TestPlayOption {
   TestNoEncounters = 0,     // touching an enemy symbol starts no battle
+  TestMissileWinner = 1,    // the missile's lever cursor starts on the winning lever
+  TestRouletteChoice = 2,   // Left and Right pick where the wonder roulette stops
   TestMultipleActions = 5,  // party members act g_testPlayValues[TestActionCount] times a turn
   TestEnemyAilment = 8,     // enemies start with the ailment of TestEnemyAilmentKind
   TestCountDisplay = 14,    // the timing read-out of Vizov's star night and tennis rally

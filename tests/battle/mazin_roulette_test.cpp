@@ -69,6 +69,43 @@ TEST_F(Roulette, AWheelStoppedOnBoundaryKGivesSectorSixteenMinusK) {
   }
 }
 
+TEST_F(Roulette, InTestPlayLeftAndRightPickTheSectorTheWheelStopsOn) {
+  struct Case {
+    unsigned char mode;
+    int rights, lefts;
+    int expectedSector;  // without test play the stop at boundary 5 gives sector 11
+  } cases[] = {{1, 3, 0, 3}, {1, 0, 2, 14}, {0, 3, 0, 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << +c.mode << " right " << c.rights << " left " << c.lefts);
+    MakeMembers();
+    g_testPlayMode = c.mode;
+    g_testPlayOptions[2] = 1;
+    mazin->skillIndex = 3;
+    mazin->nextState = MemberSkill;
+    mazin->battleState = MemberTakeCommand;
+    ASSERT_TRUE(RunUntilStep(70));
+    for (int button : {GameButton::Right, GameButton::Left}) {
+      const int presses = button == GameButton::Right ? c.rights : c.lefts;
+      for (int i = 0; i < presses; ++i) {
+        g_padHold[g_buttonPadMap[button]] = 1;
+        UpdatePasses(1);
+        g_padHold[g_buttonPadMap[button]] = 0;
+        UpdatePasses(1);
+      }
+    }
+    ASSERT_TRUE(RunUntilStep(80));
+    mazin->spinSpeed = 0.125;
+    mazin->wheelAngle = 5 * 22.5 + 0.5;
+    Frame(true);
+    ASSERT_TRUE(RunUntilStep(110, 50));
+    EXPECT_EQ(RouletteSectorAt(mazin->wheelAngle, mazin->sectorAngle), c.expectedSector);
+    g_testPlayMode = 0;
+    g_testPlayOptions[2] = 0;
+    ResetSceneForTest();
+    SetUp();
+  }
+}
+
 TEST_F(Roulette, AFreeStopLandsOnABoundaryAndOnlyActionAtTheWaitStopsIt) {
   MakeMembers();
   mazin->skillIndex = 3;

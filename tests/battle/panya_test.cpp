@@ -13,6 +13,7 @@
 #include "battle/tobidogu.h"
 #include "bases_fixture.h"
 #include "core/assets.h"
+#include "core/game_state.h"
 #include "core/input.h"
 #include "core/master_records.h"
 #include "core/scene.h"
@@ -346,6 +347,26 @@ TEST_F(Lottery, TheLastLeverAlwaysWinsAndTheCursorStaysOnIt) {
   EXPECT_EQ(chosen, 2);
   EXPECT_EQ(panya->leverWon, 1);
   EXPECT_EQ(e->GetStatus(StatHp), 1000 - 255);
+}
+
+TEST_F(Lottery, TestPlaysMissileOptionPutsTheCursorOnTheWinnerOnlyInTestPlay) {
+  struct Case {
+    unsigned char mode, option;
+    int expectedCursor;
+  } cases[] = {{1, 1, 3}, {0, 1, 0}, {1, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << +c.mode << " option " << +c.option);
+    for (int i = 0; i < 5; ++i) g_leverRecords[i].pulled = 0, g_leverRecords[i].winner = i == 3;
+    g_testPlayMode = c.mode;
+    g_testPlayOptions[1] = c.option;
+    MakeEnemy(4, 1000);
+    PlayMissile({});
+    EXPECT_EQ(chosen, c.expectedCursor);
+    EXPECT_EQ(panya->leverWon, c.expectedCursor == 3 ? 1 : 0);
+    g_testPlayMode = 0;
+    g_testPlayOptions[1] = 0;
+    ResetSceneForTest();
+  }
 }
 
 }  // namespace
