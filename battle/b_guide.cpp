@@ -130,10 +130,22 @@ void Draw8(C_bGuide& g, C_bPlayer&) {
   g.DrawAtWorld(EnemySmall(88), g_cameraX + 256, g_cameraY + 192, 0);
 }
 
+// Test play's read-out under a skill: a translucent box with the switch's
+// name and the raw value it is about.
+void DrawTestBox(C_bGuide& g, const std::string& label, int value) {
+  SetBlendState(1, 128);
+  DrawRectangle(8, 328, 264, 376, PackColor(0, 0, 0), 1);
+  SetBlendState(0, 0);
+  DrawFontText(label, 0, -1, -1, 16, 332, 60);
+  DrawFontText(g.ToFullWidthDigits(value), 0, -1, -1, 16, 352, 60);
+}
+
 // 9: Divarov's stopwatch.
 void Draw9(C_bGuide& g, C_bPlayer& o) {
   auto& m = As<C_bMazin>(o);
   const double ax = g.anchorX, ay = g.anchorY;
+  if (TestPlayOptionOn(TestStopwatchSeconds))
+    DrawTestBox(g, "やきおにぎりにんい", m.timerMinutes * 60000 + m.timerSeconds * 1000 + m.timerMillis);
   if (m.timerVisible == 0) {
     g.DrawAtWorld(EnemySmall(90), ax, ay, 0);
     return;
@@ -221,6 +233,7 @@ void Draw17(C_bGuide& g, C_bPlayer& o) {
   g.DrawSprite(Cell(g_sheetEnemyLarge, g.pictureIndex), g.anchorX, std::floor(g.tackleBobY),
                g.anchorZ, m.mashGauge, 0, 255);
   g.DrawButtonPrompt(g.anchorX + 128, g.anchorY, g.anchorZ);
+  if (TestPlayOptionOn(TestTackleCount)) DrawTestBox(g, "たいあたりれんだすう", m.pressCount);
 }
 
 // 18: Rizori's bazooka: firepower meter, target circle and sight.
@@ -240,6 +253,7 @@ void Draw18(C_bGuide& g, C_bPlayer& o) {
   g.DrawMeterBar(ax - 47, ScreenY(ay, az), p.bazookaLevel);
   g.DrawAtScreen(EnemySmall(296), p.circleX, p.circleY);
   g.DrawAtScreen(EnemySmall(136), p.sightX, p.sightY);
+  if (TestPlayOptionOn(TestBazookaDisplay)) DrawTestBox(g, "バズーカせってい", p.bazookaLevel);
 }
 
 // 19: Vuvevi's growing power and the cut-in lamp.
@@ -307,13 +321,8 @@ void Draw22(C_bGuide& g, C_bPlayer& o) {
     g.DrawAtScreen(SheetCell(Sheet::EnemyHuge, 36), m.wheelX, m.wheelY);
     if (step == 80) g.DrawButtonPrompt(96, 288, 0);
     // Test play: the sector the wheel will be made to stop on.
-    if (TestPlayOptionOn(TestRouletteChoice) && step >= 60 && step <= 100) {
-      SetBlendState(1, 128);
-      DrawRectangle(8, 328, 264, 376, PackColor(0, 0, 0), 1);
-      SetBlendState(0, 0);
-      DrawFontText("左右でこうもくせんたく", 0, -1, -1, 16, 332, 60);
-      DrawFontText(g.ToFullWidthDigits(m.forcedSector), 0, -1, -1, 16, 352, 60);
-    }
+    if (TestPlayOptionOn(TestRouletteChoice) && step >= 60 && step <= 100)
+      DrawTestBox(g, "左右でこうもくせんたく", m.forcedSector);
   }
   if (step == 1020) {
     const ItemRecord prize = GetItemRecord(m.prizeItem, &g);

@@ -8,8 +8,11 @@ enum TestPlayOption {
   TestNoEncounters = 0,     // touching an enemy symbol starts no battle
   TestMissileWinner = 1,    // the missile's lever cursor starts on the winning lever
   TestRouletteChoice = 2,   // Left and Right pick where the wonder roulette stops
+  TestStopwatchSeconds = 3, // the stopwatch's raw time under it
   TestMultipleActions = 5,  // party members act g_testPlayValues[TestActionCount] times a turn
   TestEnemyAilment = 8,     // enemies start with the ailment of TestEnemyAilmentKind
+  TestTackleCount = 11,     // the tackle's press count under it
+  TestBazookaDisplay = 13,  // the bazooka's firepower under it
   TestCountDisplay = 14,    // the timing read-out of Vizov's star night and tennis rally
 };
 

@@ -164,6 +164,39 @@ TEST_F(Guides, EveryTypeDraws) {
   }
 }
 
+TEST_F(Guides, TestPlaysReadOutBoxShowsOnlyWithItsSwitchInTestPlay) {
+  MakeMembers();
+  struct Case {
+    int type, character, step, option;
+  } cases[] = {{9, 2, 30, 3}, {17, 2, 10, 11}, {18, 3, 10, 13}, {22, 2, 70, 2}};
+  // The box: a filled rectangle at (8, 328).
+  auto boxDrawn = [this](C_bGuide& g) {
+    HeadlessRecordDraws(true);
+    HeadlessDrawLog().clear();
+    g.Draw();
+    bool found = false;
+    for (const RecordedCall& call : HeadlessDrawLog())
+      found |= call.op == "DrawRectangle" && call.a == 8 && call.b == 328 && call.f == 1;
+    HeadlessRecordDraws(false);
+    return found;
+  };
+  for (const Case& c : cases) {
+    C_bPlayer* owner = Owner(c.character);
+    owner->battleState = MemberSkill;
+    owner->actionStep = c.step;
+    C_bGuide guide(c.type, owner);
+    for (unsigned char mode : {0, 1})
+      for (unsigned char on : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " mode " << +mode << " option " << +on);
+        g_testPlayMode = mode;
+        g_testPlayOptions[c.option] = on;
+        EXPECT_EQ(boxDrawn(guide), mode == 1 && on == 1);
+      }
+    g_testPlayMode = 0;
+    g_testPlayOptions[c.option] = 0;
+  }
+}
+
 TEST_F(Guides, RouletteBoardAndCursor) {
   MakeMembers();
   panya->battleState = MemberEscape;
