@@ -358,7 +358,7 @@ void C_bPanya::ShootBazooka() {
       sightY = std::sin(2 * sightAngle * kPi / 180) * 60 + circleY;
       if (Pressed(GameButton::Action)) {
         frameTimer = 0;
-        if (SightInCircle(sightX, sightY, circleX, circleY)) {
+        if (TestPlayOptionOn(TestBazookaSureHit) || SightInCircle(sightX, sightY, circleX, circleY)) {
           PlaySe(2);
           actionStep = 40;
         } else {

@@ -484,7 +484,9 @@ void C_bPlayer::EscapeRoulette() {
         frameTimer = 0;
       }
       if (ActionPressed()) {
-        if (rouletteSlot % 2 == 0) {
+        const bool escapes = TestPlayOptionOn(TestFixedEscape) ? g_testPlayValues[TestEscapeOutcome] == 0
+                                                               : rouletteSlot % 2 == 0;
+        if (escapes) {
           PlaySe(42);
           actionStep = 4;
         } else {

@@ -9,6 +9,8 @@
 #include "battle/battle_members.h"
 #include "battle/battle_setup.h"
 #include "battle/encounter_table.h"
+#include "core/game_state.h"
+#include "core/test_play.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_placeholder.h"
 #include "ui/efect.h"
@@ -80,6 +82,11 @@ void BuildBattle() {
     members[c] = MakeBattleMember(c);
     g_battleMembers[c].Set(members[c]);
   }
+  // Test play: every member of the party starts with the chosen ailment.
+  const int allyAilment = g_testPlayValues[TestAllyAilmentKind];
+  if (TestPlayOptionOn(TestAllyAilment) && allyAilment >= 0 && allyAilment < kAilmentCount)
+    for (int c = 0; c < 4; ++c)
+      if (g_partyMembership[c] == 1) members[c]->ailment = allyAilment;
   for (int s = 0; s < kEnemySlotCount; ++s) g_enemySlots[s].Set(new C_beDummy());
   SetupEncounter();
   auto* controller = new C_batoruMaster();

@@ -10,8 +10,11 @@ enum TestPlayOption {
   TestRouletteChoice = 2,   // Left and Right pick where the wonder roulette stops
   TestStopwatchSeconds = 3, // the stopwatch's raw time under it
   TestMultipleActions = 5,  // party members act g_testPlayValues[TestActionCount] times a turn
+  TestAllyAilment = 7,      // party members start a battle with the ailment of TestAllyAilmentKind
   TestEnemyAilment = 8,     // enemies start with the ailment of TestEnemyAilmentKind
+  TestFixedEscape = 9,      // an escape succeeds or fails as TestEscapeOutcome says (0 succeeds)
   TestTackleCount = 11,     // the tackle's press count under it
+  TestBazookaSureHit = 12,  // the bazooka's shot always hits
   TestBazookaDisplay = 13,  // the bazooka's firepower under it
   TestCountDisplay = 14,    // the timing read-out of Vizov's star night and tennis rally
 };

@@ -116,6 +116,31 @@ TEST_F(EncounterBuild, TheGroupLayoutsAndTheIrregularEncounters) {
   }
 }
 
+TEST_F(EncounterBuild, TestPlaysAllyAilmentGoesToThePartysMembersOnly) {
+  struct Case {
+    unsigned char mode, option;
+    int kind;
+    int expected;  // the ailment of the members in the party
+  } cases[] = {{1, 1, AilmentSleep, AilmentSleep}, {1, 1, 7, AilmentNone}, {0, 1, AilmentSleep, AilmentNone},
+               {1, 0, AilmentSleep, AilmentNone}};
+  const int party[4] = {1, 1, 0, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << +c.mode << " option " << +c.option << " kind " << c.kind);
+    std::copy(std::begin(party), std::end(party), std::begin(g_partyMembership));
+    g_testPlayMode = c.mode;
+    g_testPlayOptions[7] = c.option;
+    g_testPlayValues[TestAllyAilmentKind] = c.kind;
+    g_encounterId = 3;
+    BuildBattle();
+    for (int m = 0; m < 4; ++m)
+      EXPECT_EQ(GetBattleMember(m)->ailment, party[m] == 1 ? c.expected : AilmentNone) << "member " << m;
+    ResetSceneForTest();
+  }
+  g_testPlayMode = 0;
+  g_testPlayOptions[7] = 0;
+  g_testPlayValues[TestAllyAilmentKind] = 0;
+}
+
 TEST_F(EncounterBuild, FillEnemySlotsCountsUpToTheLastGivenKind) {
   for (int s = 0; s < 9; ++s) g_enemySlots[s].Set(new C_beDummy());
   FillEnemySlots(51, 51, 53, 52, 52, -1, -1, -1, -1);

@@ -231,12 +231,23 @@ TEST_F(MemberBase, EscapeStopsOnEvenSlotsThroughTheControllerStandIn) {
     const char* what;
     int stopAt;  // the roulette slot showing when Action is pressed
     bool escapes;
-  } cases[] = {{"slot 0", 0, true}, {"slot 3", 3, false}, {"slot 4", 4, true}, {"slot 5", 5, false}};
+    unsigned char testPlay = 0, fixedEscape = 0;  // test play's fixed outcome
+    int outcome = 0;                               // 0 sure success, 1 sure failure
+  } cases[] = {{"slot 0", 0, true},
+               {"slot 3", 3, false},
+               {"slot 4", 4, true},
+               {"slot 5", 5, false},
+               {"test play, sure success at slot 3", 3, true, 1, 1, 0},
+               {"test play, sure failure at slot 0", 0, false, 1, 1, 1},
+               {"the switch outside test play", 3, false, 0, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetSceneForTest();
     MakeMembers();
     MakeEnemy(4);
+    g_testPlayMode = c.testPlay;
+    g_testPlayOptions[9] = c.fixedEscape;
+    g_testPlayValues[TestEscapeOutcome] = c.outcome;
     g_battleResult = 0;
     g_escapeAttempts = 9;  // the slowest roulette: time enough to aim
     C_testMaster* master = MakeMaster();
@@ -271,6 +282,9 @@ TEST_F(MemberBase, EscapeStopsOnEvenSlotsThroughTheControllerStandIn) {
       // The roulette is gone with the escape command.
       EXPECT_EQ(CountObjectsNamed("bGuide"), 0);
     }
+    g_testPlayMode = 0;
+    g_testPlayOptions[9] = 0;
+    g_testPlayValues[TestEscapeOutcome] = 0;
   }
 }
 

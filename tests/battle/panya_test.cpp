@@ -202,12 +202,15 @@ TEST_F(Rizori, TheBazookaPowerFollowsTheFirepower) {
     int ups;
     int level, speed, power, rocket;
     bool inCircle;  // pressed with the sight in the circle, else outside
+    bool sureHit = false;  // test play's sure-hit switch on
   } cases[] = {
       {0, 0, 1, 67, 4, true},    {1, 16, 2, 134, 4, true}, {3, 48, 4, 268, 8, true},
-      {7, 96, 12, 804, 16, true}, {6, 96, 12, 100, 0, false},
+      {7, 96, 12, 804, 16, true}, {6, 96, 12, 100, 0, false}, {3, 48, 4, 268, 8, false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.ups);
+    SCOPED_TRACE(testing::Message() << c.ups << (c.sureHit ? " sure hit" : ""));
+    g_testPlayMode = c.sureHit ? 1 : 0;
+    g_testPlayOptions[12] = c.sureHit ? 1 : 0;
     C_bPanya* p = MakeRizori();
     MakeEnemy(4, 10000);
     Start(p, MemberSkill, 3);
@@ -232,7 +235,7 @@ TEST_F(Rizori, TheBazookaPowerFollowsTheFirepower) {
       }
     }
     ASSERT_TRUE(pressed);
-    if (c.inCircle) {
+    if (c.inCircle || c.sureHit) {
       EXPECT_EQ(p->actionStep, 40);
       Frame();
       EXPECT_EQ(g_partyRecords[3].powerPercent, c.power);
@@ -244,6 +247,8 @@ TEST_F(Rizori, TheBazookaPowerFollowsTheFirepower) {
     }
     ASSERT_TRUE(RunUntilDone(p));
     EXPECT_EQ(p->x, p->homeX);
+    g_testPlayMode = 0;
+    g_testPlayOptions[12] = 0;
     ResetSceneForTest();
     SetUp();
   }
