@@ -7,53 +7,18 @@
 // (skipped without it).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "actors/kikuo.h"
 #include "core/game_state.h"
-#include "core/master_records.h"
-#include "core/party_table.h"
 #include "core/scene.h"
 #include "field/map.h"
-#include "support/sample_run_fixture.h"
 #include "support/story_chain.h"
 
 namespace {
 
-// The runs are in-process: the party they leveled and the story they moved
-// are put back for the tests that run after.
-class StoryMev07ReunionRun : public SampleRunTest {
- protected:
-  void SetUp() override {
-    SampleRunTest::SetUp();
-    std::copy(std::begin(g_partyRecords), std::end(g_partyRecords), std::begin(records_));
-    std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), std::begin(membership_));
-    progress_ = g_storyProgress;
-  }
-  void TearDown() override {
-    std::copy(std::begin(records_), std::end(records_), std::begin(g_partyRecords));
-    std::copy(std::begin(membership_), std::end(membership_), std::begin(g_partyMembership));
-    g_storyProgress = progress_;
-    SampleRunTest::TearDown();
-  }
-  PartyRecord records_[kPartySize];
-  int membership_[kPartySize] = {};
-  int progress_ = 0;
-};
-
-// The membership is the one the story gives at the progress reached (what a
-// save loaded here would have); the membership is left as it was.
-bool PartyIsTheStorys() {
-  int kept[kPartySize];
-  std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
-  SetPartyByStory();
-  const bool same = std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  return same;
-}
+class StoryMev07ReunionRun : public StoryChainTest {};
 
 // The cells of the passage that event 112 clears on map 283.
 bool PassageIsOpen() {
@@ -102,7 +67,7 @@ TEST_F(StoryMev07ReunionRun, TheChainFrom690To740) {
       if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
       if (frame == 0 || g_storyProgress != lastProgress) {
         if (frame > 0) floors.push_back(g_storyProgress);
-        if (!PartyIsTheStorys()) partyOfTheStory = false;
+        if (!MembershipIsTheStorys()) partyOfTheStory = false;
         lastProgress = g_storyProgress;
       }
       const auto* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
