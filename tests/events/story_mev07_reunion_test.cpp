@@ -44,25 +44,6 @@ class StoryMev07Reunion : public ScriptRoom {
     return 0;
   }
 
-  // Frames until the event ends or its map change is queued. The other
-  // participants answer the cues of `cueReplies`; every battle is won on its
-  // next frame and its encounter recorded.
-  int Play(const std::map<int, int>& cueReplies = {}, int limit = 6000) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      const int step = player->eventStep;
-      Frame();
-      if (player->eventStep != step && g_battleResult == 0 && g_encounterId != 0) {
-        fought.push_back(g_encounterId);
-        g_encounterId = 0;
-        g_battleResult = 1;
-      }
-      if (const auto reply = cueReplies.find(g_eventPhase); reply != cueReplies.end())
-        g_eventPhase = reply->second;
-      if (g_eventId == 0 || CountMapChanges() > 0) return frame;
-    }
-    return limit;
-  }
-
   static std::vector<int> Membership() {
     return std::vector<int>(std::begin(g_partyMembership), std::end(g_partyMembership));
   }
@@ -88,8 +69,6 @@ class StoryMev07Reunion : public ScriptRoom {
       if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == kind) found.push_back(e);
     return found;
   }
-
-  std::vector<int> fought;
 };
 
 // The floor each scene writes and the party it leaves: the party the story
