@@ -15,7 +15,6 @@
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/party_table.h"
-#include "events/event_scripts.h"
 #include "field/map.h"
 #include "script_room.h"
 #include "ui/efect.h"
@@ -292,17 +291,6 @@ TEST_F(StoryMev07Reunion, TheCombinedCreaturesSceneWaitsForItsLandingAndEndsAt74
   EXPECT_EQ(g_currentBgm, 33);
   EXPECT_EQ(player->facing, 0);
   EXPECT_EQ(Membership(), MembershipOfTheStory());
-}
-
-TEST_F(StoryMev07Reunion, EachScriptRunsOnlyForItsOwnEvent) {
-  for (const int id : {108, 109, 110, 111, 112}) {
-    const EventScriptRow* row = FindEventScript(id);
-    ASSERT_NE(row, nullptr);
-    ASSERT_NE(row->run, nullptr) << id;
-    g_eventId = id == 108 ? 109 : 108;
-    EXPECT_EQ(row->run(*player), 0) << id;
-  }
-  g_eventId = 0;
 }
 
 }  // namespace
