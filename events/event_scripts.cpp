@@ -31,8 +31,8 @@ constexpr EventScriptRow kScripts[] = {
     S(85, RunEvent085),
     S(86), S(87, RunEvent087), S(89), S(91, RunEvent091CraneGameFee), S(92, RunEvent092), S(95),
     S(97), S(98),
-    S(99, RunEvent099), S(100), S(101), S(102), S(105), S(106), S(107), S(108),
-    S(109), S(110), S(111), S(112), S(113), S(114), S(116), S(117),
+    S(99, RunEvent099), S(100), S(101), S(102), S(105), S(106), S(107), S(108, RunEvent108),
+    S(109, RunEvent109), S(110, RunEvent110), S(111, RunEvent111), S(112, RunEvent112), S(113), S(114), S(116), S(117),
     S(118),
     S(119, RunEvent119Unreachable),  // run by the player itself
     S(120), S(121), S(124, RunEvent124), S(125, RunEvent125), S(127, RunEvent127),

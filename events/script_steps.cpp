@@ -305,3 +305,12 @@ void FanfarePoses(C_kikuo& p) {
   p.animUseList = 0;
   p.image = KikuoSheetCell(0, p.C_chara::StepAnimation());
 }
+
+bool CameraZMoves(C_kikuo& p, double delta, double target, int cap) {
+  g_cameraZ += delta;
+  ++p.walkSteps;
+  const bool arrived = delta > 0 ? g_cameraZ >= target : g_cameraZ <= target;
+  if (!arrived && p.walkSteps <= cap) return false;
+  g_cameraZ = target;
+  return true;
+}

@@ -196,3 +196,10 @@ void LeaderTakesControl(C_kikuo& p);
 // each phase (from phase 10 on, cells of member 0's sheet). Zero the frame
 // counter and the sequence phase before its first frame; true once it is over.
 bool FanfareDone(C_kikuo& p);
+
+// ---- Camera z moves by d to T (cap n) ----
+
+// Each frame g_cameraZ moves by delta and the walk counter (zero it when the
+// move starts) counts; true once the camera is at target or past it, or the
+// counter passes cap: the camera is then exactly at target.
+bool CameraZMoves(C_kikuo& p, double delta, double target, int cap);

@@ -68,3 +68,10 @@ int RunEvent033(C_kikuo& p);
 int RunEvent034(C_kikuo& p);
 int RunEvent037(C_kikuo& p);
 int RunEvent038(C_kikuo& p);
+// Chapter seven's last scenes, progress 690 to 740: the reunion, the last
+// battle of the chapter and the combined creature (story_mev07_reunion.cpp).
+int RunEvent108(C_kikuo& p);
+int RunEvent109(C_kikuo& p);
+int RunEvent110(C_kikuo& p);
+int RunEvent111(C_kikuo& p);
+int RunEvent112(C_kikuo& p);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actors/player_room.h"
+#include "battle/battle_globals.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
@@ -74,6 +75,25 @@ class ScriptRoom : public PlayerRoom {
     }
     return 0;
   }
+  // Frames until the event ends or its map change is queued (the limit when
+  // neither comes). The scene's other participants answer the cues of
+  // `cueReplies` (the cue given -> the cue answered), and every battle is won
+  // on its next frame; the encounters fought are recorded in `fought`.
+  int Play(const std::map<int, int>& cueReplies = {}, int limit = 6000) {
+    for (int frame = 1; frame <= limit; ++frame) {
+      const int step = player->eventStep;
+      Frame();
+      if (player->eventStep != step && g_battleResult == 0 && g_encounterId != 0) {
+        fought.push_back(g_encounterId);
+        g_encounterId = 0;
+        g_battleResult = 1;
+      }
+      if (const auto reply = cueReplies.find(g_eventPhase); reply != cueReplies.end())
+        g_eventPhase = reply->second;
+      if (g_eventId == 0 || CountMapChanges() > 0) return frame;
+    }
+    return limit;
+  }
   // Takes away the fades earlier cases queued (they outlive a scene clear).
   static void DropMapChanges() {
     for (auto it = g_liveObjectList.begin(); it != g_liveObjectList.end();) {
@@ -103,4 +123,5 @@ class ScriptRoom : public PlayerRoom {
   std::vector<std::string> shown;
   std::map<std::string, int> answers;  // by key: the choice the reader makes (else the first)
   C_kikuo* player = nullptr;
+  std::vector<int> fought;  // the encounters Play won, in order
 };

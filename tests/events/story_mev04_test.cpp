@@ -39,25 +39,6 @@ class StoryMev04 : public ScriptRoom {
     Start(eventId);
   }
 
-  // Frames until the event ends or its map change is queued. The other
-  // participants of the scene answer the cues of `cueReplies`, and every
-  // battle is won on its next frame; the encounters fought are recorded.
-  int Play(const std::map<int, int>& cueReplies = {}, int limit = 4000) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      const int step = player->eventStep;
-      Frame();
-      if (player->eventStep != step && g_battleResult == 0 && g_encounterId != 0) {
-        fought.push_back(g_encounterId);
-        g_encounterId = 0;
-        g_battleResult = 1;
-      }
-      if (const auto reply = cueReplies.find(g_eventPhase); reply != cueReplies.end())
-        g_eventPhase = reply->second;
-      if (g_eventId == 0 || CountMapChanges() > 0) return frame;
-    }
-    return limit;
-  }
-
   // The party the story gives at the progress reached.
   static void ExpectPartyOfTheStory() {
     int kept[kPartySize];
@@ -88,8 +69,6 @@ class StoryMev04 : public ScriptRoom {
   static void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
     to.insert(to.end(), more.begin(), more.end());
   }
-
-  std::vector<int> fought;
 };
 
 TEST_F(StoryMev04, TheInvitationAsksUntilTheFirstChoiceAndSendsThePartyToTheRhythmGame) {

@@ -20,17 +20,6 @@ namespace {
 
 class StoryMev04Run : public SampleRunTest {};
 
-// The membership is the one the story gives at the progress reached (what a
-// save loaded here would have); the membership is left as it was.
-bool PartyIsTheStorys() {
-  int kept[kPartySize];
-  std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
-  SetPartyByStory();
-  const bool same = std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  return same;
-}
-
 TEST_F(StoryMev04Run, TheInvitationSendsThePartyToTheRhythmGameAndBackToMap113) {
   PlayrunOptions o;
   o.dataDir = sample_.string();
@@ -43,7 +32,7 @@ TEST_F(StoryMev04Run, TheInvitationSendsThePartyToTheRhythmGameAndBackToMap113) 
   o.afterFrame = [&](int frame) {
     if (frame == 0) SetPartyByStory();  // a game under way has the party of its chapter
     if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
-    if (!PartyIsTheStorys()) partyOfTheStory = false;
+    if (!MembershipIsTheStorys()) partyOfTheStory = false;
   };
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
@@ -113,7 +102,7 @@ TEST_F(StoryMev04Run, ThePrizeTheFightsAndTheHandOverToMap404PlayOnTheSampleWorl
         std::fill(std::begin(g_itemCounts), std::end(g_itemCounts), 0);
       }
       if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
-      if (!PartyIsTheStorys()) partyOfTheStory = false;
+      if (!MembershipIsTheStorys()) partyOfTheStory = false;
       if (frame + 1 == c.frames) {
         EXPECT_EQ(g_itemCounts[1], c.item1);
       }

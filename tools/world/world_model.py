@@ -384,6 +384,9 @@ ARRIVAL_TILES = [
     # Story scenes that end somewhere else.
     (34, 38, 7, 6), (159, 19, 11, 33), (295, 8, 9, 18), (294, 11, 9, 13), (283, 46, 8, 49),
     (393, 3, 36, 3), (395, 3, 36, 3), (397, 3, 36, 3),
+    # Cells story scenes put the party on: the reunion (event 109) and the last
+    # battle of chapter seven (event 111, before and after the battle).
+    (312, 8, 10, 8), (293, 8, 9, 21), (293, 8, 9, 28),
     # The way back from the cut-scene maps.
     (25, 11, 1, 17), (31, 10, 18, 25), (70, 24, 7, 52), (130, 5, 15, 5), (129, 8, 2, 7),
     (160, 12, 8, 6), (204, 15, 7, 9), (240, 11, 7, 3), (243, 16, 1, 7), (334, 8, 16, 12),

@@ -29,12 +29,19 @@ CHAPTER_TYPES = {
     5: [49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 85, 86],
     6: [61, 62, 63, 64, 65, 66, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96],
     7: [67, 68, 69, 70, 71, 72, 73, 74, 75, 97, 98, 99, 100, 103, 117],
-    8: [101, 102, 107, 108],
+    8: [101, 107, 108],
 }
 
 # Types whose event needs them on a map of their own. The race's switch
 # villager (116) stands by the race track on map 251, placed with the race.
-FIXED_MAPS = {80: 113}
+# The baker's apprentice (102) waits in the wide hall of the prison, map 295,
+# where event 108 walks the party 35 columns across and 15 levels deep.
+FIXED_MAPS = {80: 113, 102: 295}
+
+# Villagers that stand on a given cell (column, level, counted from 0) of
+# their map: the apprentice in the middle of the hall, on the line it walks
+# off along, with room on every side for the widest member to talk to it.
+FIXED_CELLS = {102: (24, 12)}
 
 # A traveller of chapter 2 resting on map 43, a small field room that also
 # holds a chest and an enemy symbol: the sample run talks, opens and fights
@@ -92,6 +99,13 @@ def spots(room, world):
 
 
 def put(room, world, villager_type):
+    if villager_type in FIXED_CELLS:
+        cell = FIXED_CELLS[villager_type]
+        if cell not in spots(room, world):
+            raise world.RoomError("map %d: the cell %s of villager %d is not open floor"
+                                  % (room.mp.id, cell, villager_type))
+        world.put_on_ground(room, cell, "mrbt%03d" % villager_type)
+        return
     free = spots(room, world)
     if not free:
         raise world.RoomError("map %d: no open floor for villager %d" % (room.mp.id, villager_type))
