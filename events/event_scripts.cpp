@@ -30,8 +30,9 @@ constexpr EventScriptRow kScripts[] = {
     S(76), S(77), S(78, RunEvent078), S(80, RunEvent080), S(81), S(83), S(84, RunEvent084),
     S(85, RunEvent085),
     S(86), S(87, RunEvent087), S(89), S(91, RunEvent091CraneGameFee), S(92, RunEvent092), S(95),
-    S(97), S(98),
-    S(99, RunEvent099), S(100), S(101), S(102), S(105), S(106), S(107), S(108),
+    S(97, RunEvent097), S(98, RunEvent098),
+    S(99, RunEvent099), S(100, RunEvent100), S(101, RunEvent101), S(102, RunEvent102),
+    S(105, RunEvent105), S(106, RunEvent106), S(107, RunEvent107), S(108),
     S(109), S(110), S(111), S(112), S(113), S(114), S(116), S(117),
     S(118),
     S(119, RunEvent119Unreachable),  // run by the player itself

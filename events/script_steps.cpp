@@ -11,6 +11,7 @@
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "events/ev_kodogu_moves.h"
 #include "events/map_change.h"
 #include "field/map.h"
 #include "platform/platform.h"
@@ -304,4 +305,13 @@ void FanfarePoses(C_kikuo& p) {
   p.animMode = pose->mode;
   p.animUseList = 0;
   p.image = KikuoSheetCell(0, p.C_chara::StepAnimation());
+}
+
+void CellsOfSheet(C_kikuo& p, int member, int first, int last, int ticks, int mode) {
+  p.SetActionCells(first, last, ticks, mode);
+  ShowMemberCell(p, member, p.C_chara::StepAnimation());
+}
+
+bool CameraZMoves(C_kikuo& p, double by, double to, int cap) {
+  return evkd::MoveTo(p, g_cameraZ, by, to, cap);
 }

@@ -196,3 +196,14 @@ void LeaderTakesControl(C_kikuo& p);
 // each phase (from phase 10 on, cells of member 0's sheet). Zero the frame
 // counter and the sequence phase before its first frame; true once it is over.
 bool FanfareDone(C_kikuo& p);
+
+// ---- Sheet cells and the camera's depth ----
+
+// A window of cells of party member's sheet, whoever leads: stepped with
+// C_chara::StepAnimation each frame (a new window restarts it) and shown.
+void CellsOfSheet(C_kikuo& p, int member, int first, int last, int ticks, int mode);
+// The camera's depth moved by `by` a frame toward `to`, counted in the walk
+// counter (zero it first): true once g_cameraZ reaches or passes `to`, or the
+// counter passes cap; g_cameraZ is then exactly `to`. A camera already past
+// `to` arrives in the first frame.
+bool CameraZMoves(C_kikuo& p, double by, double to, int cap = 300);
