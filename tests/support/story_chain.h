@@ -27,6 +27,7 @@
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
 #include "core/game_state.h"
+#include "core/party_table.h"
 #include "core/scene.h"
 #include "tools/playrun.h"
 
@@ -118,4 +119,15 @@ inline ChainResult PlayScene(const std::filesystem::path& data, const std::files
   };
   r.exit = RunPlayrun(o, &r.message);
   return r;
+}
+
+// The membership is the one the story gives at the progress reached (what a
+// save loaded here would have); the membership is left as it was.
+inline bool PartyIsTheStorys() {
+  int kept[kPartySize];
+  std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
+  SetPartyByStory();
+  const bool same = std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
+  std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
+  return same;
 }

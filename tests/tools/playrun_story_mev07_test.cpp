@@ -25,17 +25,6 @@ namespace fs = std::filesystem;
 
 class ChapterSevenRun : public SampleRunTest {};
 
-// The membership is the one the story gives at the progress reached (what a
-// save loaded here would have); the membership is left as it was.
-bool PartyIsTheStorys() {
-  int kept[kPartySize];
-  std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
-  SetPartyByStory();
-  const bool same = std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  return same;
-}
-
 // Where the field player stands: x, the feet, and whether a block is under
 // them at the depth of the tile it was sent to.
 struct Standing {
