@@ -289,10 +289,8 @@ const FanfarePose* FanfarePoseAt(int phase) {
 
 bool FanfareDone(C_kikuo& p) {
   p.RunFanfareSequence();
-  if (const FanfarePose* pose = FanfarePoseAt(p.sequencePhase)) {
-    p.SetActionCells(pose->first, pose->last, pose->ticks, pose->mode);
-    ShowMemberCell(p, 0, p.C_chara::StepAnimation());
-  }
+  if (const FanfarePose* pose = FanfarePoseAt(p.sequencePhase))
+    CellsOfSheet(p, 0, pose->first, pose->last, pose->ticks, pose->mode);
   return p.sequencePhase >= kFanfareOver;
 }
 
