@@ -1,9 +1,8 @@
-// Chapter seven of the story, from the clock tower to the prison: the rock
-// that falls in the tower and its guardian (97), the carpenter in the cloud
-// village (98), the party's parting in the shrine (100), the lone fall into
-// the shrine's depths and the wake in the prison (101, then 102 on map 295),
-// the leader's return at the fire (105), and his fall that leaves character 2
-// alone (106, then 107 on map 294).
+// Chapter seven of the story, progress 620 to 690: the fall and the set
+// battle on map 271 (97), the scene on map 283 (98), the parting on map 287
+// that leaves character 1 alone (100), the fall on map 293 and the waking on
+// map 295 (101, then 102), character 0's return on map 305 (105), and the
+// scene on map 312 that leaves character 2 alone on map 294 (106, then 107).
 //
 // The two pairs 101/102 and 106/107 share one progress value: the first ends
 // with the map change and only the second raises the story.
@@ -23,12 +22,12 @@
 
 namespace {
 
-constexpr int kMagicEffect = 164;  // the orbs that gather while event 101's voice speaks
-constexpr int kNearCameraZ = 162;  // event 101 cuts between the player and the voice
+constexpr int kOrbEffect = 164;    // the effects event 101 adds as its lines go on
+constexpr int kNearCameraZ = 162;  // event 101 cuts between two depths, line by line
 constexpr int kFarCameraZ = 864;
 
-// The camera cut of each line of the voice in event 101, with the effects
-// that appear before the line: (dx, dz) from the player.
+// The camera depth each of event 101's lines is read at, with the effects
+// added as the line is queued: (x, z) offsets from the player.
 struct VoiceLine {
   const char* key;
   double cameraZ;
@@ -72,7 +71,7 @@ int RunEvent097(C_kikuo& p) {
     SetCue(100);
     p.eventStep = 300;
   }
-  // The rock lands in front of the player.
+  // The actor has landed in front of the player.
   if (p.eventStep == 300 && CueReached(200)) {
     StartShake(p, 10, 1);
     PlaySe(1);
@@ -136,7 +135,7 @@ int RunEvent098(C_kikuo& p) {
     SetCue(300);
     p.eventStep = 500;
   }
-  // The carpenter and his men have walked off.
+  // The actors have walked off.
   if (p.eventStep == 500 && CueReached(500)) {
     ResetFrames(p);
     p.eventStep = 600;
@@ -261,14 +260,14 @@ int RunEvent101(C_kikuo& p) {
     QueueLines(p, {"MEV070401"});
     p.eventStep = kFirstVoiceStep;
   }
-  // The voice speaks line by line, the camera cutting between the player and
-  // the depths; the orbs are added behind everything already on the field.
+  // Line by line the camera cuts between the two depths; the effects go to
+  // the end of the object list, behind everything already there.
   for (int i = 0; i < kVoiceStepCount; ++i) {
     if (p.eventStep != kFirstVoiceStep + 100 * i || !TalkDone(p)) continue;
     const VoiceLine& line = kVoiceLines[i];
     QueueLines(p, {line.key});
     for (int orb = 0; orb < line.orbs; ++orb)
-      SpawnEfect(ListEnd::Back, kMagicEffect, p.x + line.orbDx[orb], p.y, p.z + line.orbDz);
+      SpawnEfect(ListEnd::Back, kOrbEffect, p.x + line.orbDx[orb], p.y, p.z + line.orbDz);
     g_cameraZ = line.cameraZ;
     p.eventStep += 100;
   }
@@ -351,7 +350,7 @@ int RunEvent105(C_kikuo& p) {
     p.walkSteps = 0;
     p.eventStep = 500;
   }
-  // Character 1 runs to the leader.
+  // Character 1 runs to the right.
   if (p.eventStep == 500) {
     const bool there = MoveToward(p, p.x, 1152, 7);
     p.UpdateCamera();
@@ -388,7 +387,7 @@ int RunEvent105(C_kikuo& p) {
     SetCue(100);
     p.eventStep = 1000;
   }
-  // The leader has warmed himself and come over.
+  // Character 0 has come over.
   if (p.eventStep == 1000 && CueReached(300)) {
     QueueLines(p, {"MEV070515"});
     p.eventStep = 1100;
@@ -455,7 +454,7 @@ int RunEvent106(C_kikuo& p) {
 int RunEvent107(C_kikuo& p) {
   if (g_eventId != 107) return 0;
   if (p.eventStep == 0) {
-    // Character 2 goes on alone, first as the creature he was turned into.
+    // Character 2 goes on alone, first shown as a cell of another sheet.
     for (int c = 0; c < kPartySize; ++c) g_partyMembership[c] = c == 2 ? 1 : 0;
     LeadWith(p, 2);
     p.PlaceAtCell(9, 11, 13, 0);
