@@ -113,7 +113,7 @@ void Mirror(C_evKodogu& a, Poses poses) {
   Anim(a, set.sheet, p.first, p.last, p.ticks, p.mode);
 }
 
-bool MoveTo(C_evKodogu& a, double& coord, double step, double bound, int cap) {
+bool MoveTo(C_chara& a, double& coord, double step, double bound, int cap) {
   coord += step;
   ++a.walkSteps;
   const bool reached = step >= 0 ? coord >= bound : coord <= bound;

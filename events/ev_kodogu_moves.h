@@ -63,8 +63,9 @@ void Mirror(C_evKodogu& a, Poses poses);
 // ---- Moves ----
 
 // coord + step each frame until it reaches or passes bound or the move ran
-// more than cap frames; then coord := bound and true.
-bool MoveTo(C_evKodogu& a, double& coord, double step, double bound, int cap = kCap);
+// more than cap frames (counted in the mover's walk counter); then
+// coord := bound and true. The player's scripts move the camera with it too.
+bool MoveTo(C_chara& a, double& coord, double step, double bound, int cap = kCap);
 // coord + step each frame until it reaches or passes bound (no cap): then
 // coord := bound and true. For moves whose bound is always reached.
 bool SlideTo(double& coord, double step, double bound);

@@ -11,6 +11,7 @@
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "events/ev_kodogu_moves.h"
 #include "events/map_change.h"
 #include "field/map.h"
 #include "platform/platform.h"
@@ -288,10 +289,8 @@ const FanfarePose* FanfarePoseAt(int phase) {
 
 bool FanfareDone(C_kikuo& p) {
   p.RunFanfareSequence();
-  if (const FanfarePose* pose = FanfarePoseAt(p.sequencePhase)) {
-    p.SetActionCells(pose->first, pose->last, pose->ticks, pose->mode);
-    ShowMemberCell(p, 0, p.C_chara::StepAnimation());
-  }
+  if (const FanfarePose* pose = FanfarePoseAt(p.sequencePhase))
+    CellsOfSheet(p, 0, pose->first, pose->last, pose->ticks, pose->mode);
   return p.sequencePhase >= kFanfareOver;
 }
 
@@ -306,11 +305,11 @@ void FanfarePoses(C_kikuo& p) {
   p.image = KikuoSheetCell(0, p.C_chara::StepAnimation());
 }
 
-bool CameraZMoves(C_kikuo& p, double delta, double target, int cap) {
-  g_cameraZ += delta;
-  ++p.walkSteps;
-  const bool arrived = delta > 0 ? g_cameraZ >= target : g_cameraZ <= target;
-  if (!arrived && p.walkSteps <= cap) return false;
-  g_cameraZ = target;
-  return true;
+void CellsOfSheet(C_kikuo& p, int member, int first, int last, int ticks, int mode) {
+  p.SetActionCells(first, last, ticks, mode);
+  ShowMemberCell(p, member, p.C_chara::StepAnimation());
+}
+
+bool CameraZMoves(C_kikuo& p, double by, double to, int cap) {
+  return evkd::MoveTo(p, g_cameraZ, by, to, cap);
 }

@@ -197,9 +197,13 @@ void LeaderTakesControl(C_kikuo& p);
 // counter and the sequence phase before its first frame; true once it is over.
 bool FanfareDone(C_kikuo& p);
 
-// ---- Camera z moves by d to T (cap n) ----
+// ---- Sheet cells and the camera's depth ----
 
-// Each frame g_cameraZ moves by delta and the walk counter (zero it when the
-// move starts) counts; true once the camera is at target or past it, or the
-// counter passes cap: the camera is then exactly at target.
-bool CameraZMoves(C_kikuo& p, double delta, double target, int cap);
+// A window of cells of party member's sheet, whoever leads: stepped with
+// C_chara::StepAnimation each frame (a new window restarts it) and shown.
+void CellsOfSheet(C_kikuo& p, int member, int first, int last, int ticks, int mode);
+// The camera's depth moved by `by` a frame toward `to`, counted in the walk
+// counter (zero it first): true once g_cameraZ reaches or passes `to`, or the
+// counter passes cap; g_cameraZ is then exactly `to`. A camera already past
+// `to` arrives in the first frame.
+bool CameraZMoves(C_kikuo& p, double by, double to, int cap = 300);

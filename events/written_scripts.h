@@ -68,6 +68,16 @@ int RunEvent033(C_kikuo& p);
 int RunEvent034(C_kikuo& p);
 int RunEvent037(C_kikuo& p);
 int RunEvent038(C_kikuo& p);
+// Chapter seven: the clock tower, the cloud village, the shrine's parting and
+// the prison, progress 620 to 690 (story_mev07.cpp).
+int RunEvent097(C_kikuo& p);
+int RunEvent098(C_kikuo& p);
+int RunEvent100(C_kikuo& p);
+int RunEvent101(C_kikuo& p);
+int RunEvent102(C_kikuo& p);
+int RunEvent105(C_kikuo& p);
+int RunEvent106(C_kikuo& p);
+int RunEvent107(C_kikuo& p);
 // Chapter seven's last scenes, progress 690 to 740: the reunion, the last
 // battle of the chapter and the combined creature (story_mev07_reunion.cpp).
 int RunEvent108(C_kikuo& p);

@@ -13,61 +13,18 @@
 #include "core/game_state.h"
 #include "core/party_table.h"
 #include "events/event_scripts.h"
-#include "script_room.h"
+#include "story_scene.h"
 
 namespace {
 
-class StoryMev04 : public ScriptRoom {
+class StoryMev04 : public StoryScene {
  protected:
   void SetUp() override {
-    ScriptRoom::SetUp();
+    StoryScene::SetUp();
     std::fill(std::begin(g_itemCounts), std::end(g_itemCounts), 0);
     std::fill(std::begin(g_equipCounts), std::end(g_equipCounts), 0);
     g_rhythmDifficulty = 0;
     g_rhythmResult = 0;
-  }
-  void TearDown() override {
-    DropMapChanges();
-    ScriptRoom::TearDown();
-  }
-
-  void StartAt(int eventId, int progress) {
-    g_storyProgress = progress;
-    SetPartyByStory();
-    g_eventPhase = 0;
-    g_encounterId = 0;
-    Start(eventId);
-  }
-
-  // The party the story gives at the progress reached.
-  static void ExpectPartyOfTheStory() {
-    int kept[kPartySize];
-    std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
-    SetPartyByStory();
-    EXPECT_TRUE(std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership)))
-        << "at progress " << g_storyProgress;
-  }
-
-  // The map change queued (the battles leave fades of their own).
-  static const C_SeniFeedio* QueuedMapChange() {
-    for (const C_obj* o : g_liveObjectList)
-      if (const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
-          t != nullptr && t->lifeState == 1 && t->mode == TransitionMapChange)
-        return t;
-    return nullptr;
-  }
-
-  static std::vector<std::string> Keys(const char* block, int first, int last) {
-    std::vector<std::string> keys;
-    for (int n = first; n <= last; ++n) {
-      char key[16];
-      std::snprintf(key, sizeof key, "%s%02d", block, n);
-      keys.push_back(key);
-    }
-    return keys;
-  }
-  static void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
-    to.insert(to.end(), more.begin(), more.end());
   }
 };
 
@@ -225,14 +182,7 @@ TEST_F(StoryMev04, TheFightOnMap143WaitsForItsActorsAndHandsOverToMap404) {
 }
 
 TEST_F(StoryMev04, EachScriptRunsOnlyForItsOwnEvent) {
-  for (const int id : {58, 59, 61, 63, 66}) {
-    const EventScriptRow* row = FindEventScript(id);
-    ASSERT_NE(row, nullptr);
-    ASSERT_NE(row->run, nullptr) << id;
-    g_eventId = id == 58 ? 59 : 58;
-    EXPECT_EQ(row->run(*player), 0) << id;
-  }
-  g_eventId = 0;
+  ExpectScriptsOfTheirOwnEventsOnly({58, 59, 61, 63, 66});
 }
 
 }  // namespace

@@ -384,8 +384,10 @@ ARRIVAL_TILES = [
     # Story scenes that end somewhere else.
     (34, 38, 7, 6), (159, 19, 11, 33), (295, 8, 9, 18), (294, 11, 9, 13), (283, 46, 8, 49),
     (393, 3, 36, 3), (395, 3, 36, 3), (397, 3, 36, 3),
-    # Cells story scenes put the party on: the reunion (event 109) and the last
-    # battle of chapter seven (event 111, before and after the battle).
+    # Cells story scenes put the party on before they play: chapter seven's
+    # tower, village, shrine and prison, the reunion (event 109) and the last
+    # battle of the chapter (event 111, before and after the battle).
+    (283, 51, 8, 4), (287, 16, 9, 21), (293, 9, 9, 7), (312, 8, 10, 2),
     (312, 8, 10, 8), (293, 8, 9, 21), (293, 8, 9, 28),
     # The way back from the cut-scene maps.
     (25, 11, 1, 17), (31, 10, 18, 25), (70, 24, 7, 52), (130, 5, 15, 5), (129, 8, 2, 7),
