@@ -77,15 +77,9 @@ void C_beBaramu::Act() {
   }
   if (actionStep == 60) {
     SetAnimWindow(*this, 80, 80, 20, AnimOnce);
-    x -= kChargeStep;
-    ++walkSteps;
-    if (OffViewLeft(*this) || walkSteps > 300) {
-      ReEnter(*this);
-      actionStep = 110;
-    } else if (attackLanded) {
-      StartBounce(*this);
-      actionStep = 100;
-    }
+    const SweepEnd end = SweepLeft(*this, kChargeStep, 300);
+    if (end == SweepEnd::ReEntered) actionStep = 110;
+    if (end == SweepEnd::Bounced) actionStep = 100;
   }
   if (actionStep == 70) {
     ThrowAtTarget(*this, kGravity, kJumpSpeed);
@@ -114,8 +108,7 @@ void C_beBaramu::Act() {
   }
   if (actionStep == 100) {
     SetAnimWindow(*this, 80, 80, 20, AnimOnce);
-    x += kBounceStep;
-    if (Landed(*this)) {
+    if (HopBack(*this, kBounceStep)) {
       frameTimer = 0;
       actionStep = 110;
     }

@@ -108,13 +108,9 @@ void C_beHaniwa::Act() {
     ++walkSteps;
     z += kCreepStep;
     SetAnimWindow(*this, 26, 29, 2, AnimLoop);
-    if (ScreenY(y, z) + kAboveViewMargin < 0 || walkSteps > kCreepLimit) {
-      ReEnter(*this);
-      actionStep = 60;
-    } else if (attackLanded) {
-      StartBounce(*this);
-      actionStep = 50;
-    }
+    const SweepEnd end = ChargeFrameEnd(*this, ScreenY(y, z) + kAboveViewMargin < 0, kCreepLimit);
+    if (end == SweepEnd::ReEntered) actionStep = 60;
+    if (end == SweepEnd::Bounced) actionStep = 50;
   }
   if (actionStep == 50) {
     SetAnimWindow(*this, 21, 21, 20, AnimOnce);

@@ -73,22 +73,13 @@ void C_beMakenai::Act() {
     actionStep = 60;
   }
   if (actionStep == 60) {
-    x -= kChargeStep;
-    ++walkSteps;
-    if (OffViewLeft(*this) || walkSteps > 300) {
-      ReEnter(*this);
-      actionStep = 80;
-    } else if (attackLanded) {
-      StartBounce(*this);
-      actionStep = 70;
-    }
+    const SweepEnd end = SweepLeft(*this, kChargeStep, 300);
+    if (end == SweepEnd::ReEntered) actionStep = 80;
+    if (end == SweepEnd::Bounced) actionStep = 70;
   }
-  if (actionStep == 70) {
-    x += kBounceStep;
-    if (Landed(*this)) {
-      frameTimer = 0;
-      actionStep = 80;
-    }
+  if (actionStep == 70 && HopBack(*this, kBounceStep)) {
+    frameTimer = 0;
+    actionStep = 80;
   }
   if (actionStep == 80 && ++frameTimer >= 60) {
     StartWalkHome(*this);

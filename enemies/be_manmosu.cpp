@@ -58,13 +58,10 @@ void C_beManmosu::Act() {
     z -= kChargeStep;
     SetAnimWindow(*this, 30, 32, 5, AnimPingPong);
     ChargeDust(*this, 0.15, 0, -2.0, 0.003, 0.1);
-    if (ScreenY(y, z) - kBelowViewMargin > kViewHeight || walkSteps > kChargeLimit) {
-      ReEnter(*this);
-      actionStep = 60;
-    } else if (attackLanded) {
-      StartBounce(*this);
-      actionStep = 50;
-    }
+    const SweepEnd end =
+        ChargeFrameEnd(*this, ScreenY(y, z) - kBelowViewMargin > kViewHeight, kChargeLimit);
+    if (end == SweepEnd::ReEntered) actionStep = 60;
+    if (end == SweepEnd::Bounced) actionStep = 50;
   }
   if (actionStep == 50) {
     SetAnimWindow(*this, 30, 32, 10, AnimPingPong);

@@ -92,21 +92,12 @@ void C_beSinsotu::FirstTurn() {
     }
   }
   if (actionStep == 70) {
-    ++walkSteps;
-    x -= kChargeStep;
-    if (OffViewLeft(*this) || walkSteps > 300) {
-      ReEnter(*this);
-      actionStep = 90;
-    } else if (attackLanded) {
-      StartBounce(*this);
-      actionStep = 80;
-    }
+    const SweepEnd end = SweepLeft(*this, kChargeStep, 300);
+    if (end == SweepEnd::ReEntered) actionStep = 90;
+    if (end == SweepEnd::Bounced) actionStep = 80;
   }
-  if (actionStep == 80) {
-    x += kBounceStep;
-    // Timed out, it skips its closing lines.
-    if (Landed(*this)) actionStep = cueWaitTimedOut ? 85 : 90;
-  }
+  // Timed out, it skips its closing lines.
+  if (actionStep == 80 && HopBack(*this, kBounceStep)) actionStep = cueWaitTimedOut ? 85 : 90;
   if (actionStep == 85 && ++frameTimer >= 60) {
     StartWalkHome(*this);
     actionStep = 110;
@@ -147,20 +138,11 @@ void C_beSinsotu::LaterTurn() {
     actionStep = 40;
   }
   if (actionStep == 40) {
-    ++walkSteps;
-    x -= kChargeStep;
-    if (OffViewLeft(*this) || walkSteps > 300) {
-      ReEnter(*this);
-      actionStep = 60;
-    } else if (attackLanded) {
-      StartBounce(*this);
-      actionStep = 50;
-    }
+    const SweepEnd end = SweepLeft(*this, kChargeStep, 300);
+    if (end == SweepEnd::ReEntered) actionStep = 60;
+    if (end == SweepEnd::Bounced) actionStep = 50;
   }
-  if (actionStep == 50) {
-    x += kBounceStep;
-    if (Landed(*this)) actionStep = 60;
-  }
+  if (actionStep == 50 && HopBack(*this, kBounceStep)) actionStep = 60;
   if (actionStep == 60 && ++frameTimer >= 60) {
     StartWalkHome(*this);
     actionStep = 70;

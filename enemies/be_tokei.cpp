@@ -80,18 +80,11 @@ void C_beTokei::Charge() {
     ++walkSteps;
     x -= kChargeStep;
     ChargeDust(*this);
-    if (OffViewLeft(*this) || walkSteps > 300) {
-      ReEnter(*this);
-      actionStep = 80;
-    } else if (attackLanded) {
-      StartBounce(*this);
-      actionStep = 75;
-    }
+    const SweepEnd end = ChargeFrameEnd(*this, OffViewLeft(*this), 300);
+    if (end == SweepEnd::ReEntered) actionStep = 80;
+    if (end == SweepEnd::Bounced) actionStep = 75;
   }
-  if (actionStep == 75) {
-    x += kBounceStep;
-    if (Landed(*this)) actionStep = 80;
-  }
+  if (actionStep == 75 && HopBack(*this, kBounceStep)) actionStep = 80;
   if (actionStep == 80 && ++frameTimer >= 60) {
     StartWalkHome(*this);
     actionStep = 90;

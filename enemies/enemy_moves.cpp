@@ -133,16 +133,20 @@ void SetHomeAndAim(C_bEnemy& e, double aimX, double aimZ) {
   HeadToward(e, aimX, aimZ);
 }
 
-SweepEnd SweepLeft(C_bEnemy& e, double step, int limit) {
-  e.x -= step;
-  ++e.walkSteps;
-  if (g_cameraX > e.x + kOffViewMargin || e.walkSteps > limit) {
+SweepEnd ChargeFrameEnd(C_bEnemy& e, bool offView, int limit) {
+  if (offView || e.walkSteps > limit) {
     ReEnter(e);
     return SweepEnd::ReEntered;
   }
   if (!e.attackLanded) return SweepEnd::Going;
   StartBounce(e);
   return SweepEnd::Bounced;
+}
+
+SweepEnd SweepLeft(C_bEnemy& e, double step, int limit) {
+  e.x -= step;
+  ++e.walkSteps;
+  return ChargeFrameEnd(e, OffViewLeft(e), limit);
 }
 
 bool HopBack(C_bEnemy& e, double step) {

@@ -85,6 +85,10 @@ void SetHomeAndAim(C_bEnemy& e, double aimX, double aimZ);
 // right; a hit taken bounces it back. Both end the sweep.
 enum class SweepEnd { Going, ReEntered, Bounced };
 SweepEnd SweepLeft(C_bEnemy& e, double step, int limit);
+// The end of one frame of any charge, once it has moved and counted its step:
+// out of the view (offView) or past limit steps it re-enters from the right;
+// a hit taken bounces it back; else it goes on.
+SweepEnd ChargeFrameEnd(C_bEnemy& e, bool offView, int limit);
 // The hop back to the right after a bounce; true once it has landed.
 bool HopBack(C_bEnemy& e, double step);
 // A run that hurts once: the first hit taken turns the body harmless.
