@@ -16,6 +16,7 @@
 #include "field/ev_sikake.h"
 #include "support/sample_run_fixture.h"
 #include "support/story_chain.h"
+#include "ui/dialogue_table.h"
 
 namespace {
 
@@ -116,6 +117,19 @@ TEST_F(ChapterFiveRun, TheStoryRunsFrom380To480SceneBySceneWithTheStorysParty) {
     progress = r.progress;
   }
   EXPECT_EQ(progress, 480);
+
+  // Every line of the chapter's scenes is in the sample dialogue master the
+  // run read: none shows the placeholder.
+  const struct {
+    const char* stem;
+    int first, last;
+  } lines[] = {{"MEV0500", 0, 5},  {"MEV0501", 0, 32}, {"MEV0502", 0, 34}, {"MEV0503", 0, 12},
+               {"MEV0504", 0, 14}, {"MEV0505", 0, 22}, {"MEV0506", 0, 68}};
+  for (const auto& run : lines)
+    for (int n = run.first; n <= run.last; ++n) {
+      const std::string key = run.stem + std::string(n < 10 ? "0" : "") + std::to_string(n);
+      EXPECT_EQ(g_dialogueTable.count(key), 1u) << key;
+    }
 }
 
 }  // namespace
