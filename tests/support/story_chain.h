@@ -27,6 +27,7 @@
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
 #include "core/game_state.h"
+#include "core/party_table.h"
 #include "core/scene.h"
 #include "tools/playrun.h"
 
@@ -56,6 +57,17 @@ struct ChainResult {
   int finalEvent = 0;            // g_eventId at the end
   double x = 0, y = 0, z = 0;    // the field player at the end (0 without one)
 };
+
+// The membership is the one the story gives at the progress reached (what a
+// save loaded there would have); the membership is left as it was.
+inline bool PartyIsTheStorys() {
+  int kept[kPartySize];
+  std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
+  SetPartyByStory();
+  const bool same = std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
+  std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
+  return same;
+}
 
 // Puts the player beside the first live villager of the type, facing it.
 inline bool StandBesideVillager(int type) {

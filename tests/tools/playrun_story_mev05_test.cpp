@@ -46,17 +46,6 @@ constexpr ChainLink kChain[] = {
     {"the fight on 201", 201, 12, 15, 6, -1, -1, 75, 15500, 480, 160, 12, 8, 6},
 };
 
-// The membership is the one the story gives at the progress reached; the
-// membership is left as it was.
-bool PartyIsTheStorys() {
-  int kept[kPartySize];
-  std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
-  SetPartyByStory();
-  const bool same = std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  return same;
-}
-
 // Puts the player where the first live prop of the type stands, feet level
 // with its foot, as walking onto it would.
 void StandOnProp(int type) {
