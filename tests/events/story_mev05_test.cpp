@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct SceneCase {
   std::map<int, int> cueReplies;
   std::vector<std::vector<std::string>> keys;  // runs of keys, in the order shown
   std::vector<int> encounters;
+  std::set<std::string> lower;  // the keys of the lower window
   int floor;
   int leaderAtEnd;
   int facingAtEnd;  // -1: the facing the player had
@@ -59,18 +61,19 @@ struct SceneCase {
 TEST_F(StoryMev05, EachSceneShowsItsLinesFightsAndLeavesWithItsFloor) {
   using K = std::vector<std::string>;
   const SceneCase cases[] = {
-      {"67", 67, 380, {}, {Keys("MEV0500", 0, 5)}, {}, 390, 0, -1, -1},
-      {"68", 68, 390, {}, {Keys("MEV0501", 0, 32)}, {}, 400, 0, -1, 159},
-      {"72", 72, 440, {}, {Keys("MEV0502", 0, 34)}, {}, 450, 0, 0, -1},
-      {"73", 73, 450, {}, {Keys("MEV0503", 0, 12)}, {65}, 460, 0, 4, -1},
-      {"74", 74, 460, {}, {Keys("MEV0504", 0, 14)}, {}, 470, 3, 0, -1},
-      {"75", 75, 470, kMap201Actors, {Keys("MEV0505", 0, 22), Keys("MEV0506", 0, 68)}, {79}, 480, 0, -1,
-       405},
+      {"67", 67, 380, {}, {Keys("MEV0500", 0, 5)}, {}, {}, 390, 0, -1, -1},
+      {"68", 68, 390, {}, {Keys("MEV0501", 0, 32)}, {}, {"MEV050104"}, 400, 0, -1, 159},
+      {"72", 72, 440, {}, {Keys("MEV0502", 0, 34)}, {}, {"MEV050213"}, 450, 0, 0, -1},
+      {"73", 73, 450, {}, {Keys("MEV0503", 0, 12)}, {65}, {}, 460, 0, 4, -1},
+      {"74", 74, 460, {}, {Keys("MEV0504", 0, 14)}, {}, {}, 470, 3, 0, -1},
+      {"75", 75, 470, kMap201Actors, {Keys("MEV0505", 0, 22), Keys("MEV0506", 0, 68)}, {79},
+       {"MEV050521", "MEV050615", "MEV050619"}, 480, 0, -1, 405},
   };
   for (const SceneCase& c : cases) {
     SCOPED_TRACE(c.name);
     DropMapChanges();
     fought.clear();
+    lowerKeys.clear();
     g_controlledMember = 0;
     StartAt(c.eventId, c.progress);
     player->facing = 6;
@@ -79,6 +82,7 @@ TEST_F(StoryMev05, EachSceneShowsItsLinesFightsAndLeavesWithItsFloor) {
     for (const K& run : c.keys) Append(expected, run);
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(fought, c.encounters);
+    EXPECT_EQ(lowerKeys, c.lower);
     EXPECT_EQ(g_storyProgress, c.floor);
     EXPECT_EQ(g_controlledMember, c.leaderAtEnd);
     EXPECT_EQ(player->eventStep, 999999);

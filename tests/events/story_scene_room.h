@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,11 +35,16 @@ class StorySceneRoom : public ScriptRoom {
 
   // Frames until the event ends or its map change is queued. The other
   // participants of the scene answer the cues of `cueReplies`, and every
-  // battle is won on its next frame; the encounters fought are recorded.
+  // battle is won on its next frame; the encounters fought and the keys
+  // queued for the lower window (hidden when done) are recorded.
   int Play(const std::map<int, int>& cueReplies = {}, int limit = 4000) {
     for (int frame = 1; frame <= limit; ++frame) {
       const int step = player->eventStep;
       Frame();
+      for (int i = 0; i < player->talkCount && i < kTalkQueueSize; ++i) {
+        const TalkEntry& e = player->talkEntries[i];
+        if (e.windowSlot == 1 && e.hideWhenDone == 1) lowerKeys.insert(e.dialogueKey);
+      }
       if (player->eventStep != step && g_battleResult == 0 && g_encounterId != 0) {
         fought.push_back(g_encounterId);
         g_encounterId = 0;
@@ -84,4 +90,5 @@ class StorySceneRoom : public ScriptRoom {
   }
 
   std::vector<int> fought;
+  std::set<std::string> lowerKeys;
 };
