@@ -60,6 +60,13 @@ int RunEvent059(C_kikuo& p);
 int RunEvent061(C_kikuo& p);
 int RunEvent063(C_kikuo& p);
 int RunEvent066(C_kikuo& p);
+// Chapter five: the baker's village, maps 183 and 184 and the fight on map 201 (story_mev05.cpp).
+int RunEvent067(C_kikuo& p);
+int RunEvent068(C_kikuo& p);
+int RunEvent072(C_kikuo& p);
+int RunEvent073(C_kikuo& p);
+int RunEvent074(C_kikuo& p);
+int RunEvent075(C_kikuo& p);
 // The opening scenes of the story, progress 0 to 120 (story_opening_events.cpp).
 int RunEvent028(C_kikuo& p);
 int RunEvent029(C_kikuo& p);

@@ -223,7 +223,7 @@ TEST_F(Triggers, InEventModeThePlayerRunsItsOwnEventsAndStandsInOthers) {
 
 TEST_F(Triggers, AnEventWithoutAWrittenScriptEndsAtOnceSoPlayGoesOn) {
   C_kikuo* p = Watching({});
-  for (int id : {1, 44, 67, 114, 113}) {
+  for (int id : {1, 44, 113, 114, 118}) {
     SCOPED_TRACE(id);
     g_nextUpdateMode = 0;
     p->StartEvent(id, 0);

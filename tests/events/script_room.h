@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,11 +79,16 @@ class ScriptRoom : public PlayerRoom {
   // Frames until the event ends or its map change is queued (the limit when
   // neither comes). The scene's other participants answer the cues of
   // `cueReplies` (the cue given -> the cue answered), and every battle is won
-  // on its next frame; the encounters fought are recorded in `fought`.
+  // on its next frame; the encounters fought are recorded in `fought`, the keys
+  // queued for the lower window (hidden when done) in `lowerKeys`.
   int Play(const std::map<int, int>& cueReplies = {}, int limit = 6000) {
     for (int frame = 1; frame <= limit; ++frame) {
       const int step = player->eventStep;
       Frame();
+      for (int i = 0; i < player->talkCount && i < kTalkQueueSize; ++i) {
+        const TalkEntry& e = player->talkEntries[i];
+        if (e.windowSlot == 1 && e.hideWhenDone == 1) lowerKeys.insert(e.dialogueKey);
+      }
       if (player->eventStep != step && g_battleResult == 0 && g_encounterId != 0) {
         fought.push_back(g_encounterId);
         g_encounterId = 0;
@@ -124,4 +130,5 @@ class ScriptRoom : public PlayerRoom {
   std::map<std::string, int> answers;  // by key: the choice the reader makes (else the first)
   C_kikuo* player = nullptr;
   std::vector<int> fought;  // the encounters Play won, in order
+  std::set<std::string> lowerKeys;
 };

@@ -30,7 +30,7 @@ import generate as gen  # noqa: E402
 import placements  # noqa: E402
 import rooms  # noqa: E402
 import world_model as wm  # noqa: E402
-from placements import event_actors, field_enemies  # noqa: E402
+from placements import event_actors, field_enemies, villagers as villager_places  # noqa: E402
 
 JUMP_ROWS = 5        # a jump lifts the feet about 5 rows (90 pixels)
 SPRING_ROWS = 14     # a spring about 14 (225 pixels)
@@ -426,6 +426,7 @@ def check(source_dir, csv_dir):
 
     check_walked_to(grids, walkers, problems)
     problems += event_actors.check(grids, read_trigger_rows(source_dir))
+    problems += villager_places.check(grids)
 
     # Chests and symbols: once each, on floor a player walks to; villagers
     # there too.

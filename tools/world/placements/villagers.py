@@ -5,10 +5,11 @@ Each type lives in the village of the chapter its talk belongs to (the
 chapter digit of its dialogue keys: "HIT03..." and "MEV03..." are chapter 3),
 dealt in type order over that village's maps; a few stand where their event
 needs them: the rhythm-game host on map 113 beside the way to the rhythm
-game, the switch villager of the race on the race map 251. Every village map
-and every interior then has at least one ordinary villager. A villager stands
-on open floor with open floor all round, away from the ways in, so that it
-blocks no passage and has room to wander."""
+game, the baker in the house of map 162 where his scenes play, the switch
+villager of the race on the race map 251 (the room check proves the first
+two). Every village map and every interior then has at least one ordinary
+villager. A villager stands on open floor with open floor all round, away
+from the ways in, so that it blocks no passage and has room to wander."""
 
 VOCABULARY = {"mrbt%03d" % t for t in range(1, 127)}
 
@@ -32,11 +33,12 @@ CHAPTER_TYPES = {
     8: [101, 107, 108],
 }
 
-# Types whose event needs them on a map of their own. The race's switch
+# Types whose event needs them on a map of their own: the rhythm-game host
+# (80), the baker in the house of his scenes (85). The race's switch
 # villager (116) stands by the race track on map 251, placed with the race.
 # The baker's apprentice (102) waits in the wide hall of the prison, map 295,
 # where event 108 walks the party 35 columns across and 15 levels deep.
-FIXED_MAPS = {80: 113, 102: 295}
+FIXED_MAPS = {80: 113, 85: 162, 102: 295}
 
 # Villagers that stand on a given cell (column, level, counted from 0) of
 # their map: the apprentice in the middle of the hall, on the line it walks
@@ -127,7 +129,8 @@ def place(rooms, world):
         if not maps:
             raise world.RoomError("chapter %d has no village map for its villagers" % chapter)
         for k, villager_type in enumerate(types):
-            put(maps[k % len(maps)], world, villager_type)
+            if villager_type not in FIXED_MAPS:  # its place keeps the others' deal
+                put(maps[k % len(maps)], world, villager_type)
         for room in maps if chapter not in NO_VILLAGE else []:
             if not has_talker(room):
                 put(room, world, ORDINARY[chapter])
@@ -138,3 +141,15 @@ def place(rooms, world):
 
 def has_talker(room):
     return any(name.startswith("mrbt") and int(name[4:]) in ALWAYS_TALK for name in room.objects.values())
+
+
+def check(grids):
+    """The room check: each villager whose event needs it on a map of its own
+    stands there, once in the world. One line a problem."""
+    problems = []
+    for villager_type, m in sorted(FIXED_MAPS.items()):
+        name = "mrbt%03d" % villager_type
+        found = [g for g, grid in sorted(grids.items()) for n, *_ in grid.names if n == name]
+        if found != [m]:
+            problems.append("%s is named on maps %s, expected on map %d" % (name, found, m))
+    return problems
