@@ -305,3 +305,8 @@ void FanfarePoses(C_kikuo& p) {
   p.animUseList = 0;
   p.image = KikuoSheetCell(0, p.C_chara::StepAnimation());
 }
+
+void CellsOfMemberSheet(C_kikuo& p, int member, int first, int last, int ticks, int mode) {
+  p.SetActionCells(first, last, ticks, mode);
+  ShowMemberCell(p, member, p.C_chara::StepAnimation());
+}

@@ -196,3 +196,11 @@ void LeaderTakesControl(C_kikuo& p);
 // each phase (from phase 10 on, cells of member 0's sheet). Zero the frame
 // counter and the sequence phase before its first frame; true once it is over.
 bool FanfareDone(C_kikuo& p);
+
+// ---- Cells of a party sheet ----
+
+// Cells first..last of member's sheet, ticks a cell, in mode (AnimOnce,
+// AnimLoop, AnimPingPong): the window is stepped with C_chara::StepAnimation
+// each frame and the sprite comes from that member's sheet whoever leads
+// (cells beyond the sheet show the blank image).
+void CellsOfMemberSheet(C_kikuo& p, int member, int first, int last, int ticks, int mode);

@@ -179,7 +179,7 @@ UP_AREAS = {"13uryama", "71tokei", "72kumoue", "63oyama", "81maojo", "80yogan"}
 # The floor every room is built around: the row whose bottom edge the player
 # stands on, over the whole width and depth of the map. Usually the map's height
 # less 2 (two rows of ground below it); these maps differ.
-FLOORS = {1: 16, 5: 4, 11: 1}
+FLOORS = {1: 16, 5: 4, 11: 1, 204: 11}
 
 
 def floor_row(map_id, size_y):
@@ -384,6 +384,8 @@ ARRIVAL_TILES = [
     # Story scenes that end somewhere else.
     (34, 38, 7, 6), (159, 19, 11, 33), (295, 8, 9, 18), (294, 11, 9, 13), (283, 46, 8, 49),
     (393, 3, 36, 3), (395, 3, 36, 3), (397, 3, 36, 3),
+    # Story scenes that put the player down where they play.
+    (228, 15, 4, 2), (236, 4, 9, 6), (235, 30, 2, 5), (243, 16, 1, 4), (244, 6, 5, 2),
     # The way back from the cut-scene maps.
     (25, 11, 1, 17), (31, 10, 18, 25), (70, 24, 7, 52), (130, 5, 15, 5), (129, 8, 2, 7),
     (160, 12, 8, 6), (204, 15, 7, 9), (240, 11, 7, 3), (243, 16, 1, 7), (334, 8, 16, 12),
