@@ -274,7 +274,10 @@ TEST_F(StoryMev06, TheRoofFightWinsItsBattleThrowsThirtyEightSparksAndHandsOverT
   EXPECT_EQ(player->x, 30 * 32 - 16);
   EXPECT_EQ(player->y + player->halfY, 2 * 16);
   EXPECT_EQ(player->z, 5 * 24 - 12);
-  // Every 8th of the last 300 frames: frames 0, 8 ... 296.
+  // Held up in the air (cells 390 and 391 of member 0's sheet) while the
+  // sparks fly: every 8th of the last 300 frames, frames 0, 8 ... 296.
+  EXPECT_EQ(player->animFirst, 390);
+  EXPECT_EQ(player->animLast, 391);
   EXPECT_EQ(EffectsOfKind(156), 38);
   EXPECT_EQ(TimesPlayed(2), 38);
   for (const C_obj* o : g_liveObjectList)

@@ -1,14 +1,16 @@
-// Chapter six played on the sample world: the scenes from progress 480 to 620
-// in story order, each from its own start with the bots, through the
-// cut-scene maps they hand over to and back; and the three ways the talk
-// with the villager of map 204 goes by progress. Each scene ends with its
-// story floor, the player standing on floor at the tile it leaves him on and
-// the party the story gives at every frame.
+// Chapter six played on the sample world: the scenes from progress 480 to 620,
+// each from its own gate with the bots, through the cut-scene maps they hand
+// over to and back, with a chain that leaves no gap between them; and the
+// ways the talk with the villager of map 204 goes by progress. Each scene
+// ends with its story floor, the player standing on floor at the tile it
+// leaves him on and the party the story gives at every frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,80 +87,94 @@ std::vector<std::string> Keys(const char* block, int first, int last) {
   return keys;
 }
 
-TEST_F(ChapterSixRun, TheChainFrom480To620PlaysSceneBySceneThroughItsCutScenes) {
-  struct Scene {
-    std::vector<int> events;  // the story scenes that run, in order
-    int map;
-    Tile start;
-    int progress, talkTo;
-    int frames;
-    int floor;
-    std::vector<int> maps;    // the maps the party is on, in order
-    Tile end;                 // where the player stands at the end
-    double dx, dz;            // and how far from the tile's middle
-    std::vector<std::string> keys;  // every key queued, the cut scene's too
-  };
-  const auto keys = [](std::initializer_list<std::vector<std::string>> runs) {
-    std::vector<std::string> all;
-    for (const std::vector<std::string>& run : runs) all.insert(all.end(), run.begin(), run.end());
-    return all;
-  };
-  const Scene scenes[] = {
-      // Talking to the villager at 480: the friends arrive, cut-scene 406,
-      // and back on map 204 the morning after plays on entering.
-      {{76, 77}, 204, {3, 11, 3}, 480, 87, 6500, 500, {204, 406, 204}, {15, 7, 9}, 0, 0,
-       keys({Keys("MEV0600", 0, 30), Keys("MEV0601", 0, 21)})},
-      // The quiz of map 203 raises 500 to 510.
-      {{81}, 228, {15, 4, 2}, 510, -1, 1800, 520, {228}, {15, 4, 2}, 16, 0,
-       Keys("MEV0602", 0, 14)},
-      // The walkers of the ranch raise 520 to 570.
-      {{83}, 236, {4, 9, 6}, 570, -1, 1400, 580, {236}, {4, 9, 6}, 0, -12,
-       Keys("MEV0603", 0, 9)},
-      // Past the line of the trigger: the fight on the roof, then cut-scene
-      // 407, which brings the party to map 240.
-      {{86}, 235, {30, 2, 5}, 580, -1, 12000, 590, {235, 407, 240}, {11, 7, 3}, 0, 0,
-       keys({Keys("MEV0604", 0, 4), Keys("MEV0605", 0, 19)})},
-      {{89}, 243, {16, 1, 4}, 590, -1, 2200, 600, {243}, {16, 1, 4}, 16, 0,
-       Keys("MEV0606", 0, 19)},
-      // The grader of the park raises 600 to 610.
-      {{95}, 244, {6, 5, 2}, 610, -1, 16000, 620, {244, 408, 243}, {16, 1, 7}, 0, 0,
-       keys({Keys("MEV0607", 0, 10), Keys("MEV0608", 10, 53), Keys("MEV0609", 0, 24)})},
-  };
-  // The progress raised between the scenes by others: the quiz villager
-  // (500 -> 510), the walkers (520 -> 570) and the grader (600 -> 610).
-  const std::set<int> raisedByOthers = {500, 520, 600};
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> runs) {
+  std::vector<std::string> all;
+  for (const std::vector<std::string>& run : runs) all.insert(all.end(), run.begin(), run.end());
+  return all;
+}
+
+// One link of the chain: a scene played from its gate on the sample world.
+struct Scene {
+  std::vector<int> events;  // the story scenes that run, in order
+  int map;
+  Tile start;
+  int progress, talkTo;
+  int frames;
+  int floor;
+  std::vector<int> maps;    // the maps the party is on, in order
+  Tile end;                 // where the player stands at the end
+  double dx, dz;            // and how far from the tile's middle
+  std::vector<std::string> keys;  // every key queued, the cut scene's too
+};
+
+void PrintTo(const Scene& s, std::ostream* os) { *os << "the scene of event " << s.events.front(); }
+
+const Scene kChain[] = {
+    // Talking to the villager at 480: the friends arrive, cut-scene 406,
+    // and back on map 204 the morning after plays on entering.
+    {{76, 77}, 204, {3, 11, 3}, 480, 87, 6500, 500, {204, 406, 204}, {15, 7, 9}, 0, 0,
+     Join({Keys("MEV0600", 0, 30), Keys("MEV0601", 0, 21)})},
+    {{81}, 228, {15, 4, 2}, 510, -1, 1800, 520, {228}, {15, 4, 2}, 16, 0, Keys("MEV0602", 0, 14)},
+    {{83}, 236, {4, 9, 6}, 570, -1, 1400, 580, {236}, {4, 9, 6}, 0, -12, Keys("MEV0603", 0, 9)},
+    // Past the line of the trigger: the fight on the roof, then cut-scene
+    // 407, which brings the party to map 240.
+    {{86}, 235, {30, 2, 5}, 580, -1, 12000, 590, {235, 407, 240}, {11, 7, 3}, 0, 0,
+     Join({Keys("MEV0604", 0, 4), Keys("MEV0605", 0, 19)})},
+    {{89}, 243, {16, 1, 4}, 590, -1, 2200, 600, {243}, {16, 1, 4}, 16, 0, Keys("MEV0606", 0, 19)},
+    {{95}, 244, {6, 5, 2}, 610, -1, 16000, 620, {244, 408, 243}, {16, 1, 7}, 0, 0,
+     Join({Keys("MEV0607", 0, 10), Keys("MEV0608", 10, 53), Keys("MEV0609", 0, 24)})},
+};
+
+// Each scene opens where the one before it left the story, or where the
+// scenes of others between them take it: the quiz villager of map 203
+// (500 -> 510), the walkers of the ranch (520 -> 570) and the park's grader
+// (600 -> 610).
+TEST(ChapterSixChain, RunsFrom480To620WithoutAGap) {
+  const std::map<int, int> raisedByOthers = {{500, 510}, {520, 570}, {600, 610}};
   int progress = 480;
-  for (const Scene& sc : scenes) {
-    SCOPED_TRACE("event " + std::to_string(sc.events.front()));
-    EXPECT_TRUE(sc.progress == progress || raisedByOthers.count(progress)) << "a gap before " << sc.progress;
-    ChainScene s;
-    s.map = sc.map;
-    s.x = sc.start.x;
-    s.y = sc.start.y;
-    s.z = sc.start.z;
-    s.progress = sc.progress;
-    s.talkTo = sc.talkTo;
-    s.party = "0:99,1:99,2:99,3:99";  // strong enough to win the set battles soon
-    s.bots = {"decide", "attack", "guard"};
-    s.frames = sc.frames;
-    Watch watch;
-    s.eachFrame = std::ref(watch);
-    const ChainResult r = PlayScene(sample_, scratch_, s);
-    ASSERT_EQ(r.exit, PlayrunFramesRan) << r.message;
-    EXPECT_EQ(watch.events, sc.events);
-    EXPECT_EQ(watch.maps, sc.maps);
-    EXPECT_EQ(r.progress, sc.floor);
-    EXPECT_EQ(r.finalEvent, 0);
-    EXPECT_EQ(std::vector<std::string>(watch.keys.begin(), watch.keys.end()), sc.keys);
-    EXPECT_TRUE(watch.partyOfTheStory);
-    EXPECT_TRUE(watch.standing);
-    EXPECT_EQ(r.x, TileX(sc.end) + sc.dx);
-    EXPECT_EQ(r.y + watch.halfY, TileFeet(sc.end));
-    EXPECT_EQ(r.z, TileZ(sc.end) + sc.dz);
-    progress = r.progress;
+  for (const Scene& sc : kChain) {
+    const auto other = raisedByOthers.find(progress);
+    EXPECT_EQ(sc.progress, other == raisedByOthers.end() ? progress : other->second)
+        << "event " << sc.events.front();
+    progress = sc.floor;
   }
   EXPECT_EQ(progress, 620);
 }
+
+class ChapterSixScene : public StoryChainTest, public ::testing::WithParamInterface<Scene> {};
+
+TEST_P(ChapterSixScene, PlaysFromItsGateToItsFloorAndLeavesThePlayerOnFloorAtItsTile) {
+  const Scene& sc = GetParam();
+  ChainScene s;
+  s.map = sc.map;
+  s.x = sc.start.x;
+  s.y = sc.start.y;
+  s.z = sc.start.z;
+  s.progress = sc.progress;
+  s.talkTo = sc.talkTo;
+  s.party = "0:99,1:99,2:99,3:99";  // strong enough to win the set battles soon
+  s.bots = {"decide", "attack", "guard"};
+  s.frames = sc.frames;
+  Watch watch;
+  s.eachFrame = std::ref(watch);
+  const ChainResult r = PlayScene(sample_, scratch_, s);
+  ASSERT_EQ(r.exit, PlayrunFramesRan) << r.message;
+  EXPECT_EQ(watch.events, sc.events);
+  EXPECT_EQ(watch.maps, sc.maps);
+  EXPECT_EQ(r.progress, sc.floor);
+  EXPECT_EQ(r.finalEvent, 0);
+  EXPECT_EQ(std::vector<std::string>(watch.keys.begin(), watch.keys.end()), sc.keys);
+  EXPECT_TRUE(watch.partyOfTheStory);
+  EXPECT_TRUE(watch.standing);
+  EXPECT_EQ(r.x, TileX(sc.end) + sc.dx);
+  EXPECT_EQ(r.y + watch.halfY, TileFeet(sc.end));
+  EXPECT_EQ(r.z, TileZ(sc.end) + sc.dz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events76To95, ChapterSixScene, ::testing::ValuesIn(kChain),
+                         [](const ::testing::TestParamInfo<Scene>& info) {
+                           return "Event" + std::to_string(info.param.events.front());
+                         });
 
 // At 480 the talk starts the scene (the chain's first scene above). Before
 // it the villager only greets; after it he offers the way back to the
