@@ -17,71 +17,30 @@
 #include "events/event_scripts.h"
 #include "events/script_steps.h"
 #include "platform/headless.h"
-#include "script_room.h"
+#include "story_room.h"
 #include "ui/efect.h"
 
 namespace {
 
 constexpr int kSeBase = 1000;
 
-class StoryMev06 : public ScriptRoom {
+class StoryMev06 : public StoryRoom {
  protected:
   void SetUp() override {
-    ScriptRoom::SetUp();
+    StoryRoom::SetUp();
     std::copy(std::begin(g_seHandles), std::end(g_seHandles), savedSe_);
     for (int i = 0; i < kSeCount; ++i) g_seHandles[i] = kSeBase + i;
   }
   void TearDown() override {
     std::copy(std::begin(savedSe_), std::end(savedSe_), g_seHandles);
-    DropMapChanges();
-    ScriptRoom::TearDown();
+    StoryRoom::TearDown();
   }
 
+  // The scene starts with member leading and the sounds counted from here.
   void StartAt(int eventId, int progress, int member = 0) {
-    g_storyProgress = progress;
-    SetPartyByStory();
     g_controlledMember = member;
-    g_eventPhase = 0;
-    g_encounterId = 0;
-    Start(eventId);
+    StoryRoom::StartAt(eventId, progress);
     HeadlessSoundLog().clear();
-  }
-
-  // Frames until the event ends or its map change is queued. The other
-  // participants of the scene answer the cues of `cueReplies`, and every
-  // battle is won on its next frame; the encounters fought are recorded.
-  int Play(const std::map<int, int>& cueReplies = {}, int limit = 6000) {
-    for (int frame = 1; frame <= limit; ++frame) {
-      const int step = player->eventStep;
-      Frame();
-      if (player->eventStep != step && g_battleResult == 0 && g_encounterId != 0) {
-        fought.push_back(g_encounterId);
-        g_encounterId = 0;
-        g_battleResult = 1;
-      }
-      if (const auto reply = cueReplies.find(g_eventPhase); reply != cueReplies.end())
-        g_eventPhase = reply->second;
-      if (g_eventId == 0 || CountMapChanges() > 0 || player->eventStep == stopAtStep) return frame;
-    }
-    return limit;
-  }
-
-  // The party the story gives at the progress reached.
-  static void ExpectPartyOfTheStory() {
-    int kept[kPartySize];
-    std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
-    SetPartyByStory();
-    EXPECT_TRUE(std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership)))
-        << "at progress " << g_storyProgress;
-  }
-
-  // The hand-over queued (the battles leave fades of their own).
-  static const C_SeniFeedio* QueuedMapChange() {
-    for (const C_obj* o : g_liveObjectList)
-      if (const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
-          t != nullptr && t->lifeState == 1 && t->mode == TransitionMapChange)
-        return t;
-    return nullptr;
   }
 
   static int EffectsOfKind(int kind) {
@@ -98,23 +57,12 @@ class StoryMev06 : public ScriptRoom {
     return n;
   }
 
-  static std::vector<std::string> Keys(const char* block, int first, int last) {
-    std::vector<std::string> keys;
-    for (int n = first; n <= last; ++n) {
-      char key[16];
-      std::snprintf(key, sizeof key, "%s%02d", block, n);
-      keys.push_back(key);
-    }
-    return keys;
-  }
   static std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> runs) {
     std::vector<std::string> all;
-    for (const std::vector<std::string>& run : runs) all.insert(all.end(), run.begin(), run.end());
+    for (const std::vector<std::string>& run : runs) Append(all, run);
     return all;
   }
 
-  std::vector<int> fought;
-  int stopAtStep = -1;  // Play also stops once the script reaches this step
   int savedSe_[kSeCount] = {};
 };
 
@@ -206,7 +154,7 @@ TEST_F(StoryMev06, TheQuietScenesShowTheirLinesAndEndWithTheirFloorMusicAndFacin
     player = Player(144, 108, 0);
     player->facing = 2;
     StartAt(c.eventId, c.progress, 1);
-    EXPECT_LT(Play(), 6000);
+    EXPECT_LT(Play({}, 6000), 6000);
     EXPECT_EQ(g_eventId, 0);
     EXPECT_EQ(shown, c.keys);
     EXPECT_EQ(g_storyProgress, c.floor);
