@@ -2,7 +2,7 @@
 // amusement park: the friends' arrival and the baker's climb (76, which hands
 // over to cut-scene map 406, or later sends the party back to map 204), the
 // morning after (77), the ranch (81), the train (83) and the fight on its
-// roof (86, handing over to map 407), the park's gate (89) and the ghost
+// roof (86, handing over to map 407), the amusement park (89) and the ghost
 // ship with its battle and fanfare (95, handing over to map 408).
 #include <cmath>
 
@@ -18,16 +18,16 @@
 namespace {
 
 constexpr int kSeQuake = 1;       // zisinm.ogg
-constexpr int kSeThunder = 2;
+constexpr int kSeCannon = 2;      // ttaih.ogg
 constexpr int kSeBlast = 5;       // nbaku.ogg
 constexpr int kSeFall = 42;       // SE_落ちる.ogg
 constexpr int kSeIce = 91;        // SE_氷.ogg
 
-constexpr int kTrackTitleTheme = 1, kTrackHome = 3, kTrackDanger = 4, kTrackSilence = 15,
-              kTrackFriends = 25, kTrackTrain = 28, kTrackPark = 29, kTrackBoss = 39,
-              kTrackCelebration = 41, kTrackFriend = 14, kTrackCutScene = 5;
+constexpr int kTrackTitleTheme = 1, kTrackCastleTown = 3, kTrackDanger = 4, kTrackDemonKing = 5,
+              kTrackFriend = 14, kTrackMine = 15, kTrackBaker = 25, kTrackTrain = 28,
+              kTrackPark = 29, kTrackBoss = 39, kTrackCelebration = 41;
 
-constexpr int kFlyingCells = 390;  // member 0 held up in the air, two cells
+constexpr int kShakenCells = 390;  // member 0's two cells while the ground shakes
 
 // Event 76 at progress 480: the walk up to the village's spot.
 constexpr double kMeetingX = 784, kMeetingZ = 252, kMeetingFeet = 176;
@@ -108,7 +108,7 @@ void FriendsArrive(C_kikuo& p) {
       EndShake(p);
       QueueLines(p, {"MEV060006", "MEV060007", "MEV060008", "MEV060009", "MEV060010", "MEV060011",
                      "MEV060012", "MEV060013"});
-      PlayBgm(kTrackFriends);
+      PlayBgm(kTrackBaker);
       p.eventStep = 700;
     }
   }
@@ -171,7 +171,7 @@ void FriendsArrive(C_kikuo& p) {
   if (p.eventStep == 1600 && FramesPassed(p, 60)) {
     StoryFloor(490);
     StopBgm();
-    CutTo(p, 406, kTrackSilence);
+    CutTo(p, 406, kTrackMine);
   }
 }
 
@@ -211,11 +211,11 @@ int RunEvent077(C_kikuo& p) {
                    "MEV060120", "MEV060121"});
     p.eventStep = 200;
   }
-  CloseScene(p, 200, kTrackHome, 500);
+  CloseScene(p, 200, kTrackCastleTown, 500);
   return 1;
 }
 
-// Map 228, the ranch's last field: the runaway calf.
+// Map 228, the ranch's last field.
 int RunEvent081(C_kikuo& p) {
   if (g_eventId != 81) return 0;
   if (p.eventStep == kStepFirst) {
@@ -247,7 +247,7 @@ int RunEvent081(C_kikuo& p) {
     SetCue(200);
     p.eventStep = 400;
   }
-  CloseScene(p, 400, kTrackSilence, 520, 4);
+  CloseScene(p, 400, kTrackMine, 520, 4);
   return 1;
 }
 
@@ -388,13 +388,13 @@ int RunEvent086(C_kikuo& p) {
     }
   }
   if (p.eventStep == 1600) {
-    CellsOfMemberSheet(p, 0, kFlyingCells, kFlyingCells + 1, 3, AnimPingPong);
+    CellsOfMemberSheet(p, 0, kShakenCells, kShakenCells + 1, 3, AnimPingPong);
     StepShake(p);
     if (p.scriptFrame % kSparkEvery == 0) {
       const int spreadX = RandomUpTo(kSparkSpreadX);
       const int spreadY = RandomUpTo(kSparkSpreadY);
       SpawnEfect(ListEnd::Front, kSparkEffect, kSparkX - spreadX, kSparkY - spreadY, kSparkZ);
-      PlaySe(kSeThunder);
+      PlaySe(kSeCannon);
     }
     if (FramesPassed(p, kSparkFrames)) {
       StoryFloor(590);
@@ -404,7 +404,7 @@ int RunEvent086(C_kikuo& p) {
   return 1;
 }
 
-// Map 243, the amusement park's gate.
+// Map 243, the amusement park.
 int RunEvent089(C_kikuo& p) {
   if (g_eventId != 89) return 0;
   if (p.eventStep == kStepFirst) {
@@ -429,9 +429,9 @@ int RunEvent089(C_kikuo& p) {
   return 1;
 }
 
-// Map 244, the ghost ship: the friends come up, the ship's figure lifts the
-// player, the battle, the carpenter in the figure's place, the fanfare, and
-// the player vanishes into the light; the story goes on in cut-scene map 408.
+// Map 244, the ghost ship: the friends come up, the battle with the ship's
+// figure, the carpenter in the figure's place, the fanfare, and the player
+// vanishes into the light; the story goes on in cut-scene map 408.
 int RunEvent095(C_kikuo& p) {
   if (g_eventId != 95) return 0;
   if (p.eventStep == kStepFirst) {
@@ -484,9 +484,9 @@ int RunEvent095(C_kikuo& p) {
     StartShake(p, 2, 1, false);
     p.eventStep = 900;
   }
-  // Held up in the air until the figure lets go.
+  // The ground shakes until the figure has come back across (cue 500).
   if (p.eventStep == 900) {
-    CellsOfMemberSheet(p, 0, kFlyingCells, kFlyingCells + 1, 3, AnimPingPong);
+    CellsOfMemberSheet(p, 0, kShakenCells, kShakenCells + 1, 3, AnimPingPong);
     StepShake(p);
     if (CueReached(500)) {
       EndShake(p);
@@ -639,7 +639,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == 3200 && FramesPassed(p, 60)) {
     StoryFloor(620);
     StopBgm();
-    CutTo(p, 408, kTrackCutScene);
+    CutTo(p, 408, kTrackDemonKing);
   }
   return 1;
 }
