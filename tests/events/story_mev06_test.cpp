@@ -190,9 +190,11 @@ TEST_F(StoryMev06, TheRanchSceneShowsTheSignAndOneLineInTheLowerWindow) {
 TEST_F(StoryMev06, ALeaderChangeToTheLeaderChangesNothing) {
   g_leaderVariant = 2;
   StartAt(83, 570, 0);
+  player->halfY = 25;  // no refit of the box either
   Frame();
   EXPECT_EQ(g_controlledMember, 0);
   EXPECT_EQ(g_leaderVariant, 2);
+  EXPECT_EQ(player->halfY, 25);
   StartAt(83, 570, 2);
   Frame();
   EXPECT_EQ(g_controlledMember, 0);
