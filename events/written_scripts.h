@@ -75,6 +75,15 @@ int RunEvent033(C_kikuo& p);
 int RunEvent034(C_kikuo& p);
 int RunEvent037(C_kikuo& p);
 int RunEvent038(C_kikuo& p);
+// Chapter six, progress 480 to 620: the mountain village, the ranch, the
+// train and the amusement park (story_mev06.cpp).
+int RunEvent076(C_kikuo& p);
+int RunEvent077(C_kikuo& p);
+int RunEvent081(C_kikuo& p);
+int RunEvent083(C_kikuo& p);
+int RunEvent086(C_kikuo& p);
+int RunEvent089(C_kikuo& p);
+int RunEvent095(C_kikuo& p);
 // Chapter seven: the clock tower, the cloud village, the shrine's parting and
 // the prison, progress 620 to 690 (story_mev07.cpp).
 int RunEvent097(C_kikuo& p);

@@ -76,8 +76,8 @@ class ScriptRoom : public PlayerRoom {
     }
     return 0;
   }
-  // Frames until the event ends or its map change is queued (the limit when
-  // neither comes). The scene's other participants answer the cues of
+  // Frames until the event ends, its map change is queued or the script
+  // reaches stopAtStep (the limit when none comes). The scene's other participants answer the cues of
   // `cueReplies` (the cue given -> the cue answered), and every battle is won
   // on its next frame; the encounters fought are recorded in `fought`, the keys
   // queued for the lower window (hidden when done) in `lowerKeys`.
@@ -96,7 +96,7 @@ class ScriptRoom : public PlayerRoom {
       }
       if (const auto reply = cueReplies.find(g_eventPhase); reply != cueReplies.end())
         g_eventPhase = reply->second;
-      if (g_eventId == 0 || CountMapChanges() > 0) return frame;
+      if (g_eventId == 0 || CountMapChanges() > 0 || player->eventStep == stopAtStep) return frame;
     }
     return limit;
   }
@@ -131,4 +131,5 @@ class ScriptRoom : public PlayerRoom {
   C_kikuo* player = nullptr;
   std::vector<int> fought;  // the encounters Play won, in order
   std::set<std::string> lowerKeys;
+  int stopAtStep = -1;
 };

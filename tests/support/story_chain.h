@@ -7,7 +7,7 @@
 //
 // Header only: a test program that uses it links playrun_lib (the tools
 // tests do), and its test derives from SampleRunTest (skipped without the
-// sample data). Example:
+// sample data), or from StoryChainTest below. Example:
 //
 //   ChainScene s;
 //   s.map = 115; s.x = 5; s.y = 5; s.z = 5; s.progress = 350;

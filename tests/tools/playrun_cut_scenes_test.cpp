@@ -33,7 +33,7 @@ const CutSceneRun kRuns[] = {
     {403, 360, 5, 700, "", 0, -1, 130, 5, 15, 5, 0},
     {404, 380, 6, 1500, "MEV0407", 0, 10, 129, 8, 2, 7, 0},
     {405, 480, 10, 2000, "MEV0507", 0, 16, 160, 12, 8, 6, 0},
-    {406, 490, 12, 1200, "MEV0601", 0, 7, 204, 15, 7, 9, 0},
+    {406, 490, 12, 2600, "MEV0601", 0, 7, 204, 15, 7, 9, 0},  // and the morning after on 204
     {407, 590, 13, 2600, "MEV0605", 11, 19, 240, 11, 7, 3, 0},
     {408, 620, 17, 2700, "MEV0609", 0, 24, 243, 16, 1, 7, 0},
     {409, 760, 20, 1000, "MEV0801", 1, 6, 334, 8, 16, 12, 4},
@@ -81,7 +81,10 @@ TEST_P(PlayrunCutScene, PlaysItsLinesAndChangesBackToTheStoryMapWithThePartyOnTh
         const std::string key = s["talk"];
         if (std::find(shown.begin(), shown.end(), key) == shown.end()) shown.push_back(key);
       }
-    } else if (arrived.is_null() && frame > changedAt + 30 && s["player"].is_object()) {
+    } else if (arrived.is_null() && frame > changedAt + 30 && s["player"].is_object() &&
+               s["mode"] == 1 && s["eventsSeen"].empty()) {
+      // In play, with no scene running in the frame (one that the arrival
+      // starts has played out).
       arrived = s["player"];
     }
   }

@@ -179,7 +179,7 @@ UP_AREAS = {"13uryama", "71tokei", "72kumoue", "63oyama", "81maojo", "80yogan"}
 # The floor every room is built around: the row whose bottom edge the player
 # stands on, over the whole width and depth of the map. Usually the map's height
 # less 2 (two rows of ground below it); these maps differ.
-FLOORS = {1: 16, 5: 4, 11: 1}
+FLOORS = {1: 16, 5: 4, 11: 1, 204: 11}
 
 
 def floor_row(map_id, size_y):
@@ -384,9 +384,11 @@ ARRIVAL_TILES = [
     # Story scenes that end somewhere else.
     (34, 38, 7, 6), (159, 19, 11, 33), (295, 8, 9, 18), (294, 11, 9, 13), (283, 46, 8, 49),
     (393, 3, 36, 3), (395, 3, 36, 3), (397, 3, 36, 3),
-    # Cells story scenes put the party on before they play: chapter seven's
-    # tower, village, shrine and prison, the reunion (event 109) and the last
-    # battle of the chapter (event 111, before and after the battle).
+    # Cells story scenes put the party on before they play: chapter six's
+    # village, ranch, train and park, chapter seven's tower, village, shrine
+    # and prison, the reunion (event 109) and the last battle of the chapter
+    # (event 111, before and after the battle).
+    (228, 15, 4, 2), (236, 4, 9, 6), (235, 30, 2, 5), (243, 16, 1, 4), (244, 6, 5, 2),
     (283, 51, 8, 4), (287, 16, 9, 21), (293, 9, 9, 7), (312, 8, 10, 2),
     (312, 8, 10, 8), (293, 8, 9, 21), (293, 8, 9, 28),
     # The way back from the cut-scene maps.
