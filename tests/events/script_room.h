@@ -77,8 +77,9 @@ class ScriptRoom : public PlayerRoom {
     return 0;
   }
   // Frames until the event ends, its map change is queued or the script
-  // reaches stopAtStep (the limit when none comes). The scene's other participants answer the cues of
-  // `cueReplies` (the cue given -> the cue answered), and every battle is won
+  // reaches stopAtStep (the limit when none comes). The scene's other
+  // participants answer the cues of `cueReplies` (the cue given -> the cue
+  // answered), and every battle is won
   // on its next frame; the encounters fought are recorded in `fought`, the keys
   // queued for the lower window (hidden when done) in `lowerKeys`.
   int Play(const std::map<int, int>& cueReplies = {}, int limit = 6000) {
