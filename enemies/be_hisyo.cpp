@@ -7,6 +7,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/numeric.h"
 #include "core/obj.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
@@ -290,7 +291,7 @@ void C_beHisyo::StepOrbit() {
   const int a = orbitAngle;
   const int cell = a >= 315 || a < 45 ? 400 : a < 135 ? 403 : a < 225 ? 406 : 409;
   ShowCell(*this, cell);
-  orbitAngle = a + static_cast<int>(moveSpeed);
+  orbitAngle = a + TruncToInt(moveSpeed);
   moveSpeed += kOrbitSpeedUp;
   const C_bPlayer* m = TargetMemberOf(*this);
   if (frameTimer >= kOrbitFrames) {
