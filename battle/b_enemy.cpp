@@ -187,6 +187,10 @@ void C_bEnemy::Update() {
 
 void C_bEnemy::Draw() {
   DrawSprite(image, x, y, z, scale, angle, alpha);
+  DrawAilmentIcon();
+}
+
+void C_bEnemy::DrawAilmentIcon() {
   if (ailment == AilmentNone || hurtStep == 2 || battleState == EnemyActing) return;
   DrawImageRotatedScaled(ScreenFloat(ScreenX(x + iconOffsetX)),
                          ScreenFloat(ScreenY(y - halfY - 5, z)), 1.0, 0.0, ailmentIcon, 1, 0);

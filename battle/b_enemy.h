@@ -29,6 +29,8 @@ class C_bEnemy : public C_bChara {
 
   void Update() override;
   void Draw() override;
+  // The ailment's icon above the enemy, unless it is hurt or acting.
+  void DrawAilmentIcon();
 
   // Slots 9 to 14.
   virtual void Defeat();              // each frame in EnemyDefeat

@@ -5,12 +5,16 @@
 // 2 ms median on one core).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/b_enemy.h"
 #include "battle/battle_globals.h"
 #include "battle/battle_setup.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "enemies/be_denko.h"
 #include "enemies/be_mameido.h"
 #include "enemies/be_miira.h"
 #include "platform/headless.h"
@@ -104,5 +108,36 @@ void BM_MummyDash(benchmark::State& state) {
   ShutdownLibrary();
 }
 BENCHMARK(BM_MummyDash)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Encounter 149, the electric boss's revenge, while its eight glowing balls
+// roll across the field (step 60 of its ball attack): eight blended glows and
+// sprites over the battle.
+void BM_ElectricBallsRoll(benchmark::State& state) {
+  SetUpBattle(149);
+  auto* boss = FirstEnemyOf<C_beDenko>();
+  auto startBalls = [boss] {
+    const int balls[6] = {1, 2, 0, 3, 4, 5};
+    std::copy(std::begin(balls), std::end(balls), boss->patternDeck);
+    boss->actionsPerTurn = 1;
+    // The balls hit hard: the party is kept standing so the battle goes on.
+    for (int c = 0; c < 4; ++c) g_partyRecords[c].hp = 9999;
+    RunActionTo(boss, 60, 0);
+  };
+  startBalls();
+  for (auto _ : state) {
+    if (boss->actionStep != 60) {
+      state.PauseTiming();
+      for (int i = 0; i < 3000 && boss->battleState == EnemyActing; ++i) Frame();
+      boss->battleState = EnemyIdle;
+      startBalls();
+      state.ResumeTiming();
+    }
+    Frame();
+  }
+  state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
+  ClearSceneObjects();
+  ShutdownLibrary();
+}
+BENCHMARK(BM_ElectricBallsRoll)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "core/assets.h"
 #include "core/obj.h"
 #include "enemies/be_atari.h"
+#include "enemies/be_denko.h"
+#include "enemies/be_hisyo.h"
+#include "enemies/be_pieta.h"
 #include "enemies/enemy_family.h"
 #include "ui/efect.h"
 
@@ -105,6 +108,9 @@ constexpr PropKindRow kPropKinds[] = {
     {1, SetUpTrap, StepTrap},
     {2, SetUpDecoy, StepDecoy},
     {4, SetUpFallingProp, StepFallingProp},
+    {5, SetUpDenkoDouble, StepDenkoDouble},
+    {7, SetUpPietaBall, StepPietaBall},
+    {8, SetUpHisyoRunner, StepHisyoRunner},
 };
 
 const PropKindRow* RowOf(int kind) {

@@ -85,30 +85,14 @@ void C_beRanpu::Leap() {
   const DashLook& look = LookFor(positionClass);
   if (actionStep >= 30 && actionStep <= 40)
     SetAnimWindow(*this, look.firstCell, look.firstCell + 2, 5, AnimPingPong);
-  if (actionStep >= 30 && actionStep <= 60) {
-    // The ground keeps rumbling while it stands among the party.
-    if (++rumbleFrames >= kRumbleEvery) {
-      PlaySe(kSeRumble);
-      rumbleFrames = 0;
-    }
-    if (g_screenShakeFrames == 0) g_screenShakeFrames = kShakeFrames;
-  }
+  // The ground keeps rumbling while it stands among the party.
+  if (actionStep >= 30 && actionStep <= 60) TitanRumble(rumbleFrames);
   if (actionStep == 30 && ++frameTimer >= 60) {
     attackDirection = run.attackDirection;
     frameTimer = 0;
     actionStep = 35;
   }
-  if (actionStep == 35) {
-    x += run.windUpX;
-    z += run.windUpZ;
-    if (++frameTimer >= 20) {
-      frameTimer = 0;
-      hostileBoxesActive = 1;
-      walkSteps = 0;
-      PlaySe(kSeDash);
-      actionStep = 40;
-    }
-  }
+  if (actionStep == 35) TitanStepBack(*this, run.windUpX, run.windUpZ);
   if (actionStep == 40) {
     const bool gone = WalkOffScreen(run.walkOff, kDashMargin, kDashSpeedX, kDashSpeedZ);
     ChargeDust(*this, look.dust[0], look.dust[1], look.dust[2], look.dust[3], look.dust[4]);
@@ -119,49 +103,68 @@ void C_beRanpu::Leap() {
     ReEnter(*this);
     actionStep = 60;
   }
-  if (actionStep == 60 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 70;
-  }
+  if (actionStep == 60) HoldThenTurnHome(*this, 60, 70);
   if (actionStep == 70) WalkHome(*this);
 }
 
-void C_beRanpu::Volley() {
-  if (actionStep == 0) {
-    SetPowerPercent(50);
+void C_beRanpu::Volley() { TitanVolley(*this, volleyCount, kShots, 45, kShotSpeed); }
+
+void TitanVolley(C_bEnemy& e, int& volleyCount, int shots, int windUpFrames, double shotSpeed) {
+  if (e.actionStep == 0) {
+    e.SetPowerPercent(50);
     volleyCount = 0;
-    actionStep = 10;
+    e.actionStep = 10;
   }
-  if (actionStep == 10) {
+  if (e.actionStep == 10) {
     if (CountLivingMembers() == 0) {
-      actionStep = 1000;
+      e.actionStep = 1000;
     } else {
-      attackTarget = PickTargetMemberByFormation();
-      frameTimer = 0;
-      actionStep = 20;
+      e.attackTarget = PickTargetMemberByFormation();
+      e.frameTimer = 0;
+      e.actionStep = 20;
     }
   }
-  if (actionStep == 20) {
-    SetAnimWindow(*this, 288, 288, 20, AnimOnce);
-    if (++frameTimer >= 45) actionStep = 30;
+  if (e.actionStep == 20) {
+    SetAnimWindow(e, 288, 288, 20, AnimOnce);
+    if (++e.frameTimer >= windUpFrames) e.actionStep = 30;
   }
-  if (actionStep == 30) {
+  if (e.actionStep == 30) {
     PlaySe(kSeShot);
     // The copy of the stats carries the half power.
-    FireBullet(*this, kBulletShot, FromRight, attackTarget, x - 32, y - 16, z, 0, 0, kShotSpeed);
-    frameTimer = 0;
-    actionStep = 40;
+    FireBullet(e, kBulletShot, FromRight, e.attackTarget, e.x - 32, e.y - 16, e.z, 0, 0,
+               shotSpeed);
+    e.frameTimer = 0;
+    e.actionStep = 40;
   }
-  if (actionStep == 40) {
-    SetAnimWindow(*this, 289, 289, 20, AnimOnce);
-    if (++frameTimer >= 45) actionStep = 50;
+  if (e.actionStep == 40) {
+    SetAnimWindow(e, 289, 289, 20, AnimOnce);
+    if (++e.frameTimer >= windUpFrames) e.actionStep = 50;
   }
-  if (actionStep == 50) actionStep = ++volleyCount < kShots ? 10 : 1000;
-  if (actionStep == 1000) {
-    frameTimer = 0;
-    actionStep = 1010;
+  if (e.actionStep == 50) e.actionStep = ++volleyCount < shots ? 10 : 1000;
+  if (e.actionStep == 1000) {
+    e.frameTimer = 0;
+    e.actionStep = 1010;
   }
-  if (actionStep == 1010 && ++frameTimer >= 60) battleState = ActionDone;
+  if (e.actionStep == 1010 && ++e.frameTimer >= 60) e.battleState = ActionDone;
+}
+
+void TitanStepBack(C_bEnemy& e, double dx, double dz) {
+  e.x += dx;
+  e.z += dz;
+  if (++e.frameTimer < 20) return;
+  e.frameTimer = 0;
+  e.hostileBoxesActive = 1;
+  e.walkSteps = 0;
+  PlaySe(kSeDash);
+  e.actionStep = 40;
+}
+
+void TitanRumble(int& rumbleFrames) {
+  if (++rumbleFrames >= kRumbleEvery) {
+    PlaySe(kSeRumble);
+    rumbleFrames = 0;
+  }
+  if (g_screenShakeFrames == 0) g_screenShakeFrames = kShakeFrames;
 }
 
 void C_beRanpu::SetPose(int pose) { SetPoseRanpu(*this, pose); }

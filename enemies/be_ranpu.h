@@ -27,3 +27,14 @@ class C_beRanpu : public C_bEnemy {
 
 // The poses of the Titan, shared with its later return.
 void SetPoseRanpu(C_bEnemy& e, int pose);
+// The volley of the Titan and of its return, at half power: a shot of kind
+// 7 at shotSpeed at the member chosen by formation, each after windUpFrames,
+// until shots are fired or nobody is left standing; 60 frames later the
+// action is done.
+void TitanVolley(C_bEnemy& e, int& volleyCount, int shots, int windUpFrames, double shotSpeed);
+// One frame of the Titan's rumble: its sound every fifth frame, and the
+// screen kept shaking.
+void TitanRumble(int& rumbleFrames);
+// Step 35 of the Titan's run: a step of (dx, dz) back each frame for 20
+// frames; then the body turns hostile and the run (step 40) begins.
+void TitanStepBack(C_bEnemy& e, double dx, double dz);

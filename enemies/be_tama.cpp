@@ -383,7 +383,7 @@ void FlyBallistic(C_beTama& b) {
   b.ApplyGravity();
 }
 
-// A hit that lasts three frames where it is put (kinds 17, 19, 22).
+// A hit that lasts three frames where it is put (kinds 17, 19, 22, 31).
 void FlyBrief(C_beTama& b) {
   if (++b.frameTimer >= 3) b.lifeState = 2;
 }
@@ -586,6 +586,29 @@ void SetUpDropHit(C_beTama& b) {
   b.attackEffect = AttackScatter;
 }
 
+// Kind 30: the clown's thrown ball along its row, which weakens.
+void SetUpClownBall(C_beTama& b) {
+  SetSize(b, 7, 7, 7, 10);
+  b.image = SheetCell(Sheet::ObjectSmall, 208);
+  b.attackAilment = AilmentWeak;
+  b.attackAilmentChance = 50;
+  b.moveSpeed = 9;
+}
+void FlyClownBall(C_beTama& b) {
+  b.x -= b.moveSpeed;
+  SetAnimWindow(b, 208, 209, 5, AnimLoop);
+  b.image = SheetCell(Sheet::ObjectSmall, b.StepAnimation());
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
+// Kind 31: the returned Titan's slam on the member, which may make it faint.
+void SetUpSlamHit(C_beTama& b) {
+  SetSize(b, 12, 12, 12, 10);
+  b.castsShadow = 0;
+  b.attackAilment = AilmentFaint;
+  b.attackAilmentChance = 50;
+}
+
 constexpr BulletKindRow kBulletKinds[] = {
     {2, SetUpRing, FlyRing},
     {3, SetUpSpell, FlySpell},
@@ -609,6 +632,8 @@ constexpr BulletKindRow kBulletKinds[] = {
     {21, SetUpShell, FlyShell},
     {22, SetUpDropHit, FlyBrief},
     {23, SetUpBlock, FlyBlock},
+    {30, SetUpClownBall, FlyClownBall},
+    {31, SetUpSlamHit, FlyBrief},
     {35, SetUpCatch, FlyCatch},
 };
 

@@ -5,10 +5,12 @@
 #include "enemies/be_baramu.h"
 #include "enemies/be_bumeran.h"
 #include "enemies/be_daina.h"
+#include "enemies/be_denko.h"
 #include "enemies/be_ganman.h"
 #include "enemies/be_guppy.h"
 #include "enemies/be_haikan.h"
 #include "enemies/be_haniwa.h"
+#include "enemies/be_hisyo.h"
 #include "enemies/be_hekiga.h"
 #include "enemies/be_kabotya.h"
 #include "enemies/be_kaguya.h"
@@ -31,8 +33,10 @@
 #include "enemies/be_obake.h"
 #include "enemies/be_oda.h"
 #include "enemies/be_patora.h"
+#include "enemies/be_pieta.h"
 #include "enemies/be_rakugo.h"
 #include "enemies/be_ranpu.h"
+#include "enemies/be_ranpu_b.h"
 #include "enemies/be_samurai.h"
 #include "enemies/be_santa.h"
 #include "enemies/be_sarada.h"
@@ -150,7 +154,7 @@ constexpr EnemyKindRow kKinds[] = {
     K(63),  // C_beGadian
     K(64),  // C_beKeb
     K(65),  // C_bePorisu
-    K(66).Variant(0),  // C_beDenko
+    K(66).Variant(0).Make(MakeVariant<C_beDenko>),  // C_beDenko
     K(67),  // C_beGekikara
     K(68),  // C_beTetumo
     K(69),  // C_beSukopu
@@ -158,13 +162,13 @@ constexpr EnemyKindRow kKinds[] = {
     K(71),  // C_beTuruhasi
     K(72),  // C_beTobi
     K(73),  // C_beTekkotu
-    K(74),  // C_bePieta
-    K(75),  // C_beRanpuB
-    K(76),  // C_beHisyo
+    K(74).Make(MakeEnemy<C_bePieta>),  // C_bePieta
+    K(75).Make(MakeEnemy<C_beRanpuB>),  // C_beRanpuB
+    K(76).Make(MakeEnemy<C_beHisyo>),  // C_beHisyo
     K(77).Variant(0),  // C_beMao
     K(78).Variant(1),  // C_beMao
     K(79),  // C_beRasubosu
-    K(80).Variant(1),  // C_beDenko
+    K(80).Variant(1).Make(MakeVariant<C_beDenko>),  // C_beDenko
 };
 
 static_assert(std::size(kKinds) == kEnemyKindCount);

@@ -208,6 +208,24 @@ constexpr EnemyStatsRow kRows[] = {
     Row("beKurafan", "クラウドファイティング", "ＣｌｏｕｄＦｉｇｈｔｉｎｇ").Level(8)
         .Stats(180, 100, 40, 275, 480).Size(16, 32, 16).Shadow(22, 11, 1)
         .Sprite(Sheet::MobEnemy2, 185),
+    // The electric boss and its revenge, which hits far harder.
+    Row("beDenko", "サンだゆう", "Ｅｌｅｃｔｒｉｃｉｔｙ").Level(9).Stats(3500, 105, 50, 3000, 6000)
+        .Actions(2).Size(24, 50, 24).Shadow(32, 16, 1).Sprite(Sheet::MobEnemy2, 246)
+        .Resist(60, 100, 70, 98).RollCertain().Boss().MultiHitNumbers().NoFirstStrike(),
+    Row("beDenko", "サンだゆう　リベンジ", "Ｒｅ　Ｅｌｅｃｔｒｉｃｉｔｙ").Variant(1).Level(9)
+        .Stats(3500, 800, 50, 10000, 12000).Actions(2).Size(24, 50, 24).Shadow(32, 16, 1)
+        .Sprite(Sheet::MobEnemy2, 246).Resist(60, 100, 70, 98).RollCertain().Boss()
+        .MultiHitNumbers().NoFirstStrike(),
+    // The clown's last character is the kanji for one, not the long-vowel sign.
+    Row("bePieta", "マギ一", "Ｃｌｏｗｎ").Level(10).Stats(500, 90, 75, 4000, 0)
+        .Size(16, 26, 16).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy2, 366)
+        .Resist(60, 100, 70, 98).RollCertain().Boss().MultiHitNumbers().NoFirstStrike(),
+    Row("beRanpuB", "まじんタイタン", "Ｔｉｔａｎ").Level(10).Stats(1800, 160, 80, 4100, 0)
+        .Size(16, 42, 16).Shadow(28, 14, 1).Sprite(Sheet::MobEnemy, 262)
+        .Resist(60, 100, 70, 98).RollCertain().Boss().MultiHitNumbers().NoFirstStrike(),
+    Row("beHisyo", "加東ソレイユ", "Ｋａｔｏｕ").Level(10).Stats(900, 110, 60, 4050, 0)
+        .Size(10, 30, 10).Shadow(10, 5, 1).Sprite(Sheet::MobEnemy2, 420)
+        .Resist(60, 100, 70, 98).RollCertain().Boss().MultiHitNumbers().NoFirstStrike(),
 };
 
 }  // namespace

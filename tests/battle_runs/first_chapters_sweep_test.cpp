@@ -98,6 +98,8 @@ constexpr Encounter kEncounters[] = {
     {108, true, 20, 2, true, true}, {109, true, 20, 2, true}, {110, true, 20, 2, true, true},
     {111, true, 20, 2, true}, {112, true, 20, 2, true, true}, {113, true, 20, 2, true},
     {114, true, 20, 2, true, true}, {123, true, 12, 2, true},
+    // The bosses of kinds 66, 74, 75, 76 and 80.
+    {118, true, 60}, {143, true, 30}, {144, true, 40}, {145, true, 30}, {149, true, 60},
 };
 
 void PrintTo(const Encounter& e, std::ostream* os) { *os << "encounter " << e.id; }
@@ -242,5 +244,53 @@ std::string EncounterName(const ::testing::TestParamInfo<Encounter>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Encounters, FirstChaptersSweep, ::testing::ValuesIn(kEncounters),
                          EncounterName);
+
+// The bosses the story sends one member against alone: the clown (143) meets
+// character 3, the returned Titan (144) character 2 and the secretary (145)
+// character 1. Guarding, that member wins alone without losing HP to a hit
+// that could be guarded; idle at level 1, it loses. By default one seed each
+// way, a different one from boss to boss; BATTLE_RUNS_ALL=1 plays 1..5.
+struct LoneRun {
+  int encounter;
+  int character;
+  int level;  // of the guarded member
+};
+
+constexpr LoneRun kLoneRuns[] = {{143, 3, 45}, {144, 2, 40}, {145, 1, 40}};
+
+void PrintTo(const LoneRun& r, std::ostream* os) {
+  *os << "encounter " << r.encounter << " character " << r.character;
+}
+
+class LoneMemberSweep : public ::testing::TestWithParam<LoneRun> {};
+
+TEST_P(LoneMemberSweep, GuardedWinsUnhurtAndIdleLoses) {
+  const LoneRun r = GetParam();
+  const Encounter asEncounter{r.encounter, true, r.level};
+  for (uint32_t seed = 1; seed <= kSeedCount; ++seed) {
+    for (bool guarded : {true, false}) {
+      if (!Chosen(asEncounter, seed, guarded)) continue;
+      SCOPED_TRACE(::testing::Message() << "encounter " << r.encounter << " seed " << seed
+                                        << (guarded ? " guarded" : " idle"));
+      const Outcome o = Play(r.encounter, seed, guarded ? Policy::Guarded : Policy::Idle,
+                             {{r.character, guarded ? r.level : 1}});
+      ASSERT_GE(o.frames, 0) << "the battle did not end within " << kFrameLimit
+                             << " frames (phase " << o.lastPhase << ")";
+      if (guarded) {
+        EXPECT_TRUE(o.won);
+        EXPECT_EQ(o.guardableHitsTaken, 0) << o.takenFrom;
+      } else {
+        EXPECT_TRUE(o.lost);
+        EXPECT_GT(o.hpLost, 0);
+      }
+    }
+  }
+}
+
+std::string LoneRunName(const ::testing::TestParamInfo<LoneRun>& info) {
+  return "encounter_" + std::to_string(info.param.encounter) + "_alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bosses, LoneMemberSweep, ::testing::ValuesIn(kLoneRuns), LoneRunName);
 
 }  // namespace

@@ -37,6 +37,12 @@ class LaterEnemiesFixture : public FormationEnemies {
   EnemyTrace NextTurn(C_bEnemy& e, int guardInput, int frameCap = 6000);
 };
 
+// Puts the cards on top of an enemy's deck, in drawing order.
+inline void SetDeck(int* deck, std::initializer_list<int> cards) {
+  int i = 0;
+  for (int c : cards) deck[i++] = c;
+}
+
 // The guard input that blocks a hit from that direction (none for others).
 int BlockingInput(int direction);
 // The frame of the first entry into a step; -1 when never entered.

@@ -20,11 +20,6 @@ using YokodunaAndTank = LaterEnemiesFixture;
 constexpr int kGuardSign = 95, kSideSign = 96, kCharacterSign = 97, kPropBurst = 98;
 constexpr int kShell = 21, kDropHit = 22;
 
-void SetDeck(int* deck, std::initializer_list<int> cards) {
-  int i = 0;
-  for (int c : cards) deck[i++] = c;
-}
-
 TEST_F(YokodunaAndTank, BossesBuiltFromTheKindTableCarryTheirRows) {
   const RowCase cases[] = {
       {48, "beSumou", "得川ゲキ安", 5, 1600, 100, 28, 1000, 3600, 20, 38, 20, 28, 10,
