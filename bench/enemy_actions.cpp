@@ -1,6 +1,7 @@
 // The heaviest enemy actions of kinds 45 to 62: the eight samurai of
 // encounter 77 with one of them acting, and the circus tank of encounter 101
-// running over the party with its dust and the shaking screen. One frame of
+// running over the party with its dust and the shaking screen; of the
+// workers, the steel frame's charge among the nine of encounter 140. One frame of
 // the game's own update and draw on the headless back end (target: 2 ms
 // median on one core).
 #include <benchmark/benchmark.h>
@@ -42,15 +43,32 @@ void KeepActing(C_bEnemy& e, void (*beforeAction)(C_bEnemy&)) {
   e.battleState = EnemyTurnStart;
 }
 
+void RunFrame() {
+  SceneUpdate();
+  SceneDraw();
+  ReapDeadObjects();
+}
+
+// With measuredStep given, only the frames of the action in that step are
+// measured; the frames before it run untimed.
 void RunActionFrames(benchmark::State& state, int encounter, int slot,
-                     void (*beforeAction)(C_bEnemy&)) {
+                     void (*beforeAction)(C_bEnemy&), int measuredStep = -1) {
   SetUpBattle(encounter);
   C_bEnemy* e = GetBattleEnemy(slot);
+  const auto outside = [&] {
+    return measuredStep >= 0 && (e->battleState != EnemyActing || e->actionStep != measuredStep);
+  };
   for (auto _ : state) {
     KeepActing(*e, beforeAction);
-    SceneUpdate();
-    SceneDraw();
-    ReapDeadObjects();
+    if (outside()) {
+      state.PauseTiming();
+      while (outside()) {
+        KeepActing(*e, beforeAction);
+        RunFrame();
+      }
+      state.ResumeTiming();
+    }
+    RunFrame();
   }
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   ClearSceneObjects();
@@ -65,7 +83,15 @@ void RunOver(C_bEnemy& e) {
 }
 void BM_TankRunOver(benchmark::State& state) { RunActionFrames(state, 101, 4, RunOver); }
 
+// The steel-frame worker's charge with its dust among the nine workers of
+// encounter 140.
+void BM_NineWorkersCharge(benchmark::State& state) {
+  constexpr int kChargeStep = 30;
+  RunActionFrames(state, 140, 4, nullptr, kChargeStep);
+}
+
 BENCHMARK(BM_EightSamurai)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_TankRunOver)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NineWorkersCharge)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

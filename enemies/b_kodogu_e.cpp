@@ -11,6 +11,7 @@
 #include "enemies/be_denko.h"
 #include "enemies/be_hisyo.h"
 #include "enemies/be_pieta.h"
+#include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "ui/efect.h"
 
@@ -104,11 +105,45 @@ void StepFallingProp(C_bKodoguE& p, C_bEnemy& owner) {
   if (++p.frameTimer >= kLife) p.lifeState = 2;
 }
 
+// Kind 6: the pickaxe worker's pickaxe, dropped from high above in front of
+// it, its picture the side of the blow. When the owner's swing comes down
+// (step 50) it launches the blow: from the side along the owner's direction,
+// or the strong blow from above with three sparks.
+void SetUpPickaxe(C_bKodoguE& p, C_bEnemy& owner) {
+  p.halfX = p.halfY = p.halfZ = 16;
+  p.shadowSize = 40;
+  p.shadowDepth = 28;
+  p.shadowKind = 2;
+  p.image = SheetCell(Sheet::MobEnemy2, PickaxeBlowCell(owner.attackDirection));
+}
+void StepPickaxe(C_bKodoguE& p, C_bEnemy& owner) {
+  constexpr int kSwingStep = 50, kBulletSide = 28, kBulletStrong = 29, kEfectSpark = 100;
+  p.ApplyGravity();
+  if (p.battleState == 1) {
+    p.lifeState = 2;
+    return;
+  }
+  if (owner.actionStep < kSwingStep) return;
+  if (owner.actionVariant == 0) {
+    SpawnObject(new C_beTama(kBulletSide, owner.attackDirection, owner.attackTarget, 0, 0, 0, 0,
+                             0, p.x, p.y, p.z, owner.stats, 0, 0, 0, 0, 0),
+                ListEnd::Front);
+  } else {
+    SpawnObject(new C_beTama(kBulletStrong, FromAbove, owner.attackTarget, 0, 0, 0, 0, 0, p.x,
+                             p.y, p.z, owner.stats, 0, 0, 0, 0, 0),
+                ListEnd::Front);
+    for (int spark = 0; spark < 3; ++spark)
+      SpawnEfect(ListEnd::Front, kEfectSpark, p.x, p.y, p.z, spark);
+  }
+  p.battleState = 1;
+}
+
 constexpr PropKindRow kPropKinds[] = {
     {1, SetUpTrap, StepTrap},
     {2, SetUpDecoy, StepDecoy},
     {4, SetUpFallingProp, StepFallingProp},
     {5, SetUpDenkoDouble, StepDenkoDouble},
+    {6, SetUpPickaxe, StepPickaxe},
     {7, SetUpPietaBall, StepPietaBall},
     {8, SetUpHisyoRunner, StepHisyoRunner},
 };

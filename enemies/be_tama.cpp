@@ -7,7 +7,9 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/scene.h"
 #include "enemies/enemy_family.h"
+#include "enemies/enemy_moves.h"
 #include "ui/efect.h"
 
 namespace {
@@ -334,6 +336,19 @@ void FlyWeakeningShot(C_beTama& b) {
   if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
 }
 
+// Harmless until it lands: a lob from where it is to the formation's centre
+// at the height aimY, with the gravity and upward speed given.
+void LobAtFormationCentre(C_beTama& b, double aimY, double gravity, double verticalSpeed) {
+  b.hostileBoxesActive = 0;
+  b.aimX = g_formationCenter[0];
+  b.aimZ = g_formationCenter[1];
+  b.aimY = aimY;
+  b.heading = std::atan2(b.aimZ - b.z, b.aimX - b.x);
+  b.gravity = gravity;
+  b.speedY = verticalSpeed;
+  b.moveSpeed = CalcSpdForVy(b.x, b.aimX, b.y, b.aimY, b.z, b.aimZ, gravity, &b);
+}
+
 // Kind 35: the poacher's catch, lobbed into the middle of the party; on
 // landing it turns hostile and runs off in its direction.
 void SetUpCatch(C_beTama& b) {
@@ -343,14 +358,7 @@ void SetUpCatch(C_beTama& b) {
   const int d = b.attackDirection;
   b.angle = d == FromLeft ? 90 : d == FromFront ? 0 : d == FromRight ? 270 : 180;
   b.onHitBehaviour = BulletHarmless;
-  b.hostileBoxesActive = 0;
-  b.aimX = g_formationCenter[0];
-  b.aimZ = g_formationCenter[1];
-  b.aimY = b.FloorLine();
-  b.heading = std::atan2(b.aimZ - b.z, b.aimX - b.x);
-  b.gravity = 0.5;
-  b.speedY = -10;
-  b.moveSpeed = CalcSpdForVy(b.x, b.aimX, b.y, b.aimY, b.z, b.aimZ, 0.5, &b);
+  LobAtFormationCentre(b, b.FloorLine(), 0.5, -10);
 }
 void FlyCatch(C_beTama& b) {
   b.ApplyGravity();
@@ -398,7 +406,8 @@ void SetUpNinjaMissile(C_beTama& b) {
   }
   ThrowAtTarget(b, 0.5, -10);
 }
-void FlyNinjaMissile(C_beTama& b) {
+// Lobbed, until it lands or leaves the view (kinds 16 and 29).
+void FlyLobbedToLanding(C_beTama& b) {
   FlyBallistic(b);
   if (b.OffLeft() || b.OffBottom() || b.Landed()) b.lifeState = 2;
 }
@@ -586,6 +595,149 @@ void SetUpDropHit(C_beTama& b) {
   b.attackEffect = AttackScatter;
 }
 
+// Kind 24: the police officer's shot on the member: faint 75.
+void SetUpPoliceShot(C_beTama& b) {
+  SetSize(b, 12, 12, 12, 10);
+  b.castsShadow = 0;
+  b.attackAilment = AilmentFaint;
+  b.attackAilmentChance = 75;
+}
+
+// Kind 25: the curry's drop. It hangs where it was sent for a second, then
+// falls onto the member.
+void SetUpCurryDrop(C_beTama& b) {
+  SetSize(b, 8, 8, 8, 8);
+  b.image = SheetCell(Sheet::MobEnemy2, 260);
+  ThrowAtTarget(b, 2, -30);
+}
+void FlyCurryDrop(C_beTama& b) {
+  constexpr int kWait = 60, kSeFall = 2;
+  if (b.battleState == 0) {
+    if (++b.frameTimer >= kWait) {
+      PlaySe(kSeFall);
+      g_screenShakeFrames = 5;
+      b.battleState = 1;
+    }
+  } else {
+    FlyBallistic(b);
+  }
+  if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;
+}
+
+// Kind 26: the iron moai's second body. It side-steps to the back edge of the
+// party area, turns harmful there and charges on to the left, weakening every
+// member it crosses.
+void SetUpSecondBody(C_beTama& b) {
+  SetSize(b, 15, 23, 10, 44);
+  b.shadowDepth = 32;
+  b.shadowKind = 2;
+  b.image = SheetCell(Sheet::MobEnemy2, 268);
+  b.onHitBehaviour = BulletFliesOn;
+  b.attackAilment = AilmentWeak;
+  b.attackAilmentChance = 50;
+  b.attackTarget = 99;
+  b.moveSpeed = b.d1;
+  b.hostileBoxesActive = 0;
+  b.depthBias = 24;
+}
+void FlySecondBody(C_beTama& b) {
+  constexpr double kSideStep = 16, kEdgeDepth = 48;
+  const double edge = g_formationCenter[1] + kEdgeDepth;
+  if (b.z < edge) {
+    b.z += kSideStep;
+    if (b.z >= edge) {
+      b.z = edge;
+      b.hostileBoxesActive = 1;
+    }
+  } else {
+    b.x -= b.moveSpeed;
+  }
+  ++b.walkSteps;
+  ChargeDust(b);
+  if (b.OffLeft()) b.lifeState = 2;
+}
+
+// Kind 27: the spanner, spinning. From the right it flies straight, from above
+// it is lobbed; from the left it flies harmless over the member, lands behind
+// it and bounces back, harmful now.
+void SetUpSpanner(C_beTama& b) {
+  SetSize(b, 10, 10, 10, 10);
+  b.image = SheetCell(Sheet::MobEnemy2, 287);
+  if (b.attackDirection == FromAbove) {
+    ThrowAtTarget(b, 0.5, -9);
+  } else if (b.attackDirection == FromLeft) {
+    b.hostileBoxesActive = 0;
+    b.speedY = -9;
+  }
+}
+void FlySpanner(C_beTama& b) {
+  constexpr int kSeBounce = 85;
+  b.angle += 45;
+  if (b.angle >= 360) b.angle = 0;
+  bool landedForGood = false;
+  if (b.attackDirection == FromRight) {
+    b.x -= 6;
+  } else if (b.attackDirection == FromAbove) {
+    FlyBallistic(b);
+    landedForGood = b.Landed();
+  } else {
+    b.ApplyGravity();
+    if (b.battleState == 0) {
+      b.x -= 4;
+      if (b.Landed()) {
+        PlaySe(kSeBounce);
+        b.hostileBoxesActive = 1;
+        b.speedY = -6;
+        b.battleState = 1;
+      }
+    } else {
+      b.x += 4;
+      landedForGood = b.Landed();
+    }
+  }
+  if (landedForGood || b.OffLeft() || b.OffBottom()) b.lifeState = 2;
+}
+
+// Kind 28: the pickaxe's blow from the side. It springs from where the pickaxe
+// struck into the middle of the party and, once there, hops on through it in
+// its direction, harmful now.
+void SetUpPickaxeBlow(C_beTama& b) {
+  SetSize(b, 14, 14, 14, 40);
+  b.shadowDepth = 28;
+  b.shadowKind = 2;
+  b.image = SheetCell(Sheet::MobEnemy2, PickaxeBlowCell(b.attackDirection));
+  b.onHitBehaviour = BulletHarmless;
+  LobAtFormationCentre(b, b.y, 1, -15);
+}
+void FlyPickaxeBlow(C_beTama& b) {
+  constexpr int kSeLand = 28;
+  b.ApplyGravity();
+  if (b.battleState == 0) {
+    b.x += std::cos(b.heading) * b.moveSpeed;
+    b.z += std::sin(b.heading) * b.moveSpeed;
+    if (b.Landed()) {
+      PlaySe(kSeLand);
+      g_screenShakeFrames = 5;
+      b.speedY = -6;
+      b.hostileBoxesActive = 1;
+      b.gravity = 0.5;
+      b.moveSpeed = 5;
+      b.battleState = 1;
+    }
+  } else {
+    RunInDirection(b);
+    if (b.Landed()) b.speedY = -6;
+  }
+  if (OffAnyEdge(b)) b.lifeState = 2;
+}
+
+// Kind 29: the pickaxe's strong blow, lobbed onto the member from above.
+void SetUpStrongBlow(C_beTama& b) {
+  SetSize(b, 10, 10, 10, 12);
+  b.image = SheetCell(Sheet::MobEnemy2, 331);
+  ThrowAtTarget(b, 1, -18);
+}
+
 // Kind 30: the clown's thrown ball along its row, which weakens.
 void SetUpClownBall(C_beTama& b) {
   SetSize(b, 7, 7, 7, 10);
@@ -624,7 +776,7 @@ constexpr BulletKindRow kBulletKinds[] = {
     {13, SetUpPartner, FlyPartner},
     {14, SetUpMoonShot, FlyMoonShot},
     {15, SetUpWeakeningShot, FlyWeakeningShot},
-    {16, SetUpNinjaMissile, FlyNinjaMissile},
+    {16, SetUpNinjaMissile, FlyLobbedToLanding},
     {17, SetUpPunch, FlyBrief},
     {18, SetUpTotem, FlyTotem},
     {19, SetUpSplash, FlyBrief},
@@ -632,6 +784,12 @@ constexpr BulletKindRow kBulletKinds[] = {
     {21, SetUpShell, FlyShell},
     {22, SetUpDropHit, FlyBrief},
     {23, SetUpBlock, FlyBlock},
+    {24, SetUpPoliceShot, FlyBrief},
+    {25, SetUpCurryDrop, FlyCurryDrop},
+    {26, SetUpSecondBody, FlySecondBody},
+    {27, SetUpSpanner, FlySpanner},
+    {28, SetUpPickaxeBlow, FlyPickaxeBlow},
+    {29, SetUpStrongBlow, FlyLobbedToLanding},
     {30, SetUpClownBall, FlyClownBall},
     {31, SetUpSlamHit, FlyBrief},
     {35, SetUpCatch, FlyCatch},
@@ -687,4 +845,14 @@ bool C_beTama::OffTop() const { return ScreenYOf(*this) + 4 * (halfY + halfZ) < 
 bool C_beTama::OffBottom() const { return ScreenYOf(*this) - 4 * (halfY + halfZ) > 384; }
 bool C_beTama::Landed() const {
   return groundOffset + groundY - halfY - 1 <= y && speedY >= 0;
+}
+
+int PickaxeBlowCell(int direction) {
+  switch (direction) {
+    case FromLeft: return 327;
+    case FromFront: return 328;
+    case FromRight: return 329;
+    case FromBehind: return 330;
+    default: return 327;
+  }
 }

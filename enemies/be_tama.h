@@ -34,3 +34,7 @@ class C_beTama : public C_bChara {
   int effectCounter = 0;
   double pushSpeed = 0;
 };
+
+// The picture of the pickaxe and of its blow from the side, by the blow's
+// direction.
+int PickaxeBlowCell(int direction);

@@ -6,7 +6,9 @@
 #include "enemies/be_bumeran.h"
 #include "enemies/be_daina.h"
 #include "enemies/be_denko.h"
+#include "enemies/be_gadian.h"
 #include "enemies/be_ganman.h"
+#include "enemies/be_gekikara.h"
 #include "enemies/be_guppy.h"
 #include "enemies/be_haikan.h"
 #include "enemies/be_haniwa.h"
@@ -14,6 +16,7 @@
 #include "enemies/be_hekiga.h"
 #include "enemies/be_kabotya.h"
 #include "enemies/be_kaguya.h"
+#include "enemies/be_keb.h"
 #include "enemies/be_kigurumi.h"
 #include "enemies/be_kobura.h"
 #include "enemies/be_kohi.h"
@@ -34,6 +37,7 @@
 #include "enemies/be_oda.h"
 #include "enemies/be_patora.h"
 #include "enemies/be_pieta.h"
+#include "enemies/be_porisu.h"
 #include "enemies/be_rakugo.h"
 #include "enemies/be_ranpu.h"
 #include "enemies/be_ranpu_b.h"
@@ -47,19 +51,25 @@
 #include "enemies/be_sitake.h"
 #include "enemies/be_sorry.h"
 #include "enemies/be_sukaru.h"
+#include "enemies/be_sukopu.h"
 #include "enemies/be_sumou.h"
+#include "enemies/be_supana.h"
 #include "enemies/be_syuten.h"
 #include "enemies/be_taihouman.h"
 #include "enemies/be_takenoko.h"
 #include "enemies/be_taketyan.h"
 #include "enemies/be_tankoro.h"
+#include "enemies/be_tekkotu.h"
 #include "enemies/be_tengu.h"
 #include "enemies/be_test.h"
+#include "enemies/be_tetumo.h"
+#include "enemies/be_tobi.h"
 #include "enemies/be_tokei.h"
 #include "enemies/be_tokitome.h"
 #include "enemies/be_toreja.h"
 #include "enemies/be_totemu.h"
 #include "enemies/be_totigi.h"
+#include "enemies/be_turuhasi.h"
 #include "enemies/be_uni.h"
 #include "enemies/be_wakame.h"
 #include "enemies/be_zutoruta.h"
@@ -151,17 +161,17 @@ constexpr EnemyKindRow kKinds[] = {
     K(60).Make(MakeEnemy<C_beSarada>),  // C_beSarada
     K(61).Make(MakeEnemy<C_beMegane>),  // C_beMegane
     K(62).Make(MakeEnemy<C_beKurafan>),  // C_beKurafan
-    K(63),  // C_beGadian
-    K(64),  // C_beKeb
-    K(65),  // C_bePorisu
+    K(63).Make(MakeEnemy<C_beGadian>),  // C_beGadian
+    K(64).Make(MakeEnemy<C_beKeb>),  // C_beKeb
+    K(65).Make(MakeEnemy<C_bePorisu>),  // C_bePorisu
     K(66).Variant(0).Make(MakeVariant<C_beDenko>),  // C_beDenko
-    K(67),  // C_beGekikara
-    K(68),  // C_beTetumo
-    K(69),  // C_beSukopu
-    K(70),  // C_beSupana
-    K(71),  // C_beTuruhasi
-    K(72),  // C_beTobi
-    K(73),  // C_beTekkotu
+    K(67).Make(MakeEnemy<C_beGekikara>),  // C_beGekikara
+    K(68).Make(MakeEnemy<C_beTetumo>),  // C_beTetumo
+    K(69).Make(MakeEnemy<C_beSukopu>),  // C_beSukopu
+    K(70).Make(MakeEnemy<C_beSupana>),  // C_beSupana
+    K(71).Make(MakeEnemy<C_beTuruhasi>),  // C_beTuruhasi
+    K(72).Make(MakeEnemy<C_beTobi>),  // C_beTobi
+    K(73).Make(MakeEnemy<C_beTekkotu>),  // C_beTekkotu
     K(74).Make(MakeEnemy<C_bePieta>),  // C_bePieta
     K(75).Make(MakeEnemy<C_beRanpuB>),  // C_beRanpuB
     K(76).Make(MakeEnemy<C_beHisyo>),  // C_beHisyo

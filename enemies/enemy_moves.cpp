@@ -43,7 +43,7 @@ void AimBesideTarget(C_bEnemy& e) {
   HeadToward(e, e.aimX, e.aimZ);
 }
 
-void ChargeDust(C_bEnemy& e, double d1, double d2, double d3, double d4, double d5) {
+void ChargeDust(C_chara& e, double d1, double d2, double d3, double d4, double d5) {
   if (e.walkSteps % kDustEvery != 0) return;
   SpawnObject(new C_efect(kDustEfect, 0, 0, 0, 0, e.x, e.y + e.halfY, e.z, d1, d2, d3, d4, d5),
               ListEnd::Front);
@@ -260,4 +260,21 @@ void HoldThenTurnHome(C_bEnemy& e, int frames, int homeStep) {
   e.depthBias = 0;
   StartWalkHome(e);
   e.actionStep = homeStep;
+}
+
+void SetOffBesideTarget(C_bEnemy& e, double gap) {
+  const C_bPlayer* m = TargetMemberOf(e);
+  SetOffToward(e, m->x + m->halfX + gap, m->z);
+}
+
+bool ChargeOn(C_bEnemy& e, bool endBelowView, double dust2, double dust3) {
+  constexpr int kChargeLimit = 300;
+  constexpr double kBelowViewMargin = 64;
+  ++e.walkSteps;
+  ChargeDust(e, 0.15, dust2, dust3);
+  const bool below =
+      endBelowView && e.y - e.z - g_cameraY + g_cameraZ - kBelowViewMargin > 384;
+  if (!OffViewLeft(e) && !below && e.walkSteps <= kChargeLimit) return false;
+  ReEnter(e);
+  return true;
 }

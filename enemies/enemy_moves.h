@@ -23,8 +23,8 @@ bool TalkFinished(C_bEnemy& e);
 // aimX, aimZ beside the target member: 128 to its right when it stands at
 // battle position 2, else 32 to the left of the enemy itself; heading toward it.
 void AimBesideTarget(C_bEnemy& e);
-// A puff of dust (effect kind 77) at the enemy's feet, every 8th step of a charge.
-void ChargeDust(C_bEnemy& e, double d1 = 0.15, double d2 = 1.0, double d3 = -1.0,
+// A puff of dust (effect kind 77) at its feet, every 8th step of a charge.
+void ChargeDust(C_chara& e, double d1 = 0.15, double d2 = 1.0, double d3 = -1.0,
                 double d4 = 0.003, double d5 = 0.1);
 
 // The charge left the view on the left.
@@ -131,3 +131,13 @@ void WalkHomeThenRest(C_bEnemy& e, int turnStep, int restFrames);
 // passed, the enemy is drawn at its own depth again and turns home, going on
 // at homeStep (where WalkHome brings it back).
 void HoldThenTurnHome(C_bEnemy& e, int frames, int homeStep);
+
+// The start of the walk up beside the member: the home point where the enemy
+// stands, the aim point gap pixels right of the target member's right side at
+// its depth, heading toward it.
+void SetOffBesideTarget(C_bEnemy& e, double gap);
+// One frame of a charge after the caller's move: a step counted, a puff of
+// dust every 8th step, and the end once it is past the left of the view or has
+// run 300 steps (or, with endBelowView, has gone below the bottom edge); then
+// it re-enters beyond the right edge and the answer is true.
+bool ChargeOn(C_bEnemy& e, bool endBelowView = false, double dust2 = 1.0, double dust3 = -1.0);

@@ -208,6 +208,30 @@ constexpr EnemyStatsRow kRows[] = {
     Row("beKurafan", "クラウドファイティング", "ＣｌｏｕｄＦｉｇｈｔｉｎｇ").Level(8)
         .Stats(180, 100, 40, 275, 480).Size(16, 32, 16).Shadow(22, 11, 1)
         .Sprite(Sheet::MobEnemy2, 185),
+    Row("beGadian", "ガーディアン", "Ｇｕａｒｄｉａｎ").Level(8).Stats(150, 86, 48, 270, 500)
+        .Size(16, 38, 16).Shadow(16, 8, 1).Sprite(Sheet::MobEnemy2, 201),
+    Row("beKeb", "ハイテクけいびロボ", "ＳｅｃｕｒｉｔｙＲｏｂｏｔ").Level(8)
+        .Stats(145, 100, 42, 285, 510).Size(12, 28, 12).Shadow(30, 15, 2)
+        .Sprite(Sheet::MobEnemy2, 216),
+    Row("bePorisu", "セクシーポリス", "Ｐｏｌｉｃｅ").Level(8).Stats(140, 85, 40, 270, 490)
+        .Size(16, 35, 16).Shadow(20, 10, 1).Sprite(Sheet::MobEnemy2, 228),
+    Row("beGekikara", "げきからカレー", "ＳｐｉｃｙＣｕｒｒｙ").Level(9)
+        .Stats(160, 102, 50, 350, 530).Size(16, 16, 16).Shadow(16, 8, 1)
+        .Sprite(Sheet::MobEnemy2, 259),
+    Row("beTetumo", "鉄モアイ", "ＩｒｏｎＭｏａｉ").Level(9).Stats(155, 95, 100, 350, 510)
+        .Size(15, 23, 10).Shadow(44, 32, 2).Sprite(Sheet::MobEnemy2, 262),
+    Row("beSukopu", "スコップ社員", "Ｓｃｏｏｐ").Level(10).Stats(150, 120, 80, 380, 540)
+        .Size(12, 30, 12).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy2, 273),
+    Row("beSupana", "スパナ社員", "Ｓｐａｎｎｅｒ").Level(10).Stats(170, 100, 90, 360, 530)
+        .Size(12, 30, 12).Shadow(12, 6, 1).Sprite(Sheet::MobEnemy2, 292),
+    Row("beTuruhasi", "つるはし社員", "Ｐｉｃｋａｘｅ").Level(10).Stats(135, 115, 75, 370, 550)
+        .Size(12, 30, 12).Shadow(14, 7, 1).Sprite(Sheet::MobEnemy2, 316),
+    Row("beTobi", "とびしょく社員", "Ｓｔｅｅｐｌｅｊａｃｋ").Level(10)
+        .Stats(145, 130, 76, 390, 560).Size(12, 31, 12).Shadow(12, 6, 1)
+        .Sprite(Sheet::MobEnemy2, 340),
+    Row("beTekkotu", "てっこつ社員", "ＳｔｅｅｌＦｒａｍｅ").Level(10)
+        .Stats(140, 150, 78, 400, 570).Size(16, 32, 12).Shadow(18, 9, 1)
+        .Sprite(Sheet::MobEnemy2, 353),
     // The electric boss and its revenge, which hits far harder.
     Row("beDenko", "サンだゆう", "Ｅｌｅｃｔｒｉｃｉｔｙ").Level(9).Stats(3500, 105, 50, 3000, 6000)
         .Actions(2).Size(24, 50, 24).Shadow(32, 16, 1).Sprite(Sheet::MobEnemy2, 246)

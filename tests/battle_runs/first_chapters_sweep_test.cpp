@@ -1,7 +1,8 @@
 // The battles of the first chapters (encounters 0..23, 141 and 142) and of the
-// middle chapters (24..65) and of the enemies of kinds 45 to 62 (66..114 and
-// 123) played to their end through the real frame loop with playrun's bots,
-// two ways:
+// middle chapters (24..65), of the enemies of kinds 45 to 62 (66..114 and
+// 123), of kinds 63 to 65, 67 to 73 (115..117, 119..122, 124..140) and of the
+// bosses of kinds 66 and 74 to 76 (118, 143..145, 149) played
+// to their end through the real frame loop with playrun's bots, two ways:
 //   - guarded: the party attacks and the guard bot blocks every hit it can;
 //     the party wins and takes no damage from a hit that could be guarded;
 //   - unguarded: nobody guards and the party does nothing of use, so the
@@ -53,6 +54,9 @@ struct Encounter {
   // By default only one run: guarded where guardedByDefault, else unguarded.
   bool oneRun = false;
   bool guardedByDefault = false;
+  // The idle party's first character: the police of 117 never shoot
+  // character 1, so their idle party is one without it.
+  int idleFirst = 0;
 };
 
 constexpr Encounter kEncounters[] = {
@@ -98,6 +102,17 @@ constexpr Encounter kEncounters[] = {
     {108, true, 20, 2, true, true}, {109, true, 20, 2, true}, {110, true, 20, 2, true, true},
     {111, true, 20, 2, true}, {112, true, 20, 2, true, true}, {113, true, 20, 2, true},
     {114, true, 20, 2, true, true}, {123, true, 12, 2, true},
+    // Kinds 63 to 65, 67 and 68, and the workers (69 to 73). The idle party of
+    // 117 stands without character 1, whom the police never shoot. The
+    // encounters of one kind play both ways; the mixed ones one way each.
+    {115, true, 50}, {116, true, 50}, {117, true, 50, 2, false, false, 2},
+    {119, true, 50}, {120, true, 50}, {121, true, 50, 2, true, true},
+    {122, true, 50, 2, true}, {124, true, 50}, {125, true, 50},
+    {126, true, 50}, {127, true, 50}, {128, true, 50},
+    {129, true, 50, 2, true, true}, {130, true, 50, 2, true}, {131, true, 50, 2, true, true},
+    {132, true, 50, 2, true}, {133, true, 50, 2, true, true}, {134, true, 50, 2, true},
+    {135, true, 50, 2, true, true}, {136, true, 50, 2, true}, {137, true, 50, 2, true, true},
+    {138, true, 50, 2, true}, {139, true, 50, 2, true, true}, {140, true, 60},
     // The bosses of kinds 66, 74, 75, 76 and 80.
     {118, true, 60}, {143, true, 30}, {144, true, 40}, {145, true, 30}, {149, true, 60},
 };
@@ -209,7 +224,7 @@ TEST_P(FirstChaptersSweep, GuardedWinsUnhurtAndUnguardedLosesWhereItCan) {
   const std::vector<PlayrunPartyMember> party = {{0, e.level}, {1, e.level}, {2, e.level},
                                                  {3, e.level}};
   std::vector<PlayrunPartyMember> weakParty;
-  for (int c = 0; c < e.idleMembers; ++c) weakParty.push_back({c, 1});
+  for (int c = e.idleFirst; c < e.idleFirst + e.idleMembers; ++c) weakParty.push_back({c, 1});
   for (uint32_t seed = 1; seed <= kSeedCount; ++seed) {
     for (bool guarded : {true, false}) {
       if (!Chosen(e, seed, guarded)) continue;

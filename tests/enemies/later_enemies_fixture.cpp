@@ -44,6 +44,13 @@ EnemyTrace LaterEnemiesFixture::NextTurn(C_bEnemy& e, int guardInput, int frameC
   return RunTurn(e, guardInput, frameCap);
 }
 
+EnemyTrace LaterEnemiesFixture::NextTurn(C_bEnemy& e, const GuardPolicy& guardInput,
+                                         int frameCap) {
+  Settle();
+  e.battleState = EnemyIdle;
+  return RunTurn(e, guardInput, frameCap);
+}
+
 int BlockingInput(int direction) {
   switch (direction) {
     case FromRight: return GuardInputRight;

@@ -35,6 +35,7 @@ class LaterEnemiesFixture : public FormationEnemies {
   void ExpectRow(const RowCase& c);
   // Runs the enemy's next turn from idle.
   EnemyTrace NextTurn(C_bEnemy& e, int guardInput, int frameCap = 6000);
+  EnemyTrace NextTurn(C_bEnemy& e, const GuardPolicy& guardInput, int frameCap = 6000);
 };
 
 // Puts the cards on top of an enemy's deck, in drawing order.

@@ -99,7 +99,7 @@ TEST_F(PlayrunBattle, AGuardedWinPaysAndGoesBackToTheField) {
 }
 
 TEST_F(PlayrunBattle, AWeakPartyThatDoesNothingLosesToTheGameOverMap) {
-  ASSERT_EQ(RunPlayrun(Options("battle:140:99", "0:1", {"none"}, 700), &message_), PlayrunFramesRan)
+  ASSERT_EQ(RunPlayrun(Options("battle:140:99", "0:1", {"none"}, 1500), &message_), PlayrunFramesRan)
       << message_;
   const auto log = StateLog();
   EXPECT_EQ(log.back()["map"], 411);

@@ -62,7 +62,7 @@ TEST_F(PlayrunMemberBots, AttackBotWinsWithTheWholeParty) {
 // Against enemies that cannot fall, every member attacks in every turn; each
 // attack must land with the best timing its game has.
 TEST_F(PlayrunMemberBots, AttackBotPlaysEveryNormalAttackForItsBestTiming) {
-  PlayrunOptions o = Options("battle:140", "0:40,1:40,2:40,3:40", {"attack", "guard"}, 5000);
+  PlayrunOptions o = Options("battle:140", "0:40,1:40,2:40,3:40", {"attack", "guard"}, 9000);
   int attacks[4] = {}, best[4] = {};
   int lastState[4] = {};
   int bestSeen[4] = {};
