@@ -1,6 +1,9 @@
 // The cast table of the ending roll: the sixteen panels (their widths and
 // the frames between their starts) and every sprite on them with its label,
 // one row per entry in panel order and, within a panel, in drawing order.
+// The party's names are written full-width as everywhere else in the game:
+// the large font reads two bytes a character and would show nothing of a
+// half-width name.
 #include <array>
 #include <span>
 
@@ -72,7 +75,7 @@ constexpr CastRow kCast[] = {
     // 0: the cast title.
     {0, 0, -10, 0, kTextOnly, "キャスト", "", "Ｃａｓｔ", ""},
     // 1: party member 0.
-    {1, 0, 0, 35, Cycle(kRud, 20, 284, 285, 286, 287), "rud", "", "Ｎａｂｅｏ", ""},
+    {1, 0, 0, 35, Cycle(kRud, 20, 284, 285, 286, 287), "ｒｕｄ", "", "Ｎａｂｅｏ", ""},
     // 2: the king's court and the first village.
     {2, -70, 0, 37, Cycle(kVillager, 20, 504, 505, 506, 505), "おうさま", "", "ＫＩＮＧ", ""},
     {2, 70, 0, 37, Cycle(kVillager, 20, 496, 497), "シズカニーひめ", "", "Ｐｒｉｎｃｅｓｓ", ""},
@@ -100,7 +103,7 @@ constexpr CastRow kCast[] = {
     Extra(3, -210, 64, Cycle(kVillager, 20, 120, 121, 122, 121)),
     {3, 230, -64, 50, Still(kMob2, 481), "魔法の", "じゅうたーん", "Ｃａｒｐｅｔ", ""},
     // 4: party member 1.
-    {4, 0, 0, 33, Cycle(kGirl, 20, 0, 1, 2, 1), "duv", "", "Ｋｉｒｅｍｉ", ""},
+    {4, 0, 0, 33, Cycle(kGirl, 20, 0, 1, 2, 1), "ｄｕｖ", "", "Ｋｉｒｅｍｉ", ""},
     // 5
     {5, 0, -130, 50, Still(kMob, 127), "ゴーストキング", "", "ＧｈｏｓｔＫｉｎｇ", ""},
     {5, -176, -70, 20, Cycle(kMob, 20, 76, 77), "猛獣王バラム", "", "Ｂａｌａｍ", ""},
@@ -113,7 +116,7 @@ constexpr CastRow kCast[] = {
     Extra(5, 270, 13, Cycle(kVillager, 20, 400, 401)),
     Extra(5, 270, 113, Cycle(kVillager, 20, 132, 133, 134, 133)),
     // 6: party member 2.
-    {6, 0, 0, 48, Cycle(kMazin, 30, 281, 282), "zuro", "", "Ｚｉｎｐａｔｉ", ""},
+    {6, 0, 0, 48, Cycle(kMazin, 30, 281, 282), "ｚｕｒｏ", "", "Ｚｉｎｐａｔｉ", ""},
     // 7: the entries at x 112 and 176 share one name, split across their labels.
     {7, 0, 0, 30, Still(kVillager, 429), "ジニアス先生", "", "Ｇｅｎｉｕｓ", ""},
     {7, -144, -96, 50, Cycle(kMob, 10, 276, 277, 278, 277), "タイタン", "", "Ｔｉｔａｎ", ""},
@@ -139,13 +142,13 @@ constexpr CastRow kCast[] = {
     Extra(8, 196, -130, Cycle(kVillager, 20, 168, 169, 170, 169)),
     Extra(8, 316, -130, Cycle(kVillager, 20, 204, 205, 206, 205)),
     // 9: party member 3.
-    {9, 0, 0, 38, Cycle(kBaker, 5, 215, 216), "vodez", "", "Ｐｉｅｒｒｅ", ""},
+    {9, 0, 0, 38, Cycle(kBaker, 5, 215, 216), "ｖｏｄｅｚ", "", "Ｐｉｅｒｒｅ", ""},
     // 10
     {10, 0, -112, 53, Cycle(kLarge, 5, 60, 61, 62, 61), "とくがわゲキヤス", "", "Ｙｏｋｏｄｕｎａ", ""},
     {10, -160, -112, 37, Cycle(kVillager, 20, 300, 301, 302, 301), "かねもち", "", "Ｒｉｃｈ", ""},
     {10, 160, -107, 32, Cycle(kMob2, 20, 486, 487), "通行止めマン", "", "ＲｏａｄＣｌｏｓｅｄ", "Ｍａｎ"},
-    {10, -100, 0, 35, Cycle(kVillager, 20, 276, 277, 278, 277), "vodezのよめ", "", "Ｗｉｆｅ", ""},
-    {10, 100, -5, 40, Cycle(kVillager, 20, 288, 289, 290, 289), "vodezのむすこ", "", "Ｓｏｎ", ""},
+    {10, -100, 0, 35, Cycle(kVillager, 20, 276, 277, 278, 277), "ｖｏｄｅｚのよめ", "", "Ｗｉｆｅ", ""},
+    {10, 100, -5, 40, Cycle(kVillager, 20, 288, 289, 290, 289), "ｖｏｄｅｚのむすこ", "", "Ｓｏｎ", ""},
     {10, 0, 120, 32, Still(kMob, 482), "ちくりんちくりんハチクのいきおい梅にウグイス竹に",
      "トラめでたいものは松竹梅パンダパンダパンダのこう", "ＦｏｒｅｓｔＴａｋｅＢａｍｂｏｏＢｏｂ", ""},
     Extra(10, -235, -65, Cycle(kVillager, 20, 240, 241, 242, 241)),

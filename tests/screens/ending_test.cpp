@@ -3,6 +3,8 @@
 // side record, and Action, read only at the very end, leading to the title.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "core/assets.h"
@@ -102,6 +104,51 @@ TEST_F(Ending, APanelStillOnScreenAfterThirtySixHundredFramesIsDone) {
   while (e.panels[3].state != PanelFinished && e.rollFrameCounter < 20000) e.Update();
   EXPECT_EQ(e.rollFrameCounter, 1964 + 3599);
   EXPECT_GT(e.panels[3].x, 0);
+}
+
+// The labels under a sprite: the lines of the language in use, each centred
+// on the sprite at 20 pixels a full-width character, line 2 twenty pixels
+// under line 1. The magic carpet of panel 3, alone on screen at roll frame
+// 3000, has two Japanese lines and one English one.
+TEST_F(Ending, TheLabelsShowTheLinesOfTheLanguageInUseCentredUnderTheirSprite) {
+  C_ending e;
+  UpdateUntil(e, EndingRolling);
+  while (e.rollFrameCounter < 3000) e.Update();
+  const EndingPanel& panel = e.panels[3];
+  ASSERT_EQ(panel.state, PanelScrolling);
+  const EndingEntry& carpet = panel.entries[7];
+  ASSERT_EQ(carpet.english1, std::string("Ｃａｒｐｅｔ"));
+  const double centre = panel.x + carpet.x;
+  const double line1 = std::floor(192 + carpet.y + carpet.labelOffset + 10);  // glyph centres
+  struct Case {
+    int language;
+    int line1Glyphs, line2Glyphs;
+  };
+  const Case kCases[] = {{0, 3, 6}, {1, 6, 0}};
+  HeadlessRecordDraws(true);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("language " + std::to_string(c.language));
+    g_language = c.language;
+    HeadlessClearLogs();
+    e.Draw();
+    int onLine1 = 0, onLine2 = 0;
+    double firstX = 1e9;
+    for (const RecordedCall& call : HeadlessDrawLog()) {
+      if (call.op != "DrawImageRotatedScaled" || std::abs(call.a - centre) > 80) continue;
+      if (call.b == line1) {
+        ++onLine1;
+        firstX = std::min(firstX, call.a);
+      }
+      onLine2 += call.b == line1 + 20;
+    }
+    EXPECT_EQ(onLine1, c.line1Glyphs);
+    EXPECT_EQ(onLine2, c.line2Glyphs);
+    // Three or six characters: the first glyph's centre 30 or 60 pixels left
+    // of the sprite's, plus half a glyph.
+    EXPECT_EQ(firstX, std::floor(centre - 10 * c.line1Glyphs + 10));
+  }
+  HeadlessRecordDraws(false);
+  g_language = 0;
 }
 
 TEST_F(Ending, TheThankYouSceneWalksInCheersPosesAndDropsItsLine) {
