@@ -272,8 +272,18 @@ TEST_F(Ending, NoButtonSkipsAnyPartOfTheEnding) {
 
 // The ending the room's object makes, in the frame loop: a held Action does
 // not count, nor do other buttons; a press leads to the title with the title
-// music, and a second press adds nothing.
-TEST_F(Ending, OnlyActionInTheLastStateLeadsBackToTheTitle) {
+// music, and a second press adds nothing. The new title shows the clear.
+TEST_F(Ending, OnlyActionInTheLastStateLeadsBackToTheTitleWhichShowsTheClear) {
+  SaveRecord game;
+  game.saveId = 777;
+  game.startMap = 2;
+  game.storyProgress = 810;
+  WriteRecord("data/savedata002.dat", PackSaveRecord(game));
+  WriteRecord("data/subdata002.dat", PackSlotSideRecord({777, 0, 1}));
+  g_saveSlot = 2;
+  g_saveId = 777;
+  g_assistUsed = 1;
+  g_clearGrade = 0;
   EnterMap(410);
   C_ending* e = FindObject<C_ending>();
   ASSERT_NE(e, nullptr);
@@ -310,9 +320,13 @@ TEST_F(Ending, OnlyActionInTheLastStateLeadsBackToTheTitle) {
 
   ASSERT_TRUE(RunUntilMap(0, 600));
   ASSERT_TRUE(RunFrames(3));
-  EXPECT_NE(FindObject<C_title>(), nullptr);
+  const C_title* title = FindObject<C_title>();
+  ASSERT_NE(title, nullptr);
   EXPECT_EQ(FindObject<C_ending>(), nullptr);
   EXPECT_EQ(g_currentBgm, 0);
+  EXPECT_EQ(title->GetSlotSideRecord(2).clearGrade, 1);
+  EXPECT_EQ(title->clearBadge[2], 1);  // cleared, with help
+  EXPECT_EQ(title->clearBadge[0], 0);
 }
 
 }  // namespace
