@@ -113,14 +113,22 @@ void PlaySe(int effect) {
   StartSoundPlayback(g_seHandles[effect], 1, 1);
 }
 
-void PlayBgm(int track) {
+namespace {
+
+// mode: 3 looped, 1 once.
+void StartTrack(int track, int mode) {
   if (!IsTrack(track)) return;
   if (IsTrack(g_currentBgm)) StopSoundPlayback(g_bgmHandles[g_currentBgm]);
   g_currentBgm = track;
   // A volume of 0 still starts the track, silently, so raising the volume later is heard.
   SetSoundVolume(g_bgmVolume, g_bgmHandles[track]);
-  StartSoundPlayback(g_bgmHandles[track], 3, 1);
+  StartSoundPlayback(g_bgmHandles[track], mode, 1);
 }
+
+}  // namespace
+
+void PlayBgm(int track) { StartTrack(track, 3); }
+void PlayBgmOnce(int track) { StartTrack(track, 1); }
 
 void StopBgm() {
   if (!IsTrack(g_currentBgm)) return;

@@ -13,6 +13,8 @@ void PlaySe(int effect);
 // Switches the music to a track, looped from the start (the same track
 // restarts); an index outside 0..46 changes nothing.
 void PlayBgm(int track);
+// The same, played once to its end and then silent (the ending's two tracks).
+void PlayBgmOnce(int track);
 void StopBgm();
 
 // The handle of a cell of a sheet, or g_blankImage for a cell beyond it.

@@ -32,6 +32,7 @@
 #include "field/toroko.h"
 #include "field/ufo_arm.h"
 #include "platform/platform.h"
+#include "screens/ending.h"
 #include "screens/gameover.h"
 #include "screens/omise.h"
 #include "screens/pause_menu.h"
@@ -94,9 +95,11 @@ void MakeFieldPlayer(double x, double y, double z) {
 void MakeSnow(double, double, double) { SpawnObject(new C_ame(), ListEnd::Front); }
 void MakeWaves(double, double y, double) { SpawnObject(new C_namisei(y), ListEnd::Front); }
 
-// The title of map 0 and the game-over screen of map 411 place themselves.
+// The title of map 0, the ending of map 410 and the game-over screen of map
+// 411 place themselves.
 void MakeTitle(double, double, double) { SpawnObject(new C_title(), ListEnd::Front); }
 void MakeGameover(double, double, double) { SpawnObject(new C_gameover(), ListEnd::Front); }
+void MakeEnding(double, double, double) { SpawnObject(new C_ending(), ListEnd::Front); }
 
 void MakeVillager(int number, double x, double y, double z) {
   SpawnObject(new C_murabito(number, x, y, z), ListEnd::Front);
@@ -207,7 +210,7 @@ constexpr FieldObjectNameRow kNames[] = {
     N("dmpri", [](double x, double y, double z) { Efect(162, 0, x + 16, y, z); }, [] { return g_storyProgress < 670; }),
     N("dokasen", [](double x, double y, double z) { Gimmick(15, 0, 0, 0, x, y, z); }, [] { return g_eventFlags[13] == 0; }),
     N("dokasen2", [](double x, double y, double z) { Gimmick(15, 1, 0, 0, x, y, z); }, [] { return g_eventFlags[49] == 0; }),
-    N("ending", []([[maybe_unused]] double x, [[maybe_unused]] double y, [[maybe_unused]] double z) { SpawnStandIn("C_ending", "ending", {}, {}); }),
+    N("ending", MakeEnding),
     N("evkd001", [](double x, double y, double z) { Actor(0, 0, x, y, z); Actor(1, 0, x, y, z); }, [] { return g_storyProgress < 10; }),
     N("evkd002", [](double x, double y, double z) { Actor(2, 0, x + 16, y, z); Actor(3, 0, x - 64, y - 112, z); Actor(4, 0, x + 16, y - 384, z - 64); }, [] { return g_storyProgress < 30; }),
     N("evkd003", [](double x, double y, double z) { Actor(5, 0, x + 16, y, z); Actor(6, 0, x + 16, y, z + 144); Actor(7, 0, x + 320, y, z + 48); Actor(8, 0, x - 320, y, z - 132); Actor(9, 0, -64, y, z - 168); }, [] { return g_storyProgress < 40; }),

@@ -193,7 +193,7 @@ TEST_F(PlayrunTest, SameSeedAndButtonsGiveByteIdenticalFramesAndStateLogs) {
   for (const auto& [key, value] : log[0].items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "map", "progress", "mode", "player",
                                             "battle", "event", "talk", "money", "boat", "cartRide",
-                                            "eventPhase", "eventStep", "eventsSeen",
+                                            "ending", "eventPhase", "eventStep", "eventsSeen",
                                             "fieldEnemies", "party", "pause", "rhythm", "roomObjects",
                                             "shop",
                                             "test_parity"}));
