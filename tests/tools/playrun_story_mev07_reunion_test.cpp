@@ -46,7 +46,9 @@ TEST_F(StoryMev07ReunionRun, TheChainFrom690To740) {
       {{110}, "map:287:16:10:12:710", -1, "0:50,1:50,2:50,3:50", 900, 720, {287}},
       // Past the line of the trigger: the scene starts on arrival, and its
       // map change starts event 112 on map 283.
-      {{111, 112}, "map:293:9:10:8:720", -1, "0:60,1:60,2:60,3:60", 19500, 740, {293, 283}},
+      // The electric boss of the battle takes some 18,000 frames even at
+      // level 99.
+      {{111, 112}, "map:293:9:10:8:720", -1, "0:99,1:99,2:99,3:99", 25500, 740, {293, 283}},
   };
   int progress = 690;
   for (const Scene& sc : scenes) {
@@ -85,6 +87,7 @@ TEST_F(StoryMev07ReunionRun, TheChainFrom690To740) {
     EXPECT_GT(r.eventEndFrame, 0);
     EXPECT_EQ(r.finalEvent, 0);
     EXPECT_EQ(r.progress, sc.floor);
+    ASSERT_FALSE(floors.empty());
     EXPECT_EQ(floors.back(), sc.floor);
     EXPECT_TRUE(partyOfTheStory);
     if (sc.floor == 740) {
