@@ -7,6 +7,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "enemies/be_tama_rasubosu.h"
 #include "enemies/enemy_family.h"
 #include "ui/efect.h"
 
@@ -413,8 +414,8 @@ void SetUpPunch(C_beTama& b) {
   b.attackEffect = AttackScatter;
 }
 
-// Moves moveSpeed a frame in its direction: 4 toward the camera, 1 to the
-// left, 2 away from the camera, any other to the right.
+}  // namespace
+
 void RunInDirection(C_beTama& b) {
   switch (b.attackDirection) {
     case FromBehind: b.z -= b.moveSpeed; break;
@@ -427,6 +428,8 @@ void RunInDirection(C_beTama& b) {
 bool OffAnyEdge(const C_beTama& b) {
   return b.OffLeft() || b.OffRight() || b.OffTop() || b.OffBottom();
 }
+
+namespace {
 
 // Kind 18: a totem of the totem pole, dropped beside its character. It lands,
 // waits, hops twice, then waits p1 x 30 frames (its place among the three)
@@ -609,6 +612,9 @@ constexpr BulletKindRow kBulletKinds[] = {
     {21, SetUpShell, FlyShell},
     {22, SetUpDropHit, FlyBrief},
     {23, SetUpBlock, FlyBlock},
+    {32, SetUpCirclingShot, FlyCirclingShot},
+    {33, SetUpDropFromAbove, FlyDropFromAbove},
+    {34, SetUpAilmentShot, FlyAilmentShot},
     {35, SetUpCatch, FlyCatch},
 };
 

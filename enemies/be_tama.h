@@ -34,3 +34,8 @@ class C_beTama : public C_bChara {
   int effectCounter = 0;
   double pushSpeed = 0;
 };
+
+// Moves moveSpeed a frame in the bullet's direction: 4 toward the camera, 1 to
+// the left, 2 away from the camera, any other to the right.
+void RunInDirection(C_beTama& b);
+bool OffAnyEdge(const C_beTama& b);

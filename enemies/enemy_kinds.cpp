@@ -20,6 +20,7 @@
 #include "enemies/be_makenai.h"
 #include "enemies/be_mameido.h"
 #include "enemies/be_manmosu.h"
+#include "enemies/be_mao.h"
 #include "enemies/be_megane.h"
 #include "enemies/be_metoro.h"
 #include "enemies/be_miira.h"
@@ -33,6 +34,7 @@
 #include "enemies/be_patora.h"
 #include "enemies/be_rakugo.h"
 #include "enemies/be_ranpu.h"
+#include "enemies/be_rasubosu.h"
 #include "enemies/be_samurai.h"
 #include "enemies/be_santa.h"
 #include "enemies/be_sarada.h"
@@ -161,9 +163,9 @@ constexpr EnemyKindRow kKinds[] = {
     K(74),  // C_bePieta
     K(75),  // C_beRanpuB
     K(76),  // C_beHisyo
-    K(77).Variant(0),  // C_beMao
-    K(78).Variant(1),  // C_beMao
-    K(79),  // C_beRasubosu
+    K(77).Variant(0).Make(MakeVariant<C_beMao>),  // C_beMao
+    K(78).Variant(1).Make(MakeVariant<C_beMao>),  // C_beMao
+    K(79).Make(MakeEnemy<C_beRasubosu>),  // C_beRasubosu
     K(80).Variant(1),  // C_beDenko
 };
 

@@ -10,6 +10,7 @@
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "ui/efect.h"
+#include "ui/seni_feedio.h"
 
 namespace {
 constexpr int kDustEfect = 77;
@@ -256,4 +257,10 @@ void HoldThenTurnHome(C_bEnemy& e, int frames, int homeStep) {
   e.depthBias = 0;
   StartWalkHome(e);
   e.actionStep = homeStep;
+}
+
+void LeaveBattleAsWon() {
+  g_battleResult = 1;
+  g_musicAfterBattle = -1;
+  LeaveBattle();
 }

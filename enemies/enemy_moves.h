@@ -127,3 +127,8 @@ void WalkHomeThenRest(C_bEnemy& e, int turnStep, int restFrames);
 // passed, the enemy is drawn at its own depth again and turns home, going on
 // at homeStep (where WalkHome brings it back).
 void HoldThenTurnHome(C_bEnemy& e, int frames, int homeStep);
+
+// The final boss's way out of the battle in place of the victory: the battle
+// counts as won, no music follows it, and LeaveBattle's one transition takes
+// the party back to the field.
+void LeaveBattleAsWon();
