@@ -390,13 +390,19 @@ void C_bEnemy::DefeatBurst() {
   defeatTimer = 0;
 }
 
-void C_bEnemy::Defeat() {
-  SetPose(PoseDefeated);
+void C_bEnemy::StepDefeatToBurst() {
   if (defeatStep <= 1) {
     StepDefeatShake();
   } else if (defeatStep == 2) {
     DefeatBurst();
     defeatStep = 3;
+  }
+}
+
+void C_bEnemy::Defeat() {
+  SetPose(PoseDefeated);
+  if (defeatStep <= 2) {
+    StepDefeatToBurst();
   } else if (defeatStep == 3) {
     if (++defeatTimer >= kDefeatHoldFrames) {
       paused = 1;

@@ -273,11 +273,8 @@ void C_beMao::Defeat() {
     return;
   }
   SetPose(PoseDefeated);
-  if (defeatStep <= 1) {
-    StepDefeatShake();
-  } else if (defeatStep == 2) {
-    DefeatBurst();
-    defeatStep = 3;
+  if (defeatStep <= 2) {
+    StepDefeatToBurst();
   } else if (defeatStep == 3 && ++defeatTimer >= kDefeatHoldFrames) {
     defeatStep = 9999;
     LeaveBattleAsWon();
