@@ -29,7 +29,8 @@ constexpr PoseWindows kPoses = {{80, 80, 20, AnimOnce}, {82, 82, 20, AnimOnce},
 struct StrikeSide {
   int attackDirection, windUpCell, strikeCell;
 };
-constexpr StrikeSide kStrikeSides[3] = {{FromAbove, 83, 84}, {FromRight, 87, 88}, {FromFront, 85, 86}};
+constexpr StrikeSide kStrikeSides[3] = {
+    {FromAbove, 83, 84}, {FromRight, 87, 88}, {FromFront, 85, 86}};
 
 void WalkWindow(C_chara& c) { SetAnimWindow(c, 70, 72, 10, AnimPingPong); }
 }  // namespace

@@ -179,9 +179,10 @@ Outcome Play(int encounter, uint32_t seed, Policy policy,
       out.lastPhase = m->phase;
       out.victoryShown |= m->phase == PhaseVictory;
     }
-    for (const C_obj* o : g_liveObjectList)
-      if (const auto* t = dynamic_cast<const C_SeniFeedio*>(o); t && t->mode == TransitionLeaveBattle)
-        leaves.insert(o->objectId);
+    for (const C_obj* o : g_liveObjectList) {
+      const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
+      if (t != nullptr && t->mode == TransitionLeaveBattle) leaves.insert(o->objectId);
+    }
     for (int c = 0; c < 4; ++c) {
       if (g_partyRecords[c].hp < lastHp[c]) out.hpLost += lastHp[c] - g_partyRecords[c].hp;
       lastHp[c] = g_partyRecords[c].hp;

@@ -411,7 +411,8 @@ TEST_F(LastForm, FourShotsEachCarryAnAilmentDrawnFromAllFour) {
       EXPECT_EQ(s.direction, SideAttackDirection(g_battlePosition[s.target]));
     }
     // The first leaves at once, the others about a second apart.
-    for (size_t i = 1; i < shots.size(); ++i) EXPECT_NEAR(shots[i].frame - shots[i - 1].frame, 60, 1);
+    for (size_t i = 1; i < shots.size(); ++i)
+      EXPECT_NEAR(shots[i].frame - shots[i - 1].frame, 60, 1);
     for (const TraceContact& c : t.contacts) {
       EXPECT_EQ(c.ailmentChance, 75);
       EXPECT_EQ(c.powerPercent, 50);
