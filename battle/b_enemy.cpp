@@ -385,18 +385,28 @@ void C_bEnemy::StepDefeatShake() {
   }
 }
 
-void C_bEnemy::Defeat() {
-  SetPose(PoseDefeated);
+void C_bEnemy::DefeatBurst() {
+  PlaySe(5);
+  g_screenShakeFrames = 10;
+  castsShadow = 0;
+  SpawnAfterimage(*this);
+  for (int i = 0; i < 16; ++i) SpawnDebris(*this, i % 8);
+  defeatTimer = 0;
+}
+
+void C_bEnemy::StepDefeatToBurst() {
   if (defeatStep <= 1) {
     StepDefeatShake();
   } else if (defeatStep == 2) {
-    PlaySe(5);
-    g_screenShakeFrames = 10;
-    castsShadow = 0;
-    SpawnAfterimage(*this);
-    for (int i = 0; i < 16; ++i) SpawnDebris(*this, i % 8);
-    defeatTimer = 0;
+    DefeatBurst();
     defeatStep = 3;
+  }
+}
+
+void C_bEnemy::Defeat() {
+  SetPose(PoseDefeated);
+  if (defeatStep <= 2) {
+    StepDefeatToBurst();
   } else if (defeatStep == 3) {
     if (++defeatTimer >= kDefeatHoldFrames) {
       paused = 1;

@@ -37,6 +37,11 @@ class C_bEnemy : public C_bChara {
   // Defeat steps 0 and 1 that every enemy shares: the 60-frame shake in place,
   // after which defeatStep is 2.
   void StepDefeatShake();
+  // Defeat step 2 that every enemy shares: the burst (sound, screen shake, no
+  // shadow, the afterimage and sixteen debris pieces); the timer restarts.
+  void DefeatBurst();
+  // Defeat steps 0 to 2: the shake, then the burst; defeatStep is 3 after it.
+  void StepDefeatToBurst();
   virtual void BeginTurn();           // once per action: choose the attack and target
   virtual void Act() {}               // each frame in EnemyActing; ends with ActionDone
   virtual void SetPose(int pose);     // EnemyPose

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "enemies/be_tama_rasubosu.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "ui/efect.h"
@@ -422,8 +423,8 @@ void SetUpPunch(C_beTama& b) {
   b.attackEffect = AttackScatter;
 }
 
-// Moves moveSpeed a frame in its direction: 4 toward the camera, 1 to the
-// left, 2 away from the camera, any other to the right.
+}  // namespace
+
 void RunInDirection(C_beTama& b) {
   switch (b.attackDirection) {
     case FromBehind: b.z -= b.moveSpeed; break;
@@ -436,6 +437,8 @@ void RunInDirection(C_beTama& b) {
 bool OffAnyEdge(const C_beTama& b) {
   return b.OffLeft() || b.OffRight() || b.OffTop() || b.OffBottom();
 }
+
+namespace {
 
 // Kind 18: a totem of the totem pole, dropped beside its character. It lands,
 // waits, hops twice, then waits p1 x 30 frames (its place among the three)
@@ -792,6 +795,9 @@ constexpr BulletKindRow kBulletKinds[] = {
     {29, SetUpStrongBlow, FlyLobbedToLanding},
     {30, SetUpClownBall, FlyClownBall},
     {31, SetUpSlamHit, FlyBrief},
+    {32, SetUpCirclingShot, FlyCirclingShot},
+    {33, SetUpDropFromAbove, FlyDropFromAbove},
+    {34, SetUpAilmentShot, FlyAilmentShot},
     {35, SetUpCatch, FlyCatch},
 };
 

@@ -38,3 +38,7 @@ class C_beTama : public C_bChara {
 // The picture of the pickaxe and of its blow from the side, by the blow's
 // direction.
 int PickaxeBlowCell(int direction);
+// Moves moveSpeed a frame in the bullet's direction: 4 toward the camera, 1 to
+// the left, 2 away from the camera, any other to the right.
+void RunInDirection(C_beTama& b);
+bool OffAnyEdge(const C_beTama& b);

@@ -120,3 +120,8 @@ void SetPoseWindow(C_chara& c, int pose, const PoseWindows& w) {
     default: SetAnimWindow(c, w.other); break;
   }
 }
+
+void TakeOwnersStats(C_bChara& object, const C_bEnemy& owner) {
+  object.updatePriority = owner.updatePriority + 1;
+  object.stats = owner.stats;
+}

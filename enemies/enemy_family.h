@@ -59,3 +59,7 @@ struct PoseWindows {
 };
 void SetAnimWindow(C_chara& c, const AnimWindow& w);
 void SetPoseWindow(C_chara& c, int pose, const PoseWindows& w);
+
+// An attack object that an enemy makes: it updates right after its owner and
+// strikes with a copy of the owner's stats (attack, level, power, fixed damage).
+void TakeOwnersStats(C_bChara& object, const C_bEnemy& owner);

@@ -25,6 +25,7 @@
 #include "enemies/be_makenai.h"
 #include "enemies/be_mameido.h"
 #include "enemies/be_manmosu.h"
+#include "enemies/be_mao.h"
 #include "enemies/be_megane.h"
 #include "enemies/be_metoro.h"
 #include "enemies/be_miira.h"
@@ -41,6 +42,7 @@
 #include "enemies/be_rakugo.h"
 #include "enemies/be_ranpu.h"
 #include "enemies/be_ranpu_b.h"
+#include "enemies/be_rasubosu.h"
 #include "enemies/be_samurai.h"
 #include "enemies/be_santa.h"
 #include "enemies/be_sarada.h"
@@ -175,9 +177,9 @@ constexpr EnemyKindRow kKinds[] = {
     K(74).Make(MakeEnemy<C_bePieta>),  // C_bePieta
     K(75).Make(MakeEnemy<C_beRanpuB>),  // C_beRanpuB
     K(76).Make(MakeEnemy<C_beHisyo>),  // C_beHisyo
-    K(77).Variant(0),  // C_beMao
-    K(78).Variant(1),  // C_beMao
-    K(79),  // C_beRasubosu
+    K(77).Variant(0).Make(MakeVariant<C_beMao>),  // C_beMao
+    K(78).Variant(1).Make(MakeVariant<C_beMao>),  // C_beMao
+    K(79).Make(MakeEnemy<C_beRasubosu>),  // C_beRasubosu
     K(80).Variant(1).Make(MakeVariant<C_beDenko>),  // C_beDenko
 };
 

@@ -10,6 +10,7 @@
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "ui/efect.h"
+#include "ui/seni_feedio.h"
 
 namespace {
 constexpr int kDustEfect = 77;
@@ -277,4 +278,10 @@ bool ChargeOn(C_bEnemy& e, bool endBelowView, double dust2, double dust3) {
   if (!OffViewLeft(e) && !below && e.walkSteps <= kChargeLimit) return false;
   ReEnter(e);
   return true;
+}
+
+void LeaveBattleAsWon() {
+  g_battleResult = 1;
+  g_musicAfterBattle = -1;
+  LeaveBattle();
 }

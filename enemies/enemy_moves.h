@@ -141,3 +141,8 @@ void SetOffBesideTarget(C_bEnemy& e, double gap);
 // run 300 steps (or, with endBelowView, has gone below the bottom edge); then
 // it re-enters beyond the right edge and the answer is true.
 bool ChargeOn(C_bEnemy& e, bool endBelowView = false, double dust2 = 1.0, double dust3 = -1.0);
+
+// The final boss's way out of the battle in place of the victory: the battle
+// counts as won, no music follows it, and LeaveBattle's one transition takes
+// the party back to the field.
+void LeaveBattleAsWon();

@@ -51,6 +51,7 @@ struct RowBuilder {
   constexpr RowBuilder& MultiHitNumbers() { r.showMultiHitNumbers = 1; return *this; }
   constexpr RowBuilder& NoFirstStrike() { r.allowFirstStrike = 0; return *this; }
   constexpr RowBuilder& RollCertain() { r.rollCertainAilments = 1; return *this; }
+  constexpr RowBuilder& NoHpLoss() { r.noHpLoss = 1; return *this; }
   constexpr operator EnemyStatsRow() const { return r; }
 };
 
@@ -249,6 +250,16 @@ constexpr EnemyStatsRow kRows[] = {
         .Resist(60, 100, 70, 98).RollCertain().Boss().MultiHitNumbers().NoFirstStrike(),
     Row("beHisyo", "加東ソレイユ", "Ｋａｔｏｕ").Level(10).Stats(900, 110, 60, 4050, 0)
         .Size(10, 30, 10).Shadow(10, 5, 1).Sprite(Sheet::MobEnemy2, 420)
+    // The final boss. Its first form cannot be beaten in its first battle.
+    Row("beMao", "大魔王", "Ｓａｔａｎ").Level(10).Stats(2500, 160, 90, 0, 0)
+        .Size(16, 50, 16).Shadow(22, 11, 1).Sprite(Sheet::EnemyLarge, 80)
+        .Resist(60, 100, 70, 98).RollCertain().Boss().MultiHitNumbers().NoFirstStrike()
+        .NoHpLoss(),
+    Row("beMao", "大魔王", "Ｓａｔａｎ").Variant(1).Level(10).Stats(2500, 160, 90, 0, 0)
+        .Actions(2).Size(16, 50, 16).Shadow(22, 11, 1).Sprite(Sheet::EnemyLarge, 80)
+        .Resist(60, 100, 70, 98).RollCertain().Boss().MultiHitNumbers().NoFirstStrike(),
+    Row("beRasubosu", "大魔王", "Ｓａｔａｎ").Level(10).Stats(5000, 180, 110, 0, 0).Actions(2)
+        .Size(32, 50, 24).Shadow(40, 20, 1).Sprite(Sheet::EnemyLarge, 94)
         .Resist(60, 100, 70, 98).RollCertain().Boss().MultiHitNumbers().NoFirstStrike(),
 };
 

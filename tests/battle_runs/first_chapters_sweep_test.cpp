@@ -1,8 +1,9 @@
 // The battles of the first chapters (encounters 0..23, 141 and 142) and of the
 // middle chapters (24..65), of the enemies of kinds 45 to 62 (66..114 and
-// 123), of kinds 63 to 65, 67 to 73 (115..117, 119..122, 124..140) and of the
-// bosses of kinds 66 and 74 to 76 (118, 143..145, 149) played
-// to their end through the real frame loop with playrun's bots, two ways:
+// 123), of kinds 63 to 65, 67 to 73 (115..117, 119..122, 124..140), of the
+// bosses of kinds 66 and 74 to 76 (118, 143..145, 149) and of the final boss
+// (146..148) played to their end through the real frame loop with playrun's
+// bots, two ways:
 //   - guarded: the party attacks and the guard bot blocks every hit it can;
 //     the party wins and takes no damage from a hit that could be guarded;
 //   - unguarded: nobody guards and the party does nothing of use, so the
@@ -19,12 +20,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/battle_globals.h"
+#include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -32,6 +35,7 @@
 #include "platform/platform.h"
 #include "support/game_fixture.h"
 #include "tools/playrun/battle.h"
+#include "ui/seni_feedio.h"
 
 namespace {
 
@@ -57,6 +61,10 @@ struct Encounter {
   // The idle party's first character: the police of 117 never shoot
   // character 1, so their idle party is one without it.
   int idleFirst = 0;
+  int frameLimit = kFrameLimit;
+  // The boss ends the battle itself: no victory phase, one way out, and no
+  // music on the field after it.
+  bool endsItself = false;
 };
 
 constexpr Encounter kEncounters[] = {
@@ -115,6 +123,14 @@ constexpr Encounter kEncounters[] = {
     {138, true, 50, 2, true}, {139, true, 50, 2, true, true}, {140, true, 60},
     // The bosses of kinds 66, 74, 75, 76 and 80.
     {118, true, 60}, {143, true, 30}, {144, true, 40}, {145, true, 30}, {149, true, 60},
+    // The final boss. Its first form cannot be beaten in encounter 146 and
+    // ends the battle on its fifth turn. The last form of 148 has 5000 HP and
+    // two long actions a turn (its four shots alone hold it some 800 frames),
+    // and its defeat adds some 880 frames: even a party at level 99 needs
+    // about 24,000 frames, so it gets twice the usual frame limit.
+    {146, true, 20, 2, false, false, 0, kFrameLimit, true},
+    {147, true, 99, 2, false, false, 0, kFrameLimit, true},
+    {148, true, 99, 2, false, false, 0, 2 * kFrameLimit, true},
 };
 
 void PrintTo(const Encounter& e, std::ostream* os) { *os << "encounter " << e.id; }
@@ -146,6 +162,9 @@ struct Outcome {
   std::string takenFrom;    // "attacker:direction " per guardable hit taken
   int hitsTaken = 0;
   int lastPhase = -1;       // the controller's phase when the battle was last seen
+  bool victoryShown = false;  // the controller reached its victory phase
+  int leaveTransitions = 0;   // leave-battle transitions made
+  int musicAfter = -2;        // the track playing once the field has faded in
 };
 
 // How the party plays: attack and guard, attack without guarding, or do
@@ -153,7 +172,7 @@ struct Outcome {
 enum class Policy { Guarded, AttackOnly, Idle };
 
 Outcome Play(int encounter, uint32_t seed, Policy policy,
-             const std::vector<PlayrunPartyMember>& party) {
+             const std::vector<PlayrunPartyMember>& party, int frameLimit) {
   Outcome out;
   HeadlessEnable(true);
   SeedRandom(seed);
@@ -168,12 +187,20 @@ Outcome Play(int encounter, uint32_t seed, Policy policy,
   unsigned char wasPending[4] = {};
   int lastHp[4];
   for (int c = 0; c < 4; ++c) lastHp[c] = g_partyRecords[c].hp;
-  for (int frame = 0; frame < kFrameLimit; ++frame) {
+  std::set<int> leaves;
+  for (int frame = 0; frame < frameLimit; ++frame) {
     int held = policy == Policy::Idle ? idle.Buttons(frame) : attack.Buttons(frame);
     if (policy == Policy::Guarded) held |= guard.Buttons(frame);
     for (int b = 0; b < kGameButtonCount; ++b) HeadlessSetKey(g_buttonKeyMap[b], (held >> b) & 1);
     if (!RunOneFrame()) break;
-    if (const C_batoruMaster* m = Controller()) out.lastPhase = m->phase;
+    if (const C_batoruMaster* m = Controller()) {
+      out.lastPhase = m->phase;
+      out.victoryShown |= m->phase == PhaseVictory;
+    }
+    for (const C_obj* o : g_liveObjectList) {
+      const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
+      if (t != nullptr && t->mode == TransitionLeaveBattle) leaves.insert(o->objectId);
+    }
     for (int c = 0; c < 4; ++c) {
       if (g_partyRecords[c].hp < lastHp[c]) out.hpLost += lastHp[c] - g_partyRecords[c].hp;
       lastHp[c] = g_partyRecords[c].hp;
@@ -196,9 +223,14 @@ Outcome Play(int encounter, uint32_t seed, Policy policy,
     }
     if (PlayrunBattleOver()) {
       out.frames = frame;
+      // The field fades in and takes its music (or none).
+      for (int i = 0; i < 120 && RunOneFrame(); ++i) {
+      }
+      out.musicAfter = g_currentBgm;
       break;
     }
   }
+  out.leaveTransitions = static_cast<int>(leaves.size());
   out.won = g_battleResult == 1 && g_currentMap != kGameOverMap;
   out.lost = g_currentMap == kGameOverMap;
   HeadlessReleaseAllKeys();
@@ -234,13 +266,19 @@ TEST_P(FirstChaptersSweep, GuardedWinsUnhurtAndUnguardedLosesWhereItCan) {
                             : e.enemiesCanWin ? Policy::Idle
                                               : Policy::AttackOnly;
       // The idle party is a weak one, so the enemies finish it off quickly.
-      const Outcome o = Play(e.id, seed, policy, policy == Policy::Idle ? weakParty : party);
-      ASSERT_GE(o.frames, 0) << "the battle did not end within " << kFrameLimit
+      const Outcome o =
+          Play(e.id, seed, policy, policy == Policy::Idle ? weakParty : party, e.frameLimit);
+      ASSERT_GE(o.frames, 0) << "the battle did not end within " << e.frameLimit
                              << " frames (phase " << o.lastPhase << ", " << o.hitsTaken
                              << " hits taken)";
       if (guarded) {
         EXPECT_TRUE(o.won);
         EXPECT_EQ(o.guardableHitsTaken, 0) << o.takenFrom;
+        if (e.endsItself) {
+          EXPECT_FALSE(o.victoryShown);
+          EXPECT_EQ(o.leaveTransitions, 1);
+          EXPECT_EQ(o.musicAfter, -1);
+        }
       } else if (e.enemiesCanWin) {
         EXPECT_TRUE(o.lost);
         EXPECT_GT(o.hitsTaken, 0);

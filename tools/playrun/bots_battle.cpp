@@ -216,6 +216,11 @@ int PlayrunGuardBot::Buttons(int) {
     if (GuardButtonFor(c->attackDirection) < 0) continue;
     seen.push_back({c->objectId, c->x, c->y, c->z});
     if (button >= 0) continue;
+    // The next hit taken freezes the scene until it is judged: the bot then
+    // guards it by the direction it really came from (an attack may turn its
+    // guard in the last frames before it touches, as the last form's circling
+    // shot does). Only a further hit of the same attack needs the look-ahead.
+    if (g_guardInputFrames == 0) continue;
     double vx = 0, vy = 0, vz = 0;
     for (const Seen& s : lastSeen_) {
       if (s.objectId != c->objectId) continue;
