@@ -12,7 +12,7 @@
 #include "core/game_state.h"
 #include "core/test_play.h"
 #include "enemies/enemy_kinds.h"
-#include "enemies/enemy_placeholder.h"
+#include "enemies/be_dummy.h"
 #include "ui/efect.h"
 #include "ui/seni_feedio.h"
 
@@ -20,13 +20,10 @@ double g_formationCenter[2] = {32, 108};
 
 namespace {
 
-// The enemy of a kind; null for a kind outside the kind table. Kinds whose
-// class is not written yet get the framework's placeholder enemy.
+// The enemy of a kind; null for a kind outside the kind table.
 C_bEnemy* MakeBattleEnemy(int kind) {
   const EnemyKindRow* row = FindEnemyKind(kind);
-  if (row == nullptr) return nullptr;
-  if (row->make != nullptr) return row->make(row->variant);
-  return MakePlaceholderEnemy(kind);
+  return row == nullptr ? nullptr : row->make(row->variant);
 }
 
 }  // namespace
@@ -36,7 +33,7 @@ void CreateBattleEnemy(int kind, int slot) {
   C_bEnemy* old = g_enemySlots[slot].Get();
   g_enemySlots[slot].Reset();
   if (old != nullptr) {
-    // Set-up deletes the placeholder it made; an object already in the scene
+    // Set-up deletes the dummy it made; an object already in the scene
     // is left to the list walk.
     if (std::find(g_liveObjectList.begin(), g_liveObjectList.end(), old) == g_liveObjectList.end())
       delete old;

@@ -10,7 +10,7 @@ extern double g_formationCenter[2];
 int AssignBattlePositions();
 // Rotates the members' positions until the controlled character is in front.
 void RotateBattlePositions();
-// Creates the four members, nine placeholder enemies, the encounter's enemies
+// Creates the four members, nine dummy enemies, the encounter's enemies
 // and the controller, and puts them at the front of the live list.
 void BuildBattle();
 

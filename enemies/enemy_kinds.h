@@ -16,7 +16,7 @@ using EnemyMaker = C_bEnemy* (*)(int variant);
 struct EnemyKindRow {
   int kind;
   int variant;
-  EnemyMaker make;  // null while the class is not written
+  EnemyMaker make;
 };
 
 // The row of a kind; null for a kind outside 0..80.

@@ -250,6 +250,7 @@ constexpr EnemyStatsRow kRows[] = {
         .Resist(60, 100, 70, 98).RollCertain().Boss().MultiHitNumbers().NoFirstStrike(),
     Row("beHisyo", "加東ソレイユ", "Ｋａｔｏｕ").Level(10).Stats(900, 110, 60, 4050, 0)
         .Size(10, 30, 10).Shadow(10, 5, 1).Sprite(Sheet::MobEnemy2, 420)
+        .Resist(60, 100, 70, 98).RollCertain().Boss().MultiHitNumbers().NoFirstStrike(),
     // The final boss. Its first form cannot be beaten in its first battle.
     Row("beMao", "大魔王", "Ｓａｔａｎ").Level(10).Stats(2500, 160, 90, 0, 0)
         .Size(16, 50, 16).Shadow(22, 11, 1).Sprite(Sheet::EnemyLarge, 80)

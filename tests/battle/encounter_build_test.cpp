@@ -15,14 +15,14 @@
 #include "battle/encounter_table.h"
 #include "core/game_state.h"
 #include "enemies/enemy_kinds.h"
-#include "enemies/enemy_placeholder.h"
+#include "enemies/be_dummy.h"
 #include "support/game_fixture.h"
 #include "ui/efect.h"
 #include "ui/seni_feedio.h"
 
 namespace {
 
-using Grid = std::array<int, 9>;  // kind per slot, -1 for the placeholder of an empty slot
+using Grid = std::array<int, 9>;  // kind per slot, -1 for the dummy of an empty slot
 
 // Whether a kind's maker builds an enemy like e: the same class with the same
 // object name and Japanese name.
@@ -58,9 +58,7 @@ class EncounterBuild : public GameFixture {
     Grid g;
     for (int s = 0; s < 9; ++s) {
       C_bEnemy* e = g_enemySlots[s].Get();
-      if (auto* p = dynamic_cast<C_bePlaceholder*>(e)) {
-        g[s] = p->kind;
-      } else if (dynamic_cast<C_beDummy*>(e) != nullptr) {
+      if (dynamic_cast<C_beDummy*>(e) != nullptr) {
         g[s] = -1;
       } else {
         g[s] = KindOfEnemyClass(e, expected[s]);  // -2 for empty or something else

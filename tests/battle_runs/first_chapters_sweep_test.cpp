@@ -326,7 +326,7 @@ TEST_P(LoneMemberSweep, GuardedWinsUnhurtAndIdleLoses) {
       SCOPED_TRACE(::testing::Message() << "encounter " << r.encounter << " seed " << seed
                                         << (guarded ? " guarded" : " idle"));
       const Outcome o = Play(r.encounter, seed, guarded ? Policy::Guarded : Policy::Idle,
-                             {{r.character, guarded ? r.level : 1}});
+                             {{r.character, guarded ? r.level : 1}}, kFrameLimit);
       ASSERT_GE(o.frames, 0) << "the battle did not end within " << kFrameLimit
                              << " frames (phase " << o.lastPhase << ")";
       if (guarded) {

@@ -14,6 +14,7 @@ TEST(EnemyKinds, EveryKindHasOneRowAndNothingOutsideTheRange) {
     const EnemyKindRow* row = FindEnemyKind(kind);
     ASSERT_NE(row, nullptr) << kind;
     EXPECT_EQ(row->kind, kind);
+    EXPECT_NE(row->make, nullptr) << "kind " << kind << " is made by its own class";
   }
   for (int kind : {-1, static_cast<int>(kEnemyKindCount), 1000}) EXPECT_EQ(FindEnemyKind(kind), nullptr) << kind;
 }
