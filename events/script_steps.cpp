@@ -305,3 +305,16 @@ void FanfarePoses(C_kikuo& p) {
   p.animUseList = 0;
   p.image = KikuoSheetCell(0, p.C_chara::StepAnimation());
 }
+
+void JoinParty(C_kikuo& p, int member, int weapon, int armour) {
+  if (member < 0 || member >= kPartySize) return;
+  g_partyMembership[member] = 1;
+  FullRecover(member);
+  for (int equipment : {weapon, armour}) {
+    if (equipment < 0 || equipment >= kEquipCount) continue;
+    g_equipCounts[equipment] = 1;
+    RaiseEquipKindMarker(equipment, &p);
+  }
+  g_partyRecords[member].equipped[0] = weapon;
+  g_partyRecords[member].equipped[1] = armour;
+}

@@ -196,3 +196,10 @@ void LeaderTakesControl(C_kikuo& p);
 // each phase (from phase 10 on, cells of member 0's sheet). Zero the frame
 // counter and the sequence phase before its first frame; true once it is over.
 bool FanfareDone(C_kikuo& p);
+
+// ---- A friend joins ----
+
+// Character member joins the party at full HP and MP with one of each of
+// the two pieces it brings (counts set to 1, not added) and wears them in its
+// first two slots; the other slots keep theirs.
+void JoinParty(C_kikuo& p, int member, int weapon, int armour);

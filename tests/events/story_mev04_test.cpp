@@ -67,15 +67,6 @@ class StoryMev04 : public ScriptRoom {
         << "at progress " << g_storyProgress;
   }
 
-  // The map change queued (the battles leave fades of their own).
-  static const C_SeniFeedio* QueuedMapChange() {
-    for (const C_obj* o : g_liveObjectList)
-      if (const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
-          t != nullptr && t->lifeState == 1 && t->mode == TransitionMapChange)
-        return t;
-    return nullptr;
-  }
-
   static std::vector<std::string> Keys(const char* block, int first, int last) {
     std::vector<std::string> keys;
     for (int n = first; n <= last; ++n) {
