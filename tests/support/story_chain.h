@@ -27,7 +27,10 @@
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
 #include "core/game_state.h"
+#include "core/master_records.h"
+#include "core/party_table.h"
 #include "core/scene.h"
+#include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
 
 struct ChainScene {
@@ -119,3 +122,35 @@ inline ChainResult PlayScene(const std::filesystem::path& data, const std::files
   r.exit = RunPlayrun(o, &r.message);
   return r;
 }
+
+// The membership is the one a save loaded at the current progress would give;
+// the membership is left as it was.
+inline bool PartyIsTheStorys() {
+  int kept[kPartySize];
+  std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
+  SetPartyByStory();
+  const bool same = std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
+  std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
+  return same;
+}
+
+// The story runs are in-process: the party they leveled and the story they
+// moved are put back for the tests that run after.
+class StoryRunTest : public SampleRunTest {
+ protected:
+  void SetUp() override {
+    SampleRunTest::SetUp();
+    std::copy(std::begin(g_partyRecords), std::end(g_partyRecords), std::begin(records_));
+    std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), std::begin(membership_));
+    progress_ = g_storyProgress;
+  }
+  void TearDown() override {
+    std::copy(std::begin(records_), std::end(records_), std::begin(g_partyRecords));
+    std::copy(std::begin(membership_), std::end(membership_), std::begin(g_partyMembership));
+    g_storyProgress = progress_;
+    SampleRunTest::TearDown();
+  }
+  PartyRecord records_[kPartySize];
+  int membership_[kPartySize] = {};
+  int progress_ = 0;
+};

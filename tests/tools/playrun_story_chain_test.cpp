@@ -20,38 +20,14 @@
 
 namespace {
 
-// The runs are in-process: the party they leveled and the story they moved
-// are put back for the tests that run after.
-class StoryChainRun : public SampleRunTest {
+class StoryChainRun : public StoryRunTest {
  protected:
-  void SetUp() override {
-    SampleRunTest::SetUp();
-    std::copy(std::begin(g_partyRecords), std::end(g_partyRecords), std::begin(records_));
-    std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), std::begin(membership_));
-    progress_ = g_storyProgress;
-  }
   void TearDown() override {
-    std::copy(std::begin(records_), std::end(records_), std::begin(g_partyRecords));
-    std::copy(std::begin(membership_), std::end(membership_), std::begin(g_partyMembership));
-    g_storyProgress = progress_;
     g_rhythmResult = 0;
     g_rhythmDifficulty = 0;
-    SampleRunTest::TearDown();
+    StoryRunTest::TearDown();
   }
-  PartyRecord records_[kPartySize];
-  int membership_[kPartySize] = {};
-  int progress_ = 0;
 };
-
-// The membership a save loaded at the current progress would give.
-bool PartyIsTheStorys() {
-  int kept[kPartySize];
-  std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
-  SetPartyByStory();
-  const bool same = std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  return same;
-}
 
 struct Tile {
   int x = 0, y = 0, z = 0;  // 0: not checked

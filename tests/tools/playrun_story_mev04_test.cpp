@@ -20,17 +20,6 @@ namespace {
 
 class StoryMev04Run : public SampleRunTest {};
 
-// The membership is the one the story gives at the progress reached (what a
-// save loaded here would have); the membership is left as it was.
-bool PartyIsTheStorys() {
-  int kept[kPartySize];
-  std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
-  SetPartyByStory();
-  const bool same = std::equal(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
-  return same;
-}
-
 TEST_F(StoryMev04Run, TheInvitationSendsThePartyToTheRhythmGameAndBackToMap113) {
   PlayrunOptions o;
   o.dataDir = sample_.string();

@@ -15,26 +15,7 @@
 
 namespace {
 
-// The runs are in-process: the party they leveled and the story they moved
-// are put back for the tests that run after.
-class StoryOpeningRun : public SampleRunTest {
- protected:
-  void SetUp() override {
-    SampleRunTest::SetUp();
-    std::copy(std::begin(g_partyRecords), std::end(g_partyRecords), std::begin(records_));
-    std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), std::begin(membership_));
-    progress_ = g_storyProgress;
-  }
-  void TearDown() override {
-    std::copy(std::begin(records_), std::end(records_), std::begin(g_partyRecords));
-    std::copy(std::begin(membership_), std::end(membership_), std::begin(g_partyMembership));
-    g_storyProgress = progress_;
-    SampleRunTest::TearDown();
-  }
-  PartyRecord records_[kPartySize];
-  int membership_[kPartySize] = {};
-  int progress_ = 0;
-};
+class StoryOpeningRun : public StoryRunTest {};
 
 TEST_F(StoryOpeningRun, TheChainFromANewGameToMap400) {
   const std::vector<std::string> fighters = {"decide", "attack", "guard"};
