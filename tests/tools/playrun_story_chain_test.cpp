@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "core/party_table.h"
 #include "support/sample_run_fixture.h"
 #include "support/story_chain.h"
+#include "tools/playrun.h"
 
 namespace {
 
@@ -156,6 +159,47 @@ TEST_F(StoryChainRun, TheFirstFourChaptersFromANewGameToTheHandOverToMap404) {
                                       240, 250, 260, 270, 290, 300, 310, 320, 330, 340, 350, 370,
                                       380}));
   EXPECT_EQ(progress, 380);
+}
+
+}  // namespace
+
+namespace {
+
+// A new game from the title, walked by the route bot along the sample world's
+// ways (map 2, the village, maps 3 and 4 and back, then maps 8 to 11) while
+// the decide, attack and guard bots play the scenes: the opening, the
+// villagers' talk that raises the story to 20, the scene at 20 with its
+// battle and the scene on map 11 bring the story to 40.
+TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress40) {
+  const char* source = std::getenv("SOURCE_DIR");
+  if (source == nullptr) GTEST_SKIP() << "no SOURCE_DIR";
+  PlayrunOptions o;
+  o.dataDir = sample_.string();
+  o.start = "title";
+  o.inputFile = (scratch_ / "title.txt").string();
+  std::ofstream(o.inputFile) << "2 action\n3 -\n6 action\n7 -\n10 action\n11 -\n14 action\n15 -\n";
+  o.bots = {"decide", "attack", "guard",
+            std::string("route:") + source + "/tools/playrun/routes/new_game_to_40.txt"};
+  o.frames = 15500;
+  std::vector<int> events, maps;
+  bool partyOfTheStory = true;
+  int progressAt20 = -1;
+  o.afterFrame = [&](int frame) {
+    if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+    if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
+    if (g_storyProgress == 20 && progressAt20 < 0) progressAt20 = frame;
+    if (!PartyIsTheStorys()) partyOfTheStory = false;
+  };
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  EXPECT_EQ(g_storyProgress, 40);
+  EXPECT_EQ(g_currentMap, 11);
+  EXPECT_GT(progressAt20, 0);
+  EXPECT_TRUE(partyOfTheStory);
+  // The opening, the villager's talk on map 4, the scene at 20 (its fall off
+  // the house's floor re-enters the map) and the scene on entering map 11.
+  EXPECT_EQ(events, (std::vector<int>{28, 30, 29, 11, 31}));
+  EXPECT_EQ(maps, (std::vector<int>{0, 2, 1, 3, 4, 3, 1, 2, 1, 8, 9, 10, 11}));
 }
 
 }  // namespace
