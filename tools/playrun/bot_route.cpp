@@ -27,7 +27,8 @@ struct Waypoint {
 };
 
 constexpr double kNear = 10;      // pixels from the tile's centre that count as there
-constexpr int kStuckFrames = 20;  // frames without moving before a jump
+constexpr double kAlign = 2;      // pixels off the tile's line that it still corrects
+constexpr int kStuckFrames = 20;  // frames without getting nearer before it jumps
 constexpr int kLeanFrames = 12;   // frames walking on into a villager before talking
 
 class RouteBot : public PlayrunBot {
@@ -85,10 +86,10 @@ class RouteBot : public PlayrunBot {
       ++stuck_;
     }
     int buttons = 0;
-    if (dx > kNear / 2) buttons |= PlayrunButton(GameButton::Right);
-    if (dx < -kNear / 2) buttons |= PlayrunButton(GameButton::Left);
-    if (dz > kNear / 2) buttons |= PlayrunButton(GameButton::Up);
-    if (dz < -kNear / 2) buttons |= PlayrunButton(GameButton::Down);
+    if (dx > kAlign) buttons |= PlayrunButton(GameButton::Right);
+    if (dx < -kAlign) buttons |= PlayrunButton(GameButton::Left);
+    if (dz > kAlign) buttons |= PlayrunButton(GameButton::Up);
+    if (dz < -kAlign) buttons |= PlayrunButton(GameButton::Down);
     if (stuck_ >= kStuckFrames && stuck_ % 30 < 15) buttons |= PlayrunButton(GameButton::Jump);
     return buttons;
   }
