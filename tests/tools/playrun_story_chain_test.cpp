@@ -166,11 +166,12 @@ TEST_F(StoryChainRun, TheFirstFourChaptersFromANewGameToTheHandOverToMap404) {
 namespace {
 
 // A new game from the title, walked by the route bot along the sample world's
-// ways (map 2, the village, maps 3 and 4 and back, then maps 8 to 11) while
-// the decide, attack and guard bots play the scenes: the opening, the
-// villagers' talk that raises the story to 20, the scene at 20 with its
-// battle and the scene on map 11 bring the story to 40.
-TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress40) {
+// ways while the decide, attack and guard bots play the scenes: the opening,
+// the villager on map 4 (progress 20), the scene at 20 with its battle, the
+// scene on map 11 (40), back to the villager on map 3 (50) whose map then
+// plays its pictures (60), through the tunnel and the snow to map 19 (70),
+// its villager (80), the pick-up (90) and the villager again (100).
+TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress100) {
   const char* source = std::getenv("SOURCE_DIR");
   if (source == nullptr) GTEST_SKIP() << "no SOURCE_DIR";
   PlayrunOptions o;
@@ -179,8 +180,8 @@ TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress40
   o.inputFile = (scratch_ / "title.txt").string();
   std::ofstream(o.inputFile) << "2 action\n3 -\n6 action\n7 -\n10 action\n11 -\n14 action\n15 -\n";
   o.bots = {"decide", "attack", "guard",
-            std::string("route:") + source + "/tools/playrun/routes/new_game_to_40.txt"};
-  o.frames = 15500;
+            std::string("route:") + source + "/tools/playrun/routes/new_game_to_100.txt"};
+  o.frames = 27300;
   std::vector<int> events, maps;
   bool partyOfTheStory = true;
   int progressAt20 = -1;
@@ -192,14 +193,14 @@ TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress40
   };
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
-  EXPECT_EQ(g_storyProgress, 40);
-  EXPECT_EQ(g_currentMap, 11);
+  EXPECT_EQ(g_storyProgress, 100);
+  EXPECT_EQ(g_currentMap, 19);
   EXPECT_GT(progressAt20, 0);
   EXPECT_TRUE(partyOfTheStory);
-  // The opening, the villager's talk on map 4, the scene at 20 (its fall off
-  // the house's floor re-enters the map) and the scene on entering map 11.
-  EXPECT_EQ(events, (std::vector<int>{28, 30, 29, 11, 31}));
-  EXPECT_EQ(maps, (std::vector<int>{0, 2, 1, 3, 4, 3, 1, 2, 1, 8, 9, 10, 11}));
+  // The scene at 20 falls off the house's floor, which re-enters the map (11).
+  EXPECT_EQ(events, (std::vector<int>{28, 30, 29, 11, 31, 32, 33, 34, 35, 36, 35}));
+  EXPECT_EQ(maps, (std::vector<int>{0, 2, 1, 3, 4, 3, 1, 2, 1, 8, 9, 10, 11, 10, 9, 8, 1, 3, 1, 12, 13,
+                                    14, 15, 16, 17, 19}));
 }
 
 }  // namespace
