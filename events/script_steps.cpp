@@ -313,3 +313,16 @@ void CellsOfSheet(C_kikuo& p, int member, int first, int last, int ticks, int mo
 bool CameraZMoves(C_kikuo& p, double by, double to, int cap) {
   return evkd::MoveTo(p, g_cameraZ, by, to, cap);
 }
+
+void JoinParty(C_kikuo& p, int member, int weapon, int armour) {
+  if (member < 0 || member >= kPartySize) return;
+  g_partyMembership[member] = 1;
+  FullRecover(member);
+  for (int equipment : {weapon, armour}) {
+    if (equipment < 0 || equipment >= kEquipCount) continue;
+    g_equipCounts[equipment] = 1;
+    RaiseEquipKindMarker(equipment, &p);
+  }
+  g_partyRecords[member].equipped[0] = weapon;
+  g_partyRecords[member].equipped[1] = armour;
+}

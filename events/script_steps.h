@@ -207,3 +207,10 @@ void CellsOfSheet(C_kikuo& p, int member, int first, int last, int ticks, int mo
 // counter passes cap; g_cameraZ is then exactly `to`. A camera already past
 // `to` arrives in the first frame.
 bool CameraZMoves(C_kikuo& p, double by, double to, int cap = 300);
+
+// ---- A friend joins ----
+
+// Character member joins the party at full HP and MP with one of each of
+// the two pieces it brings (counts set to 1, not added) and wears them in its
+// first two slots; the other slots keep theirs.
+void JoinParty(C_kikuo& p, int member, int weapon, int armour);

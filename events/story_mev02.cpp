@@ -214,15 +214,7 @@ int RunEvent045(C_kikuo& p) {
   if (p.eventStep == 900 && CueReached(400)) { ResetFrames(p); p.eventStep = 1000; }
   if (p.eventStep == 1000 && FramesPassed(p, 30)) { p.eventStep = 1100; }
   if (p.eventStep == 1100) {
-    g_partyMembership[kJoiningMember] = 1;
-    FullRecover(kJoiningMember);
-    // She comes with one of each, not one more of each.
-    g_equipCounts[kJoiningWeapon] = 1;
-    RaiseEquipKindMarker(kJoiningWeapon, &p);
-    g_equipCounts[kJoiningArmour] = 1;
-    RaiseEquipKindMarker(kJoiningArmour, &p);
-    g_partyRecords[kJoiningMember].equipped[0] = kJoiningWeapon;
-    g_partyRecords[kJoiningMember].equipped[1] = kJoiningArmour;
+    JoinParty(p, kJoiningMember, kJoiningWeapon, kJoiningArmour);
     PlayBgm(kTrackTown);
     StoryFloor(220);
     EndScript(p);

@@ -71,18 +71,6 @@ bool WalkedAwayTo(C_kikuo& p, double z, double speed) {
   return true;
 }
 
-// The baker comes with one of each of his things, worn, and his strength whole.
-void BakerJoins(C_kikuo& p) {
-  g_partyMembership[kBaker] = 1;
-  FullRecover(kBaker);
-  g_equipCounts[kBakerWeapon] = 1;
-  RaiseEquipKindMarker(kBakerWeapon, &p);
-  g_equipCounts[kBakerArmour] = 1;
-  RaiseEquipKindMarker(kBakerArmour, &p);
-  g_partyRecords[kBaker].equipped[0] = kBakerWeapon;
-  g_partyRecords[kBaker].equipped[1] = kBakerArmour;
-}
-
 }  // namespace
 
 // Map 160: a few words on arriving; the facing stays as it was.
@@ -251,7 +239,7 @@ int RunEvent072(C_kikuo& p) {
     if (waited) p.eventStep = 800;
   }
   if (p.eventStep == 800) {
-    BakerJoins(p);
+    JoinParty(p, kBaker, kBakerWeapon, kBakerArmour);
     FinishScene(p, kTrackTown, 450, 0);
   }
   return 1;

@@ -11,9 +11,8 @@
 namespace {
 
 // Events that a gimmick of the map plays from start to end itself (its event
-// handler ends them): left running while such a gimmick is there. Event 14's
-// door plays only the opening and hands over on a cue; the story's part is
-// not written, so the event ends at that cue.
+// handler ends them): left running while such a gimmick is there, or until
+// the cue at which it hands the scene over to a script still unwritten.
 struct GimmickEvent {
   int eventId;
   int gimmickType;
@@ -21,7 +20,6 @@ struct GimmickEvent {
 };
 constexpr GimmickEvent kGimmickEvents[] = {
     {13, 2, 0},     // the timed shutter's opening
-    {14, 4, 100},   // the eight-switch door
     {16, 15, 0},    // the sliding gate
     {17, 27, 0},    // the lantern gate
     {19, 33, 0},    // the lattice gate

@@ -54,6 +54,15 @@ int RunEvent042(C_kikuo& p);
 int RunEvent045(C_kikuo& p);
 int RunEvent046(C_kikuo& p);
 int RunEvent048(C_kikuo& p);
+// The story scenes of chapter 3, progress 240 to 330 (story_mev03.cpp).
+int RunEvent049(C_kikuo& p);
+int RunEvent050(C_kikuo& p);
+int RunEvent051(C_kikuo& p);
+int RunEvent014(C_kikuo& p);
+int RunEvent054(C_kikuo& p);
+int RunEvent055(C_kikuo& p);
+int RunEvent056(C_kikuo& p);
+int RunEvent057(C_kikuo& p);
 // Chapter four: the rhythm game's village, maps 129 and 143 (story_mev04.cpp).
 int RunEvent058(C_kikuo& p);
 int RunEvent059(C_kikuo& p);

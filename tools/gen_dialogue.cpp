@@ -42,6 +42,8 @@ const char* const kExtraKeys[] = {
     "MEV00050A", "MEV01020A", "MEV01020B", "MEV01020C",
     // The opening scenes' keys that end in a letter.
     "MEV00010A", "MEV00050B",
+    // Chapter 3's keys that end in a letter.
+    "MEV03000A", "MEV03090A",
     // The stone tablets' closing lines and the line of a shop or board with no row.
     "SEKIBANHK", "SEKIBANON", "SEKIBANTW", "dummy",
 };

@@ -79,9 +79,9 @@ class ScriptRoom : public PlayerRoom {
   // Frames until the event ends, its map change is queued or the script
   // reaches stopAtStep (the limit when none comes). The scene's other
   // participants answer the cues of `cueReplies` (the cue given -> the cue
-  // answered), and every battle is won
-  // on its next frame; the encounters fought are recorded in `fought`, the keys
-  // queued for the lower window (hidden when done) in `lowerKeys`.
+  // answered), and every battle is won on its next frame; the encounters
+  // fought are recorded in `fought`, the keys queued for the lower window
+  // (hidden when done) in `lowerKeys`.
   int Play(const std::map<int, int>& cueReplies = {}, int limit = 6000) {
     for (int frame = 1; frame <= limit; ++frame) {
       const int step = player->eventStep;
@@ -127,10 +127,50 @@ class ScriptRoom : public PlayerRoom {
     return nullptr;
   }
 
+  // The map change queued (a battle's own fades may stand before it).
+  static const C_SeniFeedio* QueuedMapChange() {
+    for (const C_obj* o : g_liveObjectList)
+      if (const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
+          t != nullptr && t->lifeState == 1 && t->mode == TransitionMapChange)
+        return t;
+    return nullptr;
+  }
+  // A scene of a table is over: it ended where it is (map 0), or it queued
+  // its change to map and waits for the scene change; the next case starts
+  // from play mode.
+  void ExpectSceneLeft(int map) {
+    if (map == 0) {
+      EXPECT_EQ(g_eventId, 0);
+      EXPECT_EQ(CountMapChanges(), 0);
+    } else {
+      const C_SeniFeedio* change = QueuedMapChange();
+      EXPECT_NE(change, nullptr);
+      if (change != nullptr) {
+        EXPECT_EQ(change->targetMap, map);
+      }
+      EXPECT_EQ(player->eventStep, 999999);  // the scene change ends it
+    }
+    g_eventId = 0;
+    g_updateMode = ModePlay;
+  }
+  // The stage hands of a scene played without its actors, after each frame:
+  // a cue that has stayed for 10 frames is answered with the next hundred.
+  void AnswerQuietCue() {
+    quietFrames_ = g_eventPhase == lastCue_ ? quietFrames_ + 1 : 0;
+    lastCue_ = g_eventPhase;
+    if (quietFrames_ >= 10) {
+      g_eventPhase += 100;
+      quietFrames_ = 0;
+    }
+  }
+
   std::vector<std::string> shown;
   std::map<std::string, int> answers;  // by key: the choice the reader makes (else the first)
   C_kikuo* player = nullptr;
   std::vector<int> fought;  // the encounters Play won, in order
   std::set<std::string> lowerKeys;
   int stopAtStep = -1;
+
+ private:
+  int quietFrames_ = 0, lastCue_ = 0;
 };

@@ -78,7 +78,6 @@ class ChapterTwoScenes : public ScriptRoom {
   // a few frames (the next hundred), a battle of the scene is won once it
   // has started. Stops when the scene ends or queues its map change.
   int Play(int encounter, int limit = 4000) {
-    int quiet = 0, lastCue = g_eventPhase;
     for (int frame = 1; frame <= limit; ++frame) {
       Frame();
       if (encounter != 0 && g_encounterId == encounter && g_battleResult == 0) {
@@ -86,23 +85,9 @@ class ChapterTwoScenes : public ScriptRoom {
         g_battleResult = 1;
       }
       if (g_eventId == 0 || CountMapChanges() > 0) return frame;
-      quiet = g_eventPhase == lastCue ? quiet + 1 : 0;
-      lastCue = g_eventPhase;
-      if (quiet >= 10) {
-        g_eventPhase += 100;
-        quiet = 0;
-      }
+      AnswerQuietCue();
     }
     return limit;
-  }
-
-  // The map-change fade (a battle's own fade may stand before it).
-  static const C_SeniFeedio* MapChangeFade() {
-    for (const C_obj* o : g_liveObjectList)
-      if (const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
-          t != nullptr && t->lifeState == 1 && t->mode == TransitionMapChange)
-        return t;
-    return nullptr;
   }
 
   bool battleStarted = false;
@@ -129,16 +114,7 @@ TEST_F(ChapterTwoScenes, EachSceneLeavesWithItsFloorItsMapAndTheStorysParty) {
     ASSERT_EQ(static_cast<int>(shown.size()), c.keyCount);
     EXPECT_EQ(shown.front(), c.firstKey);
     EXPECT_EQ(shown.back(), c.lastKey);
-    if (c.map == 0) {
-      EXPECT_EQ(g_eventId, 0);
-      EXPECT_EQ(CountMapChanges(), 0);
-    } else {
-      ASSERT_NE(MapChangeFade(), nullptr);
-      EXPECT_EQ(MapChangeFade()->targetMap, c.map);
-      EXPECT_EQ(player->eventStep, 999999);  // the scene change ends it
-    }
-    g_eventId = 0;
-    g_updateMode = ModePlay;
+    ExpectSceneLeft(c.map);
   }
 }
 
@@ -147,9 +123,9 @@ TEST_F(ChapterTwoScenes, TheWayIntoTownArrivesOnItsTileAndTheChapterEndsOnTheCut
   SetPartyByStory();
   Start(39);
   Play(0);
-  ASSERT_NE(MapChangeFade(), nullptr);
-  EXPECT_EQ(MapChangeFade()->targetMap, 34);
-  EXPECT_EQ(MapChangeFade()->music, 12);
+  ASSERT_NE(QueuedMapChange(), nullptr);
+  EXPECT_EQ(QueuedMapChange()->targetMap, 34);
+  EXPECT_EQ(QueuedMapChange()->music, 12);
   EXPECT_EQ(g_arrivalExit.x, 38);
   EXPECT_EQ(g_arrivalExit.y, 7);
   EXPECT_EQ(g_arrivalExit.z, 6);
@@ -164,9 +140,9 @@ TEST_F(ChapterTwoScenes, TheWayIntoTownArrivesOnItsTileAndTheChapterEndsOnTheCut
   g_eventPhase = 0;
   Start(48);
   Play(18);
-  ASSERT_NE(MapChangeFade(), nullptr);
-  EXPECT_EQ(MapChangeFade()->targetMap, 401);
-  EXPECT_EQ(MapChangeFade()->music, 5);
+  ASSERT_NE(QueuedMapChange(), nullptr);
+  EXPECT_EQ(QueuedMapChange()->targetMap, 401);
+  EXPECT_EQ(QueuedMapChange()->music, 5);
   EXPECT_EQ(g_arrivalExit.arrivalPending, 0);  // a cut-scene keeps the arrival record
 }
 

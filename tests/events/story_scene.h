@@ -60,15 +60,6 @@ class StoryScene : public ScriptRoom {
     g_eventId = 0;
   }
 
-  // The map change queued (the battles leave fades of their own).
-  static const C_SeniFeedio* QueuedMapChange() {
-    for (const C_obj* o : g_liveObjectList)
-      if (const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
-          t != nullptr && t->lifeState == 1 && t->mode == TransitionMapChange)
-        return t;
-    return nullptr;
-  }
-
   // The keys block + 00 .. block + 99 from first to last.
   static std::vector<std::string> Keys(const char* block, int first, int last) {
     std::vector<std::string> keys;

@@ -216,9 +216,9 @@ TEST_F(Gates, AtItsStoryStepTheEightSwitchDoorRisesAndHandsTheEventToTheStory) {
   const std::vector<int> sounds = Sounds();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 26), 40);  // a rattle every third frame
   EXPECT_EQ(sounds.back(), 42);
-  // With the story's part not written, the stand-in ends the event at the cue.
+  // The story's script takes the scene on from the cue; the stand-in leaves it.
   EndUnscriptedEvent(*player_);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, 14);
 }
 
 TEST_F(Gates, BeforeItsStoryStepTheEightSwitchDoorSpeaksChangesTheMusicAndStays) {
