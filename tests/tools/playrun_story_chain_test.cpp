@@ -172,8 +172,7 @@ namespace {
 // plays its pictures (60), through the tunnel and the snow to map 19 (70),
 // its villager (80), the pick-up (90) and the villager again (100).
 TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress100) {
-  const char* source = std::getenv("SOURCE_DIR");
-  if (source == nullptr) GTEST_SKIP() << "no SOURCE_DIR";
+  const std::string source = SOURCE_ROOT;
   PlayrunOptions o;
   o.dataDir = sample_.string();
   o.start = "title";
