@@ -32,7 +32,7 @@
 #include "field/toroko.h"
 #include "field/ufo_arm.h"
 #include "platform/platform.h"
-#include "screens/ending.h"
+#include "events/ending.h"
 #include "screens/gameover.h"
 #include "screens/omise.h"
 #include "screens/pause_menu.h"

@@ -2,7 +2,7 @@
 // ending and no player, the first track starts after a second with the first
 // panel, and the decide bot's Action at the end leads to the title with the
 // title music. The roll itself (about 15,000 frames) is hurried through
-// between two frames; tests/screens/ending_test.cpp takes it frame by frame.
+// between two frames; tests/events/ending_test.cpp takes it frame by frame.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,7 +12,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/obj.h"
-#include "screens/ending.h"
+#include "events/ending.h"
 #include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
 

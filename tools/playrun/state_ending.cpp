@@ -2,7 +2,7 @@
 // state, the roll frame, the panels scrolling across the screen and the
 // thank-you scene's step.
 #include "core/obj.h"
-#include "screens/ending.h"
+#include "events/ending.h"
 #include "tools/playrun.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The decide bot's wait on the ending: once all of it is shown, it waits for
 // Action to lead back to the title.
 #include "core/obj.h"
-#include "screens/ending.h"
+#include "events/ending.h"
 #include "tools/playrun.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/assets.h"
 #include "core/kind_table.h"
-#include "screens/ending.h"
+#include "events/ending.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "core/assets.h"
-#include "screens/ending.h"
+#include "events/ending.h"
 #include "screens/save_records.h"
 #include "screens/screens_fixture.h"
 #include "screens/title.h"

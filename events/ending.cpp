@@ -1,4 +1,4 @@
-#include "screens/ending.h"
+#include "events/ending.h"
 
 #include "core/assets.h"
 #include "core/game_state.h"
