@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "bench_battle.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
@@ -15,22 +16,6 @@
 #include "ui/seni_feedio.h"
 
 namespace {
-
-void SetUpBattle() {
-  HeadlessEnable(true);
-  StartUp();
-  for (int c = 0; c < 4; ++c) {
-    g_partyMembership[c] = 1;
-    g_partyRecords[c].level = 30;
-    g_partyRecords[c].hp = g_partyRecords[c].levelRows[30][0];
-  }
-  g_encounterId = 140;
-  g_inBattle = 1;
-  g_sceneState = SceneStateEnter;
-  RunOneFrame();
-  // The command ring is up after the intro.
-  for (int i = 0; i < 80; ++i) RunOneFrame();
-}
 
 void AddFeedback() {
   for (int i = 0; i < 20; ++i) {
@@ -40,7 +25,7 @@ void AddFeedback() {
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-  SetUpBattle();
+  EnterBenchBattle(140);
   int frame = 0;
   for (auto _ : state) {
     if (frame++ % 60 == 0) AddFeedback();  // popups and effects come and go

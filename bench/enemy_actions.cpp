@@ -13,26 +13,12 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "enemies/be_sensya.h"
+#include "bench_battle.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "ui/seni_feedio.h"
 
 namespace {
-
-void SetUpBattle(int encounter) {
-  HeadlessEnable(true);
-  StartUp();
-  for (int c = 0; c < 4; ++c) {
-    g_partyMembership[c] = 1;
-    g_partyRecords[c].level = 30;
-    g_partyRecords[c].hp = g_partyRecords[c].levelRows[30][0];
-  }
-  g_encounterId = encounter;
-  g_inBattle = 1;
-  g_sceneState = SceneStateEnter;
-  RunOneFrame();
-  for (int i = 0; i < 80; ++i) RunOneFrame();
-}
 
 // Starts the enemy's action again whenever it is over, so that every frame
 // measured is a frame of the action.
@@ -53,7 +39,7 @@ void RunFrame() {
 // measured; the frames before it run untimed.
 void RunActionFrames(benchmark::State& state, int encounter, int slot,
                      void (*beforeAction)(C_bEnemy&), int measuredStep = -1) {
-  SetUpBattle(encounter);
+  EnterBenchBattle(encounter);
   C_bEnemy* e = GetBattleEnemy(slot);
   const auto outside = [&] {
     return measuredStep >= 0 && (e->battleState != EnemyActing || e->actionStep != measuredStep);

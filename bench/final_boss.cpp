@@ -9,6 +9,7 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "enemies/be_rasubosu.h"
+#include "bench_battle.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "ui/seni_feedio.h"
@@ -25,18 +26,7 @@ void StartDefeat(C_bEnemy& boss) {
 }
 
 void BM_LastFormThunder(benchmark::State& state) {
-  HeadlessEnable(true);
-  StartUp();
-  for (int c = 0; c < 4; ++c) {
-    g_partyMembership[c] = 1;
-    g_partyRecords[c].level = 60;
-    g_partyRecords[c].hp = g_partyRecords[c].levelRows[60][0];
-  }
-  g_encounterId = 148;
-  g_inBattle = 1;
-  g_sceneState = SceneStateEnter;
-  RunOneFrame();
-  for (int i = 0; i < 80; ++i) RunOneFrame();
+  EnterBenchBattle(148, 60);
   C_bEnemy* boss = GetBattleEnemy(kBossSlot);
   StartDefeat(*boss);
   for (auto _ : state) {

@@ -17,28 +17,12 @@
 #include "enemies/be_denko.h"
 #include "enemies/be_mameido.h"
 #include "enemies/be_miira.h"
+#include "bench_battle.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "ui/seni_feedio.h"
 
 namespace {
-
-void SetUpBattle(int encounter) {
-  HeadlessEnable(true);
-  SeedRandom(1);
-  StartUp();
-  for (int c = 0; c < 4; ++c) {
-    g_partyMembership[c] = 1;
-    g_partyRecords[c].level = 30;
-    g_partyRecords[c].hp = g_partyRecords[c].levelRows[30][0];
-  }
-  g_encounterId = encounter;
-  g_inBattle = 1;
-  g_sceneState = SceneStateEnter;
-  RunOneFrame();
-  // The command ring is up after the intro.
-  for (int i = 0; i < 80; ++i) RunOneFrame();
-}
 
 void Frame() {
   SceneUpdate();
@@ -65,7 +49,7 @@ void RunActionTo(C_bEnemy* e, int step, int more) {
 // The mermaid calls her fish as her action starts; some 240 frames later the
 // school fills the screen.
 void BM_MermaidFishSchool(benchmark::State& state) {
-  SetUpBattle(40);
+  EnterBenchBattle(40);
   C_bEnemy* mermaid = FirstEnemyOf<C_beMameido>();
   RunActionTo(mermaid, 5, 200);
   int frame = 0;
@@ -90,7 +74,7 @@ BENCHMARK(BM_MermaidFishSchool)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 // A mummy's dash: it crosses the party and the view, a puff of dust every
 // eighth frame.
 void BM_MummyDash(benchmark::State& state) {
-  SetUpBattle(56);
+  EnterBenchBattle(56);
   C_bEnemy* mummy = FirstEnemyOf<C_beMiira>();
   RunActionTo(mummy, 60, 0);
   for (auto _ : state) {
@@ -113,7 +97,7 @@ BENCHMARK(BM_MummyDash)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 // roll across the field (step 60 of its ball attack): eight blended glows and
 // sprites over the battle.
 void BM_ElectricBallsRoll(benchmark::State& state) {
-  SetUpBattle(149);
+  EnterBenchBattle(149);
   auto* boss = FirstEnemyOf<C_beDenko>();
   auto startBalls = [boss] {
     const int balls[6] = {1, 2, 0, 3, 4, 5};

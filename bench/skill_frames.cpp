@@ -16,27 +16,11 @@
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "bench_battle.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
 namespace {
-
-void SetUpBattle() {
-  HeadlessEnable(true);
-  SeedRandom(1);
-  StartUp();
-  for (int c = 0; c < 4; ++c) {
-    g_partyMembership[c] = 1;
-    g_partyRecords[c].level = 30;
-    g_partyRecords[c].hp = g_partyRecords[c].levelRows[30][0];
-  }
-  g_encounterId = 140;
-  g_inBattle = 1;
-  g_sceneState = SceneStateEnter;
-  RunOneFrame();
-  // The command ring is up after the intro.
-  for (int i = 0; i < 80; ++i) RunOneFrame();
-}
 
 void Frame() {
   SceneUpdate();
@@ -75,7 +59,7 @@ void CatchRobots(C_bVizov* vizov) {
 }
 
 void BM_StarNight(benchmark::State& state) {
-  SetUpBattle();
+  EnterBenchBattle(140);
   MakeEnemiesTough();
   auto* vizov = static_cast<C_bVizov*>(GetBattleMember(0));
   StartSkill(vizov, 4);
@@ -102,7 +86,7 @@ BENCHMARK(BM_StarNight)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 // frames measured are those with the most stars and fragments on screen.
 constexpr int kMeteorStep = 2000;
 void BM_MeteorShower(benchmark::State& state) {
-  SetUpBattle();
+  EnterBenchBattle(140);
   MakeEnemiesTough();
   auto* mazin = static_cast<C_bMazin*>(GetBattleMember(2));
   StartSkill(mazin, 3);
@@ -128,7 +112,7 @@ BENCHMARK(BM_MeteorShower)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Repor
 
 // The fish school in full swim: some 150 fish crossing the screen.
 void BM_FishSchool(benchmark::State& state) {
-  SetUpBattle();
+  EnterBenchBattle(140);
   g_liveObjectList.push_front(new C_gyogun());
   for (int i = 0; i < 240; ++i) Frame();
   int frame = 0;

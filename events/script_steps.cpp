@@ -68,13 +68,7 @@ void SetCue(int phase) { g_eventPhase = phase; }
 bool BattleOver() { return g_battleResult != 0; }
 
 bool MoveToward(C_chara& mover, double& coordinate, double target, double speed) {
-  const double step = coordinate < target ? speed : -speed;
-  coordinate += step;
-  ++mover.walkSteps;
-  const bool arrived = step > 0 ? coordinate >= target : coordinate <= target;
-  if (!arrived && mover.walkSteps <= kMoveLimit) return false;
-  coordinate = target;
-  return true;
+  return evkd::MoveTo(mover, coordinate, coordinate < target ? speed : -speed, target, kMoveLimit);
 }
 
 bool FallOntoRow(C_kikuo& p, int direction, int row) { return p.DropToRow(direction, row) == 1; }
