@@ -39,14 +39,22 @@ void Start(int& state) {
 
 }  // namespace
 
+// The mover stops the player against a solid object whose span merely meets
+// its own across the approach (a villager's corner), so for the talk a span
+// that only meets counts as overlapping too, unless the other pair of spans
+// truly overlaps and tells the side.
 bool C_kikuo::IsBeside(const C_obj& o, int& side) const {
   if (!(y + halfY >= o.y - o.halfY + 1 && y - halfY <= o.y + o.halfY)) return false;
-  if (x + halfX > o.x - o.halfX && x - halfX < o.x + o.halfX) {
+  const bool xMeet = x + halfX >= o.x - o.halfX && x - halfX <= o.x + o.halfX;
+  const bool zMeet = z + halfZ >= o.z - o.halfZ && z - halfZ <= o.z + o.halfZ;
+  const bool xOverlap = x + halfX > o.x - o.halfX && x - halfX < o.x + o.halfX;
+  const bool zOverlap = z + halfZ > o.z - o.halfZ && z - halfZ < o.z + o.halfZ;
+  if (xOverlap || (xMeet && !zOverlap)) {
     if (z < o.z && z + halfZ > o.z - o.halfZ - 5) return side = 4, true;
     if (z > o.z && z - halfZ < o.z + o.halfZ + 5) return side = 3, true;
     return false;
   }
-  if (z + halfZ > o.z - o.halfZ && z - halfZ < o.z + o.halfZ) {
+  if (zMeet) {
     if (x < o.x && x + halfX > o.x - o.halfX - 5) return side = 1, true;
     if (x > o.x && x - halfX < o.x + o.halfX + 5) return side = 2, true;
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -433,6 +434,46 @@ TEST_F(Villagers, ThePlayerTalksToTheFirstBesideItAndIsPromptedOnlyWhenFacing) {
   p->ScanContacts();
   p->UpdatePrompt();
   EXPECT_EQ(p->promptKind, 1);
+}
+
+TEST_F(Villagers, APlayerStoppedByAVillagerCanTalkToItFromEverySideAndCorner) {
+  // The player walks into the baker's apprentice (box 15/36/15) until it
+  // stops, in line with it or with its edge level with the villager's edge.
+  constexpr double kX = 320, kZ = 108, kReach = 15 + 12;  // half widths of the two
+  const struct {
+    const char* approach;
+    double x, z;
+    int button, side;
+  } cases[] = {
+      {"near side, in line", kX, kZ - 60, GameButton::Up, 4},
+      {"near side, left corner", kX - kReach, kZ - 60, GameButton::Up, 4},
+      {"near side, right corner", kX + kReach, kZ - 60, GameButton::Up, 4},
+      {"far side, left corner", kX - kReach, kZ + 60, GameButton::Down, 3},
+      {"left side, near corner", kX - 60, kZ - kReach, GameButton::Right, 1},
+      {"right side, far corner", kX + 60, kZ + kReach, GameButton::Left, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.approach);
+    C_murabito* villager = Villager(102, kX, kZ);
+    C_kikuo* p = Player(c.x, c.z);
+    p->walkSpeed = 3;
+    for (int frame = 0; frame < 40; ++frame) {
+      Buttons(*p, {}, {c.button});
+      p->UpdateFacing();
+      p->MoveX();
+      p->ResolveX();
+      p->MoveZ();
+      p->ResolveZ();
+    }
+    // Stopped at the villager, not walked past it.
+    EXPECT_LT(std::abs(p->x - kX) + std::abs(p->z - kZ), 2 * kReach + 4);
+    p->ScanContacts();
+    p->UpdatePrompt();
+    EXPECT_EQ(p->objectInFront.Get(), villager);
+    EXPECT_EQ(p->frontSide, c.side);
+    EXPECT_EQ(p->interactionKind, TouchVillager);
+    Clear();
+  }
 }
 
 TEST_F(Villagers, TheJumpersOfEvent58FollowTheCues) {
