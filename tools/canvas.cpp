@@ -14,6 +14,23 @@ constexpr uint8_t kDigitRows[10][5] = {
     {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2}, {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7},
 };
 
+// Capital letters in the same 3 x 5 cells, for the few words the placeholder
+// art spells (EXIT, SAVE).
+constexpr uint8_t kLetterRows[26][5] = {
+    {2, 5, 7, 5, 5}, {6, 5, 6, 5, 6}, {3, 4, 4, 4, 3}, {6, 5, 5, 5, 6}, {7, 4, 6, 4, 7},
+    {7, 4, 6, 4, 4}, {3, 4, 5, 5, 3}, {5, 5, 7, 5, 5}, {7, 2, 2, 2, 7}, {1, 1, 1, 5, 2},
+    {5, 5, 6, 5, 5}, {4, 4, 4, 4, 7}, {5, 7, 7, 5, 5}, {6, 5, 5, 5, 5}, {2, 5, 5, 5, 2},
+    {6, 5, 6, 4, 4}, {2, 5, 5, 6, 3}, {6, 5, 6, 5, 5}, {3, 4, 2, 1, 6}, {7, 2, 2, 2, 2},
+    {5, 5, 5, 5, 7}, {5, 5, 5, 5, 2}, {5, 5, 7, 7, 5}, {5, 5, 2, 5, 5}, {5, 5, 2, 2, 2},
+    {7, 1, 2, 4, 7},
+};
+
+void DrawGlyph(Canvas& canvas, int x, int y, const uint8_t (&rows)[5], int scale, Rgba c) {
+  for (int row = 0; row < 5; ++row)
+    for (int col = 0; col < 3; ++col)
+      if (rows[row] & (4 >> col)) FillBox(canvas, x + col * scale, y + row * scale, scale, scale, c);
+}
+
 }  // namespace
 
 Rgba HsvColour(double hue, double saturation, double value) {
@@ -141,13 +158,17 @@ int DigitsWidth(int value, int scale) {
 
 void DrawDigits(Canvas& canvas, int x, int y, int value, int scale, Rgba c) {
   const std::string text = std::to_string(value);
+  DrawText(canvas, x, y, text, scale, c);
+}
+
+int TextWidth(const std::string& text, int scale) {
+  return (static_cast<int>(text.size()) * 4 - 1) * scale;
+}
+
+void DrawText(Canvas& canvas, int x, int y, const std::string& text, int scale, Rgba c) {
   for (char ch : text) {
-    if (ch >= '0' && ch <= '9') {
-      const auto& rows = kDigitRows[ch - '0'];
-      for (int row = 0; row < 5; ++row)
-        for (int col = 0; col < 3; ++col)
-          if (rows[row] & (4 >> col)) FillBox(canvas, x + col * scale, y + row * scale, scale, scale, c);
-    }
+    if (ch >= '0' && ch <= '9') DrawGlyph(canvas, x, y, kDigitRows[ch - '0'], scale, c);
+    if (ch >= 'A' && ch <= 'Z') DrawGlyph(canvas, x, y, kLetterRows[ch - 'A'], scale, c);
     x += 4 * scale;
   }
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct Rgba {
@@ -43,6 +44,9 @@ void GradientBox(Canvas& canvas, int x, int y, int w, int h, Rgba top, Rgba bott
 // Digits of the built-in 3 x 5 pixel font, each font pixel scale x scale.
 int DigitsWidth(int value, int scale);
 void DrawDigits(Canvas& canvas, int x, int y, int value, int scale, Rgba c);
+// Digits and capital letters in the same font; other characters leave a gap.
+int TextWidth(const std::string& text, int scale);
+void DrawText(Canvas& canvas, int x, int y, const std::string& text, int scale, Rgba c);
 // The digits on a small dark plate, so they read on any colour.
 void DrawNumberLabel(Canvas& canvas, int x, int y, int value, int scale);
 

@@ -9,6 +9,7 @@
 
 #include "core/sheet_manifest.h"
 #include "tools/canvas.h"
+#include "tools/gen_field_art.h"
 #include "tools/png_encode.h"
 #include "tools/sample_data.h"
 
@@ -25,6 +26,7 @@ enum class CellStyle {
 };
 
 struct SheetSpec {
+  Sheet sheet;
   const char* file;
   int cells, columns, rows, cellWidth, cellHeight;
   CellStyle style;
@@ -34,7 +36,7 @@ struct SheetSpec {
 // The file and grid come from the game's sheet manifest.
 constexpr SheetSpec Spec(Sheet sheet, CellStyle style, double hue) {
   const SheetManifestRow& m = SheetInfo(sheet);
-  return {m.file, m.Cells(), m.columns, m.rows, m.cellWidth, m.cellHeight, style, hue};
+  return {sheet, m.file, m.Cells(), m.columns, m.rows, m.cellWidth, m.cellHeight, style, hue};
 }
 
 // Every sheet of the manifest but the two font sheets, which the font
@@ -49,7 +51,7 @@ const SheetSpec kSheets[] = {
     Spec(Sheet::Onna, CellStyle::Person, 330),
     Spec(Sheet::Mazin, CellStyle::Person, 265),
     Spec(Sheet::Panya, CellStyle::Person, 35),
-    Spec(Sheet::EnemySmall, CellStyle::Monster, 120),
+    Spec(Sheet::EnemySmall, CellStyle::Monster, 200),
     Spec(Sheet::ObjectMedium, CellStyle::Item, 180),
     Spec(Sheet::Wide, CellStyle::Window, 225),
     Spec(Sheet::ObjectSmall, CellStyle::Item, 50),
@@ -58,8 +60,8 @@ const SheetSpec kSheets[] = {
     Spec(Sheet::ExtraLarge, CellStyle::Backdrop, 160),
     Spec(Sheet::Shadow, CellStyle::Shadow, 0),
     Spec(Sheet::SuperLarge, CellStyle::Backdrop, 20),
-    Spec(Sheet::MobEnemy, CellStyle::Monster, 85),
-    Spec(Sheet::MobEnemy2, CellStyle::Monster, 190),
+    Spec(Sheet::MobEnemy, CellStyle::Monster, 285),
+    Spec(Sheet::MobEnemy2, CellStyle::Monster, 15),
     Spec(Sheet::Villager, CellStyle::Person, 150),
 };
 static_assert(std::size(kSheets) + 2 == kSheetCount);
@@ -130,8 +132,16 @@ void PaintEyes(Canvas& c, double cx, double cy, double r, int facing, bool white
 }
 
 // Columns of a figure sheet run through eight facings, with the remaining
-// columns as walking frames of each facing.
+// columns as walking frames of each facing. The villager sheet is cut in
+// runs of twelve, one person each: three frames facing the viewer, three
+// away, three left, three right.
 void FacingAndFrame(const SheetSpec& s, const Cell& cell, int& facing, int& frame) {
+  if (s.sheet == Sheet::Villager) {
+    static constexpr int kRunFacings[4] = {0, 4, 6, 2};
+    facing = kRunFacings[cell.index % 12 / 3];
+    frame = cell.index % 3;
+    return;
+  }
   facing = cell.column * 8 / s.columns;
   frame = cell.column % std::max(1, s.columns / 8);
 }
@@ -148,7 +158,11 @@ void PaintPerson(Canvas& c, const SheetSpec& s, const Cell& cell) {
   const double bodyTop = headY + headR * 0.8;
   const double bodyH = height * 0.42;
   const double bodyW = height * 0.2;
-  const Rgba cloth = HsvColour(s.hue + (cell.row * 13 % 40) - 20, 0.7, 0.88);
+  // A villager's clothes change with the person (run of twelve cells); the
+  // party's keep their sheet's colour.
+  const bool villager = s.sheet == Sheet::Villager;
+  const Rgba cloth = villager ? HsvColour(s.hue + cell.index / 12 * 67, 0.6, 0.85)
+                              : HsvColour(s.hue + (cell.row * 13 % 40) - 20, 0.7, 0.88);
   const Rgba skin{250, 214, 176, 255};
   const Rgba hair = HsvColour(s.hue + 30, 0.5, 0.35);
 
@@ -167,6 +181,13 @@ void PaintPerson(Canvas& c, const SheetSpec& s, const Cell& cell) {
   if (!away) {
     FillEllipse(c, cx, headY - headR * 0.55, headR * 0.95, headR * 0.5, hair);
     PaintEyes(c, cx, headY + headR * 0.15, headR, facing, false);
+  }
+  if (villager) {
+    // A straw hat: the party goes bare-headed.
+    const Rgba straw{236, 206, 120, 255};
+    FillEllipse(c, cx, headY - headR * 0.6, headR * 1.7 + 1, headR * 0.38 + 1, kOutline);
+    FillEllipse(c, cx, headY - headR * 0.6, headR * 1.7, headR * 0.38, straw);
+    FillEllipse(c, cx, headY - headR * 0.85, headR * 0.8, headR * 0.5, straw);
   }
   const int scale = cell.w >= 128 ? 2 : 1;
   DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(cell.index, scale) / 2 - scale,
@@ -245,6 +266,7 @@ std::vector<uint8_t> MakeSheet(const SheetSpec& s) {
   for (int i = 0; i < s.cells; ++i) {
     const Cell cell{i, i % s.columns, i / s.columns, (i % s.columns) * s.cellWidth,
                     (i / s.columns) * s.cellHeight, s.cellWidth, s.cellHeight};
+    if (PaintFieldArt(canvas, s.sheet, {cell.index, cell.x, cell.y, cell.w, cell.h})) continue;
     switch (s.style) {
       case CellStyle::Block: PaintBlock(canvas, s, cell); break;
       case CellStyle::Backdrop: PaintBackdrop(canvas, s, cell); break;

@@ -55,6 +55,33 @@ SYMBOL_CLEARANCE = 5
 # Terrain of the rows of the block sheet (variant 0): top, earth, wall. Ids
 # 4..6, the conveyors, turntables, breakables and crumbling floors are avoided.
 PALETTES = [(310 + 50 * k, 312 + 50 * k, 361 + 50 * k) for k in range(8)]
+# The material the picture generator paints on each row of PALETTES
+# (tools/gen_field_art.cpp, kMaterials), in the same order.
+MATERIALS = ["grass", "sand", "snow", "stone", "rock", "wood", "haunted", "lava"]
+# The material of an area, by a word of its room-file prefix (the first word
+# found wins; grass where none is); the houses of a village ("..._an",
+# "..._bn") are boarded.
+AREA_MATERIALS = [
+    ("jounai", "stone"), ("yuki", "snow"), ("ykmura", "snow"), ("uryama", "snow"),
+    ("toneru", "rock"), ("hakaba", "haunted"), ("mayoi", "haunted"), ("yurei", "haunted"),
+    ("sbmura", "sand"), ("dokutu", "rock"), ("dokusaba", "sand"), ("sabaku", "sand"),
+    ("piramido", "sand"), ("suiro", "stone"), ("bitimae", "sand"), ("rizumu", "wood"),
+    ("hamabe", "sand"), ("iseki", "stone"), ("toride", "stone"), ("ressya", "wood"),
+    ("oyama", "rock"), ("yuenti", "stone"), ("tokei", "wood"), ("kumoue", "snow"),
+    ("sinden", "stone"), ("rouya", "rock"), ("yogan", "lava"), ("maojo", "haunted"),
+    ("gameover", "stone"), ("zzz", "stone"),
+]
+# The mat on the ground of every way out of a room: a plain solid block of
+# the first sheet that the picture generator paints as a doorway marked EXIT.
+EXIT_MAT = "0#313"
+
+
+def palette_of(mp):
+    if re.search(r"_[a-z]n$", mp.name):
+        material = "wood"
+    else:
+        material = next((m for word, m in AREA_MATERIALS if word in mp.area), "grass")
+    return PALETTES[MATERIALS.index(material)]
 
 
 class RoomError(Exception):
@@ -113,6 +140,7 @@ class Room:
         self.reserved = set()  # kept at the floor, free of stairs and walls
         self.walls = set()
         self.springs = set()
+        self.exit_mats = set()  # (x, z): ground that shows the way out
         self.floating = {}   # (x, z) -> row of a lone block above a hole
         self.objects = {}    # (x, y, z) -> name
         self.blocks = {}     # (x, y, z) -> level text a placement puts in place of the block
@@ -161,6 +189,7 @@ class Room:
             cells = self.edge_cells(xs, zs) + footprint(ax, az)
             self.lock(cells, y, why)
             self.climb.append((cells, y, why))
+            self.mark_exit(self.edge_cells(xs, zs))
         elif ex.kind in HOLE_KINDS:
             cells = self.edge_cells(xs, zs)
             # A player coming in here leaps out and walks on in its facing:
@@ -169,6 +198,8 @@ class Room:
             ahead = [(cx + step[0] * k, cz + step[1] * k) for (cx, cz) in cells for k in (1, 2, 3)]
             self.reserved.update(c for c in self.ring(cells) + ahead
                                  if self.inside(c) and c not in cells)
+            if ex.dm >= 0:
+                self.mark_exit(self.ring(cells))
             if ex.dm < 0:
                 # Only arrived at: the player leaps out of a shallow pit.
                 self.lock(cells, y - 1, why)
@@ -183,6 +214,7 @@ class Room:
                     raise RoomError("map %d: no room beside exit %d" % (self.mp.id, ex.exit))
                 best = min(ledge, key=lambda c: (c in self.locked, abs(c[0] - ax // 32) + abs(c[1] - az // 24)))
                 self.lock([best], y - h, why + " ledge")
+                self.mark_exit([best])
                 self.climb.append(([best], y - h, why + " ledge"))
         elif ex.kind == 12:
             cells = self.edge_cells(xs, zs)
@@ -193,6 +225,7 @@ class Room:
             reach = (y * 16 + 60 + JUMP_RISE) // 16
             if reach >= self.f:
                 self.need_floor_below(cells, y, why)
+                self.mark_exit(cells)
                 return
             # A platform just where the player lands when it comes in here,
             # from which it jumps back up.
@@ -201,11 +234,13 @@ class Room:
             if reach >= 1:
                 self.lock(landing, reach, why)
                 self.climb.append((landing, reach, why))
+                self.mark_exit(landing)
                 return
             row = min((y * 16 + 60 + SPRING_RISE) // 16, self.f)
             if row < 1:
                 raise RoomError("map %d exit %d lies beyond any spring" % (self.mp.id, ex.exit))
             self.lock(landing, row, why)
+            self.mark_exit(landing)
             beside = [c for c in self.ring(landing) if c not in self.locked and c not in self.reserved]
             spots = [c for c in beside if c in cells] or beside
             if not spots:
@@ -214,6 +249,9 @@ class Room:
             self.lock([spring], row, why + " spring")
             self.springs.add(spring)
             self.climb.append((landing + [spring], row, why))
+
+    def mark_exit(self, cells):
+        self.exit_mats.update(c for c in cells if self.inside(c))
 
     def hole_cells(self, ex, cells, step):
         """The cells of a hole left open. A player who comes in through a
@@ -380,7 +418,9 @@ class Room:
         if g is HOLE or y < g:
             return "0"
         if y == g:
-            return SPRING if c in self.springs else "0#%d" % top
+            if c in self.springs:
+                return SPRING
+            return EXIT_MAT if c in self.exit_mats else "0#%d" % top
         return "0#%d" % earth
 
     def text(self):
@@ -421,11 +461,10 @@ def field_map(mp):
 def build_rooms(source_dir):
     read_map_extras(source_dir)
     world, triggers = gen.layout(source_dir)
-    areas = sorted({mp.area for mp in world.maps})
     arrived = {(ex.dm, ex.de) for ex in world.exits.values()}
     rooms = []
     for mp in world.maps:
-        room = Room(mp, PALETTES[areas.index(mp.area) % len(PALETTES)], arrived)
+        room = Room(mp, palette_of(mp), arrived)
         rooms.append(room)
         exits = [ex for ex in mp.slots if ex is not None]
         # Holes and walkways first: the falls and openings then find what

@@ -1,0 +1,299 @@
+#include "tools/gen_field_art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
+namespace {
+
+const Rgba kInk{20, 20, 28, 255};
+const Rgba kWhite{255, 255, 255, 255};
+
+// A fixed pseudo-random value per pixel, so the texture is the same on every run.
+uint32_t Hash(int x, int y, uint32_t seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return h ^ (h >> 16);
+}
+
+// ---- Terrain ----
+
+// How a material's faces are patterned.
+enum class Texture { Tufts, Grains, Flakes, Tiles, Cracks, Planks, Specks, Embers };
+
+struct Material {
+  Rgba top, topMark;  // the walked-on face and its marks
+  Rgba side, sideMark;
+  Rgba wall, mortar;
+  Texture texture;
+};
+
+// The materials in the order of the terrain rows the room generator deals to
+// the areas (tools/world/rooms.py, MATERIALS): row k of the first block sheet
+// holds material k's top (cell 310 + 50k) and earth (312 + 50k) blocks, the
+// row below it the wall block (361 + 50k).
+const Material kMaterials[] = {
+    // grass: villages, fields, woods
+    {{118, 196, 84, 255}, {78, 150, 58, 255}, {150, 104, 62, 255}, {116, 78, 44, 255},
+     {150, 142, 128, 255}, {96, 90, 80, 255}, Texture::Tufts},
+    // sand: deserts, beaches, the pyramid
+    {{238, 214, 150, 255}, {206, 178, 112, 255}, {196, 158, 96, 255}, {164, 128, 72, 255},
+     {214, 180, 120, 255}, {160, 128, 80, 255}, Texture::Grains},
+    // snow
+    {{244, 248, 255, 255}, {196, 214, 236, 255}, {150, 176, 206, 255}, {118, 144, 178, 255},
+     {190, 206, 226, 255}, {128, 146, 172, 255}, Texture::Flakes},
+    // stone tiles: castles, forts, temples
+    {{184, 184, 196, 255}, {128, 128, 142, 255}, {120, 120, 134, 255}, {90, 90, 104, 255},
+     {150, 150, 164, 255}, {92, 92, 106, 255}, Texture::Tiles},
+    // rock: caves, tunnels, the prison
+    {{132, 116, 100, 255}, {96, 82, 70, 255}, {84, 72, 62, 255}, {62, 52, 44, 255},
+     {110, 98, 88, 255}, {66, 58, 50, 255}, Texture::Cracks},
+    // wooden boards: houses and the train
+    {{206, 150, 92, 255}, {150, 100, 56, 255}, {140, 94, 52, 255}, {104, 68, 36, 255},
+     {226, 206, 170, 255}, {170, 146, 110, 255}, Texture::Planks},
+    // haunted ground: graveyards, the lost woods
+    {{136, 118, 160, 255}, {96, 80, 120, 255}, {84, 68, 100, 255}, {60, 48, 74, 255},
+     {120, 112, 134, 255}, {74, 68, 88, 255}, Texture::Specks},
+    // volcanic rock: the lava caves
+    {{96, 64, 60, 255}, {240, 120, 40, 255}, {70, 40, 36, 255}, {200, 80, 30, 255},
+     {92, 60, 56, 255}, {60, 36, 34, 255}, Texture::Embers},
+};
+constexpr int kMaterialCount = static_cast<int>(std::size(kMaterials));
+constexpr int kFirstTopBlock = 310, kFirstEarthBlock = 312, kFirstWallBlock = 361, kRowStep = 50;
+// The mat the room generator lays on the ground of every way out of a room.
+constexpr int kExitMatBlock = 313;
+
+enum class BlockPart { Top, Earth, Wall };
+
+// The material and part of a terrain block of the first sheet, or -1.
+int TerrainOf(int cell, BlockPart& part) {
+  for (int k = 0; k < kMaterialCount; ++k) {
+    if (cell == kFirstTopBlock + kRowStep * k) return part = BlockPart::Top, k;
+    if (cell == kFirstEarthBlock + kRowStep * k) return part = BlockPart::Earth, k;
+    if (cell == kFirstWallBlock + kRowStep * k) return part = BlockPart::Wall, k;
+  }
+  return -1;
+}
+
+void TextureFace(Canvas& c, int x, int y, int w, int h, Rgba mark, Texture texture, uint32_t seed) {
+  for (int py = 0; py < h; ++py)
+    for (int px = 0; px < w; ++px) {
+      const uint32_t r = Hash(px, py, seed) % 100;
+      bool on = false;
+      switch (texture) {
+        case Texture::Tufts: on = r < 7 && py + 1 < h; break;
+        case Texture::Grains: on = r < 10; break;
+        case Texture::Flakes: on = r < 4; break;
+        case Texture::Tiles: on = px % 16 == 15 || py % 12 == 11; break;
+        case Texture::Cracks: on = r < 6 || (py == (px * 3 / 7 + 6) % h && px % 11 < 7); break;
+        case Texture::Planks: on = py % 6 == 5 || (px == ((py / 6) % 2 ? 9 : 25) && py % 6 != 5); break;
+        case Texture::Specks: on = r < 8; break;
+        case Texture::Embers: on = r < 5 || (py == (px * 5 / 9 + 4) % h && px % 13 < 8); break;
+      }
+      if (!on) continue;
+      FillBox(c, x + px, y + py, 1, texture == Texture::Tufts ? 2 : 1, mark);
+    }
+}
+
+// Courses of stones over a face, each course shifted by half a stone.
+void Bricks(Canvas& c, int x, int y, int w, int h, Rgba stone, Rgba mortar) {
+  FillBox(c, x, y, w, h, mortar);
+  for (int row = 0; row * 8 < h; ++row) {
+    const int shift = row % 2 ? 8 : 0;
+    for (int bx = -shift; bx < w; bx += 16) {
+      const int left = std::max(bx, 0), right = std::min(bx + 15, w);
+      const Rgba tone = Shade(stone, 0.9 + (Hash(bx, row, 7) % 20) / 100.0);
+      if (right > left) FillBox(c, x + left, y + row * 8, right - left, std::min(7, h - row * 8), tone);
+    }
+  }
+}
+
+void PaintTerrain(Canvas& c, const CellBox& cell, const Material& m, BlockPart part) {
+  const int x = cell.x, y = cell.y;
+  const uint32_t seed = static_cast<uint32_t>(cell.index);
+  switch (part) {
+    case BlockPart::Top:
+      FillBox(c, x, y, 32, 24, m.top);
+      TextureFace(c, x, y, 32, 24, m.topMark, m.texture, seed);
+      FillBox(c, x, y + 24, 32, 16, m.side);
+      TextureFace(c, x, y + 26, 32, 14, m.sideMark, Texture::Specks, seed + 1);
+      // The lip of the top face over the side.
+      FillBox(c, x, y + 24, 32, 2, Shade(m.top, 0.8));
+      break;
+    case BlockPart::Earth:
+      FillBox(c, x, y, 32, 24, Shade(m.side, 1.15));
+      TextureFace(c, x, y, 32, 24, m.sideMark, Texture::Specks, seed);
+      FillBox(c, x, y + 24, 32, 16, m.side);
+      TextureFace(c, x, y + 24, 32, 16, m.sideMark, Texture::Specks, seed + 1);
+      break;
+    case BlockPart::Wall:
+      FillBox(c, x, y, 32, 24, Shade(m.wall, 1.12));
+      FrameBox(c, x, y, 32, 24, 1, m.mortar);
+      Bricks(c, x, y + 24, 32, 16, m.wall, m.mortar);
+      break;
+  }
+}
+
+// A bright orange mat with a doorway and the word EXIT on its top face and
+// warning stripes on its side: no terrain has these colours.
+void PaintExitMat(Canvas& c, const CellBox& cell) {
+  const int x = cell.x, y = cell.y;
+  const Rgba mat{255, 150, 30, 255}, rim{150, 60, 10, 255}, door{70, 34, 14, 255};
+  FillBox(c, x, y, 32, 24, mat);
+  FrameBox(c, x, y, 32, 24, 2, rim);
+  FillBox(c, x + 12, y + 5, 8, 10, door);
+  FillEllipse(c, x + 16, y + 5.5, 4, 3, door);
+  DrawText(c, x + 16 - TextWidth("EXIT", 1) / 2, y + 16, "EXIT", 1, door);
+  for (int py = 0; py < 16; ++py)
+    for (int px = 0; px < 32; ++px)
+      FillBox(c, x + px, y + 24 + py, 1, 1, ((px + py) / 4) % 2 ? mat : door);
+}
+
+// ---- Objects on the small-object sheet (小物) ----
+
+constexpr int kChestOpenCell = 126, kChestClosedCell = 127, kSnowCell = 159;
+
+void PaintChest(Canvas& c, const CellBox& cell, bool open) {
+  const int x = cell.x, y = cell.y;
+  const Rgba wood{150, 88, 40, 255}, dark{96, 52, 22, 255}, gold{250, 206, 60, 255};
+  // Body.
+  FillBox(c, x + 3, y + 13, 26, 16, kInk);
+  FillBox(c, x + 4, y + 14, 24, 14, wood);
+  FillBox(c, x + 4, y + 20, 24, 1, dark);
+  FillBox(c, x + 8, y + 14, 2, 14, gold);
+  FillBox(c, x + 22, y + 14, 2, 14, gold);
+  if (open) {
+    // The lid thrown back, the inside dark and something shining in it.
+    FillBox(c, x + 3, y + 3, 26, 8, kInk);
+    FillBox(c, x + 4, y + 4, 24, 6, Shade(wood, 0.8));
+    FillBox(c, x + 4, y + 11, 24, 4, Rgba{40, 20, 10, 255});
+    FillEllipse(c, x + 16, y + 12, 3, 1.5, gold);
+  } else {
+    FillBox(c, x + 3, y + 6, 26, 9, kInk);
+    FillBox(c, x + 4, y + 7, 24, 7, Shade(wood, 1.2));
+    FillBox(c, x + 8, y + 7, 2, 7, gold);
+    FillBox(c, x + 22, y + 7, 2, 7, gold);
+    // The lock.
+    FillBox(c, x + 13, y + 11, 6, 7, kInk);
+    FillBox(c, x + 14, y + 12, 4, 5, gold);
+    FillBox(c, x + 15, y + 14, 2, 2, kInk);
+  }
+}
+
+// A small white six-armed flake with a cold halo: weather, not a thing to pick up.
+void PaintSnowflake(Canvas& c, const CellBox& cell) {
+  const double cx = cell.x + 16, cy = cell.y + 16, pi = 3.14159265358979;
+  SoftEllipse(c, cx, cy, 7, 7, Rgba{170, 200, 255, 150});
+  for (int arm = 0; arm < 6; ++arm) {
+    const double a = arm * pi / 3;
+    for (int t = 0; t <= 5; ++t)
+      BlendPixel(c, static_cast<int>(std::floor(cx + std::cos(a) * t)), static_cast<int>(std::floor(cy + std::sin(a) * t)),
+                 kWhite);
+  }
+}
+
+// ---- Cells of the 敵小 sheet the field shows besides enemies ----
+
+constexpr int kSavePointCell = 455;
+
+// A glowing crystal over a stone pedestal, with SAVE on the pedestal. The
+// save point's box (32 x 48) is centred on the cell.
+void PaintSavePoint(Canvas& c, const CellBox& cell) {
+  const double cx = cell.x + cell.w / 2.0, cy = cell.y + cell.h / 2.0;
+  SoftEllipse(c, cx, cy - 6, 30, 30, Rgba{90, 220, 255, 150});
+  const Rgba stone{168, 168, 184, 255};
+  FillBox(c, static_cast<int>(cx) - 22, static_cast<int>(cy) + 10, 44, 15, kInk);
+  FillBox(c, static_cast<int>(cx) - 21, static_cast<int>(cy) + 11, 42, 13, stone);
+  DrawText(c, static_cast<int>(cx) - TextWidth("SAVE", 2) / 2, static_cast<int>(cy) + 13, "SAVE", 2,
+           Rgba{30, 60, 120, 255});
+  // The crystal: a diamond, light on its left half.
+  const double top = cy - 30, bottom = cy + 10, mid = cy - 12, half = 13;
+  for (int py = static_cast<int>(top); py <= static_cast<int>(bottom); ++py) {
+    const double t = py < mid ? (py - top) / (mid - top) : (bottom - py) / (bottom - mid);
+    const double w = half * std::clamp(t, 0.0, 1.0);
+    for (int px = static_cast<int>(cx - w - 1); px <= static_cast<int>(cx + w + 1); ++px) {
+      const double d = px + 0.5 - cx;
+      if (std::fabs(d) > w + 1) continue;
+      const Rgba colour = std::fabs(d) > w ? kInk : d < 0 ? Rgba{200, 250, 255, 255} : Rgba{60, 190, 240, 255};
+      BlendPixel(c, px, py, colour);
+    }
+  }
+}
+
+// The badge of the controlled character's field action at the top right of the
+// field: a round plate in the character's colour with the action's number, a
+// C while character 0's charge fills or is full, R while riding a cart.
+struct Badge {
+  int cell;
+  double hue;
+  const char* text;
+};
+const Badge kBadges[] = {
+    {316, 0, "1"},   {317, 0, "2"},   {318, 330, "1"}, {319, 330, "2"}, {320, 265, "1"},
+    {321, 265, "2"}, {322, 35, "1"},  {323, 35, "2"},  {324, 35, "3"},  {325, 55, "C"},
+    {326, 55, "C"},  {327, 190, "C"}, {328, 190, "C"}, {329, 120, "R"}, {330, 0, "3"},
+};
+
+void PaintBadge(Canvas& c, const CellBox& cell, const Badge& b) {
+  const double cx = cell.x + cell.w / 2.0, cy = cell.y + cell.h / 2.0;
+  FillEllipse(c, cx, cy, 22, 22, kInk);
+  FillEllipse(c, cx, cy, 20, 20, kWhite);
+  // A blinking pair differs in the plate's brightness.
+  FillEllipse(c, cx, cy, 17, 17, HsvColour(b.hue, 0.75, b.cell % 2 ? 0.95 : 0.75));
+  DrawText(c, static_cast<int>(cx) - TextWidth(b.text, 4) / 2, static_cast<int>(cy) - 10, b.text, 4, kWhite);
+}
+
+// ---- The wide sheet (よこなが) ----
+
+// Cell 1 lies behind the one-line texts the game writes in dark ink at the
+// bottom of the screen (the item banner, help lines, shop descriptions): a
+// light strip where the text goes, clear above it. Drawn centred 368 pixels
+// down, so the screen's last 38 pixels are rows 74..111 of the cell.
+constexpr int kTextStripCell = 1;
+
+void PaintTextStrip(Canvas& c, const CellBox& cell) {
+  const int top = cell.y + 74;
+  FillBox(c, cell.x, top, cell.w, 48, Rgba{248, 242, 222, 245});
+  FillBox(c, cell.x, top, cell.w, 3, Rgba{120, 96, 64, 255});
+  FillBox(c, cell.x, top + 4, cell.w, 1, Rgba{210, 190, 150, 255});
+}
+
+}  // namespace
+
+bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
+  switch (sheet) {
+    case Sheet::MapBlocks0: {
+      BlockPart part;
+      const int k = TerrainOf(cell.index, part);
+      if (k >= 0) PaintTerrain(canvas, cell, kMaterials[k], part);
+      if (cell.index == kExitMatBlock) PaintExitMat(canvas, cell);
+      return k >= 0 || cell.index == kExitMatBlock;
+    }
+    case Sheet::ObjectSmall:
+      if (cell.index == kChestOpenCell || cell.index == kChestClosedCell)
+        PaintChest(canvas, cell, cell.index == kChestOpenCell);
+      else if (cell.index == kSnowCell)
+        PaintSnowflake(canvas, cell);
+      else
+        return false;
+      return true;
+    case Sheet::EnemySmall:
+      if (cell.index == kSavePointCell) {
+        PaintSavePoint(canvas, cell);
+        return true;
+      }
+      for (const Badge& b : kBadges)
+        if (b.cell == cell.index) {
+          PaintBadge(canvas, cell, b);
+          return true;
+        }
+      return false;
+    case Sheet::Wide:
+      if (cell.index != kTextStripCell) return false;
+      PaintTextStrip(canvas, cell);
+      return true;
+    default:
+      return false;
+  }
+}
