@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 namespace {
 
@@ -153,6 +154,27 @@ void PaintExitMat(Canvas& c, const CellBox& cell) {
 // ---- Objects on the small-object sheet (小物) ----
 
 constexpr int kChestOpenCell = 126, kChestClosedCell = 127, kSnowCell = 159;
+// The title's menu cursor (dimmed while another window is on top) and the
+// icons of the three save files.
+constexpr int kCursorCell = 30, kDimCursorCell = 76, kFirstFileIconCell = 77, kFileIconCount = 3;
+
+// A pointer toward the right, where the chosen line starts.
+void PaintCursor(Canvas& c, const CellBox& cell, bool active) {
+  const Rgba fill = active ? Rgba{255, 220, 60, 255} : Rgba{170, 170, 170, 255};
+  for (int row = 0; row < 21; ++row) {
+    const int len = 10 - std::abs(row - 10);
+    FillBox(c, cell.x + 8, cell.y + 6 + row, len * 2 + 2, 1, kInk);
+    if (row > 1 && row < 19) FillBox(c, cell.x + 9, cell.y + 6 + row, std::max(0, len * 2 - 1), 1, fill);
+  }
+}
+
+// A notebook with the file's number on its cover.
+void PaintFileIcon(Canvas& c, const CellBox& cell, int file) {
+  FillBox(c, cell.x + 6, cell.y + 3, 20, 26, kInk);
+  FillBox(c, cell.x + 7, cell.y + 4, 18, 24, HsvColour(200 + file * 50, 0.55, 0.9));
+  FillBox(c, cell.x + 7, cell.y + 4, 3, 24, Rgba{60, 60, 80, 255});
+  DrawText(c, cell.x + 13, cell.y + 9, std::to_string(file + 1), 2, kWhite);
+}
 
 void PaintChest(Canvas& c, const CellBox& cell, bool open) {
   const int x = cell.x, y = cell.y;
@@ -244,6 +266,34 @@ void PaintBadge(Canvas& c, const CellBox& cell, const Badge& b) {
   DrawText(c, static_cast<int>(cx) - TextWidth(b.text, 4) / 2, static_cast<int>(cy) - 10, b.text, 4, kWhite);
 }
 
+// The battle's status panel of each party member behind its portrait, HP and
+// MP: a plate in the member's colour, taller in the target choice, where it
+// also shows the maximums.
+constexpr double kMemberHues[4] = {0, 330, 265, 35};
+constexpr int kFirstPanelCell = 3, kFirstTallPanelCell = 222;
+
+void PaintStatusPanel(Canvas& c, const CellBox& cell, int member, bool tall) {
+  const int cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2;
+  const int halfW = 43, halfH = tall ? 44 : 26;
+  FillBox(c, cx - halfW, cy - halfH, 2 * halfW, 2 * halfH, kInk);
+  FillBox(c, cx - halfW + 2, cy - halfH + 2, 2 * halfW - 4, 2 * halfH - 4, kWhite);
+  GradientBox(c, cx - halfW + 4, cy - halfH + 4, 2 * halfW - 8, 2 * halfH - 8,
+              HsvColour(kMemberHues[member], 0.55, 0.75), HsvColour(kMemberHues[member], 0.7, 0.45));
+}
+
+// A member's face for the battle panel and the menus, greyed once it has acted.
+constexpr int kFirstFaceCell = 4, kFaceCells = 8;
+
+void PaintFace(Canvas& c, const CellBox& cell, int member, bool acted) {
+  const double cx = cell.x + 16, cy = cell.y + 17;
+  const double sat = acted ? 0.1 : 0.7;
+  FillEllipse(c, cx, cy, 13, 13, kInk);
+  FillEllipse(c, cx, cy, 12, 12, acted ? Rgba{190, 184, 178, 255} : Rgba{250, 214, 176, 255});
+  FillEllipse(c, cx, cy - 7, 12, 6, HsvColour(kMemberHues[member], sat, 0.6));
+  FillEllipse(c, cx - 4, cy + 1, 1.5, 2, kInk);
+  FillEllipse(c, cx + 4, cy + 1, 1.5, 2, kInk);
+}
+
 // ---- The wide sheet (よこなが) ----
 
 // Cell 1 lies behind the one-line texts the game writes in dark ink at the
@@ -257,6 +307,44 @@ void PaintTextStrip(Canvas& c, const CellBox& cell) {
   FillBox(c, cell.x, top, cell.w, 48, Rgba{248, 242, 222, 245});
   FillBox(c, cell.x, top, cell.w, 3, Rgba{120, 96, 64, 255});
   FillBox(c, cell.x, top + 4, cell.w, 1, Rgba{210, 190, 150, 255});
+}
+
+// ---- The title picture (特大) ----
+
+constexpr int kTitlePictureCell = 39;
+
+// A morning sky over rolling hills with a path and a house, and the words
+// SAMPLE DATA across the top: the menu windows sit in the clear middle.
+void PaintTitlePicture(Canvas& c, const CellBox& cell) {
+  const int x = cell.x, y = cell.y, w = cell.w, h = cell.h;
+  GradientBox(c, x, y, w, h * 2 / 3, Rgba{90, 150, 230, 255}, Rgba{200, 230, 255, 255});
+  FillEllipse(c, x + w * 0.82, y + h * 0.3, 26, 26, Rgba{255, 236, 150, 255});
+  FillBox(c, x, y + h * 2 / 3, w, h - h * 2 / 3, Rgba{96, 170, 70, 255});
+  FillEllipse(c, x + w * 0.2, y + h * 0.72, w * 0.35, h * 0.16, Rgba{110, 186, 80, 255});
+  FillEllipse(c, x + w * 0.78, y + h * 0.76, w * 0.4, h * 0.14, Rgba{84, 156, 62, 255});
+  // The path, widening toward the viewer.
+  for (int row = y + h * 2 / 3; row < y + h; ++row) {
+    const double t = static_cast<double>(row - (y + h * 2 / 3)) / (h / 3.0);
+    const double half = 6 + t * 50;
+    FillBox(c, static_cast<int>(x + w * 0.5 - half), row, static_cast<int>(half * 2), 1,
+            Rgba{214, 186, 130, 255});
+  }
+  // A house on the left hill.
+  const int hx = x + w / 6, hy = y + h * 58 / 100;
+  FillBox(c, hx, hy, 44, 30, Rgba{236, 222, 196, 255});
+  FrameBox(c, hx, hy, 44, 30, 1, kInk);
+  for (int r = 0; r < 18; ++r) {
+    const int half = 2 + r * 26 / 18;
+    FillBox(c, hx + 22 - half, hy - 18 + r, 2 * half, 1, Rgba{190, 70, 50, 255});
+  }
+  FillBox(c, hx + 17, hy + 12, 10, 18, Rgba{110, 70, 40, 255});
+  const char* words = "SAMPLE DATA";
+  const int scale = 6;
+  const int tx = x + (w - TextWidth(words, scale)) / 2, ty = y + 28;
+  for (int dy = -2; dy <= 2; dy += 2)
+    for (int dx = -2; dx <= 2; dx += 2)
+      if (dx || dy) DrawText(c, tx + dx, ty + dy, words, scale, kInk);
+  DrawText(c, tx, ty, words, scale, Rgba{255, 214, 70, 255});
 }
 
 }  // namespace
@@ -275,6 +363,12 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
         PaintChest(canvas, cell, cell.index == kChestOpenCell);
       else if (cell.index == kSnowCell)
         PaintSnowflake(canvas, cell);
+      else if (cell.index >= kFirstFaceCell && cell.index < kFirstFaceCell + kFaceCells)
+        PaintFace(canvas, cell, (cell.index - kFirstFaceCell) / 2, (cell.index - kFirstFaceCell) % 2 == 1);
+      else if (cell.index == kCursorCell || cell.index == kDimCursorCell)
+        PaintCursor(canvas, cell, cell.index == kCursorCell);
+      else if (cell.index >= kFirstFileIconCell && cell.index < kFirstFileIconCell + kFileIconCount)
+        PaintFileIcon(canvas, cell, cell.index - kFirstFileIconCell);
       else
         return false;
       return true;
@@ -283,12 +377,22 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
         PaintSavePoint(canvas, cell);
         return true;
       }
+      for (int member = 0; member < 4; ++member) {
+        if (cell.index == kFirstPanelCell + member || cell.index == kFirstTallPanelCell + member) {
+          PaintStatusPanel(canvas, cell, member, cell.index >= kFirstTallPanelCell);
+          return true;
+        }
+      }
       for (const Badge& b : kBadges)
         if (b.cell == cell.index) {
           PaintBadge(canvas, cell, b);
           return true;
         }
       return false;
+    case Sheet::ExtraLarge:
+      if (cell.index != kTitlePictureCell) return false;
+      PaintTitlePicture(canvas, cell);
+      return true;
     case Sheet::Wide:
       if (cell.index != kTextStripCell) return false;
       PaintTextStrip(canvas, cell);

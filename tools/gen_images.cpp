@@ -106,9 +106,10 @@ void PaintBackdrop(Canvas& c, const SheetSpec& s, const Cell& cell) {
   GradientBox(c, cell.x, cell.y + horizon, cell.w, cell.h - horizon,
               HsvColour(hue + 70, 0.5, 0.7), HsvColour(hue + 70, 0.6, 0.35));
   FrameBox(c, cell.x, cell.y, cell.w, cell.h, 4, HsvColour(hue, 0.3, 0.25));
-  const int scale = cell.w / 64;
-  DrawNumberLabel(c, cell.x + (cell.w - DigitsWidth(cell.index, scale)) / 2 - scale,
-                  cell.y + (cell.h - 7 * scale) / 2, cell.index, scale);
+  // The number in a corner, out of the way of what the game draws over it.
+  const int scale = std::max(1, cell.w / 256);
+  DrawNumberLabel(c, cell.x + cell.w - DigitsWidth(cell.index, scale) - 8 * scale,
+                  cell.y + cell.h - 12 * scale, cell.index, scale);
 }
 
 // Eyes for a facing 0..7 (0 toward the viewer, 2 right, 4 away, 6 left):
@@ -131,17 +132,33 @@ void PaintEyes(Canvas& c, double cx, double cy, double r, int facing, bool white
   }
 }
 
-// Columns of a figure sheet run through eight facings, with the remaining
-// columns as walking frames of each facing. The villager sheet is cut in
-// runs of twelve, one person each: three frames facing the viewer, three
-// away, three left, three right.
-void FacingAndFrame(const SheetSpec& s, const Cell& cell, int& facing, int& frame) {
-  if (s.sheet == Sheet::Villager) {
-    static constexpr int kRunFacings[4] = {0, 4, 6, 2};
-    facing = kRunFacings[cell.index % 12 / 3];
-    frame = cell.index % 3;
+// The villager sheet: up to cell 383 runs of twelve, one person each (three
+// frames facing the viewer, three away, three left, three right); from 384
+// runs of eight for the people who walk in pairs of frames, starting at these
+// cells, and single poses that face the viewer but for the backs listed.
+constexpr int kFirstPairedVillagerCell = 384;
+constexpr int kPairedRuns[] = {384, 400, 408, 432, 440, 484, 496};
+constexpr int kBackPoses[][2] = {{459, 461}, {467, 469}, {475, 477}};
+
+void VillagerFacing(int cell, int& facing, int& frame) {
+  static constexpr int kRunFacings[4] = {0, 4, 6, 2};
+  facing = 0;
+  frame = cell % 2;
+  if (cell < kFirstPairedVillagerCell) {
+    facing = kRunFacings[cell % 12 / 3];
+    frame = cell % 3;
     return;
   }
+  for (int first : kPairedRuns)
+    if (cell >= first && cell < first + 8) facing = kRunFacings[(cell - first) / 2];
+  for (const auto& back : kBackPoses)
+    if (cell >= back[0] && cell <= back[1]) facing = 4;
+}
+
+// Columns of a figure sheet run through eight facings, with the remaining
+// columns as walking frames of each facing.
+void FacingAndFrame(const SheetSpec& s, const Cell& cell, int& facing, int& frame) {
+  if (s.sheet == Sheet::Villager) return VillagerFacing(cell.index, facing, frame);
   facing = cell.column * 8 / s.columns;
   frame = cell.column % std::max(1, s.columns / 8);
 }
