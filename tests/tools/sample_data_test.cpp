@@ -192,6 +192,51 @@ TEST_F(SampleData, MapBlocksShowALightTopOverADarkFront) {
   }
 }
 
+// A new player must tell the ground of each area from the others and from the
+// mat on every way out, a chest from a snowflake, and read the dark one-line
+// texts on their strip.
+TEST_F(SampleData, WhatTheFieldShowsIsToldApart) {
+  Picture blocks, small, wide;
+  ASSERT_TRUE(LoadPicture(DataDir() / "gazo" / u8"マップ00(平面).png", blocks));
+  ASSERT_TRUE(LoadPicture(DataDir() / "gazo" / u8"小物.png", small));
+  ASSERT_TRUE(LoadPicture(DataDir() / "gazo" / u8"よこなが.png", wide));
+
+  // The top blocks the room generator lays in each area (one row of the sheet
+  // a material), then the exit mat.
+  const int kGrounds[] = {310, 360, 410, 460, 510, 560, 610, 660, 313};
+  auto meanTop = [&](int cell) {
+    const CellView v{blocks, 50, 32, 40, cell};
+    double sum[3] = {};
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 32; ++x)
+        for (int k = 0; k < 3; ++k) sum[k] += v.At(x, y)[k];
+    return std::vector<double>{sum[0] / 768, sum[1] / 768, sum[2] / 768};
+  };
+  for (int a : kGrounds)
+    for (int b : kGrounds) {
+      if (a >= b) continue;
+      const auto ca = meanTop(a), cb = meanTop(b);
+      const double distance = std::abs(ca[0] - cb[0]) + std::abs(ca[1] - cb[1]) + std::abs(ca[2] - cb[2]);
+      EXPECT_GT(distance, 60) << "blocks " << a << " and " << b;
+    }
+
+  // A closed chest (cell 127) is a solid box; a snowflake (cell 159) a few
+  // thin strokes.
+  const int chestInk = CellView{small, 16, 32, 32, 127}.InkCount();
+  const int flakeInk = CellView{small, 16, 32, 32, 159}.InkCount();
+  EXPECT_GT(chestInk, 2 * flakeInk) << chestInk << " against " << flakeInk;
+
+  // The strip (cell 1) is drawn 368 pixels down, so the one-line texts fall
+  // on its rows 86..104: light and opaque there, clear where the scene shows.
+  const CellView strip{wide, 4, 512, 192, 1};
+  for (int y : {86, 95, 104}) {
+    const uint8_t* px = strip.At(256, y);
+    EXPECT_GT(px[0] + px[1] + px[2], 600) << "row " << y;
+    EXPECT_GT(px[3], 200) << "row " << y;
+  }
+  EXPECT_EQ(strip.At(256, 20)[3], 0);
+}
+
 // Each font sheet: cells with a character have ink, the spare cells none, and
 // a character listed twice looks the same in both its cells.
 struct FontCase {
