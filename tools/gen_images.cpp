@@ -178,7 +178,8 @@ void PaintPerson(Canvas& c, const SheetSpec& s, const Cell& cell) {
   // A villager's clothes change with the person (run of twelve cells); the
   // party's keep their sheet's colour.
   const bool villager = s.sheet == Sheet::Villager;
-  const Rgba cloth = villager ? HsvColour(s.hue + cell.index / 12 * 67, 0.6, 0.85)
+  static constexpr double kVillagerHues[8] = {45, 200, 275, 170, 230, 25, 250, 185};  // no party red
+  const Rgba cloth = villager ? HsvColour(kVillagerHues[cell.index / 12 % 8], 0.6, 0.85)
                               : HsvColour(s.hue + (cell.row * 13 % 40) - 20, 0.7, 0.88);
   const Rgba skin{250, 214, 176, 255};
   const Rgba hair = HsvColour(s.hue + 30, 0.5, 0.35);
