@@ -320,3 +320,7 @@ void JoinParty(C_kikuo& p, int member, int weapon, int armour) {
   g_partyRecords[member].equipped[0] = weapon;
   g_partyRecords[member].equipped[1] = armour;
 }
+
+void HoldFade(int fadeIn, int fadeOut, int colour, int depthKey) {
+  SpawnObject(new C_niniFeedio(fadeIn, fadeOut, colour, depthKey), ListEnd::Front);
+}
