@@ -983,12 +983,16 @@ constexpr Entrance kEntrances[] = {{100, 200}, {300, 400}, {500, 600}, {700, 800
 constexpr int kFirstEntranceStep = 200;
 
 // The three forms of the final foe, fought in turn with no way to run; the
-// figures' cues are given before each battle and after the last.
+// figures' cues are given before each battle and after the last. The first
+// fight cannot be won by force and leaves the hero with 1 HP: the hero goes
+// into the next two rested.
 struct FinalBattle {
   int encounter;
   int cuesBefore[2];  // 0: none
+  bool rested;
 };
-constexpr FinalBattle kFinalBattles[] = {{146, {900, 0}}, {147, {1000, 0}}, {148, {1100, 1200}}};
+constexpr FinalBattle kFinalBattles[] = {
+    {146, {900, 0}, false}, {147, {1000, 0}, true}, {148, {1100, 1200}, true}};
 constexpr int kCuesAfterTheLast[] = {1300, 1400};
 constexpr int kFirstBattleStep = 1000;
 
@@ -1016,6 +1020,7 @@ void RunFinalBattles(C_kikuo& p) {
     if (p.eventStep == step) {
       for (int cue : kFinalBattles[i].cuesBefore)
         if (cue > 0) SetCue(cue);
+      if (kFinalBattles[i].rested) RestoreLeader();
       StartScriptBattle(kFinalBattles[i].encounter, kSoloBackground, kSoloFloor, kSoloMusic, -1);
       p.eventStep = step + 100;
     }
