@@ -68,20 +68,43 @@ void PartyAfter(std::initializer_list<int> members) {
   for (int in : members) g_partyMembership[c++] = in;
 }
 
-// The drop into a stage and the pan to where it plays, steps 0 to 300: the
-// player lands on row 11 facing the depth, alert.
-void DropAndPan(C_kikuo& p) {
+// A stage's lone battle: in step, once the lines are read, the friend fights
+// alone; in step + 100, back from the battle, the party that goes on, the
+// gate open and the cue (0: none).
+void LoneBattle(C_kikuo& p, int step, int character, int encounter,
+                std::initializer_list<int> partyAfter, int cue) {
+  if (p.eventStep == step && TalkDone(p)) {
+    BattleAlone(p, character, encounter);
+    p.eventStep = step + 100;
+  }
+  if (p.eventStep == step + 100 && BattleOver()) {
+    ResetFrames(p);
+    PartyAfter(partyAfter);
+    OpenStageGate();
+    if (cue > 0) SetCue(cue);
+    p.eventStep = step + 200;
+  }
+}
+
+// The drop that opens a scene, steps 0 and 100: the player lands on the row
+// facing the depth, alert, in silence.
+void DropIn(C_kikuo& p, int row) {
   if (p.eventStep == kStepFirst) {
     StartDrop(p);
     p.eventStep = 100;
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 11)) {
+  if (p.eventStep == 100 && FallOntoRow(p, 4, row)) {
     StandFacing(p, 4);
     HeadSign(p);
     StopBgm();
     ResetFrames(p);
     p.eventStep = 200;
   }
+}
+
+// The drop into a stage and the pan to where it plays, steps 0 to 300.
+void DropAndPan(C_kikuo& p) {
+  DropIn(p, 11);
   if (p.eventStep == 200 && FramesPassed(p, 60)) {
     StartPan(p, 120, 112, 176 - p.halfY - 194, 360);
     p.eventStep = 300;
@@ -108,6 +131,21 @@ bool WalkedIn(C_kikuo& p) {
   StandFacing(p, 4);
   ResetFrames(p);
   return true;
+}
+
+// Steps 400 to 600 of a stage where the hero speaks first: after the wait the
+// line, then member 0 leads in at the door (cue 100) and walks in; then 700.
+void SpeaksAndWalksIn(C_kikuo& p, int frames, const char* key) {
+  if (p.eventStep == 400 && FramesPassed(p, frames)) {
+    QueueLines(p, {key});
+    p.eventStep = 500;
+  }
+  if (p.eventStep == 500 && TalkDone(p)) {
+    LeadInAtTheDoor(p);
+    SetCue(100);
+    p.eventStep = 600;
+  }
+  if (p.eventStep == 600 && WalkedIn(p)) p.eventStep = 700;
 }
 
 // The gate of every stage opens once its battle is won: row 6 takes its top
@@ -413,22 +451,13 @@ void ShrineOpening(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 600;
   }
-  // The bell tolls every 8 frames from frame 120 on.
-  if (p.eventStep == 600) {
-    const bool waited = FramesPassed(p, 240);
-    if (p.scriptFrame == 120) SetCue(100);
-    if (p.scriptFrame >= 120 && p.scriptFrame % 8 == 0) PlaySe(25);
-    if (waited) {
-      QueueLines(p, {"MEV080003"});
-      ResetFrames(p);
-      p.eventStep = 700;
-    }
+  if (p.eventStep == 600 && RumbleWaitDone(p, 100)) {
+    QueueLines(p, {"MEV080003"});
+    ResetFrames(p);
+    p.eventStep = 700;
   }
   if (p.eventStep == 700) {
-    if (++p.scriptFrame >= 8) {
-      PlaySe(25);
-      p.scriptFrame = 0;
-    }
+    RumbleOn(p);
     if (TalkDone(p)) {
       QueueLines(p, {"MEV080004"});
       SpawnObject(new C_efect(kRingBurstKind, 200, 0, 0, 0, 384, 64, 192, 0, 0, 0, 0, 0),
@@ -554,17 +583,7 @@ int RunEvent113(C_kikuo& p) {
 // hands over to the castle's cut-scene.
 int RunEvent114(C_kikuo& p) {
   if (g_eventId != 114) return 0;
-  if (p.eventStep == kStepFirst) {
-    StartDrop(p);
-    p.eventStep = 100;
-  }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 1)) {
-    StandFacing(p, 4);
-    HeadSign(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = 200;
-  }
+  DropIn(p, 1);
   if (p.eventStep == 200 && FramesPassed(p, 60)) {
     QueueLines(p, {"MEV080100"});
     p.eventStep = 300;
@@ -589,16 +608,7 @@ int RunEvent114(C_kikuo& p) {
 int RunEvent116(C_kikuo& p) {
   if (g_eventId != 116) return 0;
   DropAndPan(p);
-  if (p.eventStep == 400 && FramesPassed(p, 60)) {
-    QueueLines(p, {"MEV080200"});
-    p.eventStep = 500;
-  }
-  if (p.eventStep == 500 && TalkDone(p)) {
-    LeadInAtTheDoor(p);
-    SetCue(100);
-    p.eventStep = 600;
-  }
-  if (p.eventStep == 600 && WalkedIn(p)) p.eventStep = 700;
+  SpeaksAndWalksIn(p, 60, "MEV080200");
   if (p.eventStep == 700 && FramesPassed(p, 30)) {
     QueueLines(p, {"MEV080201"});
     p.eventStep = 800;
@@ -664,16 +674,7 @@ int RunEvent116(C_kikuo& p) {
     SetCue(900);
     p.eventStep = 1800;
   }
-  if (p.eventStep == 1800 && TalkDone(p)) {
-    BattleAlone(p, 3, 143);
-    p.eventStep = 1900;
-  }
-  if (p.eventStep == 1900 && BattleOver()) {
-    ResetFrames(p);
-    PartyAfter({1, 1, 1, 0});
-    OpenStageGate();
-    p.eventStep = 2000;
-  }
+  LoneBattle(p, 1800, 3, 143, {1, 1, 1, 0}, 0);
   if (p.eventStep == 2000 && FramesPassed(p, 30)) {
     QueueLines(p, {"MEV080300", "MEV080301"});
     p.eventStep = 2100;
@@ -754,17 +755,7 @@ int RunEvent117(C_kikuo& p) {
                    "MEV080422"});
     p.eventStep = 1300;
   }
-  if (p.eventStep == 1300 && TalkDone(p)) {
-    BattleAlone(p, 2, 144);
-    p.eventStep = 1400;
-  }
-  if (p.eventStep == 1400 && BattleOver()) {
-    ResetFrames(p);
-    PartyAfter({1, 1, 0, 0});
-    OpenStageGate();
-    SetCue(600);
-    p.eventStep = 1500;
-  }
+  LoneBattle(p, 1300, 2, 144, {1, 1, 0, 0}, 600);
   if (p.eventStep == 1500 && FramesPassed(p, 120)) {
     QueueLines(p, {"MEV080500"});
     p.eventStep = 1600;
@@ -826,16 +817,7 @@ int RunEvent117(C_kikuo& p) {
 int RunEvent118(C_kikuo& p) {
   if (g_eventId != 118) return 0;
   DropAndPan(p);
-  if (p.eventStep == 400 && FramesPassed(p, 30)) {
-    QueueLines(p, {"MEV080600"});
-    p.eventStep = 500;
-  }
-  if (p.eventStep == 500 && TalkDone(p)) {
-    LeadInAtTheDoor(p);
-    SetCue(100);
-    p.eventStep = 600;
-  }
-  if (p.eventStep == 600 && WalkedIn(p)) p.eventStep = 700;
+  SpeaksAndWalksIn(p, 30, "MEV080600");
   if (p.eventStep == 700 && FramesPassed(p, 30)) {
     QueueLines(p, {"MEV080601", "MEV080602", "MEV080603", "MEV080604", "MEV080605"});
     PlayBgm(14);
@@ -907,17 +889,7 @@ int RunEvent118(C_kikuo& p) {
     QueueLines(p, {"MEV080618", "MEV080619"});
     p.eventStep = 1800;
   }
-  if (p.eventStep == 1800 && TalkDone(p)) {
-    BattleAlone(p, 1, 145);
-    p.eventStep = 1900;
-  }
-  if (p.eventStep == 1900 && BattleOver()) {
-    ResetFrames(p);
-    PartyAfter({1, 0, 0, 0});
-    OpenStageGate();
-    SetCue(800);
-    p.eventStep = 2000;
-  }
+  LoneBattle(p, 1800, 1, 145, {1, 0, 0, 0}, 800);
   if (p.eventStep == 2000 && FramesPassed(p, 120)) {
     QueueLines(p, {"MEV080700"});
     p.eventStep = 2100;
