@@ -17,6 +17,8 @@
 #include "core/game_state.h"
 #include "events/story_mev08.h"
 #include "field/map.h"
+#include "platform/platform.h"
+#include "ui/feedio.h"
 #include "story_scene.h"
 
 namespace {
@@ -160,6 +162,48 @@ TEST_F(StoryMev08, TheStageGoesOnInTheFrameTheFriendsCueIsThere) {
   stopAtStep = 1300;
   EXPECT_LT(Play({{400, 500}}, 600), 600);
   EXPECT_EQ(player->eventStep, 1300);
+}
+
+// Event 117's yellow light is never let go: it covers the screen until the
+// map change. Event 118's white flash comes and goes at once: the hero is
+// gone behind it in its third frame and it clears in the fourth.
+TEST_F(StoryMev08, TheStagesLightsHoldAsLongAsTheirScenesSay) {
+  const auto heldFades = [] {
+    std::vector<const C_niniFeedio*> fades;
+    for (const C_obj* o : g_liveObjectList)
+      if (const auto* f = dynamic_cast<const C_niniFeedio*>(o)) fades.push_back(f);
+    return fades;
+  };
+  g_fadeRelease = 0;
+  StartAt(117, 770);
+  Play({{100, 200}}, 30000);
+  ASSERT_NE(QueuedMapChange(), nullptr);
+  EXPECT_EQ(g_fadeRelease, 0);
+  ASSERT_EQ(heldFades().size(), 1u);
+  EXPECT_EQ(heldFades()[0]->colour, PackColor(255, 255, 0));
+  EXPECT_EQ(heldFades()[0]->depthKey, 2000);
+  ExpectSceneLeft(395);
+  DropMapChanges();
+
+  StartAt(118, 780);
+  stopAtStep = 1600;
+  Play({{200, 300}}, 30000);
+  ASSERT_EQ(player->eventStep, 1600);
+  ASSERT_EQ(heldFades().size(), 2u);  // the yellow one of the scene before is still in the list
+  EXPECT_EQ(heldFades()[0]->colour, PackColor(255, 255, 255));
+  EXPECT_EQ(heldFades()[0]->fadeInSpeed, 255);
+  EXPECT_EQ(heldFades()[0]->fadeOutSpeed, 255);
+  // The step's first frame is the one that made the flash.
+  ASSERT_EQ(player->scriptFrame, 1);
+  for (int frame = 2; frame <= 4; ++frame) {
+    SCOPED_TRACE(frame);
+    Frame();
+    EXPECT_EQ(g_eventPhase, frame >= 3 ? 700 : 600);  // the hero is gone with cue 700
+    EXPECT_EQ(g_fadeRelease, frame >= 4 ? 1 : 0);
+    EXPECT_EQ(player->eventStep, frame >= 4 ? 1700 : 1600);
+  }
+  EXPECT_EQ(player->castsShadow, 0);
+  g_fadeRelease = 0;
 }
 
 // The shrine's edit, cell by cell on a map that holds it all, and on a map too
