@@ -45,8 +45,8 @@ int Black() { return PackColor(0, 0, 0); }
 
 // ---- The stages' shared steps ----
 
-// The leaving of every stage: cell (3, 36, 3), the stage's track, facing the
-// viewer.
+// The way on from every stage: cell (3, 36, 3) of the next, facing 4, with
+// track 35.
 constexpr int kLeaveX = 3, kLeaveY = 36, kLeaveZ = 3, kLeaveTrack = 35, kLeaveHold = 60;
 constexpr int kLeaveFacing = 4;
 
@@ -968,8 +968,8 @@ constexpr FinalBattle kFinalBattles[] = {
 constexpr int kCuesAfterTheLast[] = {1300, 1400};
 constexpr int kFirstBattleStep = 1000;
 
-// The field after the battles: the village of map 2, where the party wakes
-// at the new game's cell.
+// Home after the battles: map 2, on the new game's cell, where the waking
+// plays on arrival.
 constexpr int kHomeMap = 2, kHomeX = 27, kHomeY = 5, kHomeZ = 10;
 
 }  // namespace
