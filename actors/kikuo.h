@@ -331,4 +331,4 @@ bool ExitAllowedByStory(int map, int exit);
 bool EventAllowedByStory(int eventId);
 // The two events the player runs itself, at their places in the event-script order.
 int RunEvent010PlayerWaits(C_kikuo& player);
-int RunEvent119Unreachable(C_kikuo& player);
+int RunEvent119(C_kikuo& player);

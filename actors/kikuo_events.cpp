@@ -9,6 +9,7 @@
 #include "core/scene.h"
 #include "core/tile_box.h"
 #include "events/event_scripts.h"
+#include "events/story_mev08.h"
 #include "events/unscripted_events.h"
 #include "platform/platform.h"
 
@@ -168,9 +169,9 @@ int RunEvent010PlayerWaits(C_kikuo& player) {
   return 1;
 }
 
-// Event 119: a story state that cannot be reached in play; it says so on the
-// debug text once and holds.
-int RunEvent119Unreachable(C_kikuo& player) {
+// Event 119: the player notes on the debug text once that the scene starts
+// and waits; the final battles then go on from the step it waits in.
+int RunEvent119(C_kikuo& player) {
   if (g_eventId != 119) return 0;
   if (player.eventStep == 0) {
     player.speedY = 0;
@@ -179,6 +180,7 @@ int RunEvent119Unreachable(C_kikuo& player) {
     PrintDebugText("【例外エラー】コード：102237");
     player.eventStep = kScriptWaits;
   }
+  RunFinalBattles(player);
   return 1;
 }
 

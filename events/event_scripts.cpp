@@ -37,11 +37,11 @@ constexpr EventScriptRow kScripts[] = {
     S(97, RunEvent097), S(98, RunEvent098),
     S(99, RunEvent099), S(100, RunEvent100), S(101, RunEvent101), S(102, RunEvent102),
     S(105, RunEvent105), S(106, RunEvent106), S(107, RunEvent107), S(108, RunEvent108),
-    S(109, RunEvent109), S(110, RunEvent110), S(111, RunEvent111), S(112, RunEvent112), S(113),
-    S(114), S(116), S(117),
-    S(118),
-    S(119, RunEvent119Unreachable),  // run by the player itself
-    S(120), S(121), S(124, RunEvent124), S(125, RunEvent125), S(127, RunEvent127),
+    S(109, RunEvent109), S(110, RunEvent110), S(111, RunEvent111), S(112, RunEvent112),
+    S(113, RunEvent113), S(114, RunEvent114), S(116, RunEvent116), S(117, RunEvent117),
+    S(118, RunEvent118),
+    S(119, RunEvent119),  // run by the player itself
+    S(120, RunEvent120), S(121, RunEvent121), S(124, RunEvent124), S(125, RunEvent125), S(127, RunEvent127),
     S(18, RunEvent018SavePoint),
 };
 

@@ -320,3 +320,27 @@ void JoinParty(C_kikuo& p, int member, int weapon, int armour) {
   g_partyRecords[member].equipped[0] = weapon;
   g_partyRecords[member].equipped[1] = armour;
 }
+
+void HoldFade(int fadeIn, int fadeOut, int colour, int depthKey) {
+  SpawnObject(new C_niniFeedio(fadeIn, fadeOut, colour, depthKey), ListEnd::Front);
+}
+
+namespace {
+
+constexpr int kSeRumble = 25;
+constexpr int kRumbleFrom = 120, kRumbleWait = 240, kRumbleEvery = 8;
+
+}  // namespace
+
+bool RumbleWaitDone(C_kikuo& p, int cue) {
+  const bool waited = FramesPassed(p, kRumbleWait);
+  if (p.scriptFrame == kRumbleFrom) SetCue(cue);
+  if (p.scriptFrame >= kRumbleFrom && p.scriptFrame % kRumbleEvery == 0) PlaySe(kSeRumble);
+  return waited;
+}
+
+void RumbleOn(C_kikuo& p) {
+  if (++p.scriptFrame < kRumbleEvery) return;
+  PlaySe(kSeRumble);
+  ResetFrames(p);
+}

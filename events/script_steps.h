@@ -214,3 +214,18 @@ bool CameraZMoves(C_kikuo& p, double by, double to, int cap = 300);
 // the two pieces it brings (counts set to 1, not added) and wears them in its
 // first two slots; the other slots keep theirs.
 void JoinParty(C_kikuo& p, int member, int weapon, int armour);
+
+// ---- Held fades ----
+
+// A fade to a colour (PackColor) at the front of the live list that covers
+// the screen until the script sets g_fadeRelease to 1.
+void HoldFade(int fadeIn, int fadeOut, int colour, int depthKey);
+
+// ---- The rumble after the ring of seven ----
+
+// The wait after the ring's lights: the cue at frame 120 and from then on the
+// rumble's sound every 8 frames; true after 240 frames (zero the counter first).
+bool RumbleWaitDone(C_kikuo& p, int cue);
+// The rumble goes on every 8 frames (the frame counter counts them) while the
+// next lines are read.
+void RumbleOn(C_kikuo& p);

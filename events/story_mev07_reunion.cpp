@@ -376,21 +376,13 @@ int RunEvent111(C_kikuo& p) {
     p.eventStep = 1200;
   }
   // The rumble: sound 25 every 8 frames from frame 120, on through line 1040.
-  if (p.eventStep == 1200) {
-    const bool waited = FramesPassed(p, 240);
-    if (p.scriptFrame == 120) SetCue(200);
-    if (p.scriptFrame >= 120 && p.scriptFrame % 8 == 0) PlaySe(25);
-    if (waited) {
-      QueueLines(p, {"MEV071040"});
-      ResetFrames(p);
-      p.eventStep = 1300;
-    }
+  if (p.eventStep == 1200 && RumbleWaitDone(p, 200)) {
+    QueueLines(p, {"MEV071040"});
+    ResetFrames(p);
+    p.eventStep = 1300;
   }
   if (p.eventStep == 1300) {
-    if (++p.scriptFrame >= 8) {
-      PlaySe(25);
-      ResetFrames(p);
-    }
+    RumbleOn(p);
     if (TalkDone(p)) {
       QueueLines(p, {"MEV071041"});
       SpawnEfect(ListEnd::Front, kRingBurstKind, 288, 112, 888, 300);

@@ -110,3 +110,12 @@ int RunEvent109(C_kikuo& p);
 int RunEvent110(C_kikuo& p);
 int RunEvent111(C_kikuo& p);
 int RunEvent112(C_kikuo& p);
+// The last chapter, progress 740 to the ending: the shrine, the castle's
+// three stages, the waking at home and the gathering (story_mev08.cpp).
+int RunEvent113(C_kikuo& p);
+int RunEvent114(C_kikuo& p);
+int RunEvent116(C_kikuo& p);
+int RunEvent117(C_kikuo& p);
+int RunEvent118(C_kikuo& p);
+int RunEvent120(C_kikuo& p);
+int RunEvent121(C_kikuo& p);

@@ -223,7 +223,7 @@ TEST_F(Triggers, InEventModeThePlayerRunsItsOwnEventsAndStandsInOthers) {
 
 TEST_F(Triggers, AnEventWithoutAWrittenScriptEndsAtOnceSoPlayGoesOn) {
   C_kikuo* p = Watching({});
-  for (int id : {1, 44, 113, 114, 118}) {
+  for (int id : {1, 44}) {
     SCOPED_TRACE(id);
     g_nextUpdateMode = 0;
     p->StartEvent(id, 0);
