@@ -91,8 +91,9 @@ const char* FamilyName(Family f) {
 }
 
 // Cells whose clothes or skin carry the family colour plainly: Vizov cell 0
-// (hue 340), villager cell 0 (hue 130), mob enemy cell 120 (hue 80). Outlines,
-// skin, hair and number labels are too dark or too grey to count.
+// (hue 340), villager cell 0 (hue 45, apart from the sand of hue 38 and the
+// paler straw hat), mob enemy cell 120 (hue 255 to 315). Outlines, skin, hair
+// and number labels are too dark or too grey to count.
 Family FamilyOf(uint32_t pixel) {
   const double r = (pixel >> 16 & 0xFF) / 255.0, g = (pixel >> 8 & 0xFF) / 255.0,
                b = (pixel & 0xFF) / 255.0;
@@ -106,8 +107,8 @@ Family FamilyOf(uint32_t pixel) {
   else
     hue = 60 * ((r - g) / (hi - lo) + 4);
   if (hue >= 320 || hue < 5) return Family::Vizov;
-  if (hue >= 110 && hue < 150) return Family::Villager;
-  if (hue >= 60 && hue < 100) return Family::MobEnemy;
+  if (hue >= 41 && hue < 65 && hi - lo >= 0.55 * hi) return Family::Villager;  // not its straw hat
+  if (hue >= 250 && hue < 318) return Family::MobEnemy;
   return Family::None;
 }
 
