@@ -4,7 +4,7 @@
 // nearest sampling, letterboxed in a resizable window.
 #include <SDL.h>
 #include <SDL_ttf.h>
-
+#include <dlfcn.h>
 #include <time.h>
 
 #include <cerrno>
@@ -24,6 +24,56 @@ SDL_Texture* s_texture = nullptr;
 SDL_GameController* s_pad = nullptr;
 TTF_Font* s_font = nullptr;
 bool s_fontTried = false;
+
+// The debug overlay's font library (and FreeType, HarfBuzz and GLib behind it)
+// is opened the first time the overlay has text to show, not linked: a normal
+// run never shows debug text and so never loads them.
+struct FontLibrary {
+  void* handle = nullptr;
+  decltype(&TTF_Init) init = nullptr;
+  decltype(&TTF_WasInit) wasInit = nullptr;
+  decltype(&TTF_Quit) quit = nullptr;
+  decltype(&TTF_OpenFont) openFont = nullptr;
+  decltype(&TTF_CloseFont) closeFont = nullptr;
+  decltype(&TTF_RenderUTF8_Blended_Wrapped) renderWrapped = nullptr;
+};
+FontLibrary s_ttf;
+
+template <typename F>
+bool FindSymbol(void* handle, const char* name, F& out) {
+  out = reinterpret_cast<F>(dlsym(handle, name));
+  return out != nullptr;
+}
+
+bool OpenFontLibrary() {
+  if (s_ttf.handle) return true;
+  void* handle = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    std::fprintf(stderr, "Debug text cannot be shown: %s\n", dlerror());
+    return false;
+  }
+  FontLibrary lib;
+  lib.handle = handle;
+  if (!FindSymbol(handle, "TTF_Init", lib.init) || !FindSymbol(handle, "TTF_WasInit", lib.wasInit) ||
+      !FindSymbol(handle, "TTF_Quit", lib.quit) || !FindSymbol(handle, "TTF_OpenFont", lib.openFont) ||
+      !FindSymbol(handle, "TTF_CloseFont", lib.closeFont) ||
+      !FindSymbol(handle, "TTF_RenderUTF8_Blended_Wrapped", lib.renderWrapped)) {
+    std::fprintf(stderr, "Debug text cannot be shown: %s\n", dlerror());
+    dlclose(handle);
+    return false;
+  }
+  s_ttf = lib;
+  return true;
+}
+
+void CloseFontLibrary() {
+  if (!s_ttf.handle) return;
+  if (s_font) s_ttf.closeFont(s_font);
+  s_font = nullptr;
+  if (s_ttf.wasInit()) s_ttf.quit();
+  dlclose(s_ttf.handle);
+  s_ttf = FontLibrary{};
+}
 bool s_closed = false;
 bool s_minimised = false;
 bool s_focusLost = false;
@@ -150,14 +200,14 @@ void DrawDebugOverlay() {
     const char* fonts[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                            "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
                            "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"};
-    if (TTF_WasInit() || TTF_Init() == 0)
+    if (OpenFontLibrary() && (s_ttf.wasInit() || s_ttf.init() == 0))
       for (const char* f : fonts)
-        if ((s_font = TTF_OpenFont(f, 12)) != nullptr) break;
+        if ((s_font = s_ttf.openFont(f, 12)) != nullptr) break;
   }
   if (!s_font) return;
   std::string utf8 = Cp932ToUtf8(text);
   SDL_Color white = {255, 255, 255, 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(s_font, utf8.c_str(), white, s_destRect.w);
+  SDL_Surface* surface = s_ttf.renderWrapped(s_font, utf8.c_str(), white, s_destRect.w);
   if (!surface) return;
   if (SDL_Texture* t = SDL_CreateTextureFromSurface(s_renderer, surface)) {
     SDL_Rect back = {s_destRect.x, s_destRect.y, surface->w + 4, surface->h + 4};
@@ -215,10 +265,8 @@ int WindowInit() {
 }
 
 void WindowShutdown() {
-  if (s_font) TTF_CloseFont(s_font);
-  s_font = nullptr;
+  CloseFontLibrary();
   s_fontTried = false;
-  if (TTF_WasInit()) TTF_Quit();
   if (s_pad) SDL_GameControllerClose(s_pad);
   s_pad = nullptr;
   if (s_texture) SDL_DestroyTexture(s_texture);
