@@ -224,6 +224,15 @@ void DrawDebugOverlay() {
 
 int WindowInit() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // SDL's software renderer, drawing straight into the window's shared-memory
+  // surface: the frame is ours already and only needs a whole-step nearest
+  // scale, which it does in about a millisecond at twice the size. A GL
+  // renderer on a machine without a GPU is Mesa's software GL: some 90 ms to
+  // set up, 85 MiB of LLVM and four times the time a frame. Both hints give
+  // way to the environment, so SDL_RENDER_DRIVER=opengl (or any driver SDL
+  // knows) picks another renderer.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
       SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -245,7 +254,7 @@ int WindowInit() {
   s_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kFrameWidth, kFrameHeight, SDL_WINDOW_RESIZABLE);
   if (s_window) {
-    s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_ACCELERATED);
+    s_renderer = SDL_CreateRenderer(s_window, -1, 0);
     if (!s_renderer) s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (s_renderer)
