@@ -16,6 +16,13 @@
 #include "platform/platform_test_support.h"
 #include "platform/png_io.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's start-up makes D-Bus allocate a buffer that nothing ever frees (not
+// even dbus_shutdown). The leak checker would report it at every end of the
+// game and turn the game's status to a failure.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace platform_detail {
 namespace {
 SDL_Window* s_window = nullptr;
