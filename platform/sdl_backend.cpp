@@ -374,3 +374,16 @@ bool ReadBackWindowFrame(std::vector<uint32_t>& out) {
                 x * s_destRect.w / kFrameWidth];
   return true;
 }
+
+bool ResizeWindowForTest(int width, int height) {
+  if (g_headless || !s_window || !s_renderer) return false;
+  SDL_SetWindowSize(s_window, width, height);
+  for (int tries = 0; tries < 50; ++tries) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(s_renderer, &w, &h) == 0 && w == width && h == height) return true;
+    SleepUntilNs(NowNs() + 10000000LL);
+  }
+  return false;
+}
