@@ -86,6 +86,11 @@ void DiscardSetAsideField() {
   s_fieldSetAside = false;
 }
 
+void DeleteAllObjects() {
+  DiscardSetAsideField();
+  DeleteAll(g_liveObjectList);
+}
+
 void RestoreFieldCamera() {
   g_cameraX = g_savedCameraX;
   g_cameraY = g_savedCameraY;

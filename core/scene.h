@@ -75,6 +75,8 @@ void RestoreFieldCamera();
 void ReviveFaintedMembers();
 // Deletes the field objects a lost battle left set aside (run by a scene clear).
 void DiscardSetAsideField();
+// Deletes every object, the set-aside field's too: the program's end.
+void DeleteAllObjects();
 // True from a battle's start until its end puts the field back (or a scene
 // clear discards it): a battle is active.
 bool FieldSetAside();

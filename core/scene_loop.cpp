@@ -128,5 +128,9 @@ int WinMain() {
   if (StartUp() != 0) return -1;
   while (RunOneFrame()) {
   }
+  // The scene's objects go with the program: left in the lists, a leak
+  // checker reports every one of them, and its report delays the end by
+  // seconds.
+  DeleteAllObjects();
   return RunExitStatus();
 }

@@ -63,14 +63,16 @@ enum {
   kRampBlockLimit = 1200,  // variant 1 blocks below this are ramps
 };
 
-// A kept copy of a map as it was parsed from its room file. The grid and the
-// strips live on the heap, allocated once with the state, so a state can be
-// made or assigned anywhere without a 10 MB temporary on the stack.
+// A kept copy of a map as it was parsed from its room file. The grid (10 MB)
+// and the strips live on the heap and are allocated when the slot first keeps
+// a map, so the two slots cost nothing before main and nothing in a run that
+// keeps no map; a state can be made or assigned anywhere without a large
+// temporary on the stack.
 struct SavedMapState {
-  std::vector<MapCell> grid = std::vector<MapCell>(kGridCells, MapCell{-1, -1});
+  std::vector<MapCell> grid;  // empty until first kept, then kGridCells cells
   // Every object name of the map, so a restore creates what a fresh load creates.
   std::vector<SpawnRecord> spawns;
-  std::vector<DrawStrip> strips = std::vector<DrawStrip>(kMaxDrawStrips, DrawStrip{0, 0, 0, 0});
+  std::vector<DrawStrip> strips;  // empty until first kept, then kMaxDrawStrips
   int stripCount = 0;
   ColumnMarker columnMarkers[kGridLevels][kGridColumns];
   int mapIndex = -1;  // -1 = none

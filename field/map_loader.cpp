@@ -165,6 +165,8 @@ void LoadMapCsvWith(RoomObjectFactory make) {
   if (record.keepParsed == 1) {
     if (g_map.nextSavedSlot != 0 && g_map.nextSavedSlot != 1) g_map.nextSavedSlot = 0;
     kept = &g_map.savedMaps[g_map.nextSavedSlot];
+    if (kept->grid.size() != kGridCells) kept->grid.assign(kGridCells, MapCell{-1, -1});
+    if (kept->strips.size() != kMaxDrawStrips) kept->strips.assign(kMaxDrawStrips, ::DrawStrip{0, 0, 0, 0});
     kept->mapIndex = g_currentMap;
     kept->spawns.clear();
   }
@@ -241,10 +243,12 @@ void RestoreSavedMapWith(int slot, RoomObjectFactory make) {
   if (slot != 0 && slot != 1) return;
   const SavedMapState& saved = g_map.savedMaps[slot];
   const MapExtent e = CurrentMapExtent();
+  // A slot that never kept a map has no grid: it restores as empty cells.
+  const bool hasGrid = saved.grid.size() == kGridCells;
   for (int z = 0; z < e.sizeZ; ++z)
     for (int y = 0; y < e.sizeY; ++y)
       for (int x = 0; x < e.sizeX; ++x) {
-        g_map.StoreCell(x, y, z, saved.grid[GridIndex(x, y, z)]);
+        g_map.StoreCell(x, y, z, hasGrid ? saved.grid[GridIndex(x, y, z)] : MapCell{-1, -1});
         if (y == 0) g_map.StoreMarker(x, z, saved.columnMarkers[z][x]);
       }
   bool playerMade = false;
@@ -254,6 +258,6 @@ void RestoreSavedMapWith(int slot, RoomObjectFactory make) {
     if (isPlayer) playerMade = true;
     make(s.objectName, (s.cellX + 0.5) * 32, (s.cellY + 0.5) * 16, (s.cellZ + 0.5) * 24);
   }
-  g_map.stripCount = std::clamp(saved.stripCount, 0, static_cast<int>(kMaxDrawStrips));
+  g_map.stripCount = std::clamp(saved.stripCount, 0, static_cast<int>(saved.strips.size()));
   std::copy(saved.strips.begin(), saved.strips.begin() + g_map.stripCount, g_map.strips);
 }

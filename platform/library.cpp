@@ -104,12 +104,14 @@ int ShutdownLibrary() {
     ReleaseAllReadFiles();
     return 0;
   }
+  // The window goes and the sound stops first, so the game is seen to end at
+  // once; releasing every picture and sound comes after.
   CloseAudioDevice();
+  if (!g_headless) WindowShutdown();
   ReleaseAllSounds();
   ReleaseAllImages();
   ReleaseAllReadFiles();
   ClearDebugText();
-  if (!g_headless) WindowShutdown();
   RestoreStopSignals();
   g_initialised = false;
   return 0;

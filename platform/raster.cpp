@@ -2,6 +2,9 @@
 // paths), solid boxes, lines and triangles as spans of our own so their pixel
 // rules are exact. The frame is premultiplied a8r8g8b8 and always opaque.
 #include <pixman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -126,6 +129,47 @@ inline uint32_t AddBytesSaturated(uint32_t x, uint32_t y) {
   return rb | (ag << 8);
 }
 
+// out = src * fade + out * (1 - alpha of src * fade), byte for byte what
+// pixman's OVER with a solid mask gives. A clear source pixel leaves out as it
+// was, an opaque one replaces it; neither needs a branch, so four pixels go at
+// a time where SSE2 is there.
+void BlendRunOver(const uint32_t* src, uint32_t* out, size_t n, uint32_t fade) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i full = _mm_set1_epi16(0xFF);
+  const __m128i fades = _mm_set1_epi16(static_cast<short>(fade));
+  // Each 16-bit lane x times m / 255, rounded as MulBytes rounds it.
+  auto mul = [half](__m128i x, __m128i m) {
+    __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, m), half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  auto alphas = [](__m128i x) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+    if (fade != 255) {
+      slo = mul(slo, fades);
+      shi = mul(shi, fades);
+    }
+    __m128i* at = reinterpret_cast<__m128i*>(out + i);
+    const __m128i d = _mm_loadu_si128(at);
+    const __m128i dlo = mul(_mm_unpacklo_epi8(d, zero), _mm_xor_si128(alphas(slo), full));
+    const __m128i dhi = mul(_mm_unpackhi_epi8(d, zero), _mm_xor_si128(alphas(shi), full));
+    _mm_storeu_si128(at, _mm_adds_epu8(_mm_packus_epi16(slo, shi), _mm_packus_epi16(dlo, dhi)));
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t p = src[i];
+    if (p == 0) continue;
+    if (fade != 255) p = MulBytes(p, fade);
+    out[i] = AddBytesSaturated(p, MulBytes(out[i], 255 - (p >> 24)));
+  }
+}
+
 long long FloorDiv(long long a, long long b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
 long long CeilDiv(long long a, long long b) { return -FloorDiv(-a, b); }
 
@@ -181,23 +225,18 @@ bool DrawTurnedNearest(const uint32_t* pixels, int w, int h, const pixman_transf
   }
   const long long limitX = static_cast<long long>(w) << 16, limitY = static_cast<long long>(h) << 16;
   const uint32_t fade = static_cast<uint32_t>(alpha);
+  uint32_t run[kFrameWidth];
   for (int row = y0; row < y1; ++row) {
     const RowStart start = starts[row - y0];
     long long from = 0, to = n;
     KeepInside(start.x, ux, limitX, from, to);
     KeepInside(start.y, uy, limitY, from, to);
-    uint32_t* out = s_frame + static_cast<size_t>(row) * kFrameWidth + x0;
+    if (from >= to) continue;
     long long sx = start.x + from * ux, sy = start.y + from * uy;
-    for (long long i = from; i < to; ++i, sx += ux, sy += uy) {
-      uint32_t p = pixels[static_cast<size_t>(sy >> 16) * w + static_cast<size_t>(sx >> 16)];
-      if (p == 0) continue;
-      if (fade != 255) p = MulBytes(p, fade);
-      const uint32_t a = p >> 24;
-      if (a == 255)
-        out[i] = p;
-      else if (p != 0)
-        out[i] = AddBytesSaturated(p, MulBytes(out[i], 255 - a));
-    }
+    const size_t count = static_cast<size_t>(to - from);
+    for (size_t i = 0; i < count; ++i, sx += ux, sy += uy)
+      run[i] = pixels[static_cast<size_t>(sy >> 16) * w + static_cast<size_t>(sx >> 16)];
+    BlendRunOver(run, s_frame + static_cast<size_t>(row) * kFrameWidth + x0 + from, count, fade);
   }
   return true;
 }

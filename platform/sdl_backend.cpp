@@ -4,7 +4,7 @@
 // nearest sampling, letterboxed in a resizable window.
 #include <SDL.h>
 #include <SDL_ttf.h>
-
+#include <dlfcn.h>
 #include <time.h>
 
 #include <cerrno>
@@ -16,6 +16,13 @@
 #include "platform/platform_test_support.h"
 #include "platform/png_io.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's start-up makes D-Bus allocate a buffer that nothing ever frees (not
+// even dbus_shutdown). The leak checker would report it at every end of the
+// game and turn the game's status to a failure.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace platform_detail {
 namespace {
 SDL_Window* s_window = nullptr;
@@ -24,6 +31,56 @@ SDL_Texture* s_texture = nullptr;
 SDL_GameController* s_pad = nullptr;
 TTF_Font* s_font = nullptr;
 bool s_fontTried = false;
+
+// The debug overlay's font library (and FreeType, HarfBuzz and GLib behind it)
+// is opened the first time the overlay has text to show, not linked: a normal
+// run never shows debug text and so never loads them.
+struct FontLibrary {
+  void* handle = nullptr;
+  decltype(&TTF_Init) init = nullptr;
+  decltype(&TTF_WasInit) wasInit = nullptr;
+  decltype(&TTF_Quit) quit = nullptr;
+  decltype(&TTF_OpenFont) openFont = nullptr;
+  decltype(&TTF_CloseFont) closeFont = nullptr;
+  decltype(&TTF_RenderUTF8_Blended_Wrapped) renderWrapped = nullptr;
+};
+FontLibrary s_ttf;
+
+template <typename F>
+bool FindSymbol(void* handle, const char* name, F& out) {
+  out = reinterpret_cast<F>(dlsym(handle, name));
+  return out != nullptr;
+}
+
+bool OpenFontLibrary() {
+  if (s_ttf.handle) return true;
+  void* handle = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  if (!handle) {
+    std::fprintf(stderr, "Debug text cannot be shown: %s\n", dlerror());
+    return false;
+  }
+  FontLibrary lib;
+  lib.handle = handle;
+  if (!FindSymbol(handle, "TTF_Init", lib.init) || !FindSymbol(handle, "TTF_WasInit", lib.wasInit) ||
+      !FindSymbol(handle, "TTF_Quit", lib.quit) || !FindSymbol(handle, "TTF_OpenFont", lib.openFont) ||
+      !FindSymbol(handle, "TTF_CloseFont", lib.closeFont) ||
+      !FindSymbol(handle, "TTF_RenderUTF8_Blended_Wrapped", lib.renderWrapped)) {
+    std::fprintf(stderr, "Debug text cannot be shown: %s\n", dlerror());
+    dlclose(handle);
+    return false;
+  }
+  s_ttf = lib;
+  return true;
+}
+
+void CloseFontLibrary() {
+  if (!s_ttf.handle) return;
+  if (s_font) s_ttf.closeFont(s_font);
+  s_font = nullptr;
+  if (s_ttf.wasInit()) s_ttf.quit();
+  dlclose(s_ttf.handle);
+  s_ttf = FontLibrary{};
+}
 bool s_closed = false;
 bool s_minimised = false;
 bool s_focusLost = false;
@@ -150,14 +207,14 @@ void DrawDebugOverlay() {
     const char* fonts[] = {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
                            "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
                            "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"};
-    if (TTF_WasInit() || TTF_Init() == 0)
+    if (OpenFontLibrary() && (s_ttf.wasInit() || s_ttf.init() == 0))
       for (const char* f : fonts)
-        if ((s_font = TTF_OpenFont(f, 12)) != nullptr) break;
+        if ((s_font = s_ttf.openFont(f, 12)) != nullptr) break;
   }
   if (!s_font) return;
   std::string utf8 = Cp932ToUtf8(text);
   SDL_Color white = {255, 255, 255, 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(s_font, utf8.c_str(), white, s_destRect.w);
+  SDL_Surface* surface = s_ttf.renderWrapped(s_font, utf8.c_str(), white, s_destRect.w);
   if (!surface) return;
   if (SDL_Texture* t = SDL_CreateTextureFromSurface(s_renderer, surface)) {
     SDL_Rect back = {s_destRect.x, s_destRect.y, surface->w + 4, surface->h + 4};
@@ -174,6 +231,15 @@ void DrawDebugOverlay() {
 
 int WindowInit() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  // SDL's software renderer, drawing straight into the window's shared-memory
+  // surface: the frame is ours already and only needs a whole-step nearest
+  // scale, which it does in about a millisecond at twice the size. A GL
+  // renderer on a machine without a GPU is Mesa's software GL: some 90 ms to
+  // set up, 85 MiB of LLVM and four times the time a frame. Both hints give
+  // way to the environment, so SDL_RENDER_DRIVER=opengl (or any driver SDL
+  // knows) picks another renderer.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0 &&
       SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -195,7 +261,7 @@ int WindowInit() {
   s_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kFrameWidth, kFrameHeight, SDL_WINDOW_RESIZABLE);
   if (s_window) {
-    s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_ACCELERATED);
+    s_renderer = SDL_CreateRenderer(s_window, -1, 0);
     if (!s_renderer) s_renderer = SDL_CreateRenderer(s_window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (s_renderer)
@@ -215,10 +281,8 @@ int WindowInit() {
 }
 
 void WindowShutdown() {
-  if (s_font) TTF_CloseFont(s_font);
-  s_font = nullptr;
+  CloseFontLibrary();
   s_fontTried = false;
-  if (TTF_WasInit()) TTF_Quit();
   if (s_pad) SDL_GameControllerClose(s_pad);
   s_pad = nullptr;
   if (s_texture) SDL_DestroyTexture(s_texture);
@@ -309,4 +373,17 @@ bool ReadBackWindowFrame(std::vector<uint32_t>& out) {
           shown[static_cast<size_t>(y * s_destRect.h / kFrameHeight) * s_destRect.w +
                 x * s_destRect.w / kFrameWidth];
   return true;
+}
+
+bool ResizeWindowForTest(int width, int height) {
+  if (g_headless || !s_window || !s_renderer) return false;
+  SDL_SetWindowSize(s_window, width, height);
+  for (int tries = 0; tries < 50; ++tries) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(s_renderer, &w, &h) == 0 && w == width && h == height) return true;
+    SleepUntilNs(NowNs() + 10000000LL);
+  }
+  return false;
 }

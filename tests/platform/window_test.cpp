@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -88,6 +89,13 @@ class WindowBackEnd : public ::testing::Test {
   std::filesystem::path dir_, old_;
 };
 
+bool FontLibraryMapped() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    if (line.find("libSDL2_ttf") != std::string::npos) return true;
+  return false;
+}
+
 // Runs in a child process: SDL's video start-up keeps a D-Bus connection for
 // the life of the process, which the leak checker would report at exit.
 std::string PresentAndReadBack() {
@@ -130,14 +138,38 @@ std::string PresentAndReadBack() {
   return differing ? std::to_string(differing) + " pixels differ" : "";
 }
 
-TEST_F(WindowBackEnd, PresentedFrameIsWhatTheWindowShows) {
+// The debug overlay's font library is opened by the first debug text shown,
+// not at start-up, and frames go on being presented with it.
+std::string FontLoadedByTheFirstDebugText() {
+  SetScreenMode(512, 384, 16, 60);
+  if (InitLibrary() != 0) return "InitLibrary failed";
+  for (int frame = 0; frame < 2; ++frame) {
+    if (PumpMessages() != 0) return "window closed";
+    ClearScreen(nullptr);
+    PresentFrame();
+  }
+  if (FontLibraryMapped()) return "the font library was loaded before any debug text";
+  PrintDebugText("デバッグ表示\n");
+  for (int frame = 0; frame < 2; ++frame) {
+    if (PumpMessages() != 0) return "window closed";
+    ClearScreen(nullptr);
+    PresentFrame();
+  }
+  if (!FontLibraryMapped()) return "the debug text did not load the font library";
+  ClearDebugText();
+  ShutdownLibrary();
+  return "";
+}
+
+// Runs body in a child process (see above) and gives what it returned.
+std::string InChild(std::string (*body)()) {
   int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
+  if (pipe(pipeFds) != 0) return "no pipe";
   pid_t child = fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return "no fork";
   if (child == 0) {
     close(pipeFds[0]);
-    std::string result = PresentAndReadBack();
+    std::string result = body();
     if (result.empty()) result = "ok";
     ssize_t ignored = write(pipeFds[1], result.data(), result.size());
     (void)ignored;
@@ -150,7 +182,15 @@ TEST_F(WindowBackEnd, PresentedFrameIsWhatTheWindowShows) {
   close(pipeFds[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  EXPECT_EQ(result, "ok");
+  return result;
+}
+
+TEST_F(WindowBackEnd, PresentedFrameIsWhatTheWindowShows) {
+  EXPECT_EQ(InChild(PresentAndReadBack), "ok");
+}
+
+TEST_F(WindowBackEnd, TheDebugTextFontIsLoadedOnlyWhenTextIsShown) {
+  EXPECT_EQ(InChild(FontLoadedByTheFirstDebugText), "ok");
 }
 
 TEST(WindowWithoutDisplay, InitLibraryFailsWithAMessage) {
