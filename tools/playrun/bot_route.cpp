@@ -1,14 +1,15 @@
 // The route bot: walks the field player along the tiles of a route file, one
-// line "MAP X Z", "MAP X Z talk" or "MAP X Z jump" a waypoint, in order. On
-// the waypoint's map in play mode it holds the direction buttons toward the
-// tile (jumping when it has not moved for a while); on arriving it takes the
-// next line. On a talk line it walks on a moment into the villager beyond the
-// tile and presses Action. On a jump line it jumps all the way there (a step
-// of a stair); where the next line is on another map, it goes on jumping on
-// the tile until that map comes (an opening overhead). A waypoint beyond an
-// exit walks the player through it; on the new map the route goes on from
-// that map's first waypoint. Elsewhere (an event, a battle, a map the route
-// does not name) it waits.
+// line "MAP X Z", "MAP X Z talk", "MAP X Z jump" or "MAP X Z lead N" a
+// waypoint, in order. On the waypoint's map in play mode it holds the
+// direction buttons toward the tile (jumping when it has not moved for a
+// while); on arriving it takes the next line. On a talk line it walks on into
+// the nearest villager and presses Action, again until the talk comes. On a
+// jump line it jumps all the way there (a step of a stair); where the next
+// line is on another map, it goes on jumping on the tile until that map comes
+// (an opening overhead). On a lead line it puts member N in the lead through
+// the pause menu. A waypoint beyond an exit walks the player through it; on
+// the new map the route goes on from that map's first waypoint. Elsewhere (an
+// event, a battle, a map the route does not name) it waits.
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "core/obj.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "screens/pause_menu.h"
 #include "tools/playrun.h"
 
 namespace {
@@ -28,6 +30,7 @@ namespace {
 struct Waypoint {
   int map, x, z;
   bool talk, jump;
+  int lead;  // the member put in the lead there through the pause menu (-1: none)
 };
 
 constexpr double kNear = 10;      // pixels from the tile's centre that count as there
@@ -49,14 +52,17 @@ class RouteBot : public PlayrunBot {
       words >> word;
       w.talk = word == "talk";
       w.jump = word == "jump";
+      if (word != "lead" || !(words >> w.lead)) w.lead = -1;
       route_.push_back(w);
     }
-    if (route_.empty()) *error = "route:FILE needs a file of lines 'MAP X Z [talk|jump]'";
+    if (route_.empty()) *error = "route:FILE needs a file of lines 'MAP X Z [talk|jump|lead N]'";
     return !route_.empty();
   }
 
   int Buttons(int) override {
     const C_kikuo* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
+    if (g_updateMode == ModePauseMenu && leading_) return LeaderSwapButtons();
+    leading_ = false;
     const bool playing = g_updateMode == ModePlay && g_eventId == 0;
     if (talked_ && !playing) {  // the villager took the talk: on to the next line
       talked_ = false;
@@ -77,6 +83,10 @@ class RouteBot : public PlayrunBot {
     if ((std::abs(dx) <= kNear && std::abs(dz) <= kNear) || talkFrames_ > 0) {
       const bool overhead = w.jump && (next_ + 1 == route_.size() || route_[next_ + 1].map != w.map);
       if (overhead) return jump;
+      if (w.lead >= 0 && g_controlledMember != w.lead) {
+        leading_ = true;
+        return ++menuFrames_ % 2 ? PlayrunButton(GameButton::Pause) : 0;
+      }
       if (!w.talk) {
         ++next_;
         return 0;
@@ -103,10 +113,31 @@ class RouteBot : public PlayrunBot {
     if (dz > kAlign) buttons |= PlayrunButton(GameButton::Up);
     if (dz < -kAlign) buttons |= PlayrunButton(GameButton::Down);
     if (stuck_ >= kStuckFrames && stuck_ % 30 < 15) buttons |= PlayrunButton(GameButton::Jump);
+    // A step is three pixels and the player exactly as deep as a cell, so on
+    // a way one cell deep it may stand a pixel into the cells beside: while
+    // stuck, a step across one way and, later, back the other.
+    if (stuck_ >= kStuckFrames && stuck_ % 60 == 20) buttons |= std::abs(dx) > std::abs(dz) ? PlayrunButton(GameButton::Down) : PlayrunButton(GameButton::Left);
+    if (stuck_ >= kStuckFrames && stuck_ % 60 == 50) buttons |= std::abs(dx) > std::abs(dz) ? PlayrunButton(GameButton::Up) : PlayrunButton(GameButton::Right);
     return buttons | jump;
   }
 
  private:
+  // In the pause menu opened for a lead line: the leader entry, then the
+  // member; a press every other frame, as a player taps.
+  int LeaderSwapButtons() {
+    if (++menuFrames_ % 2 == 0) return 0;
+    const int member = route_[next_].lead;
+    for (const C_obj* o : g_liveObjectList) {
+      const auto* menu = dynamic_cast<const C_pauseMenu*>(o);
+      if (menu == nullptr || menu->lifeState != 1) continue;
+      if (menu->state == PauseTopMenu)
+        return PlayrunButton(menu->topCursor != EntrySwapLeader ? GameButton::Left : GameButton::Action);
+      if (menu->state == PauseLeaderSwap)
+        return PlayrunButton(menu->memberCursor != member ? GameButton::Down : GameButton::Action);
+    }
+    return 0;
+  }
+
   // The buttons that walk the player into the nearest villager: toward it
   // along the way it lies, and across until their sides face each other.
   static int TowardNearestVillager(const C_kikuo& p) {
@@ -129,14 +160,17 @@ class RouteBot : public PlayrunBot {
   std::vector<Waypoint> route_;
   size_t next_ = 0;
   int stuck_ = 0, talkFrames_ = 0, jumpFrames_ = 0;
-  bool talked_ = false;  // Action pressed at a talk line, the talk not yet seen
+  bool talked_ = false;   // Action pressed at a talk line, the talk not yet seen
+  bool leading_ = false;  // the pause menu opened for a lead line
+  int menuFrames_ = 0;
   double closest_ = 1e9;
 };
 
 const PlayrunBotRow kRouteBot{
     "route",
-    "walks the field player in play mode along the tiles of FILE (route:FILE, lines 'MAP X Z [talk|jump]'), "
-    "pressing Action where a line says talk and jumping on the way where it says jump",
+    "walks the field player in play mode along the tiles of FILE (route:FILE, lines 'MAP X Z [talk|jump|lead N]'), "
+    "pressing Action where a line says talk, jumping on the way where it says jump and putting member N "
+    "in the lead through the pause menu where it says lead N",
     &MakePlayrunBot<RouteBot>};
 
 }  // namespace
