@@ -23,10 +23,7 @@ namespace fs = std::filesystem;
 class StoryWalkRun : public StoryChainTest {};
 
 TEST_F(StoryWalkRun, ASaveAt380IsWalkedTalkedAndFoughtTo480) {
-  // A data folder of the run's own, whose save stays between the two runs.
-  const fs::path data = scratch_ / "data";
-  fs::create_directories(data / "data");
-  for (const char* part : {"gazo", "oto", "csv"}) fs::create_directory_symlink(fs::absolute(sample_ / part), data / part);
+  const fs::path data = DataFolderWithOwnSaves();  // the save stays between the two runs
 
   // The save: at the save point of the chapter's first village map, with the
   // three members of 380 at the levels chapter four leaves them.
