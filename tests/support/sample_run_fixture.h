@@ -28,5 +28,16 @@ class SampleRunTest : public ::testing::Test {
     if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
   }
 
+  // A data folder of the test's own, whose saves stay from run to run (with
+  // keepSaves): the sample's pictures, sounds and tables, and an empty save
+  // folder.
+  std::filesystem::path DataFolderWithOwnSaves() const {
+    const std::filesystem::path data = scratch_ / "data";
+    std::filesystem::create_directories(data / "data");
+    for (const char* part : {"gazo", "oto", "csv"})
+      std::filesystem::create_directory_symlink(std::filesystem::absolute(sample_ / part), data / part);
+    return data;
+  }
+
   std::filesystem::path sample_, scratch_;
 };

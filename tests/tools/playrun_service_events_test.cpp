@@ -49,11 +49,7 @@ TEST_F(ServiceRun, ANightAtTheInnOfMap2CostsItsFeeAndHealsTheParty) {
 }
 
 TEST_F(ServiceRun, ASaveAtASavePointIsContinuedFromTheTitle) {
-  // A data folder of the run's own, whose saves stay: the sample's pictures,
-  // sounds and tables, and an empty save folder.
-  const fs::path data = scratch_ / "data";
-  fs::create_directories(data / "data");
-  for (const char* part : {"gazo", "oto", "csv"}) fs::create_directory_symlink(fs::absolute(sample_ / part), data / part);
+  const fs::path data = DataFolderWithOwnSaves();
   ChainScene s;
   s.map = 59;
   s.x = 3;

@@ -170,8 +170,12 @@ namespace {
 // the villager on map 4 (progress 20), the scene at 20 with its battle, the
 // scene on map 11 (40), back to the villager on map 3 (50) whose map then
 // plays its pictures (60), through the tunnel and the snow to map 19 (70),
-// its villager (80), the pick-up (90) and the villager again (100).
-TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress100) {
+// its villager (80), the pick-up (90) and the villager again (100), out of
+// its east doorway into the scene of map 20 (110), up the stairs of the four
+// shafts (maps 21 to 24, a fight on the way) and over the pass to the scene
+// of map 26, which hands over to cut-scene map 400 and leaves the party on
+// map 25 (120).
+TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress120) {
   const std::string source = SOURCE_ROOT;
   PlayrunOptions o;
   o.dataDir = sample_.string();
@@ -179,12 +183,14 @@ TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress10
   o.inputFile = (scratch_ / "title.txt").string();
   std::ofstream(o.inputFile) << "2 action\n3 -\n6 action\n7 -\n10 action\n11 -\n14 action\n15 -\n";
   o.bots = {"decide", "attack", "guard",
-            std::string("route:") + source + "/tools/playrun/routes/new_game_to_100.txt"};
-  o.frames = 27300;
+            std::string("route:") + source + "/tools/playrun/routes/new_game_to_120.txt"};
+  o.frames = 61000;
   std::vector<int> events, maps;
   bool partyOfTheStory = true;
   int progressAt20 = -1;
+  double lastX = 0, lastZ = 0;  // the field player in the last frame
   o.afterFrame = [&](int frame) {
+    if (const C_chara* p = g_fieldPlayer.Get()) lastX = p->x, lastZ = p->z;
     if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
     if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
     if (g_storyProgress == 20 && progressAt20 < 0) progressAt20 = frame;
@@ -192,14 +198,16 @@ TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress10
   };
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
-  EXPECT_EQ(g_storyProgress, 100);
-  EXPECT_EQ(g_currentMap, 19);
+  EXPECT_EQ(g_storyProgress, 120);
+  EXPECT_EQ(g_currentMap, 25);
+  EXPECT_EQ(lastX, 11 * 32 - 16);  // on the tile the hand-over leaves it on
+  EXPECT_EQ(lastZ, 17 * 24 - 12);
   EXPECT_GT(progressAt20, 0);
   EXPECT_TRUE(partyOfTheStory);
   // The scene at 20 falls off the house's floor, which re-enters the map (11).
-  EXPECT_EQ(events, (std::vector<int>{28, 30, 29, 11, 31, 32, 33, 34, 35, 36, 35}));
+  EXPECT_EQ(events, (std::vector<int>{28, 30, 29, 11, 31, 32, 33, 34, 35, 36, 35, 37, 38}));
   EXPECT_EQ(maps, (std::vector<int>{0, 2, 1, 3, 4, 3, 1, 2, 1, 8, 9, 10, 11, 10, 9, 8, 1, 3, 1, 12, 13,
-                                    14, 15, 16, 17, 19}));
+                                    14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 400, 25}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ core/event_trigger_data.cpp), and checks:
 - from where the player arrives through each exit of a map, a player who walks,
   falls and jumps (about 5 rows) can take every exit of that map that leads
   somewhere;
+- no villager wanders beside the cells where a player arrives through a doorway;
 - walking so, every map with exits can be reached from map 1;
 - every chest and enemy symbol of the world is named once, and stands on
   floor that a player coming in through one of its map's exits can walk to.
@@ -426,7 +427,7 @@ def check(source_dir, csv_dir):
 
     check_walked_to(grids, walkers, problems)
     problems += event_actors.check(grids, read_trigger_rows(source_dir))
-    problems += villager_places.check(grids)
+    problems += villager_places.check(grids, exit_rows, rooms)
 
     # Chests and symbols: once each, on floor a player walks to; villagers
     # there too.

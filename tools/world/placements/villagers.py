@@ -100,6 +100,23 @@ def spots(room, world):
     return found
 
 
+def doorway_cells(exits, world):
+    """The cells a player arriving through one of the exits stands on."""
+    cells = set()
+    for ex in exits:
+        ax, _, az = world.arrival_point(ex)
+        cells.update(world.footprint(ax, az))
+    return cells
+
+
+def wanders_beside(c, cells):
+    """True when a villager at home on cell c, wandering a cell each way, can
+    come to stand beside one of the cells: it would crowd a doorway, where
+    the way in is only as wide as the player."""
+    reach = [c, (c[0] + 1, c[1]), (c[0] - 1, c[1]), (c[0], c[1] + 1), (c[0], c[1] - 1)]
+    return any(abs(r[0] - d[0]) + abs(r[1] - d[1]) <= 1 for r in reach for d in cells)
+
+
 def put(room, world, villager_type):
     if villager_type in FIXED_CELLS:
         cell = FIXED_CELLS[villager_type]
@@ -109,14 +126,18 @@ def put(room, world, villager_type):
         world.put_on_ground(room, cell, "mrbt%03d" % villager_type)
         return
     free = spots(room, world)
-    if not free:
+    doorways = doorway_cells([ex for ex in room.mp.slots if ex is not None], world)
+    clear = [c for c in free if not wanders_beside(c, doorways)]
+    if not clear:
         raise world.RoomError("map %d: no open floor for villager %d" % (room.mp.id, villager_type))
     # Spread the villagers of a map: each new one as far as can be from the others.
     others = [(x, z) for (x, _, z), name in room.objects.items() if name.startswith("mrbt")]
     if others:
-        spot = max(free, key=lambda c: (min(abs(c[0] - o[0]) + abs(c[1] - o[1]) for o in others), c))
+        spot = max(clear, key=lambda c: (min(abs(c[0] - o[0]) + abs(c[1] - o[1]) for o in others), c))
     else:
-        spot = free[len(free) // 2]
+        # The first one in the middle of the open floor, or as near it as the doorways let it.
+        middle = len(free) // 2
+        spot = min(clear, key=lambda c: abs(free.index(c) - middle))
     world.put_on_ground(room, spot, "mrbt%03d" % villager_type)
 
 
@@ -143,10 +164,16 @@ def has_talker(room):
     return any(name.startswith("mrbt") and int(name[4:]) in ALWAYS_TALK for name in room.objects.values())
 
 
-def check(grids):
+def check(grids, exits, world):
     """The room check: each villager whose event needs it on a map of its own
-    stands there, once in the world. One line a problem."""
+    stands there, once in the world, and no villager's wander brings it beside
+    a doorway. One line a problem."""
     problems = []
+    for m, grid in sorted(grids.items()):
+        doorways = doorway_cells(exits.get(m, {}).values(), world)
+        for name, x, _, z in grid.names:
+            if name.startswith("mrbt") and int(name[4:]) not in FIXED_CELLS and wanders_beside((x, z), doorways):
+                problems.append("map %d: %s at (%d, %d) wanders beside a doorway" % (m, name, x, z))
     for villager_type, m in sorted(FIXED_MAPS.items()):
         name = "mrbt%03d" % villager_type
         found = [g for g, grid in sorted(grids.items()) for n, *_ in grid.names if n == name]
