@@ -50,6 +50,15 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Starting an effect waits for its decode.
+void WaitForEveryEffect() {
+  for (int i = 0; i < kSeLoaded; ++i) {
+    SetSoundVolume(0, g_seHandles[i]);
+    StartSoundPlayback(g_seHandles[i], 1, 1);
+    StopSoundPlayback(g_seHandles[i]);
+  }
+}
+
 // The map the entry is measured on.
 constexpr int kEntryMap = 1;
 
@@ -73,19 +82,11 @@ int Child(const char* dir, int fd, bool mapEntry) {
   if (mapEntry) {
     // Once start-up's effects are decoded: the workers are free, as they are
     // whenever the game has run a few seconds.
-    for (int i = 0; i < kSeLoaded; ++i) {
-      SetSoundVolume(0, g_seHandles[i]);
-      StartSoundPlayback(g_seHandles[i], 1, 1);
-      StopSoundPlayback(g_seHandles[i]);
-    }
+    WaitForEveryEffect();
     g_currentMap = kEntryMap;
     long long asked = NowNs();
     // The entry frame loads the room; the next one draws it.
-    if (getenv("LAZY_TRACE")) fprintf(stderr, "ASK %lld\n", (asked/1000000)%100000);
-    if (!RunOneFrame()) return 4;
-    if (getenv("LAZY_TRACE")) fprintf(stderr, "ENTERED %lld\n", (NowNs()/1000000)%100000);
-    if (!RunOneFrame()) return 4;
-    if (getenv("LAZY_TRACE")) fprintf(stderr, "SHOWN %lld\n", (NowNs()/1000000)%100000);
+    if (!RunOneFrame() || !RunOneFrame()) return 4;
     long long shown = NowNs();
     long long moments[4] = {windowUp, loaded, asked, shown};
     if (::write(fd, moments, sizeof moments) != static_cast<ssize_t>(sizeof moments)) return 5;
@@ -96,12 +97,7 @@ int Child(const char* dir, int fd, bool mapEntry) {
   long long firstFrame = NowNs();
   for (int handle = 1; handle < 40000; ++handle)
     DrawImageRotatedScaled(-100000.0f, -100000.0f, 1.0, 0.0, handle, 1, 0);
-  SetSoundVolume(0, g_seHandles[0]);
-  for (int i = 0; i < kSeLoaded; ++i) {
-    SetSoundVolume(0, g_seHandles[i]);
-    StartSoundPlayback(g_seHandles[i], 1, 1);
-    StopSoundPlayback(g_seHandles[i]);
-  }
+  WaitForEveryEffect();
   long long ready = NowNs();
   long long moments[4] = {windowUp, loaded, firstFrame, ready};
   if (::write(fd, moments, sizeof moments) != static_cast<ssize_t>(sizeof moments)) return 5;

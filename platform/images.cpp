@@ -384,9 +384,15 @@ pixman_image_t* CellImage(int handle, int* width, int* height) {
 }
 
 const uint32_t* CellPackedPixels(int handle, int* width, int* height) {
-  pixman_image_t* image = CellImage(handle, width, height);
+  Cell* found = FindCell(handle);
+  if (!found) return nullptr;
+  // A draw asks for the image first: the cell's own one is used as it is, so
+  // that nothing the draw holds is dropped between the two calls.
+  pixman_image_t* image = found->image ? found->image : CellImage(handle, width, height);
   if (!image) return nullptr;
-  Cell& cell = *FindCell(handle);
+  Cell& cell = *found;
+  *width = cell.w;
+  *height = cell.h;
   const uint32_t* bits = pixman_image_get_data(image);
   if (cell.w == cell.sheet->width) return bits;
   if (cell.packed.empty()) {
