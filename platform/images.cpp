@@ -6,17 +6,19 @@
 // handle exists from start-up, and a missing file, a damaged header or an
 // oversized picture gives -1 handles at once. The rest of the file is read,
 // its chunk checksums checked and its pixels decoded later: ahead of need on
-// the platform's workers for the sheets a scene names (PrefetchImage), else
+// the platform's workers for the sheets a scene names (PrefetchImages), else
 // on the spot by the first draw of one of its cells. The decode goes row by
 // row, so a draw waits only for the rows of its own cell; a sheet the main
-// thread began is finished by a worker. A file found damaged then logs its
-// line once and its cells draw nothing.
+// thread began is finished by a worker, and a worker hands a sheet a draw
+// waits for to the main thread. A file found damaged logs its line once and
+// its cells draw nothing from then on; damage the checksums cannot see (a
+// data stream that ends early) is only found when the decode reaches it.
 //
 // Decoded pixels are kept within a budget: a sheet that needs room evicts the
 // sheets drawn least recently, and their next draw decodes them again.
+#include <fcntl.h>
 #include <pixman.h>
 #include <sys/mman.h>
-#include <fcntl.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -316,18 +318,24 @@ constexpr size_t kPngHeadBytes = 33;
 // Reads the header alone and makes the sheet, or returns null after logging why.
 std::shared_ptr<Sheet> OpenSheet(const char* path) {
   auto sheet = std::make_shared<Sheet>();
-  sheet->resolved = ResolvePath(path ? path : "");
+  const std::string resolved = ResolvePath(path ? path : "");
+  sheet->resolved = resolved;
+  // Read later from where it was loaded, whatever the working folder is then.
+  if (!resolved.empty() && resolved[0] != '/') {
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd)) sheet->resolved = std::string(cwd) + "/" + resolved;
+  }
   sheet->path = Cp932ToUtf8(path ? path : "");
   unsigned char head[kPngHeadBytes];
   ssize_t got = -1;
-  int fd = path ? ::open(sheet->resolved.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  int fd = path ? ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC) : -1;
   if (fd >= 0) {
     do got = ::read(fd, head, sizeof head);
     while (got < 0 && errno == EINTR);
     ::close(fd);
   }
   if (got < 0) {
-    NoteMissingDataFolder(sheet->resolved);
+    NoteMissingDataFolder(resolved);
     LogLine("image " + sheet->path + ": cannot open the file");
     return nullptr;
   }
