@@ -118,8 +118,10 @@ std::mutex s_decodeMutex;
 std::condition_variable s_decodeDone;
 size_t s_chargedBytes = 0;  // under s_decodeMutex
 
-// Rows decoded between two reports to waiting draws.
-constexpr int kRowsPerReport = 16;
+// Rows decoded between two reports to waiting draws: one, so that a worker
+// running at its lower priority on a busy machine hands a sheet a draw waits
+// for to the main thread after the row in hand.
+constexpr int kRowsPerReport = 1;
 
 bool UseWorkers() { return !g_headless || g_headlessWorkers; }
 
