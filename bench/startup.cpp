@@ -95,8 +95,12 @@ int Child(const char* dir, int fd, bool mapEntry) {
   }
   if (!RunOneFrame()) return 4;
   long long firstFrame = NowNs();
-  for (int handle = 1; handle < 40000; ++handle)
+  // A few hundred cells a frame, as a scene draws them: the sheets drawn
+  // two frames ago may make room for the next ones.
+  for (int handle = 1; handle < 40000; ++handle) {
     DrawImageRotatedScaled(-100000.0f, -100000.0f, 1.0, 0.0, handle, 1, 0);
+    if (handle % 256 == 0) PresentFrame();
+  }
   WaitForEveryEffect();
   long long ready = NowNs();
   long long moments[4] = {windowUp, loaded, firstFrame, ready};

@@ -98,6 +98,7 @@ struct Sheet {
 
   // Main thread only.
   unsigned long long lastDrawn = 0;
+  unsigned long long lastDrawnFrame = 0;
   std::vector<size_t> cells;  // its cells, by index in s_cells
   bool forgotten = false;     // broken, and its cells' images gone
 };
@@ -113,6 +114,7 @@ std::vector<Cell> s_cells;
 std::vector<std::shared_ptr<Sheet>> s_sheets;
 int s_handleBase = 0;  // handles of released tables are never given again
 unsigned long long s_drawTick = 0;
+unsigned long long s_frame = 1;  // counts presented frames
 
 std::mutex s_decodeMutex;
 std::condition_variable s_decodeDone;
@@ -245,7 +247,10 @@ void Forget(Sheet& sheet) {
 
 // Evicts the sheets drawn least recently, never `keep` nor one drawn at or
 // after `since`, until `bytes` more fit in the budget. True when they fit.
-bool MakeRoom(size_t bytes, const Sheet* keep, unsigned long long since) {
+// A draw never evicts a sheet drawn in this frame or the one before: a scene
+// that draws more than the budget in every frame goes over it rather than
+// decoding its sheets again frame after frame.
+bool MakeRoom(size_t bytes, const Sheet* keep, unsigned long long since, bool forDraw) {
   for (;;) {
     std::shared_ptr<Sheet> victim;
     {
@@ -253,6 +258,7 @@ bool MakeRoom(size_t bytes, const Sheet* keep, unsigned long long since) {
       if (s_chargedBytes + bytes <= g_decodedPixelBudget) return true;
       for (const std::shared_ptr<Sheet>& s : s_sheets)
         if (s.get() != keep && s->charged && !s->taken && s->lastDrawn < since &&
+            (!forDraw || s->lastDrawnFrame + 1 < s_frame) &&
             (!victim || s->lastDrawn < victim->lastDrawn))
           victim = s;
       if (!victim) return false;
@@ -288,7 +294,7 @@ bool RowsReady(const std::shared_ptr<Sheet>& sheet, int rows) {
       bool charge = !sheet->charged;
       lock.unlock();
       if (charge) {
-        MakeRoom(sheet->Bytes(), sheet.get(), ~0ULL);
+        MakeRoom(sheet->Bytes(), sheet.get(), ~0ULL, true);
         std::lock_guard<std::mutex> relock(s_decodeMutex);
         s_chargedBytes += sheet->Bytes();
         sheet->charged = true;
@@ -376,6 +382,7 @@ pixman_image_t* CellImage(int handle, int* width, int* height) {
   if (!found) return nullptr;
   Cell& cell = *found;
   cell.sheet->lastDrawn = ++s_drawTick;
+  cell.sheet->lastDrawnFrame = s_frame;
   if (cell.sheet->broken.load(std::memory_order_acquire)) {
     if (!cell.sheet->forgotten) Forget(*cell.sheet);
     cell.sheet->forgotten = true;
@@ -414,6 +421,8 @@ const uint32_t* CellPackedPixels(int handle, int* width, int* height) {
   }
   return cell.packed.data();
 }
+
+void ImagesFramePresented() { ++s_frame; }
 
 size_t DecodedPixelBytes() {
   std::lock_guard<std::mutex> lock(s_decodeMutex);
@@ -495,7 +504,7 @@ int PrefetchImages(const int* handles, int count) {
         continue;
       }
     }
-    if (!MakeRoom(sheet->Bytes(), sheet.get(), since)) continue;
+    if (!MakeRoom(sheet->Bytes(), sheet.get(), since, false)) continue;
     std::lock_guard<std::mutex> lock(s_decodeMutex);
     s_chargedBytes += sheet->Bytes();
     sheet->charged = true;

@@ -123,6 +123,7 @@ int PumpMessages() {
 }
 
 int PresentFrame() {
+  ImagesFramePresented();
   if (g_headless) {
     HeadlessNotePresent();
     HeadlessAdvanceClock(16);

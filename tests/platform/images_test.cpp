@@ -304,7 +304,8 @@ TEST_F(Images, OverItsBudgetTheLeastRecentlyDrawnSheetGoesAndComesBackWhenDrawn)
     WriteRgba(names[i], 64, 64, std::vector<uint32_t>(64 * 64, before[i]));
     ASSERT_EQ(LoadImageSheet(names[i], 4, 2, 2, 32, 32, cell[i], 0), 0);
   }
-  // A turned draw reads the cell's packed copy, which goes with its sheet.
+  // One draw a frame. A turned draw reads the cell's packed copy, which goes
+  // with its sheet.
   auto drawn = [&](int sheet, int which, bool turned = false) {
     ClearScreen(nullptr);
     if (turned)
@@ -312,7 +313,9 @@ TEST_F(Images, OverItsBudgetTheLeastRecentlyDrawnSheetGoesAndComesBackWhenDrawn)
     else
       DrawImageAt(84, 84, cell[sheet][which], 1);
     EXPECT_LE(platform_detail::DecodedPixelBytes(), platform_detail::g_decodedPixelBudget);
-    return Pixel(100, 100);
+    uint32_t shown = Pixel(100, 100);
+    PresentFrame();
+    return shown;
   };
   EXPECT_EQ(drawn(0, 0), before[0]);
   EXPECT_EQ(drawn(1, 0, true), before[1]);
@@ -327,6 +330,18 @@ TEST_F(Images, OverItsBudgetTheLeastRecentlyDrawnSheetGoesAndComesBackWhenDrawn)
   EXPECT_EQ(drawn(0, 0), after[0]) << "a read again, b goes";
   EXPECT_EQ(drawn(1, 0, true), after[1]) << "b read again, c goes";
   EXPECT_EQ(drawn(2, 1), after[2]) << "c read again";
+
+  // Sheets drawn in this frame or the one before stay, even over the budget.
+  ClearScreen(nullptr);
+  for (int i = 0; i < 3; ++i) DrawImageAt(0, 32 * i, cell[i][0], 1);
+  EXPECT_GT(platform_detail::DecodedPixelBytes(), platform_detail::g_decodedPixelBudget);
+  PresentFrame();
+  for (int i = 0; i < 3; ++i) WriteRgba(names[i], 64, 64, std::vector<uint32_t>(64 * 64, before[i]));
+  ClearScreen(nullptr);
+  for (int i = 0; i < 3; ++i) {
+    DrawImageAt(84, 84, cell[i][1], 1);
+    EXPECT_EQ(Pixel(100, 100), after[i]) << "sheet " << i << " kept";
+  }
 }
 
 TEST_F(Images, HandlesAreDistinctAndNeverZero) {
