@@ -1,8 +1,13 @@
 // Start-up on a data folder, as a player meets it: a fresh process, from its
-// start to the first presented frame, then until every picture and effect is
-// decoded; and the process's peak memory. Each run is its own process (this
+// start to the first presented frame, then until every picture has been drawn
+// once and every effect decoded; and the process's peak memory. Then, in
+// another fresh process, entering map 1 (the largest village) as the first
+// scene, when none of its sheets is decoded yet (but start-up's effects are):
+// from the frame that enters it to the first frame that shows it. Each run is its own process (this
 // program started again with --child), once on every CPU the machine lets us
-// use and once pinned to two of them, as `taskset -c 0,1` would.
+// use and once pinned to two of them, as `taskset -c 0,1` would. The full-size
+// set has no rooms: the map entry takes them, and the dialogue, from the
+// sample data beside it.
 //
 //   startup [--runs N] [DATA_DIR]...
 //
@@ -28,6 +33,7 @@
 #include <vector>
 
 #include "core/assets.h"
+#include "core/game_state.h"
 #include "core/scene.h"
 #include "platform/platform.h"
 
@@ -44,10 +50,25 @@ bool IsFolder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The child: start the game in the folder, present the first frame, then wait
-// for every picture (an off-screen draw of each handle waits for its sheet) and
-// every effect (a start waits for its decode). Writes the moments to fd.
-int Child(const char* dir, int fd) {
+// Starting an effect waits for its decode.
+void WaitForEveryEffect() {
+  for (int i = 0; i < kSeLoaded; ++i) {
+    SetSoundVolume(0, g_seHandles[i]);
+    StartSoundPlayback(g_seHandles[i], 1, 1);
+    StopSoundPlayback(g_seHandles[i]);
+  }
+}
+
+// The map the entry is measured on.
+constexpr int kEntryMap = 1;
+
+// The child: start the game in the folder, present the first frame, then draw
+// every picture once (an off-screen draw of each handle decodes its sheet or
+// waits for it) and wait for every effect (a start waits for its decode).
+// Writes the moments to fd. With mapEntry it enters kEntryMap instead of the
+// title and writes the moments before its entry frame and after its first
+// drawn frame.
+int Child(const char* dir, int fd, bool mapEntry) {
   if (::chdir(dir) != 0) return 2;
   // The window comes up first (StartUp finds the library started), so its
   // share can be told from the game's own loading.
@@ -58,16 +79,29 @@ int Child(const char* dir, int fd) {
   long long windowUp = NowNs();
   if (StartUp() != 0) return 3;
   long long loaded = NowNs();
+  if (mapEntry) {
+    // Once start-up's effects are decoded: the workers are free, as they are
+    // whenever the game has run a few seconds.
+    WaitForEveryEffect();
+    g_currentMap = kEntryMap;
+    long long asked = NowNs();
+    // The entry frame loads the room; the next one draws it.
+    if (!RunOneFrame() || !RunOneFrame()) return 4;
+    long long shown = NowNs();
+    long long moments[4] = {windowUp, loaded, asked, shown};
+    if (::write(fd, moments, sizeof moments) != static_cast<ssize_t>(sizeof moments)) return 5;
+    ShutdownLibrary();
+    return 0;
+  }
   if (!RunOneFrame()) return 4;
   long long firstFrame = NowNs();
-  for (int handle = 1; handle < 40000; ++handle)
+  // A few hundred cells a frame, as a scene draws them: the sheets drawn
+  // two frames ago may make room for the next ones.
+  for (int handle = 1; handle < 40000; ++handle) {
     DrawImageRotatedScaled(-100000.0f, -100000.0f, 1.0, 0.0, handle, 1, 0);
-  SetSoundVolume(0, g_seHandles[0]);
-  for (int i = 0; i < kSeLoaded; ++i) {
-    SetSoundVolume(0, g_seHandles[i]);
-    StartSoundPlayback(g_seHandles[i], 1, 1);
-    StopSoundPlayback(g_seHandles[i]);
+    if (handle % 256 == 0) PresentFrame();
   }
+  WaitForEveryEffect();
   long long ready = NowNs();
   long long moments[4] = {windowUp, loaded, firstFrame, ready};
   if (::write(fd, moments, sizeof moments) != static_cast<ssize_t>(sizeof moments)) return 5;
@@ -76,10 +110,10 @@ int Child(const char* dir, int fd) {
 }
 
 struct Figures {
-  double windowS = 0, loadedS = 0, firstFrameS = 0, readyS = 0, peakMiB = 0;
+  double windowS = 0, loadedS = 0, firstFrameS = 0, readyS = 0, peakMiB = 0, mapEntryMs = 0;
 };
 
-bool RunOnce(const std::string& dir, int pinnedCpus, Figures& out) {
+bool RunOnce(const std::string& dir, int pinnedCpus, bool mapEntry, Figures& out) {
   int fds[2];
   if (::pipe(fds) != 0) return false;
   long long started = NowNs();
@@ -97,7 +131,8 @@ bool RunOnce(const std::string& dir, int pinnedCpus, Figures& out) {
       }
     }
     std::string fd = std::to_string(fds[1]);
-    ::execl("/proc/self/exe", "startup", "--child", dir.c_str(), fd.c_str(), nullptr);
+    ::execl("/proc/self/exe", "startup", mapEntry ? "--child-map" : "--child", dir.c_str(),
+            fd.c_str(), nullptr);
     _exit(127);
   }
   ::close(fds[1]);
@@ -111,6 +146,10 @@ bool RunOnce(const std::string& dir, int pinnedCpus, Figures& out) {
     std::fprintf(stderr, "startup: the run in %s failed (status %d)\n", dir.c_str(), status);
     return false;
   }
+  if (mapEntry) {
+    out.mapEntryMs = (moments[3] - moments[2]) / 1e6;
+    return true;
+  }
   out.windowS = (moments[0] - started) / 1e9;
   out.loadedS = (moments[1] - started) / 1e9;
   out.firstFrameS = (moments[2] - started) / 1e9;
@@ -119,16 +158,55 @@ bool RunOnce(const std::string& dir, int pinnedCpus, Figures& out) {
   return true;
 }
 
+// A folder with the pictures and sounds of dir and rooms to enter: dir itself
+// when it has them, else one in /tmp that links dir's gazo and oto and the
+// sample data's csv, with an empty data folder (removed by the caller).
+std::string FolderWithRooms(const std::string& dir, bool* made) {
+  *made = false;
+  if (IsFolder(dir + "/csv") && ::access((dir + "/csv/00sizukani_a.csv").c_str(), R_OK) == 0)
+    return dir;
+  char pattern[] = "/tmp/startup-rooms-XXXXXX";
+  if (!IsFolder(std::string(SAMPLE_DATA_DIR) + "/csv") || !::mkdtemp(pattern)) return dir;
+  std::string folder = pattern;
+  auto absolute = [](const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    std::string text = real ? real : path;
+    std::free(real);
+    return text;
+  };
+  bool ok = ::symlink(absolute(dir + "/gazo").c_str(), (folder + "/gazo").c_str()) == 0 &&
+            ::symlink(absolute(dir + "/oto").c_str(), (folder + "/oto").c_str()) == 0 &&
+            ::symlink(absolute(std::string(SAMPLE_DATA_DIR) + "/csv").c_str(),
+                      (folder + "/csv").c_str()) == 0 &&
+            ::mkdir((folder + "/data").c_str(), 0755) == 0;
+  *made = true;
+  return ok ? folder : dir;
+}
+
+void RemoveFolderWithRooms(const std::string& folder) {
+  for (const char* link : {"/gazo", "/oto", "/csv"}) ::unlink((folder + link).c_str());
+  ::rmdir((folder + "/data").c_str());
+  ::rmdir(folder.c_str());
+}
+
+std::string LoadText() {
+  double load[3] = {0, 0, 0};
+  if (getloadavg(load, 3) != 3) return "?";
+  char text[48];
+  std::snprintf(text, sizeof text, "%.1f %.1f %.1f", load[0], load[1], load[2]);
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], "--child") == 0) {
+  if (argc == 4 && (std::strcmp(argv[1], "--child") == 0 || std::strcmp(argv[1], "--child-map") == 0)) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     // SDL's software renderer: without a display, an accelerated one would be
     // Mesa's software GL, whose set-up says nothing about a player's machine.
     ::setenv("SDL_RENDER_DRIVER", "software", 0);
-    return Child(argv[2], std::atoi(argv[3]));
+    return Child(argv[2], std::atoi(argv[3]), std::strcmp(argv[1], "--child-map") == 0);
   }
   int runs = 3;
   std::vector<std::string> dirs;
@@ -148,34 +226,45 @@ int main(int argc, char** argv) {
   int cpus = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 0;
   std::printf("start-up, best and median of %d runs; %d CPUs available to this process\n", runs, cpus);
   std::printf("seconds from the process start (best / median): the window up, GameInit done, the\n"
-              "first frame presented, every picture and effect decoded; peak resident memory\n");
-  std::printf("%-32s %-4s %14s %14s %14s %14s %16s\n", "data", "CPUs", "window", "loaded",
-              "first frame", "all decoded", "peak MiB");
+              "first frame presented, every picture drawn once and every effect decoded; peak\n"
+              "resident memory; milliseconds from the frame that enters map %d, first scene of a\n"
+              "fresh process once its effects are decoded, to its first drawn frame; the load\n"
+              "average (1, 5, 15 minutes) when the row was done\n", kEntryMap);
+  std::printf("%-32s %-4s %12s %12s %12s %12s %10s %12s  %s\n", "data", "CPUs", "window", "loaded",
+              "first frame", "all drawn", "peak MiB", "map entry", "load");
   for (const std::string& dir : dirs) {
+    bool made = false;
+    const std::string roomsDir = FolderWithRooms(dir, &made);
     for (int pinned : {0, 2}) {
-      std::vector<Figures> all;
+      std::vector<Figures> all, entries;
       for (int r = 0; r < runs; ++r) {
         Figures f;
-        if (RunOnce(dir, pinned, f)) all.push_back(f);
+        if (RunOnce(dir, pinned, false, f)) all.push_back(f);
+        Figures m;
+        if (RunOnce(roomsDir, pinned, true, m)) entries.push_back(m);
       }
       if (all.empty()) continue;
-      auto column = [&](double Figures::*field) {
+      auto column = [](const std::vector<Figures>& runsDone, double Figures::*field,
+                       const char* format) {
         std::vector<double> v;
-        for (const Figures& f : all) v.push_back(f.*field);
+        for (const Figures& f : runsDone) v.push_back(f.*field);
+        if (v.empty()) return std::string("-");
         std::sort(v.begin(), v.end());
         char text[64];
-        std::snprintf(text, sizeof text, field == &Figures::peakMiB ? "%.0f / %.0f" : "%.2f / %.2f",
-                      v.front(), v[v.size() / 2]);
+        std::snprintf(text, sizeof text, format, v.front(), v[v.size() / 2]);
         return std::string(text);
       };
       std::string name = dir.size() > 32 ? "..." + dir.substr(dir.size() - 29) : dir;
-      std::printf("%-32s %-4s %14s %14s %14s %14s %16s\n", name.c_str(), pinned ? "2" : "all",
-                  column(&Figures::windowS).c_str(), column(&Figures::loadedS).c_str(),
-                  column(&Figures::firstFrameS).c_str(), column(&Figures::readyS).c_str(),
-                  column(&Figures::peakMiB).c_str());
+      std::printf("%-32s %-4s %12s %12s %12s %12s %10s %12s  %s\n", name.c_str(), pinned ? "2" : "all",
+                  column(all, &Figures::windowS, "%.2f / %.2f").c_str(),
+                  column(all, &Figures::loadedS, "%.2f / %.2f").c_str(),
+                  column(all, &Figures::firstFrameS, "%.2f / %.2f").c_str(),
+                  column(all, &Figures::readyS, "%.2f / %.2f").c_str(),
+                  column(all, &Figures::peakMiB, "%.0f / %.0f").c_str(),
+                  column(entries, &Figures::mapEntryMs, "%.0f / %.0f").c_str(), LoadText().c_str());
       std::fflush(stdout);
     }
+    if (made) RemoveFolderWithRooms(roomsDir);
   }
   return 0;
 }
-

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
 #include "core/scene_seam.h"
@@ -142,4 +143,52 @@ int SheetCell(Sheet sheet, long long cell) {
   const SheetStore& store = kStores[index];
   if (cell < 0 || cell >= store.size) return g_blankImage;
   return store.handles[cell];
+}
+
+namespace {
+
+// Per scene, in the order its first frames wait for them (the tallest part
+// first). The members' sheets are added by the party.
+constexpr Sheet kTitleSheets[] = {Sheet::ExtraLarge};
+constexpr Sheet kFieldSheets[] = {Sheet::EnemySmall,  Sheet::Villager,   Sheet::MapBlocks0,
+                                  Sheet::Shadow,      Sheet::ObjectSmall, Sheet::MapBlocks1,
+                                  Sheet::MapBlocks2,  Sheet::MapBlocks3, Sheet::FontLarge,
+                                  Sheet::FontMini,    Sheet::ObjectMedium, Sheet::Wide,
+                                  Sheet::Background};
+constexpr Sheet kBattleSheets[] = {Sheet::EnemySmall, Sheet::MobEnemy2, Sheet::EnemyHuge,
+                                   Sheet::Background, Sheet::Shadow,    Sheet::ObjectSmall,
+                                   Sheet::Wide,       Sheet::FontMini,  Sheet::FontLarge};
+constexpr Sheet kMemberSheets[kPartySize] = {Sheet::Vizov, Sheet::Onna, Sheet::Mazin,
+                                             Sheet::Panya};
+
+// A handle of the sheet's, or -1 when none of its cells loaded.
+int AnyCell(Sheet sheet) {
+  const SheetStore& store = kStores[static_cast<int>(sheet)];
+  for (int i = 0; i < store.size; ++i)
+    if (store.handles[i] > 0) return store.handles[i];
+  return -1;
+}
+
+}  // namespace
+
+void PrefetchSceneSheets(SceneSheets scene) {
+  std::vector<int> cells;
+  auto add = [&cells](Sheet sheet) { cells.push_back(AnyCell(sheet)); };
+  const int leader = g_controlledMember >= 0 && g_controlledMember < kPartySize ? g_controlledMember : 0;
+  switch (scene) {
+    case SceneSheets::Title:
+      for (Sheet sheet : kTitleSheets) add(sheet);
+      break;
+    case SceneSheets::Field:
+      add(kFieldSheets[0]);
+      add(kMemberSheets[leader]);
+      for (size_t i = 1; i < std::size(kFieldSheets); ++i) add(kFieldSheets[i]);
+      break;
+    case SceneSheets::Battle:
+      for (int member = 0; member < kPartySize; ++member)
+        if (g_partyMembership[member] == 1) add(kMemberSheets[member]);
+      for (Sheet sheet : kBattleSheets) add(sheet);
+      break;
+  }
+  PrefetchImages(cells.data(), static_cast<int>(cells.size()));
 }

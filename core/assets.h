@@ -20,6 +20,12 @@ void StopBgm();
 // The handle of a cell of a sheet, or g_blankImage for a cell beyond it.
 int SheetCell(Sheet sheet, long long cell);
 
+// Has the sheets a scene draws from its first frames decoded ahead, on the
+// platform's workers, the ones it draws soonest first. Only sooner: a sheet
+// not yet decoded when drawn is decoded there and then.
+enum class SceneSheets { Title, Field, Battle };
+void PrefetchSceneSheets(SceneSheets scene);
+
 enum { kSeCount = 160, kSeLoaded = 155, kBgmCount = 47 };
 
 extern int g_sheetVizov[SheetCells(Sheet::Vizov)];

@@ -1,6 +1,7 @@
 // Building the scene of g_currentMap, or the battle when g_inBattle is set.
 #include <algorithm>
 
+#include "core/assets.h"
 #include "core/game_state.h"
 #include "core/mizu_draw.h"
 #include "core/obj.h"
@@ -47,6 +48,7 @@ void EnterBattle() {
   if (members == 2) g_formationCenter[0] = 58;
   if (members == 3) g_formationCenter[0] = 84;
   if (members >= 4) g_formationCenter[0] = 112;
+  PrefetchSceneSheets(SceneSheets::Battle);
   BuildBattle();
 }
 
@@ -90,6 +92,9 @@ void ResetFieldSceneState() {
 }
 
 void EnterField() {
+  // Decoded while the room is read; the title, which the title's room
+  // places, asks for its own sheets after this and gets them first.
+  PrefetchSceneSheets(SceneSheets::Field);
   const MapInfoRecord& r = MapInfoOf(g_currentMap);
   g_cameraY = r.sizeY * 16 - 360;
   g_cameraZ = 0;

@@ -2,16 +2,28 @@
 // sheet; every cell is a pixman image over its part of those pixels, so a
 // cell can be sampled (also bilinearly) without reaching its neighbours.
 //
-// At load only the PNG's header and chunk checksums are read, so a missing,
-// truncated, damaged or oversized file gives -1 handles at once and start-up
-// stays fast. The pixels are decoded later, without checking the checksums a
-// second time: in the window back end on the platform's workers straight away
-// (the first draw of a cell waits for its sheet), in the headless back end on
-// the first draw of one of its cells, on the caller's thread (tests touch few
-// sheets).
+// At load only the PNG's header is read: its size cuts the cells, so every
+// handle exists from start-up, and a missing file, a damaged header or an
+// oversized picture gives -1 handles at once. The rest of the file is read,
+// its chunk checksums checked and its pixels decoded later: ahead of need on
+// the platform's workers for the sheets a scene names (PrefetchImages), else
+// on the spot by the first draw of one of its cells. The decode goes row by
+// row, so a draw waits only for the rows of its own cell; a sheet the main
+// thread began is finished by a worker, and a worker hands a sheet a draw
+// waits for to the main thread. A file found damaged logs its line once and
+// its cells draw nothing from then on; damage the checksums cannot see (a
+// data stream that ends early) is only found when the decode reaches it.
+//
+// Decoded pixels are kept within a budget: a sheet that needs room evicts the
+// sheets drawn least recently, and their next draw decodes them again.
+#include <fcntl.h>
 #include <pixman.h>
+#include <sys/mman.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
@@ -24,17 +36,71 @@
 #include "platform/workers.h"
 
 namespace platform_detail {
+
+size_t g_decodedPixelBudget = kDecodedPixelBudget;
+bool g_headlessWorkers = false;
+
 namespace {
 
+// A sheet's pixels in pages of their own, given back to the system whole when
+// the sheet is evicted (the heap would keep freed blocks of a few megabytes).
+// The pages are not cleared first: the decode writes every pixel.
+class SheetPixels {
+ public:
+  SheetPixels() = default;
+  SheetPixels(const SheetPixels&) = delete;
+  SheetPixels& operator=(const SheetPixels&) = delete;
+  ~SheetPixels() { Free(); }
+  bool Allocate(size_t words) {
+    Free();
+    size_t bytes = words * sizeof(uint32_t);
+    void* pages = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED) return false;
+    // Large pages: a tall sheet would otherwise take a fault every 1,024 pixels.
+    ::madvise(pages, bytes, MADV_HUGEPAGE);
+    data_ = static_cast<uint32_t*>(pages);
+    bytes_ = bytes;
+    return true;
+  }
+  void Free() {
+    if (data_) ::munmap(data_, bytes_);
+    data_ = nullptr;
+    bytes_ = 0;
+  }
+  uint32_t* data() const { return data_; }
+
+ private:
+  uint32_t* data_ = nullptr;
+  size_t bytes_ = 0;
+};
+
+enum class Decode { None, Partial, Whole, Broken };
+
 struct Sheet {
-  std::string path;  // for the log
+  std::string path;      // for the log
+  std::string resolved;  // the file read
   int width = 0, height = 0;
-  PixelVector pixels;
-  // Under s_decodeMutex: 0 pending, 1 ready, 2 failed; started once a thread
-  // decodes it; the file until decoded.
-  int state = 0;
-  bool started = false;
+  size_t Bytes() const { return static_cast<size_t>(width) * height * sizeof(uint32_t); }
+
+  // Under s_decodeMutex. Only the thread that has taken the sheet touches its
+  // decoder, its file bytes and the pixel rows from rowsReady on; the rows
+  // above rowsReady are final and may be drawn.
+  Decode decode = Decode::None;
+  std::atomic<bool> broken{false};  // decode is Broken: read by draws without the lock
+  int rowsReady = 0;
+  bool queued = false;   // a worker's job for it is waiting
+  bool taken = false;    // a thread is decoding it now
+  bool charged = false;  // its pixels count against the budget
+  int waiters = 0;       // draws waiting for more rows
+  SheetPixels pixels;
   FileBytes file;
+  std::unique_ptr<PngRowDecoder> decoder;
+
+  // Main thread only.
+  unsigned long long lastDrawn = 0;
+  unsigned long long lastDrawnFrame = 0;
+  std::vector<size_t> cells;  // its cells, by index in s_cells
+  bool forgotten = false;     // broken, and its cells' images gone
 };
 
 struct Cell {
@@ -45,28 +111,161 @@ struct Cell {
 };
 
 std::vector<Cell> s_cells;
+std::vector<std::shared_ptr<Sheet>> s_sheets;
 int s_handleBase = 0;  // handles of released tables are never given again
+unsigned long long s_drawTick = 0;
+unsigned long long s_frame = 1;  // counts presented frames
 
 std::mutex s_decodeMutex;
 std::condition_variable s_decodeDone;
+size_t s_chargedBytes = 0;  // under s_decodeMutex
 
-void Finish(Sheet* sheet, int state, PixelVector* pixels) {
+// Rows decoded between two reports to waiting draws: one, so that a worker
+// running at its lower priority on a busy machine hands a sheet a draw waits
+// for to the main thread after the row in hand.
+constexpr int kRowsPerReport = 1;
+
+bool UseWorkers() { return !g_headless || g_headlessWorkers; }
+
+// Under s_decodeMutex: the pixels, the file and the decoder given back, and
+// nothing counted against the budget. Only when no cell has an image over
+// the pixels (none has before the first rows are ready) or on the main
+// thread, which draws, after dropping the images.
+void FreePixels(Sheet& sheet) {
+  sheet.rowsReady = 0;
+  sheet.pixels.Free();
+  sheet.file.clear();
+  sheet.decoder.reset();
+  if (sheet.charged) s_chargedBytes -= sheet.Bytes();
+  sheet.charged = false;
+  if (sheet.decode != Decode::Broken) sheet.decode = Decode::None;
+}
+
+// The file read whole, its checksums checked, its header read and the pixel
+// pages made: the sheet becomes partly decoded with no rows yet.
+bool BeginDecode(Sheet& sheet, std::string& error) {
+  FileBytes file;
+  if (!ReadWholeFile(sheet.resolved, file)) {
+    error = "cannot open the file";
+    return false;
+  }
+  if (!CheckPngChunks(file.bytes())) {
+    error = "not a PNG file or a damaged one";
+    return false;
+  }
+  auto decoder = std::make_unique<PngRowDecoder>();
+  if (!decoder->Open(file.bytes(), true, error)) return false;
+  if (decoder->width() != sheet.width || decoder->height() != sheet.height) {
+    error = "size changed";
+    return false;
+  }
   std::lock_guard<std::mutex> lock(s_decodeMutex);
-  if (pixels) sheet->pixels = std::move(*pixels);
-  sheet->file.clear();
-  sheet->state = state;
+  if (!sheet.pixels.Allocate(static_cast<size_t>(sheet.width) * sheet.height)) {
+    error = "out of memory";
+    return false;
+  }
+  sheet.file = std::move(file);  // the decoder reads these bytes: moved, not copied
+  sheet.decoder = std::move(decoder);
+  sheet.decode = Decode::Partial;
+  return true;
+}
+
+// Decodes a sheet this thread has taken until upTo rows are ready, then
+// gives it back. A damaged file is logged and draws nothing from then on; a
+// decode given up leaves the sheet undecoded. A worker (onWorker) also gives
+// the sheet back as soon as a draw waits for it: the main thread goes on with
+// it, at its own priority, on the CPU kept for it.
+void DecodeTaken(Sheet& sheet, int upTo, bool (*giveUp)(), bool onWorker) {
+  std::string error;
+  bool ok = sheet.decoder || BeginDecode(sheet, error);
+  while (ok && sheet.decoder->rowsDone() < upTo) {
+    int band = std::min(upTo, sheet.decoder->rowsDone() + kRowsPerReport);
+    ok = sheet.decoder->DecodeRows(sheet.pixels.data(), band, giveUp, error);
+    std::lock_guard<std::mutex> lock(s_decodeMutex);
+    sheet.rowsReady = sheet.decoder->rowsDone();
+    if (sheet.waiters > 0 && onWorker) break;
+  }
+  const bool abandoned = !ok && error == "abandoned";
+  if (!ok && !abandoned) LogLine("image " + sheet.path + ": " + error);
+  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  sheet.taken = false;
+  if (!ok && !abandoned) {
+    // Damage behind right checksums shows only now: the rows drawn so far
+    // are dropped by the main thread, at the next draw of one of its cells.
+    sheet.decode = Decode::Broken;
+    sheet.broken = true;
+    sheet.decoder.reset();
+    sheet.file.clear();
+    if (sheet.rowsReady == 0) FreePixels(sheet);
+  } else if (abandoned) {
+    // A plain picture stops between rows and goes on later from there.
+    if (sheet.rowsReady == 0) FreePixels(sheet);
+  } else if (sheet.rowsReady == sheet.height) {
+    sheet.decode = Decode::Whole;
+    sheet.decoder.reset();
+    sheet.file.clear();
+  }
   s_decodeDone.notify_all();
 }
 
-void DecodeInto(Sheet* sheet, const FileBytes& file, bool (*giveUp)()) {
-  int w = 0, h = 0;
-  PixelVector pixels;
-  std::string error;
-  bool ok = DecodePng(file.bytes(), &w, &h, pixels, error, true, giveUp) && w == sheet->width &&
-            h == sheet->height;
-  if (!ok && error != "abandoned")
-    LogLine("image " + sheet->path + ": " + (error.empty() ? "size changed" : error));
-  Finish(sheet, ok ? 1 : 2, ok ? &pixels : nullptr);
+// Under s_decodeMutex: the job that decodes the rest of the sheet on a worker.
+WorkerJob DecodeJob(const std::shared_ptr<Sheet>& sheet) {
+  sheet->queued = true;
+  return WorkerJob{
+      [sheet] {
+        {
+          std::lock_guard<std::mutex> lock(s_decodeMutex);
+          if (!sheet->queued) return;  // evicted or dropped meanwhile
+          sheet->queued = false;
+          // A draw that needed it first may have taken it over.
+          if (sheet->taken || sheet->decode == Decode::Whole || sheet->decode == Decode::Broken)
+            return;
+          sheet->taken = true;
+        }
+        DecodeTaken(*sheet, sheet->height, WorkersStopping, true);
+      },
+      [sheet] {
+        std::lock_guard<std::mutex> lock(s_decodeMutex);
+        if (!sheet->queued) return;
+        sheet->queued = false;
+        if (sheet->decode == Decode::None && !sheet->taken) FreePixels(*sheet);
+      }};
+}
+
+// On the main thread: the sheet's cell images dropped and its pixels given
+// back; a sheet that is not broken is decoded again at its next draw.
+void Forget(Sheet& sheet) {
+  for (size_t index : sheet.cells) {
+    Cell& cell = s_cells[index];
+    if (cell.image) pixman_image_unref(cell.image);
+    cell.image = nullptr;
+    cell.packed = PixelVector();
+  }
+  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  FreePixels(sheet);
+}
+
+// Evicts the sheets drawn least recently, never `keep` nor one drawn at or
+// after `since`, until `bytes` more fit in the budget. True when they fit.
+// A draw never evicts a sheet drawn in this frame or the one before: a scene
+// that draws more than the budget in every frame goes over it rather than
+// decoding its sheets again frame after frame.
+bool MakeRoom(size_t bytes, const Sheet* keep, unsigned long long since, bool forDraw) {
+  for (;;) {
+    std::shared_ptr<Sheet> victim;
+    {
+      std::lock_guard<std::mutex> lock(s_decodeMutex);
+      if (s_chargedBytes + bytes <= g_decodedPixelBudget) return true;
+      for (const std::shared_ptr<Sheet>& s : s_sheets)
+        if (s.get() != keep && s->charged && !s->taken && s->lastDrawn < since &&
+            (!forDraw || s->lastDrawnFrame + 1 < s_frame) &&
+            (!victim || s->lastDrawn < victim->lastDrawn))
+          victim = s;
+      if (!victim) return false;
+      victim->queued = false;
+    }
+    Forget(*victim);
+  }
 }
 
 // A decode on the main thread gives way to a closed window or a stop signal,
@@ -81,39 +280,75 @@ bool MainThreadGivesUp() {
   return QuitRequested();
 }
 
-void QueueDecode(const std::shared_ptr<Sheet>& sheet) {
-  RunOnWorker(
-      [sheet] {
-        {
-          // A draw that needed the sheet first may have taken it over.
-          std::lock_guard<std::mutex> lock(s_decodeMutex);
-          if (sheet->started) return;
-          sheet->started = true;
-        }
-        // The file stays with the sheet while it is decoded: nobody else
-        // touches it once the decode has started.
-        DecodeInto(sheet.get(), sheet->file, WorkersStopping);
-      },
-      [sheet] {
-        std::lock_guard<std::mutex> lock(s_decodeMutex);
-        if (sheet->started) return;
-        sheet->state = 2;
-        s_decodeDone.notify_all();
-      });
+// On the main thread: true once the sheet's first `rows` rows are decoded.
+// Decodes them here when no thread is on the sheet, waits for them when one
+// is. A closed window or a stop signal must end the game within a frame,
+// however long the sheet still takes: false then, and the cell is not drawn.
+bool RowsReady(const std::shared_ptr<Sheet>& sheet, int rows) {
+  std::unique_lock<std::mutex> lock(s_decodeMutex);
+  for (;;) {
+    if (sheet->decode == Decode::Broken) return false;
+    if (sheet->rowsReady >= rows) return true;
+    if (!sheet->taken) {
+      sheet->taken = true;
+      bool charge = !sheet->charged;
+      lock.unlock();
+      if (charge) {
+        MakeRoom(sheet->Bytes(), sheet.get(), ~0ULL, true);
+        std::lock_guard<std::mutex> relock(s_decodeMutex);
+        s_chargedBytes += sheet->Bytes();
+        sheet->charged = true;
+      }
+      DecodeTaken(*sheet, rows, g_headless ? nullptr : MainThreadGivesUp, false);
+      lock.lock();
+      // The rest of the sheet on a worker, before anything else it has to do.
+      if (sheet->decode == Decode::Partial && !sheet->queued && !sheet->taken && UseWorkers())
+        RunSoonOnWorkers({DecodeJob(sheet)});
+      if (sheet->rowsReady < rows) return false;  // given up, or found damaged
+      continue;
+    }
+    ++sheet->waiters;
+    bool late = s_decodeDone.wait_for(lock, std::chrono::milliseconds(10)) == std::cv_status::timeout;
+    --sheet->waiters;
+    if (late && QuitRequested()) return false;
+  }
 }
 
-// Loads the sheet and returns it, or null after logging why.
+Cell* FindCell(int handle) {
+  long long index = static_cast<long long>(handle) - s_handleBase - 1;
+  if (handle <= 0 || index < 0 || index >= static_cast<long long>(s_cells.size())) return nullptr;
+  return &s_cells[static_cast<size_t>(index)];
+}
+
+// The PNG signature and the header chunk, checksum included.
+constexpr size_t kPngHeadBytes = 33;
+
+// Reads the header alone and makes the sheet, or returns null after logging why.
 std::shared_ptr<Sheet> OpenSheet(const char* path) {
-  std::string resolved = ResolvePath(path ? path : "");
   auto sheet = std::make_shared<Sheet>();
+  const std::string resolved = ResolvePath(path ? path : "");
+  sheet->resolved = resolved;
+  // Read later from where it was loaded, whatever the working folder is then.
+  if (!resolved.empty() && resolved[0] != '/') {
+    char cwd[4096];
+    if (::getcwd(cwd, sizeof cwd)) sheet->resolved = std::string(cwd) + "/" + resolved;
+  }
   sheet->path = Cp932ToUtf8(path ? path : "");
-  FileBytes file;
-  if (!path || !ReadWholeFile(resolved, file)) {
+  unsigned char head[kPngHeadBytes];
+  ssize_t got = -1;
+  int fd = path ? ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  if (fd >= 0) {
+    do got = ::read(fd, head, sizeof head);
+    while (got < 0 && errno == EINTR);
+    ::close(fd);
+  }
+  if (got < 0) {
     NoteMissingDataFolder(resolved);
     LogLine("image " + sheet->path + ": cannot open the file");
     return nullptr;
   }
-  if (!ReadPngSize(file.bytes(), &sheet->width, &sheet->height) || !CheckPngChunks(file.bytes())) {
+  std::span<const unsigned char> bytes(head, static_cast<size_t>(got));
+  if (!ReadPngSize(bytes, &sheet->width, &sheet->height) || !CheckPngHeader(bytes)) {
     LogLine("image " + sheet->path + ": not a PNG file or a damaged one");
     return nullptr;
   }
@@ -124,8 +359,7 @@ std::shared_ptr<Sheet> OpenSheet(const char* path) {
             std::to_string(kMaxPicturePixels) + " pixels)");
     return nullptr;
   }
-  sheet->file = std::move(file);
-  if (!g_headless) QueueDecode(sheet);
+  s_sheets.push_back(sheet);
   return sheet;
 }
 
@@ -136,6 +370,7 @@ int AddCell(const std::shared_ptr<Sheet>& sheet, int x, int y, int w, int h) {
   cell.y = y;
   cell.w = w;
   cell.h = h;
+  sheet->cells.push_back(s_cells.size());
   s_cells.push_back(std::move(cell));
   return s_handleBase + static_cast<int>(s_cells.size());
 }
@@ -143,38 +378,19 @@ int AddCell(const std::shared_ptr<Sheet>& sheet, int x, int y, int w, int h) {
 }  // namespace
 
 pixman_image_t* CellImage(int handle, int* width, int* height) {
-  long long index = static_cast<long long>(handle) - s_handleBase - 1;
-  if (handle <= 0 || index < 0 || index >= static_cast<long long>(s_cells.size())) return nullptr;
-  Cell& cell = s_cells[static_cast<size_t>(index)];
+  Cell* found = FindCell(handle);
+  if (!found) return nullptr;
+  Cell& cell = *found;
+  cell.sheet->lastDrawn = ++s_drawTick;
+  cell.sheet->lastDrawnFrame = s_frame;
+  if (cell.sheet->broken.load(std::memory_order_acquire)) {
+    if (!cell.sheet->forgotten) Forget(*cell.sheet);
+    cell.sheet->forgotten = true;
+    return nullptr;
+  }
   if (!cell.image) {
+      if (!RowsReady(cell.sheet, cell.y + cell.h)) return nullptr;
     Sheet& sheet = *cell.sheet;
-    bool decodeHere = false;
-    int state;
-    {
-      std::unique_lock<std::mutex> lock(s_decodeMutex);
-      if (sheet.state == 0 && !sheet.started) {
-        // Not begun yet (headless, or still queued behind other sheets):
-        // decoding it here is sooner than waiting for a worker.
-        sheet.started = true;
-        decodeHere = true;
-      } else {
-        // A closed window or a stop signal must end the game within a frame,
-        // however long the sheet still takes: the cell is then not drawn.
-        while (sheet.state == 0) {
-          if (s_decodeDone.wait_for(lock, std::chrono::milliseconds(10)) ==
-                  std::cv_status::timeout &&
-              QuitRequested())
-            return nullptr;
-        }
-      }
-      state = sheet.state;
-    }
-    if (decodeHere) {
-      DecodeInto(&sheet, sheet.file, g_headless ? nullptr : MainThreadGivesUp);
-      std::lock_guard<std::mutex> lock(s_decodeMutex);
-      state = sheet.state;
-    }
-    if (state != 1) return nullptr;
     uint32_t* first = sheet.pixels.data() + static_cast<size_t>(cell.y) * sheet.width + cell.x;
     cell.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, cell.w, cell.h, first, sheet.width * 4);
     if (!cell.image) return nullptr;
@@ -185,9 +401,15 @@ pixman_image_t* CellImage(int handle, int* width, int* height) {
 }
 
 const uint32_t* CellPackedPixels(int handle, int* width, int* height) {
-  pixman_image_t* image = CellImage(handle, width, height);
+  Cell* found = FindCell(handle);
+  if (!found) return nullptr;
+  // A draw asks for the image first: the cell's own one is used as it is, so
+  // that nothing the draw holds is dropped between the two calls.
+  pixman_image_t* image = found->image ? found->image : CellImage(handle, width, height);
   if (!image) return nullptr;
-  Cell& cell = s_cells[static_cast<size_t>(handle - s_handleBase - 1)];
+  Cell& cell = *found;
+  *width = cell.w;
+  *height = cell.h;
   const uint32_t* bits = pixman_image_get_data(image);
   if (cell.w == cell.sheet->width) return bits;
   if (cell.packed.empty()) {
@@ -200,12 +422,22 @@ const uint32_t* CellPackedPixels(int handle, int* width, int* height) {
   return cell.packed.data();
 }
 
+void ImagesFramePresented() { ++s_frame; }
+
+size_t DecodedPixelBytes() {
+  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  return s_chargedBytes;
+}
+
 void ReleaseAllImages() {
   StopWorkers();
   for (Cell& cell : s_cells)
     if (cell.image) pixman_image_unref(cell.image);
   s_handleBase += static_cast<int>(s_cells.size());
   s_cells.clear();
+  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  for (const std::shared_ptr<Sheet>& sheet : s_sheets) FreePixels(*sheet);
+  s_sheets.clear();
 }
 
 }  // namespace platform_detail
@@ -247,4 +479,37 @@ int LoadImageSheet(const char* path, int total, int columns, int rows, int cellW
     LogLine("image " + sheet->path + ": " + std::to_string(missing) +
             " cells lie outside the picture");
   return missing == total ? -1 : 0;
+}
+
+int PrefetchImages(const int* handles, int count) {
+  if (!handles || count < 0) return -1;
+  // Counted as drawn now: the scene is about to draw them. Decoding ahead
+  // never evicts a sheet of the same list, and a sheet that does not fit
+  // waits for its first draw.
+  const unsigned long long since = s_drawTick + 1;
+  std::vector<WorkerJob> jobs;
+  for (int i = 0; i < count; ++i) {
+    Cell* cell = FindCell(handles[i]);
+    if (!cell) continue;
+    const std::shared_ptr<Sheet> sheet = cell->sheet;
+    sheet->lastDrawn = ++s_drawTick;
+    if (!UseWorkers()) continue;
+    {
+      std::lock_guard<std::mutex> lock(s_decodeMutex);
+      if (sheet->queued || sheet->taken || sheet->decode == Decode::Whole ||
+          sheet->decode == Decode::Broken)
+        continue;
+      if (sheet->decode == Decode::Partial) {
+        jobs.push_back(DecodeJob(sheet));
+        continue;
+      }
+    }
+    if (!MakeRoom(sheet->Bytes(), sheet.get(), since, false)) continue;
+    std::lock_guard<std::mutex> lock(s_decodeMutex);
+    s_chargedBytes += sheet->Bytes();
+    sheet->charged = true;
+    jobs.push_back(DecodeJob(sheet));
+  }
+  if (!jobs.empty()) RunSoonOnWorkers(std::move(jobs));
+  return 0;
 }

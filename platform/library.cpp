@@ -125,6 +125,7 @@ int PumpMessages() {
 }
 
 int PresentFrame() {
+  ImagesFramePresented();
   if (g_headless) {
     HeadlessNotePresent();
     HeadlessAdvanceClock(16);

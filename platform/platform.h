@@ -42,6 +42,10 @@ int LoadImageFile(const char* path, int unused);
 // Fills handles[0..total-1] row by row; every handle -1 on failure.
 int LoadImageSheet(const char* path, int total, int columns, int rows, int cellWidth,
                    int cellHeight, int* handles, int unused);
+// Decodes ahead, on the decode workers, the sheets these cells were cut from,
+// in order, as far as the memory kept for pictures allows without pushing out
+// one of them. Only sooner: any cell draws correctly without it.
+int PrefetchImages(const int* handles, int count);
 
 // --- Sound ---
 int LoadSoundFile(const char* path, int voices, int unused);

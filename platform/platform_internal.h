@@ -45,6 +45,17 @@ union pixman_image* CellImage(int handle, int* width, int* height);
 // draw reads across rows, which in a wide sheet lie pages apart.
 const uint32_t* CellPackedPixels(int handle, int* width, int* height);
 void ReleaseAllImages();
+// Decoded sheets are kept within this many bytes of pixels, unless the
+// sheets drawn in one frame take more; tests lower it.
+constexpr size_t kDecodedPixelBudget = 288u << 20;
+extern size_t g_decodedPixelBudget;
+// The bytes of pixels decoded, being decoded or queued for decoding.
+size_t DecodedPixelBytes();
+// Called by PresentFrame: the sheets drawn in the frame before are kept.
+void ImagesFramePresented();
+// Tests only: the headless back end decodes on the workers too (it otherwise
+// decodes every sheet on the spot, and PrefetchImages does nothing).
+extern bool g_headlessWorkers;
 
 // --- Sound ---
 bool OpenAudioDevice();  // false: the game runs silent

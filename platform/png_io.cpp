@@ -12,15 +12,8 @@
 
 namespace platform_detail {
 namespace {
-struct MemoryReader {
-  const unsigned char* data;
-  size_t size;
-  size_t pos;
-  bool (*giveUp)();
-};
-
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
-  auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  auto* r = static_cast<PngRowDecoder::Reader*>(png_get_io_ptr(png));
   if (r->giveUp && r->giveUp()) png_error(png, "abandoned");
   if (count > r->size - r->pos) png_error(png, "unexpected end of file");
   std::memcpy(out, r->data + r->pos, count);
@@ -34,6 +27,12 @@ struct ErrorText {
 void OnError(png_structp png, png_const_charp message) {
   auto* e = static_cast<ErrorText*>(png_get_error_ptr(png));
   std::snprintf(e->text, sizeof e->text, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void OnDecodeError(png_structp png, png_const_charp message) {
+  auto* text = static_cast<char*>(png_get_error_ptr(png));
+  std::snprintf(text, 256, "%s", message);
   png_longjmp(png, 1);
 }
 
@@ -63,6 +62,15 @@ bool PictureSizeAllowed(int width, int height) {
          static_cast<long long>(width) * height <= kMaxPicturePixels;
 }
 
+bool CheckPngHeader(std::span<const unsigned char> head) {
+  if (head.size() < 33 || png_sig_cmp(head.data(), 0, 8) != 0) return false;
+  static const unsigned char kHeaderStart[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  if (std::memcmp(head.data() + 8, kHeaderStart, 8) != 0) return false;
+  uint32_t stored = (uint32_t(head[29]) << 24) | (uint32_t(head[30]) << 16) |
+                    (uint32_t(head[31]) << 8) | uint32_t(head[32]);
+  return crc32(0L, head.data() + 12, 17) == stored;
+}
+
 bool CheckPngChunks(std::span<const unsigned char> file) {
   if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) return false;
   auto be32 = [&](size_t at) {
@@ -86,73 +94,128 @@ bool CheckPngChunks(std::span<const unsigned char> file) {
   return false;
 }
 
+PngRowDecoder::~PngRowDecoder() {
+  if (png_) png_destroy_read_struct(&png_, &info_, nullptr);
+}
+
+bool PngRowDecoder::Fail(std::string& error) {
+  error = errorText_[0] ? errorText_ : "broken PNG";
+  spent_ = true;
+  return false;
+}
+
+bool PngRowDecoder::Open(std::span<const unsigned char> file, bool chunksChecked,
+                         std::string& error) {
+  if (png_ || spent_) {
+    error = "decoder already used";
+    return false;
+  }
+  if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) {
+    error = "not a PNG file";
+    spent_ = true;
+    return false;
+  }
+  png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, errorText_, OnDecodeError, OnWarning);
+  if (!png_) {
+    error = "out of memory";
+    spent_ = true;
+    return false;
+  }
+  info_ = png_create_info_struct(png_);
+  reader_ = Reader{file.data(), file.size(), 0, nullptr};
+  if (!info_ || setjmp(png_jmpbuf(png_))) return Fail(error);
+  png_set_read_fn(png_, &reader_, ReadFromMemory);
+  png_set_user_limits(png_, kMaxPictureSide, kMaxPictureSide);
+  // Ancillary chunks are not used; a damaged file cannot make them cost memory.
+  png_set_chunk_malloc_max(png_, 8u << 20);
+  if (chunksChecked) {
+    // The chunk checksums already vouch for every byte of the data stream.
+    png_set_crc_action(png_, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+  }
+  png_read_info(png_, info_);
+  png_uint_32 w = png_get_image_width(png_, info_), h = png_get_image_height(png_, info_);
+  if (!PictureSizeAllowed(static_cast<int>(w), static_cast<int>(h)))
+    png_error(png_, "picture too large");
+  int colourType = png_get_color_type(png_, info_);
+  int depth = png_get_bit_depth(png_, info_);
+  // Everything becomes 8-bit B, G, R, A in memory, i.e. 0xAARRGGBB words.
+  if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png_);
+  if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png_);
+  if (png_get_valid(png_, info_, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png_);
+  if (depth == 16) png_set_scale_16(png_);
+  if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
+    png_set_gray_to_rgb(png_);
+  png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+  png_set_bgr(png_);
+  interlaced_ = png_set_interlace_handling(png_) > 1;
+  png_read_update_info(png_, info_);
+  if (png_get_rowbytes(png_, info_) != static_cast<size_t>(w) * 4)
+    png_error(png_, "unexpected row layout");
+  width_ = static_cast<int>(w);
+  height_ = static_cast<int>(h);
+  return true;
+}
+
+namespace {
+void Premultiply(uint32_t* p, size_t count) {
+  for (uint32_t* end = p + count; p != end; ++p) {
+    uint32_t a = *p >> 24;
+    if (a == 255) continue;
+    if (a == 0) {
+      *p = 0;
+      continue;
+    }
+    *p = (a << 24) | (Div255(((*p >> 16) & 0xFF) * a) << 16) |
+         (Div255(((*p >> 8) & 0xFF) * a) << 8) | Div255((*p & 0xFF) * a);
+  }
+}
+}  // namespace
+
+bool PngRowDecoder::DecodeRows(uint32_t* pixels, int upTo, bool (*giveUp)(), std::string& error) {
+  if (!png_ || spent_) {
+    error = errorText_[0] ? errorText_ : "decoder not open";
+    return false;
+  }
+  const int last = upTo > height_ || interlaced_ ? height_ : upTo;
+  if (rowsDone_ >= last) return true;
+  const size_t w = static_cast<size_t>(width_);
+  std::vector<png_bytep> rows;
+  // An interlaced picture can only be given up inside libpng, which spends
+  // the decoder; a plain one is given up between rows and can go on later.
+  reader_.giveUp = interlaced_ ? giveUp : nullptr;
+  if (setjmp(png_jmpbuf(png_))) return Fail(error);
+  if (interlaced_) {
+    rows.resize(static_cast<size_t>(height_));
+    for (int y = 0; y < height_; ++y) rows[y] = reinterpret_cast<png_bytep>(pixels + w * y);
+    png_read_image(png_, rows.data());
+    Premultiply(pixels, w * height_);
+    rowsDone_ = height_;
+  } else {
+    while (rowsDone_ < last) {
+      if (giveUp && giveUp()) {
+        error = "abandoned";
+        return false;
+      }
+      uint32_t* row = pixels + w * rowsDone_;
+      png_read_row(png_, reinterpret_cast<png_bytep>(row), nullptr);
+      Premultiply(row, w);
+      ++rowsDone_;
+    }
+  }
+  if (rowsDone_ == height_) png_read_end(png_, nullptr);
+  return true;
+}
+
 bool DecodePng(std::span<const unsigned char> file, int* width, int* height,
                PixelVector& pixels, std::string& error, bool chunksChecked,
                bool (*giveUp)()) {
-  if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) {
-    error = "not a PNG file";
-    return false;
-  }
-  ErrorText errorText;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errorText, OnError, OnWarning);
-  if (!png) {
-    error = "out of memory";
-    return false;
-  }
-  png_infop info = png_create_info_struct(png);
-  MemoryReader reader{file.data(), file.size(), 0, giveUp};
-  std::vector<png_bytep> rows;
-  if (!info || setjmp(png_jmpbuf(png))) {
-    error = errorText.text[0] ? errorText.text : "broken PNG";
-    png_destroy_read_struct(&png, &info, nullptr);
-    return false;
-  }
-  png_set_read_fn(png, &reader, ReadFromMemory);
-  png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
-  // Ancillary chunks are not used; a damaged file cannot make them cost memory.
-  png_set_chunk_malloc_max(png, 8u << 20);
-  if (chunksChecked) {
-    // The chunk checksums already vouch for every byte of the data stream.
-    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
-  }
-  png_read_info(png, info);
-  png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-  if (!PictureSizeAllowed(static_cast<int>(w), static_cast<int>(h))) png_error(png, "picture too large");
-  int colourType = png_get_color_type(png, info);
-  int depth = png_get_bit_depth(png, info);
-  // Everything becomes 8-bit B, G, R, A in memory, i.e. 0xAARRGGBB words.
-  if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-  if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
-  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-  if (depth == 16) png_set_scale_16(png);
-  if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA)
-    png_set_gray_to_rgb(png);
-  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_bgr(png);
-  png_set_interlace_handling(png);
-  png_read_update_info(png, info);
-  if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "unexpected row layout");
-  pixels.resize(static_cast<size_t>(w) * h);
-  rows.resize(h);
-  for (png_uint_32 y = 0; y < h; ++y)
-    rows[y] = reinterpret_cast<png_bytep>(pixels.data() + static_cast<size_t>(y) * w);
-  png_read_image(png, rows.data());
-  png_read_end(png, nullptr);
-  png_destroy_read_struct(&png, &info, nullptr);
-
-  for (uint32_t& p : pixels) {
-    uint32_t a = p >> 24;
-    if (a == 255) continue;
-    if (a == 0) {
-      p = 0;
-      continue;
-    }
-    p = (a << 24) | (Div255(((p >> 16) & 0xFF) * a) << 16) | (Div255(((p >> 8) & 0xFF) * a) << 8) |
-        Div255((p & 0xFF) * a);
-  }
-  *width = static_cast<int>(w);
-  *height = static_cast<int>(h);
+  PngRowDecoder decoder;
+  if (!decoder.Open(file, chunksChecked, error)) return false;
+  pixels.resize(static_cast<size_t>(decoder.width()) * decoder.height());
+  if (!decoder.DecodeRows(pixels.data(), decoder.height(), giveUp, error)) return false;
+  *width = decoder.width();
+  *height = decoder.height();
   return true;
 }
 

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+struct png_struct_def;
+struct png_info_def;
+
 namespace platform_detail {
 
 // A vector whose new elements are left as they come: a decoded picture is
@@ -42,15 +45,59 @@ constexpr int kMaxPictureSide = 8192;
 constexpr long long kMaxPicturePixels = 16LL * 1024 * 1024;
 bool PictureSizeAllowed(int width, int height);
 
+// The signature and a whole header chunk with its checksum right: what a
+// picture's first 33 bytes can tell.
+bool CheckPngHeader(std::span<const unsigned char> head);
+
 // Walks the chunks: IHDR first, IDAT present, IEND last, every CRC right.
 // Catches truncated and damaged files without decoding them.
 bool CheckPngChunks(std::span<const unsigned char> file);
 
-// Any PNG colour type, palette transparency and 16-bit channels, to
-// premultiplied 0xAARRGGBB pixels, row-major. On failure error holds the reason.
-// chunksChecked: CheckPngChunks has passed these bytes, so the chunk checksums
-// are not computed a second time. giveUp, when given, is asked as the data is
-// read; true abandons the decode (false, error "abandoned").
+// A decode that can stop after any row and go on later, on any one thread at
+// a time: a draw that needs the top cells of a tall sheet waits for their
+// rows only. Any PNG colour type, palette transparency and 16-bit channels
+// become premultiplied 0xAARRGGBB pixels, row-major. An interlaced picture is
+// decoded whole by its first DecodeRows (its rows are final only after the
+// last pass). After a failure the decoder is spent and error holds the reason.
+class PngRowDecoder {
+ public:
+  PngRowDecoder() = default;
+  ~PngRowDecoder();
+  PngRowDecoder(const PngRowDecoder&) = delete;
+  PngRowDecoder& operator=(const PngRowDecoder&) = delete;
+
+  // Reads the header and sets the conversion. The bytes must outlive the
+  // decoder. chunksChecked: CheckPngChunks has passed these bytes, so the
+  // chunk checksums are not computed a second time.
+  bool Open(std::span<const unsigned char> file, bool chunksChecked, std::string& error);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int rowsDone() const { return rowsDone_; }
+
+  // Decodes on until at least upTo rows are done, into pixels (width x
+  // height words). giveUp, when given, is asked before every row; true stops
+  // the decode (false, error "abandoned") and a later call goes on from the
+  // rows done, except in an interlaced picture, whose decoder it spends.
+  bool DecodeRows(uint32_t* pixels, int upTo, bool (*giveUp)(), std::string& error);
+
+  struct Reader {
+    const unsigned char* data = nullptr;
+    size_t size = 0, pos = 0;
+    bool (*giveUp)() = nullptr;
+  };
+
+ private:
+  bool Fail(std::string& error);
+  ::png_struct_def* png_ = nullptr;
+  ::png_info_def* info_ = nullptr;
+  Reader reader_;
+  char errorText_[256] = "";
+  int width_ = 0, height_ = 0, rowsDone_ = 0;
+  bool interlaced_ = false, spent_ = false;
+};
+
+// The whole picture in one go (see PngRowDecoder). On failure error holds the
+// reason.
 bool DecodePng(std::span<const unsigned char> file, int* width, int* height,
                PixelVector& pixels, std::string& error, bool chunksChecked = false,
                bool (*giveUp)() = nullptr);

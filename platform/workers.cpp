@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -19,9 +20,7 @@ namespace {
 // How much nicer than the thread that starts them the workers run.
 constexpr int kWorkerNiceStep = 10;
 
-struct Job {
-  std::function<void()> run, dropped;
-};
+using Job = WorkerJob;
 
 std::mutex s_mutex;
 std::condition_variable s_waiting;
@@ -58,22 +57,40 @@ int WorkerCount() {
   CPU_ZERO(&set);
   int n = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
   if (n <= 0) n = static_cast<int>(std::thread::hardware_concurrency());
-  return n < 1 ? 1 : n;
+  // The main thread keeps a CPU of its own: a frame that waits for a decode
+  // runs beside the workers, not between them.
+  return n <= 2 ? 1 : n - 1;
 }
+
+namespace {
+
+// Under s_mutex: the pool started when it is not running.
+void StartPool() {
+  if (!s_threads.empty()) return;
+  s_closing = false;
+  s_stopping = false;
+  errno = 0;
+  int base = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+  if (errno != 0) base = 0;
+  int nice = base + kWorkerNiceStep > 19 ? 19 : base + kWorkerNiceStep;
+  for (int i = WorkerCount(); i > 0; --i) s_threads.emplace_back(WorkerLoop, nice);
+}
+
+}  // namespace
 
 void RunOnWorker(std::function<void()> run, std::function<void()> dropped) {
   std::lock_guard<std::mutex> lock(s_mutex);
-  if (s_threads.empty()) {
-    s_closing = false;
-    s_stopping = false;
-    errno = 0;
-    int base = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
-    if (errno != 0) base = 0;
-    int nice = base + kWorkerNiceStep > 19 ? 19 : base + kWorkerNiceStep;
-    for (int i = WorkerCount(); i > 0; --i) s_threads.emplace_back(WorkerLoop, nice);
-  }
+  StartPool();
   s_jobs.push_back({std::move(run), std::move(dropped)});
   s_waiting.notify_one();
+}
+
+void RunSoonOnWorkers(std::vector<WorkerJob> jobs) {
+  std::lock_guard<std::mutex> lock(s_mutex);
+  StartPool();
+  s_jobs.insert(s_jobs.begin(), std::make_move_iterator(jobs.begin()),
+                std::make_move_iterator(jobs.end()));
+  s_waiting.notify_all();
 }
 
 void StopWorkers() {

@@ -43,6 +43,7 @@ C_title::C_title() {
   keepDepthKeys = 1;
   castsShadow = 0;
   image = g_blankImage;
+  PrefetchSceneSheets(SceneSheets::Title);
   modeEnabled[ModeEvent] = 1;
   darkColour = PackColor(20, 20, 20);
   greyColour = PackColor(120, 120, 120);

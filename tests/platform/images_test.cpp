@@ -1,7 +1,11 @@
 // Loading PNG sheets of every kind into cell handles.
+#include <atomic>
 #include <fstream>
 #include <set>
+#include <thread>
 
+#include "platform/platform_internal.h"
+#include "platform/workers.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -110,19 +114,22 @@ std::string ClaimedSizePng(uint32_t w, uint32_t h) {
   return png;
 }
 
-TEST_F(Images, MissingOrBrokenFilesGiveMinusOneAndOneLogLine) {
+TEST_F(Images, MissingFilesAndBrokenHeadersGiveMinusOneAndOneLogLine) {
   std::ofstream("garbage.png") << "this is not a picture";
   std::ofstream("empty.png") << "";
   std::vector<uint32_t> px(16, 0xFFFFFFFFu);
   WriteRgba("good.png", 4, 4, px);
   std::ifstream in("good.png", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::ofstream("truncated.png", std::ios::binary) << bytes.substr(0, bytes.size() - 20);
+  std::ofstream("headerless.png", std::ios::binary) << bytes.substr(0, 30);
+  std::string badHeader = bytes;
+  badHeader[19] ^= 0x01;  // the width, its checksum left as it was
+  std::ofstream("badheader.png", std::ios::binary) << badHeader;
   std::ofstream("huge.png", std::ios::binary) << ClaimedSizePng(65535, 65535);
   std::ofstream("wide.png", std::ios::binary) << ClaimedSizePng(8193, 2);
 
-  for (const char* name :
-       {"missing.png", "garbage.png", "empty.png", "truncated.png", "huge.png", "wide.png"}) {
+  for (const char* name : {"missing.png", "garbage.png", "empty.png", "headerless.png",
+                           "badheader.png", "huge.png", "wide.png"}) {
     int before = LogLines();
     int handles[4] = {7, 7, 7, 7};
     EXPECT_EQ(LoadImageSheet(name, 4, 2, 2, 2, 2, handles, 0), -1) << name;
@@ -162,28 +169,179 @@ uint32_t Crc32(const unsigned char* p, size_t n) {
   return ~c;
 }
 
-TEST_F(Images, DamagedPixelDataBehindGoodChecksumsDrawsNothing) {
-  // A 4 x 2 picture whose header is rewritten to claim 4 rows, checksums fixed:
-  // only decoding finds out, and that happens at the first draw.
-  WriteRgba("short.png", 4, 2, std::vector<uint32_t>(8, 0xFFFFFFFFu));
-  std::ifstream in("short.png", std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  bytes[23] = 4;  // IHDR height, low byte
-  uint32_t crc = Crc32(bytes.data() + 12, 17);
-  for (int i = 0; i < 4; ++i) bytes[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
-  std::ofstream("tall.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+std::vector<unsigned char> BytesOf(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+}
 
-  int before = LogLines();
+void WriteBytes(const char* name, const std::vector<unsigned char>& bytes) {
+  std::ofstream(name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST_F(Images, DamageBehindTheHeaderKeepsTheHandlesDrawsNothingAndLogsOnce) {
+  // Only the header is read at load, so these are found by the decode, on
+  // the spot or on a worker; either way the cells draw nothing.
+  WriteRgba("short.png", 4, 2, std::vector<uint32_t>(8, 0xFFFFFFFFu));
+  std::vector<unsigned char> good = BytesOf("short.png");
+  // The header rewritten to claim 4 rows, checksums fixed: only decoding
+  // finds out.
+  std::vector<unsigned char> tall = good;
+  tall[23] = 4;  // IHDR height, low byte
+  uint32_t crc = Crc32(tall.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) tall[29 + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+  WriteBytes("tall.png", tall);
+  // The same picture with 4 rows, cut short or with a byte of its data changed.
+  WriteRgba("four.png", 4, 4, std::vector<uint32_t>(16, 0xFFFFFFFFu));
+  std::vector<unsigned char> four = BytesOf("four.png");
+  WriteBytes("truncated.png", std::vector<unsigned char>(four.begin(), four.end() - 20));
+  std::vector<unsigned char> flipped = four;
+  flipped[45] ^= 0x10;  // inside the data chunk, whose checksum no longer matches
+  WriteBytes("flipped.png", flipped);
+
+  for (bool onWorkers : {false, true}) {
+    platform_detail::g_headlessWorkers = onWorkers;
+    for (const char* name : {"tall.png", "truncated.png", "flipped.png"}) {
+      int before = LogLines();
+      int handles[2];
+      ASSERT_EQ(LoadImageSheet(name, 2, 1, 2, 4, 2, handles, 0), 0) << name;
+      EXPECT_GT(handles[0], 0) << name;
+      EXPECT_GT(handles[1], 0) << name;
+      EXPECT_EQ(LogLines(), before) << name;
+      if (onWorkers) PrefetchImages(handles, 2);
+      for (int round = 0; round < 2; ++round) {
+        ClearScreen(nullptr);
+        DrawImageRotatedScaled(10, 10, 2.0, 0.5, handles[1], 1, 0);
+        DrawImageAt(0, 0, handles[0], 1);
+        EXPECT_EQ(Pixel(0, 0), 0xFF000000u) << name;
+        EXPECT_EQ(Pixel(10, 10), 0xFF000000u) << name;
+      }
+      EXPECT_EQ(LogLines(), before + 1) << name << (onWorkers ? " on the workers" : " on the spot");
+    }
+  }
+  platform_detail::g_headlessWorkers = false;
+
+  // Behind right checksums the damage shows only when the decode reaches it:
+  // the top cell, drawn first, is decoded alone and shows; from the moment
+  // the bottom cell finds the damage, neither draws.
   int handles[2];
   ASSERT_EQ(LoadImageSheet("tall.png", 2, 1, 2, 4, 2, handles, 0), 0);
-  EXPECT_GT(handles[1], 0);
-  EXPECT_EQ(LogLines(), before);
   DrawImageAt(0, 0, handles[0], 1);
-  DrawImageAt(0, 0, handles[1], 1);
-  EXPECT_EQ(Pixel(0, 0), 0xFF000000u);
-  EXPECT_EQ(LogLines(), before + 1);
+  EXPECT_EQ(Pixel(0, 0), 0xFFFFFFFFu);
+  for (int handle : {handles[1], handles[0]}) {
+    ClearScreen(nullptr);
+    DrawImageAt(0, 0, handle, 1);
+    EXPECT_EQ(Pixel(0, 0), 0xFF000000u);
+  }
+}
+
+// A picture whose every pixel tells where it lies.
+uint32_t PlacePixel(int x, int y) {
+  return 0xFF000000u | (x & 0xFF) << 16 | (y & 0xFF) << 8 | ((x >> 8) << 4 | (y >> 8));
+}
+
+TEST_F(Images, ASheetDrawnWhileItIsDecodedDrawsWhole) {
+  // Every worker is held while a prefetch is queued, so the first draw finds
+  // the sheet not begun and decodes the rows of its cell on the spot; the
+  // rest goes to a worker, and the later draws meet it part done or done.
+  constexpr int kSide = 1024, kCell = 64, kColumns = kSide / kCell;
+  std::vector<uint32_t> px(kSide * kSide);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) px[y * kSide + x] = PlacePixel(x, y);
+  WriteRgba("places.png", kSide, kSide, px);
+  platform_detail::g_headlessWorkers = true;
+  std::vector<int> cells(kColumns * kColumns);
+  ASSERT_EQ(LoadImageSheet("places.png", kColumns * kColumns, kColumns, kColumns, kCell, kCell,
+                           cells.data(), 0),
+            0);
+  std::atomic<bool> release{false};
+  std::atomic<int> held{0};
+  const int workers = platform_detail::WorkerCount();
+  for (int i = 0; i < workers; ++i)
+    platform_detail::RunOnWorker(
+        [&] {
+          ++held;
+          while (!release) std::this_thread::yield();
+        },
+        nullptr);
+  while (held < workers) std::this_thread::yield();
+  PrefetchImages(&cells[0], 1);
+
+  auto expectCell = [&](int cell) {
+    ClearScreen(nullptr);
+    DrawImageAt(0, 0, cells[cell], 1);
+    int wrong = 0;
+    const int left = cell % kColumns * kCell, top = cell / kColumns * kCell;
+    for (int y = 0; y < kCell; ++y)
+      for (int x = 0; x < kCell; ++x) wrong += Pixel(x, y) != PlacePixel(left + x, top + y);
+    EXPECT_EQ(wrong, 0) << "cell " << cell;
+  };
+  expectCell(3);  // the top rows, decoded here
+  release = true;
+  for (int cell : {kColumns * kColumns - 1, kColumns * 7 + 2, 5}) expectCell(cell);
+  // A turned draw reads the cell's packed copy of the same pixels.
+  ClearScreen(nullptr);
+  DrawImageRotatedScaled(256, 192, 1.0, 3.14159265358979, cells[kColumns + 1], 1, 0);
+  EXPECT_EQ(Pixel(256 + kCell / 2 - 1, 192 + kCell / 2 - 1), PlacePixel(kCell, kCell));
+  platform_detail::StopWorkers();
+  platform_detail::g_headlessWorkers = false;
+}
+
+TEST_F(Images, OverItsBudgetTheLeastRecentlyDrawnSheetGoesAndComesBackWhenDrawn) {
+  // Three 64 x 64 sheets of 16 KiB each and room for two: drawing the third
+  // pushes out the one drawn longest ago. A sheet pushed out is read again
+  // at its next draw, so a file changed meanwhile shows which ones went.
+  struct Budget {
+    ~Budget() { platform_detail::g_decodedPixelBudget = platform_detail::kDecodedPixelBudget; }
+  } restore;
+  platform_detail::g_decodedPixelBudget = 40 << 10;
+  const char* names[3] = {"a.png", "b.png", "c.png"};
+  const uint32_t before[3] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
+  const uint32_t after[3] = {0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu};
+  int cell[3][4];
+  for (int i = 0; i < 3; ++i) {
+    WriteRgba(names[i], 64, 64, std::vector<uint32_t>(64 * 64, before[i]));
+    ASSERT_EQ(LoadImageSheet(names[i], 4, 2, 2, 32, 32, cell[i], 0), 0);
+  }
+  // One draw a frame. A turned draw reads the cell's packed copy, which goes
+  // with its sheet.
+  auto drawn = [&](int sheet, int which, bool turned = false) {
+    ClearScreen(nullptr);
+    if (turned)
+      DrawImageRotatedScaled(100, 100, 1.0, 0.5, cell[sheet][which], 1, 0);
+    else
+      DrawImageAt(84, 84, cell[sheet][which], 1);
+    EXPECT_LE(platform_detail::DecodedPixelBytes(), platform_detail::g_decodedPixelBudget);
+    uint32_t shown = Pixel(100, 100);
+    PresentFrame();
+    return shown;
+  };
+  EXPECT_EQ(drawn(0, 0), before[0]);
+  EXPECT_EQ(drawn(1, 0, true), before[1]);
+  EXPECT_EQ(drawn(0, 1), before[0]);  // a is now drawn after b
+  EXPECT_EQ(drawn(2, 0), before[2]);  // b goes
+  for (int i = 0; i < 3; ++i)
+    WriteRgba(names[i], 64, 64, std::vector<uint32_t>(64 * 64, after[i]));
+  EXPECT_EQ(drawn(0, 2), before[0]) << "a kept";
+  EXPECT_EQ(drawn(2, 3), before[2]) << "c kept";
+  EXPECT_EQ(drawn(1, 0, true), after[1]) << "b read again, a goes";
+  EXPECT_EQ(drawn(2, 0), before[2]) << "c kept";
+  EXPECT_EQ(drawn(0, 0), after[0]) << "a read again, b goes";
+  EXPECT_EQ(drawn(1, 0, true), after[1]) << "b read again, c goes";
+  EXPECT_EQ(drawn(2, 1), after[2]) << "c read again";
+
+  // Sheets drawn in this frame or the one before stay, even over the budget.
+  ClearScreen(nullptr);
+  for (int i = 0; i < 3; ++i) DrawImageAt(0, 32 * i, cell[i][0], 1);
+  EXPECT_GT(platform_detail::DecodedPixelBytes(), platform_detail::g_decodedPixelBudget);
+  PresentFrame();
+  for (int i = 0; i < 3; ++i) WriteRgba(names[i], 64, 64, std::vector<uint32_t>(64 * 64, before[i]));
+  ClearScreen(nullptr);
+  for (int i = 0; i < 3; ++i) {
+    DrawImageAt(84, 84, cell[i][1], 1);
+    EXPECT_EQ(Pixel(100, 100), after[i]) << "sheet " << i << " kept";
+  }
 }
 
 TEST_F(Images, HandlesAreDistinctAndNeverZero) {

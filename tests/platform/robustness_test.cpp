@@ -27,10 +27,63 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-TEST(Workers, OnePerUsableCpuBelowTheCallersPriorityAndStoppedAtOnce) {
-  cpu_set_t set;
-  ASSERT_EQ(sched_getaffinity(0, sizeof set, &set), 0);
-  EXPECT_EQ(platform_detail::WorkerCount(), CPU_COUNT(&set));
+// Runs with the calling thread allowed only the first `cpus` of the CPUs in
+// `allowed`, then allowed them all again.
+template <class F>
+void OnFirstCpus(const cpu_set_t& allowed, int cpus, F f) {
+  cpu_set_t some;
+  CPU_ZERO(&some);
+  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cpus; ++cpu)
+    if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &some), ++taken;
+  ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+  f();
+  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+}
+
+TEST(Workers, OnePerCpuTheAffinityMaskAllowsButOneLeftToTheMainThread) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  const int cpus = CPU_COUNT(&all);
+  struct Case {
+    int cpus, workers;
+  } cases[] = {{1, 1}, {2, 1}, {3, 2}, {cpus, cpus <= 2 ? 1 : cpus - 1}};
+  for (const Case& c : cases) {
+    if (c.cpus > cpus) continue;
+    OnFirstCpus(all, c.cpus,
+                [&] { EXPECT_EQ(platform_detail::WorkerCount(), c.workers) << c.cpus << " CPUs"; });
+  }
+}
+
+TEST(Workers, SoonJobsGoBeforeTheJobsQueuedEarlierInTheirOwnOrder) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  std::vector<int> order;
+  std::atomic<bool> release{false}, holding{false};
+  auto record = [&order](int n) { return [&order, n] { order.push_back(n); }; };
+  // One worker, held by a first job while the others are queued.
+  platform_detail::StopWorkers();
+  OnFirstCpus(all, 1, [&] {
+    platform_detail::RunOnWorker(
+        [&] {
+          holding = true;
+          while (!release) std::this_thread::yield();
+        },
+        nullptr);
+  });
+  while (!holding) std::this_thread::yield();
+  platform_detail::RunOnWorker(record(1), nullptr);
+  platform_detail::RunOnWorker(record(2), nullptr);
+  platform_detail::RunSoonOnWorkers({{record(3), nullptr}, {record(4), nullptr}});
+  platform_detail::RunSoonOnWorkers({{record(5), nullptr}});
+  std::atomic<bool> done{false};
+  platform_detail::RunOnWorker([&] { done = true; }, nullptr);
+  release = true;
+  while (!done) std::this_thread::yield();
+  platform_detail::StopWorkers();
+  EXPECT_EQ(order, (std::vector<int>{5, 3, 4, 1, 2}));
+}
+
+TEST(Workers, BelowTheCallersPriorityAndStoppedAtOnce) {
 
   const int mine = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
   std::atomic<int> workerNice{-100};
