@@ -35,11 +35,16 @@ constexpr int kAnimatedMaps[] = {84,  89,  90,  92,  112, 122, 141, 222, 237, 23
 
 }  // namespace
 
+namespace {
+// By value: std::clamp's references give every call stack slots that the
+// address sanitizer guards, and this runs for every cell looked at.
+int ClampedSize(int size, int limit) { return size < 0 ? 0 : size > limit ? limit : size; }
+}  // namespace
+
 MapExtent CurrentMapExtent() {
   const MapInfoRecord& r = CurrentRecord();
-  return {std::clamp(r.sizeX, 0, static_cast<int>(kGridColumns)),
-          std::clamp(r.sizeY, 0, static_cast<int>(kGridRows)),
-          std::clamp(r.sizeZ, 0, static_cast<int>(kGridLevels))};
+  return {ClampedSize(r.sizeX, kGridColumns), ClampedSize(r.sizeY, kGridRows),
+          ClampedSize(r.sizeZ, kGridLevels)};
 }
 
 int CellIndexOf(double v, double size) {

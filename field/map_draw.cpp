@@ -25,27 +25,28 @@ const MapInfoRecord& CurrentRecord() {
   return g_mapInfoFallback;
 }
 
-bool Is(const MapCell& c, int variant, int blockId) { return c.variant == variant && c.blockId == blockId; }
+bool Is(MapCell c, int variant, int blockId) { return c.variant == variant && c.blockId == blockId; }
 
-bool IsOneOf(const MapCell& c, int variant, std::initializer_list<int> blocks) {
-  if (c.variant != variant) return false;
-  for (int b : blocks)
-    if (c.blockId == b) return true;
-  return false;
+// The cell by value and the blocks as arguments rather than a list: a
+// referenced cell or a list lives on the stack, which the address sanitizer
+// guards on every call, and these run for every cell drawn.
+template <class... Blocks>
+bool IsOneOf(MapCell c, int variant, Blocks... blocks) {
+  return c.variant == variant && ((c.blockId == blocks) || ...);
 }
 
 struct BlockRange {
   int first, last;
 };
 
-bool InRanges(const MapCell& c, int variant, std::initializer_list<BlockRange> ranges) {
+bool InRanges(MapCell c, int variant, std::initializer_list<BlockRange> ranges) {
   if (c.variant != variant) return false;
   for (const BlockRange& r : ranges)
     if (c.blockId >= r.first && c.blockId <= r.last) return true;
   return false;
 }
 
-bool IsWater(const MapCell& c) { return Is(c, 1, kWaterBlockId); }
+bool IsWater(MapCell c) { return Is(c, 1, kWaterBlockId); }
 
 // The top-left corner of cell (x, y, z) on the screen, in doubles.
 double CellScreenX(int x) { return x * 32.0 - g_cameraX; }
@@ -83,9 +84,9 @@ void DrawSpecialShadows(const LocalFrame& f, const MapCell& above, const MapCell
   if (Is(above, 0, 654)) ShadeImage(f, g_map.shadowImage, 16, 16);
   if (Is(above, 0, 913)) ShadeBox(f, 0, 6, 32, 18);
   if (Is(above, 2, 136) || Is(above, 2, 343)) ShadeImage(f, g_map.shadowImage, 16, 12);
-  if (Is(above, 0, 495) && !IsOneOf(cell, 0, {495, 736, 737, 786, 787}))
+  if (Is(above, 0, 495) && !IsOneOf(cell, 0, 495, 736, 737, 786, 787))
     ShadeImage(f, g_map.shadowImage2, 16, 16);
-  if (IsOneOf(above, 2, {440, 198, 199}) || Is(above, 3, 1128)) ShadeBox(f, 0, 0, 32, 24);
+  if (IsOneOf(above, 2, 440, 198, 199) || Is(above, 3, 1128)) ShadeBox(f, 0, 0, 32, 24);
   if (Is(above, 3, 605) || Is(above, 3, 1078)) ShadeImage(f, g_map.shadowImage2, 16, 16);
   if (Is(above, 3, 970)) ShadeImage(f, g_map.shadowImage2, 16, 16);
 }
@@ -96,25 +97,25 @@ LocalFrame FrameOf(int x, int y, int z) { return {CellScreenX(x), CellScreenY(y,
 
 bool IsShownWithoutReveal(int variant, int blockId) {
   const MapCell c{blockId, variant};
-  return !(Is(c, 0, 1352) || IsOneOf(c, 1, {1278, 1284, 1285, 1286}));
+  return !(Is(c, 0, 1352) || IsOneOf(c, 1, 1278, 1284, 1285, 1286));
 }
 
 bool C_map::IsBlockDrawn(int x, int y, int z) const {
   const MapCell c = CellAtIndex(x, y, z);
-  if (IsWater(c) || IsOneOf(c, 0, {4, 5, 6, 321})) return false;
+  if (IsWater(c) || IsOneOf(c, 0, 4, 5, 6, 321)) return false;
   if (g_revealMode == 0) return IsShownWithoutReveal(c.variant, c.blockId);
   return !(Is(c, 1, 1213) || InRanges(c, 1, {{1263, 1271}}));
 }
 
 bool C_map::IsBlockShaded(int x, int y, int z) const {
   const MapCell c = CellAtIndex(x, y, z);
-  return !(IsWater(c) || IsOneOf(c, 0, {4, 5, 6}) || IsOneOf(c, 1, {1201, 1202, 1251, 1252}));
+  return !(IsWater(c) || IsOneOf(c, 0, 4, 5, 6) || IsOneOf(c, 1, 1201, 1202, 1251, 1252));
 }
 
 bool C_map::CastsOverheadShade(int x, int y, int z) const {
   const MapCell c = CellAtIndex(x, y, z);
   if (c.variant < 0 || c.variant > 4 || c.blockId < 0 || c.blockId > 1500) return false;
-  if (IsOneOf(c, 0, {4, 5, 6, 189, 190, 191, 238, 288, 338, 375, 1250, 1300})) return false;
+  if (IsOneOf(c, 0, 4, 5, 6, 189, 190, 191, 238, 288, 338, 375, 1250, 1300)) return false;
   if (InRanges(c, 2, {{43, 43},     {91, 95},     {97, 97},     {141, 145},   {147, 147},
                       {190, 197},   {240, 246},   {291, 292},   {294, 295},   {341, 341},
                       {345, 345},   {608, 611},   {880, 882},   {931, 931},   {1007, 1007},
@@ -129,7 +130,7 @@ bool C_map::CastsOverheadShade(int x, int y, int z) const {
 
 bool C_map::CastsSideShadow(int x, int y, int z) const {
   return IsOneOf(CellAtIndex(x, y, z), 0,
-                 {56, 57, 106, 107, 153, 154, 156, 157, 916, 965, 1088, 1089, 1138, 1139, 1229, 1230});
+                 56, 57, 106, 107, 153, 154, 156, 157, 916, 965, 1088, 1089, 1138, 1139, 1229, 1230);
 }
 
 void C_map::DrawOverheadShade(int y, int z) {

@@ -70,8 +70,9 @@ void HeadlessAdvanceClock(int ms) { s_clockMs += ms; }
 int HeadlessClock() { return s_clockMs; }
 
 void HeadlessNotePresent() {
-  const uint32_t* frame = FramePixels();
-  std::copy(frame, frame + kFrameWidth * kFrameHeight, s_presented.begin());
+  // memcpy, not std::copy: the address sanitizer runs a copy that may overlap
+  // (memmove) byte by byte, and that took half of every headless frame.
+  std::memcpy(s_presented.data(), FramePixels(), sizeof(uint32_t) * kFrameWidth * kFrameHeight);
   ++s_presentCount;
 }
 

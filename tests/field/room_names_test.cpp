@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "field/field_object_names.h"
@@ -19,8 +20,11 @@ namespace {
 // The names of a room file with the file each was first met in: the text before
 // ":" in a depth level, as the room loader reads it (within the first 20 bytes).
 void CollectNames(const fs::path& file, std::map<std::string, std::string>& names) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read whole through the stream buffer: a character iterator, unoptimised
+  // and checked like every test source, took seconds over the world's rooms.
+  std::ostringstream read;
+  read << std::ifstream(file, std::ios::binary).rdbuf();
+  const std::string text = std::move(read).str();
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text[i] != ',' && text[i] != '\n' && text[i] != '|') continue;

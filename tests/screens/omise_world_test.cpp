@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,11 @@ enum { kShopEvent = 8 };
 
 // The object names of a room file, each once per cell that names it.
 std::vector<std::string> RoomObjects(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read whole through the stream buffer: a character iterator, unoptimised
+  // and checked like every test source, took seconds over the world's rooms.
+  std::ostringstream read;
+  read << std::ifstream(file, std::ios::binary).rdbuf();
+  const std::string text = std::move(read).str();
   std::vector<std::string> names;
   size_t start = 0;
   for (size_t i = 0; i <= text.size(); ++i) {

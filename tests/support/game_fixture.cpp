@@ -1,5 +1,8 @@
 #include "support/game_fixture.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/shadow.h"
@@ -38,8 +41,12 @@ void ResetSceneForTest() {
   g_screenShakeFrames = 0;
   g_shadows.count = 0;
   g_map.stripCount = 0;
-  // An empty room: no block anywhere, whatever an earlier test built.
-  for (MapCell& cell : g_map.grid) cell = MapCell{-1, -1};
+  // An empty room: no block anywhere, whatever an earlier test built. Every
+  // byte of an empty cell {-1, -1} is 0xFF, so one memset clears the 10 MB
+  // grid; a loop over its cells, unoptimised and checked like every test
+  // source, took 13 ms, twice in every game test.
+  static_assert(std::is_trivially_copyable_v<MapCell> && sizeof(MapCell) == 2 * sizeof(int));
+  std::memset(g_map.grid, 0xFF, sizeof g_map.grid);
   for (auto& level : g_map.columnMarkers)
     for (ColumnMarker& marker : level) marker = ColumnMarker{-1, -1};
   g_revealMode = 0;
