@@ -1,0 +1,43 @@
+#include "tools/playrun/story_goals.h"
+
+#include <iterator>
+
+namespace {
+
+using enum StoryGoalKind;
+
+// One row a progress value, in story order. Scenes of the trigger table start
+// on their map at the progress their gate names; the floors between them are
+// raised by villagers and story props.
+constexpr StoryGoal kStoryGoals[] = {
+    {0, 2, Trigger, 28},     // the opening, on the new game's map
+    {10, 4, Talk, 18},       // the villager who sends the hero home
+    {20, 2, Talk, 9},        // the caller: the first battle
+    {30, 11, Trigger, 31},   // the castle's hall, on entry
+    {40, 3, Talk, 17},       // two pictures
+    {50, 3, Trigger, 33},    // the village by night, on entry
+    {60, 19, Trigger, 34},   // the snow village, past the line
+    {70, 19, Talk, 21},      // the wanderer
+    {80, 19, PickUp, 53},    // what the wanderer lost
+    {90, 19, Talk, 21},      // handed back
+    {100, 20, Trigger, 37},  // the mountain path
+    {110, 26, Trigger, 38},  // the mountain top: the hand-over to map 400
+    {380, 160, Trigger, 67},  // the white village, on arrival
+    {390, 162, Trigger, 68},  // the house, in view: the fall to map 159
+    {400, 161, Talk, 51},     // the first ask
+    {410, 160, Talk, 86},     // the seller
+    {420, 161, PickUp, 59},   // the pick-up
+    {430, 161, Talk, 51},     // the second ask
+    {440, 162, Trigger, 72},  // the baker joins
+    {450, 183, Trigger, 73},  // the bamboo wood: a battle
+    {460, 184, Trigger, 74},  // the baker leads
+    {470, 201, Trigger, 75},  // the fort: a battle, home to map 160
+};
+
+}  // namespace
+
+const StoryGoal* StoryGoalAt(int progress) {
+  for (const StoryGoal& g : kStoryGoals)
+    if (g.progress == progress) return &g;
+  return nullptr;
+}
