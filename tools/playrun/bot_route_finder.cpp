@@ -34,6 +34,7 @@ constexpr int kGiveUpFrames = 240;     // frames stuck before an exit counts as 
 constexpr int kEnterWaitFrames = 180;  // on an entry scene's map, frames before it leaves to come back
 constexpr int kTalkRetryFrames = 20;   // frames between two Action presses at a villager
 constexpr double kTouchReach = 12;     // the body's half width: a goal place overlaps, not only touches
+constexpr int kHazardEvent = 15, kFellOffEvent = 11;  // the map restarts after either
 constexpr double kStepAhead = 4;       // pixels: more than one frame's walk
 constexpr double kExitReach = 16;      // the touch box's: a doorway beyond the map's side is only touched
 
@@ -68,6 +69,12 @@ class RouteFinderBot : public PlayrunBot {
   int Buttons(int) override {
     const C_kikuo* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
     if (p == nullptr || g_updateMode != ModePlay || g_eventId != 0) {
+      // Hurt by a hazard or fallen off the map on the way: the map restarts; that
+      // step is left out from now on.
+      if ((g_eventId == kHazardEvent || g_eventId == kFellOffEvent) && lastStep_.x >= 0) {
+        avoid_.push_back({g_currentMap, lastStep_.x, lastStep_.z});
+        lastStep_ = {-1, -1};
+      }
       Forget();
       return 0;
     }
@@ -102,7 +109,10 @@ class RouteFinderBot : public PlayrunBot {
     }
     if (at == route_.size()) at = 0;
     const int keepOut = DoorwaysBeside(*p, target.kind == Target::Exit ? target.id : -1);
-    if (at + 1 < route_.size()) return Release(Walk(*p, here, route_[at + 1]) & ~keepOut);
+    if (at + 1 < route_.size()) {
+      lastStep_ = {route_[at + 1].x, route_[at + 1].z};
+      return Release(Walk(*p, here, route_[at + 1]) & ~keepOut);
+    }
     return Release(Arrive(*p, here) & ~keepOut);
   }
 
@@ -259,6 +269,8 @@ class RouteFinderBot : public PlayrunBot {
         for (int z = CellIndexOf(o->z - o->halfZ, 24); z <= CellIndexOf(o->z + o->halfZ, 24); ++z)
           blocked.push_back({x, z});
     }
+    for (const Avoided& a : avoid_)
+      if (a.map == g_currentMap) blocked.push_back({a.x, a.z});
     // Other doorways and holes: walked round, or the way ends on another map.
     for (int e = 0; e < kExitSlots; ++e) {
       const ExitRecord& r = g_exitTable[g_currentMap][e];
@@ -451,8 +463,13 @@ class RouteFinderBot : public PlayrunBot {
     return buttons;
   }
 
+  struct Avoided {
+    int map, x, z;
+  };
   Target target_;
   std::vector<RoutePlace> route_;
+  std::vector<Avoided> avoid_;  // steps that hurt or dropped the player out of the map
+  RouteColumn lastStep_{-1, -1};
   std::vector<int> closed_;  // exits given up on, map * 100 + exit
   int map_ = -1, mapFrames_ = 0, sincePlan_ = 0, stuck_ = 0, talkWait_ = 0;
   double lastX_ = 0, lastY_ = 0, lastZ_ = 0;

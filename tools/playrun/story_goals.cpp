@@ -22,6 +22,32 @@ constexpr StoryGoal kStoryGoals[] = {
     {90, 19, Talk, 21},      // handed back
     {100, 20, Trigger, 37},  // the mountain path
     {110, 26, Trigger, 38},  // the mountain top: the hand-over to map 400
+    {120, 32, Talk, 25},     // the second village: the one who explains
+    {130, 33, Talk, 26},     // two questions
+    {140, 33, Trigger, 39},  // past the line: to map 34
+    {150, 34, Trigger, 40},  // the inn, on entry
+    {160, 36, Trigger, 41},  // the lost woods
+    {170, 44, Trigger, 42},  // deeper in
+    {180, 44, PickUp, 54},   // what lies there
+    {190, 32, Talk, 30},     // told of it
+    {200, 46, Enter},        // the story prop there raises the floor
+    {210, 34, Trigger, 45},  // character 1 joins
+    {220, 34, Trigger, 46},
+    {230, 60, Trigger, 48},  // the haunted house: the hand-over to map 401
+    {240, 61, Trigger, 49},  // the cave, on entry
+    {250, 68, Trigger, 50},
+    {260, 71, Trigger, 51},
+    {270, 70, Talk, 79},
+    {280, 76, Tile, 0, 2, 17},  // the gimmick that starts event 14
+    {290, 94, Trigger, 54},     // the pyramid
+    {300, 95, Trigger, 55},     // character 2 joins
+    {310, 98, Trigger, 56},
+    {320, 71, Trigger, 57},     // the hand-over to map 402
+    {330, 113, Trigger, 58},    // the rhythm game's host
+    {340, 113, Trigger, 59},    // back from the rhythm game
+    {350, 115, Talk, 82},
+    {360, 129, Trigger, 63},    // the beach
+    {370, 143, Trigger, 66},    // the ruins: the hand-over to map 404
     {380, 160, Trigger, 67},  // the white village, on arrival
     {390, 162, Trigger, 68},  // the house, in view: the fall to map 159
     {400, 161, Talk, 51},     // the first ask
