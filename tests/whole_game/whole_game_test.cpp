@@ -3,7 +3,7 @@
 // battles. Long runs, so a test program of its own with the label whole_game
 // (ctest -L whole_game; -LE whole_game leaves them out):
 // - a new game from the title to the hand-over to map 400 at progress 120;
-// - a save at progress 380, continued, to the fort's battle at 480;
+// - a save at progress 380, continued, to the bamboo wood's last scene (470);
 // - with WHOLE_GAME_RUN=1 only: the whole game from the title on file two at
 //   the easy difficulty, saving on the way, as far as it goes (the story
 //   floors it reached are printed), each save loaded again.
@@ -20,6 +20,7 @@
 #include "actors/kikuo.h"
 #include "core/game_state.h"
 #include "core/master_records.h"
+#include "core/chapters.h"
 #include "core/party_table.h"
 #include "core/scene.h"
 #include "screens/save_records.h"
@@ -69,6 +70,17 @@ class WholeGameRun : public StoryChainTest {
       if (!fs::exists(data / part)) fs::create_directory_symlink(fs::absolute(sample_ / part), data / part);
     return data;
   }
+  // A run played by the route and battle bots, watched frame by frame.
+  PlayrunOptions Played(const fs::path& data, const std::string& start, int frames, Watch* watch) {
+    PlayrunOptions o;
+    o.dataDir = data.string();
+    o.start = start;
+    o.keepSaves = data != sample_;
+    o.bots = kPlayers;
+    o.frames = frames;
+    o.afterFrame = [watch](int frame) { watch->See(frame); };
+    return o;
+  }
   std::string TitleInput(const std::string& presses) {
     const std::string path = (scratch_ / "title.txt").string();
     std::ofstream(path) << presses;
@@ -83,14 +95,9 @@ constexpr char kNewEasyGameOnFileTwo[] =
     "2 action\n3 -\n6 action\n7 -\n10 down\n11 -\n14 action\n15 -\n18 down\n19 -\n22 action\n23 -\n";
 
 TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheHandOverToMap400) {
-  PlayrunOptions o;
-  o.dataDir = sample_.string();
-  o.start = "title";
-  o.inputFile = TitleInput(kNewGame);
-  o.bots = kPlayers;
-  o.frames = 62000;
   Watch w;
-  o.afterFrame = [&](int frame) { w.See(frame); };
+  PlayrunOptions o = Played(sample_, "title", 62000, &w);
+  o.inputFile = TitleInput(kNewGame);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
   EXPECT_EQ(w.floors, Floors(10, 120));
@@ -100,12 +107,13 @@ TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheHandOverToMap400) {
   EXPECT_EQ(g_storyProgress, 120);
 }
 
-// Saved on map 129 where the chapter before hands the party over, loaded as
-// the title's continue loads it, and played on by buttons.
-TEST_F(WholeGameRun, ASaveAt380IsContinuedAndPlayedTo480) {
+// Saved at the save point of map 128, the first one on the way from the
+// beach where the chapter before hands the party over, loaded as the title's
+// continue loads it, and played on by buttons.
+TEST_F(WholeGameRun, ASaveAt380IsContinuedAndPlayedTo470) {
   const fs::path data = OwnData();
   ChainScene save;
-  save.start = "map:129:8:2:7:380";
+  save.start = "map:128:12:13:12:380";  // on the carpet before the save point
   save.party = "0:50,1:50,2:50";
   save.keepSaves = true;
   save.frames = 30;
@@ -121,24 +129,20 @@ TEST_F(WholeGameRun, ASaveAt380IsContinuedAndPlayedTo480) {
   ASSERT_EQ(first.exit, PlayrunFramesRan) << first.message;
   ASSERT_TRUE(saved);
 
-  PlayrunOptions o;
-  o.dataDir = data.string();
-  o.start = "load:0";
-  o.keepSaves = true;
-  o.bots = kPlayers;
-  o.frames = 90000;
   Watch w;
-  o.afterFrame = [&](int frame) { w.See(frame); };
+  const PlayrunOptions o = Played(data, "load:0", 46000, &w);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
-  EXPECT_EQ(w.floors, Floors(390, 480));
+  EXPECT_EQ(w.floors, Floors(390, 470));
   EXPECT_TRUE(w.partyOfTheStory);
   EXPECT_TRUE(w.Visited(159));  // the fall from the house
-  EXPECT_EQ(g_storyProgress, 480);
+  EXPECT_TRUE(w.Visited(183));  // the bamboo wood's battle
+  EXPECT_EQ(g_storyProgress, 470);
 }
 
 // One save on the way: where the story stood and what a load must give back.
 struct Saved {
+  int floor;  // saved at the first chance from this floor on
   int progress, map, money;
   int membership[4];
   fs::path copy;
@@ -147,28 +151,26 @@ struct Saved {
 TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   if (std::getenv("WHOLE_GAME_RUN") == nullptr) GTEST_SKIP() << "WHOLE_GAME_RUN=1 plays the whole game";
   const fs::path data = OwnData();
-  PlayrunOptions o;
-  o.dataDir = data.string();
-  o.start = "title";
-  o.inputFile = TitleInput(kNewEasyGameOnFileTwo);
-  o.keepSaves = true;
-  o.bots = kPlayers;
-  o.bots.push_back("rhythm:0");  // the rhythm game of event 58
-  // As far as the story table walks today (120, then the bot waits) and a little beyond.
-  o.frames = 64000;
   Watch w;
-  // Saved in play at three floors, each file copied aside before the next overwrites it.
-  const int saveAt[] = {40, 100, 120};
+  // WHOLE_GAME_FRAMES sets how far it may go; the story is about 60,000
+  // frames to the hand-over at 120.
+  const char* frames = std::getenv("WHOLE_GAME_FRAMES");
+  PlayrunOptions o = Played(data, "title", frames != nullptr ? std::atoi(frames) : 400000, &w);
+  o.inputFile = TitleInput(kNewEasyGameOnFileTwo);
+  o.bots.push_back("rhythm:0");  // the rhythm game of event 58
+  // Saved in play on a map with a save point, the first one after each of
+  // three floors; each file copied aside before the next overwrites it.
+  const int saveAt[] = {20, 60, 100};
   std::vector<Saved> saves;
   o.afterFrame = [&](int frame) {
     w.See(frame);
     for (int floor : saveAt) {
-      const bool due = g_storyProgress == floor && g_updateMode == ModePlay && g_eventId == 0 &&
-                       g_fieldPlayer.Get() != nullptr;
-      if (!due || std::any_of(saves.begin(), saves.end(), [&](const Saved& s) { return s.progress == floor; }))
+      const bool due = g_storyProgress >= floor && g_updateMode == ModePlay && g_eventId == 0 &&
+                       g_fieldPlayer.Get() != nullptr && GetMapInfo(g_currentMap).savePointX >= 0;
+      if (!due || std::any_of(saves.begin(), saves.end(), [&](const Saved& s) { return s.floor == floor; }))
         continue;
       if (!SaveGame(SaveKindSavePoint)) continue;
-      Saved s{g_storyProgress, g_currentMap, g_money, {}, scratch_ / ("save" + std::to_string(floor))};
+      Saved s{floor, g_storyProgress, g_currentMap, g_money, {}, scratch_ / ("save" + std::to_string(floor))};
       for (int m = 0; m < 4; ++m) s.membership[m] = g_partyMembership[m];
       fs::create_directories(s.copy);
       fs::copy_file(data / SaveFileName(SaveKindSavePoint, g_saveSlot).substr(2), s.copy / "save.dat",

@@ -92,7 +92,7 @@ class RouteFinderBot : public PlayrunBot {
     const bool standing = p->speedY == 0;
     size_t at = Find(here);
     if (!(target == target_) || route_.empty() || at == route_.size() ||
-        (standing && (++sincePlan_ >= kReplanFrames || stuck_ == kGiveUpFrames / 2))) {
+        (standing && (++sincePlan_ >= kReplanFrames || heldUp_ == kGiveUpFrames / 2))) {
       if (standing || route_.empty()) {
         target_ = target;
         Plan(here);
@@ -104,11 +104,19 @@ class RouteFinderBot : public PlayrunBot {
     if (target_.kind == Target::Villager && target_.object != nullptr && standing && Close(*p, *target_.object))
       return Release(Talk(*p));
     if (route_.empty()) {
-      if (target.kind == Target::Exit && stuck_ >= kGiveUpFrames) CloseExit(target.id);
+      if (target.kind == Target::Exit && heldUp_ >= kGiveUpFrames) CloseExit(target.id);
       return Release(0);
     }
     if (at == route_.size()) at = 0;
     const int keepOut = DoorwaysBeside(*p, target.kind == Target::Exit ? target.id : -1);
+    HeldUp(*p, at);
+    if (at + 1 < route_.size() && heldUp_ >= kGiveUpFrames) {
+      // Held up for long by something the cells do not show (a thing standing
+      // there, a ledge the body does not clear): that step is left out.
+      avoid_.push_back({g_currentMap, route_[at + 1].x, route_[at + 1].z});
+      Forget();
+      return Release(0);
+    }
     if (at + 1 < route_.size()) {
       lastStep_ = {route_[at + 1].x, route_[at + 1].z};
       return Release(Walk(*p, here, route_[at + 1]) & ~keepOut);
@@ -298,6 +306,8 @@ class RouteFinderBot : public PlayrunBot {
     route_.clear();
     target_ = Target{};
     stuck_ = 0;
+    heldUp_ = 0;
+    heldAt_ = static_cast<size_t>(-1);
     talkWait_ = 0;
     wallSide_ = 0;
   }
@@ -310,6 +320,20 @@ class RouteFinderBot : public PlayrunBot {
     lastX_ = p.x;
     lastY_ = p.y;
     lastZ_ = p.z;
+  }
+
+  // Frames without getting nearer the next place of the way (jumping on the
+  // spot or walking to and fro counts as held up).
+  void HeldUp(const C_kikuo& p, size_t at) {
+    const RoutePlace& next = route_[std::min(at + 1, route_.size() - 1)];
+    const double distance = std::abs(p.x - (next.x * 32.0 + 16)) + std::abs(p.z - (next.z * 24.0 + 12));
+    if (at != heldAt_ || distance < nearest_ - 1) {
+      heldAt_ = at;
+      nearest_ = distance;
+      heldUp_ = 0;
+    } else {
+      ++heldUp_;
+    }
   }
 
   // The buttons that would walk the player into a doorway it touches now
@@ -406,7 +430,7 @@ class RouteFinderBot : public PlayrunBot {
           case 12: b = Toward(p, mx, mz) | Jump(p); break;
           default: b = Toward(p, (t.box.left + t.box.right) / 2, (t.box.nearZ + t.box.farZ) / 2);
         }
-        if (stuck_ >= kGiveUpFrames) CloseExit(t.id);
+        if (heldUp_ >= kGiveUpFrames) CloseExit(t.id);
         return b;
       }
       case Target::Villager:
@@ -471,7 +495,9 @@ class RouteFinderBot : public PlayrunBot {
   std::vector<Avoided> avoid_;  // steps that hurt or dropped the player out of the map
   RouteColumn lastStep_{-1, -1};
   std::vector<int> closed_;  // exits given up on, map * 100 + exit
-  int map_ = -1, mapFrames_ = 0, sincePlan_ = 0, stuck_ = 0, talkWait_ = 0;
+  int map_ = -1, mapFrames_ = 0, sincePlan_ = 0, stuck_ = 0, talkWait_ = 0, heldUp_ = 0;
+  size_t heldAt_ = 0;
+  double nearest_ = 0;
   double lastX_ = 0, lastY_ = 0, lastZ_ = 0;
   bool heldJump_ = false;
   int wallSide_ = 0;  // lining up against a wall that way along z (0: not)
