@@ -4,9 +4,11 @@
 // the exit table, on that map for the scene's trigger, villager or prop. It
 // finds a way over the cells of the room as loaded (walking, jumping onto
 // higher ground, dropping, springs), holds the buttons that walk it, and finds
-// a new one when the player leaves it, the target moves or it stands stuck
-// (a villager in the way is gone round). It waits while an event, a battle or
-// a map change runs, so it goes with the decide, attack and guard bots.
+// a new one when the player leaves it or the target moves. Villagers and
+// solid things are gone round; a step that hurt the player, dropped him off
+// the map or held him up for long is left out from then on, and an exit it
+// cannot get through is given up. It waits while an event, a battle or a map
+// change runs, so it goes with the decide, attack and guard bots.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -30,7 +32,7 @@ namespace {
 constexpr double kAlign = 3;           // pixels off a cell's centre line that it still corrects
 constexpr int kReplanFrames = 60;      // a fresh way at least this often
 constexpr int kStuckFrames = 24;       // frames without moving before it jumps
-constexpr int kGiveUpFrames = 240;     // frames stuck before an exit counts as closed
+constexpr int kGiveUpFrames = 240;     // frames without headway before a step or an exit is given up
 constexpr int kEnterWaitFrames = 180;  // on an entry scene's map, frames before it leaves to come back
 constexpr int kTalkRetryFrames = 20;   // frames between two Action presses at a villager
 constexpr double kTouchReach = 12;     // the body's half width: a goal place overlaps, not only touches
@@ -57,7 +59,7 @@ struct Target {
   TileBox box{};       // exit, trigger or prop box
   int facingKind = 0;  // of an exit
   bool examine = false;
-  const C_obj* object = nullptr;
+  const C_obj* object = nullptr;  // found again every frame, never kept
   bool operator==(const Target& o) const {
     return kind == o.kind && id == o.id && box.left == o.box.left && box.nearZ == o.box.nearZ &&
            box.top == o.box.top;
@@ -368,6 +370,22 @@ class RouteFinderBot : public PlayrunBot {
   // centre at a level's middle or a pixel before it. Steps of 3 pixels reach
   // that from two positions of three; from the third only bumping into a wall
   // lines it up (the push-back puts it there).
+  // The members deeper than a level fit only through a gap of two or more
+  // levels: the body is brought between the gap's sides.
+  static bool WideBody(const C_kikuo& p) { return p.halfZ > 12; }
+
+  static int AlignInGap(const C_kikuo& p, const RoutePlace& here, const RoutePlace& next) {
+    const int row = std::min(here.row, next.row);
+    int low = next.z, high = next.z;
+    while (RouteBodyFits(next.x, low - 1, row) && RouteBodyFits(here.x, low - 1, here.row)) --low;
+    while (RouteBodyFits(next.x, high + 1, row) && RouteBodyFits(here.x, high + 1, here.row)) ++high;
+    const double from = low * 24.0 + p.halfZ + 1, to = (high + 1) * 24.0 - p.halfZ - 1;
+    if (from > to) return 0;
+    if (p.z < from) return Button(GameButton::Up);
+    if (p.z > to) return Button(GameButton::Down);
+    return 0;
+  }
+
   int AlignZ(const C_kikuo& p, const RoutePlace& here) {
     const double middle = here.z * 24.0 + 12;
     if (p.z <= middle && p.z >= middle - 1) {
@@ -394,7 +412,7 @@ class RouteFinderBot : public PlayrunBot {
     const bool fits = RouteBodyFits(next.x, nearLevel, row) && RouteBodyFits(next.x, farLevel, row) &&
                       RouteBodyFits(next.x, nearLevel, here.row) && RouteBodyFits(next.x, farLevel, here.row);
     if (next.x != here.x && !fits) {
-      const int align = AlignZ(p, here);
+      const int align = WideBody(p) ? AlignInGap(p, here, next) : AlignZ(p, here);
       if (align != 0) return align;
       b &= ~(Button(GameButton::Up) | Button(GameButton::Down));
     }
@@ -419,9 +437,14 @@ class RouteFinderBot : public PlayrunBot {
     switch (t.kind) {
       case Target::Exit: {
         int b = 0;
-        // Across the doorway: kept inside its width while walking in.
-        const double inX = std::clamp(p.x, t.box.left + kAlign, t.box.right - kAlign);
-        const double inZ = std::clamp(p.z, t.box.nearZ + kAlign, t.box.farZ - kAlign);
+        // Across the doorway: the whole body kept inside its width while
+        // walking in (the wider members fill most of a two-level doorway).
+        const auto inside = [](double at, double low, double high, double half) {
+          const double from = low + half + 1 + kAlign, to = high - half - 1 - kAlign;  // Toward stops kAlign short
+          return from <= to ? std::clamp(at, from, to) : (low + high) / 2;
+        };
+        const double inX = inside(p.x, t.box.left, t.box.right, p.halfX);
+        const double inZ = inside(p.z, t.box.nearZ, t.box.farZ, p.halfZ);
         switch (t.facingKind) {
           case 0: b = Button(GameButton::Up) | Toward(p, inX, p.z); break;
           case 4: b = Button(GameButton::Down) | Toward(p, inX, p.z); break;
