@@ -3,7 +3,7 @@
 // battles. Long runs, so a test program of its own with the label whole_game
 // (ctest -L whole_game; -LE whole_game leaves them out):
 // - a new game from the title to the hand-over to map 400 at progress 120;
-// - a save at progress 380, continued, to the bamboo wood's last scene (470);
+// - a save at progress 380, continued, to the fort's battle and home (480);
 // - with WHOLE_GAME_RUN=1 only: the whole game from the title on file two at
 //   the easy difficulty, saving on the way, as far as it goes (the story
 //   floors it reached are printed), each save loaded again.
@@ -110,7 +110,7 @@ TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheHandOverToMap400) {
 // Saved at the save point of map 128, the first one on the way from the
 // beach where the chapter before hands the party over, loaded as the title's
 // continue loads it, and played on by buttons.
-TEST_F(WholeGameRun, ASaveAt380IsContinuedAndPlayedTo470) {
+TEST_F(WholeGameRun, ASaveAt380IsContinuedAndPlayedTo480) {
   const fs::path data = OwnData();
   ChainScene save;
   save.start = "map:128:12:13:12:380";  // on the carpet before the save point
@@ -130,14 +130,15 @@ TEST_F(WholeGameRun, ASaveAt380IsContinuedAndPlayedTo470) {
   ASSERT_TRUE(saved);
 
   Watch w;
-  const PlayrunOptions o = Played(data, "load:0", 46000, &w);
+  const PlayrunOptions o = Played(data, "load:0", 84000, &w);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
-  EXPECT_EQ(w.floors, Floors(390, 470));
+  EXPECT_EQ(w.floors, Floors(390, 480));
   EXPECT_TRUE(w.partyOfTheStory);
   EXPECT_TRUE(w.Visited(159));  // the fall from the house
   EXPECT_TRUE(w.Visited(183));  // the bamboo wood's battle
-  EXPECT_EQ(g_storyProgress, 470);
+  EXPECT_TRUE(w.Visited(405));  // the cut-scene after the fort
+  EXPECT_EQ(g_storyProgress, 480);  // home on map 160, and on the way to the next village
 }
 
 // One save on the way: where the story stood and what a load must give back.

@@ -154,7 +154,12 @@ class RouteFinderBot : public PlayrunBot {
     } else if (g_currentMap == goal->map) {
       return OnMapTarget(*goal);
     }
-    const int exit = wantMap < 0 ? AnyExit() : NextExitToward(g_currentMap, wantMap, closed_);
+    int exit = wantMap < 0 ? AnyExit() : NextExitToward(g_currentMap, wantMap, closed_);
+    if (exit < 0 && !closed_.empty()) {
+      // Every way given up: a villager may have stood in the doorway. Try them all again.
+      closed_.clear();
+      exit = wantMap < 0 ? AnyExit() : NextExitToward(g_currentMap, wantMap, closed_);
+    }
     if (exit < 0) return t;
     const ExitRecord& r = g_exitTable[g_currentMap][exit];
     t.kind = Target::Exit;

@@ -58,6 +58,22 @@ constexpr StoryGoal kStoryGoals[] = {
     {450, 183, Trigger, 73},  // the bamboo wood: a battle
     {460, 184, Trigger, 74},  // the baker leads
     {470, 201, Trigger, 75},  // the fort: a battle, home to map 160
+    {480, 204, Talk, 87},     // the next village
+    {510, 228, Trigger, 81},  // the ranch, on entry
+    {570, 236, Trigger, 83},  // the train, on entry
+    {580, 235, Trigger, 86},  // along the train: the hand-over to map 407
+    {590, 243, Trigger, 89},  // the fair, on entry
+    {610, 244, Trigger, 95},  // the hand-over to map 408
+    {620, 271, Trigger, 97},  // the clock tower
+    {630, 283, Trigger, 98},  // the last village, on entry
+    {650, 287, Trigger, 100},  // the shrine, on entry
+    {660, 293, Trigger, 101},  // the party split: on to map 295
+    {670, 305, Trigger, 105},
+    {680, 312, Trigger, 106},  // on to map 294
+    {700, 312, Trigger, 109},
+    {710, 287, Trigger, 110},
+    {720, 293, Trigger, 111},
+    {730, 283, Trigger, 112},  // the combined character
 };
 
 }  // namespace
