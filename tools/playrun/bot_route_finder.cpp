@@ -34,6 +34,8 @@ constexpr int kReplanFrames = 60;      // a fresh way at least this often
 constexpr int kStuckFrames = 24;       // frames without moving before it jumps
 constexpr int kGiveUpFrames = 240;     // frames without headway before a step or an exit is given up
 constexpr int kEnterWaitFrames = 180;  // on an entry scene's map, frames before it leaves to come back
+constexpr int kBackOffAfter = 90;     // frames held up beside a villager before stepping back
+constexpr int kBackOffFrames = 60;     // frames spent stepping back
 constexpr int kTalkRetryFrames = 20;   // frames between two Action presses at a villager
 constexpr double kTouchReach = 12;     // the body's half width: a goal place overlaps, not only touches
 constexpr int kHazardEvent = 15, kFellOffEvent = 11;  // the map restarts after either
@@ -112,6 +114,22 @@ class RouteFinderBot : public PlayrunBot {
     if (at == route_.size()) at = 0;
     const int keepOut = DoorwaysBeside(*p, target.kind == Target::Exit ? target.id : -1);
     HeldUp(*p, at);
+    if (backOff_ > 0) {
+      --backOff_;
+      return Release(awayFrom_ & ~keepOut);
+    }
+    if (heldUp_ == kBackOffAfter) {
+      // A villager in the way (in a doorway, most often): step back from it a
+      // while so that it can wander off, then try again.
+      if (const C_obj* v = VillagerNear(*p)) {
+        const double dx = p->x - v->x, dz = p->z - v->z;
+        awayFrom_ = std::abs(dx) / 32 >= std::abs(dz) / 24 ? Button(dx >= 0 ? GameButton::Right : GameButton::Left)
+                                                           : Button(dz >= 0 ? GameButton::Up : GameButton::Down);
+        backOff_ = kBackOffFrames;
+        heldUp_ = kBackOffAfter + 1;
+        return Release(0);
+      }
+    }
     if (at + 1 < route_.size() && heldUp_ >= kGiveUpFrames) {
       // Held up for long by something the cells do not show (a thing standing
       // there, a ledge the body does not clear): that step is left out.
@@ -317,6 +335,7 @@ class RouteFinderBot : public PlayrunBot {
     heldAt_ = static_cast<size_t>(-1);
     talkWait_ = 0;
     wallSide_ = 0;
+    backOff_ = 0;
   }
 
   // --- Pressing ---------------------------------------------------------------
@@ -327,6 +346,14 @@ class RouteFinderBot : public PlayrunBot {
     lastX_ = p.x;
     lastY_ = p.y;
     lastZ_ = p.z;
+  }
+
+  const C_obj* VillagerNear(const C_kikuo& p) const {
+    for (C_obj* o : g_liveObjectList) {
+      if (o->lifeState != 1 || o == target_.object || dynamic_cast<const C_murabito*>(o) == nullptr) continue;
+      if (std::abs(o->x - p.x) <= p.halfX + o->halfX + 24 && std::abs(o->z - p.z) <= p.halfZ + o->halfZ + 24) return o;
+    }
+    return nullptr;
   }
 
   // Frames without getting nearer the next place of the way (jumping on the
@@ -528,6 +555,7 @@ class RouteFinderBot : public PlayrunBot {
   double nearest_ = 0;
   double lastX_ = 0, lastY_ = 0, lastZ_ = 0;
   bool heldJump_ = false;
+  int backOff_ = 0, awayFrom_ = 0;  // frames left stepping back, and the buttons for it
   int wallSide_ = 0;  // lining up against a wall that way along z (0: not)
 };
 
