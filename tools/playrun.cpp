@@ -41,6 +41,7 @@ struct BotEntry {
   std::string name;
   std::string usage;
   PlayrunBotMaker make;
+  PlayrunBotArgumentUse use;
 };
 
 struct StateFieldEntry {
@@ -117,10 +118,16 @@ const StartEntry* FindStart(const std::string& name) {
     if (e.name == name) return &e;
   return nullptr;
 }
-const BotEntry* FindBot(const std::string& name) {
-  for (const BotEntry& e : Bots())
-    if (e.name == name) return &e;
-  return nullptr;
+// The row for --bot NAME (withArgument false) or NAME:ARGUMENT: a row kept
+// for the bare name wins over the name's other row.
+const BotEntry* FindBot(const std::string& name, bool withArgument) {
+  const BotEntry* found = nullptr;
+  for (const BotEntry& e : Bots()) {
+    if (e.name != name) continue;
+    if ((e.use == PlayrunBotNoArgument) != withArgument) return &e;
+    found = &e;
+  }
+  return found;
 }
 PlayrunStateFn FindStateField(const std::string& name) {
   for (const StateFieldEntry& e : StateFields())
@@ -459,9 +466,11 @@ PlayrunStartRow::PlayrunStartRow(const char* name, const char* usage, PlayrunSta
   Starts().push_back({name, usage, begin, party});
 }
 
-PlayrunBotRow::PlayrunBotRow(const char* name, const char* usage, PlayrunBotMaker make) {
-  if (FindBot(name)) NoteTableError("two bots are named '" + std::string(name) + "'");
-  Bots().push_back({name, usage, make});
+PlayrunBotRow::PlayrunBotRow(const char* name, const char* usage, PlayrunBotMaker make,
+                             PlayrunBotArgumentUse use) {
+  for (const BotEntry& e : Bots())
+    if (e.name == name && e.use == use) NoteTableError("two bots are named '" + std::string(name) + "'");
+  Bots().push_back({name, usage, make, use});
 }
 
 PlayrunDecideWaitRow::PlayrunDecideWaitRow(const char* name, PlayrunWaitFn waits) {
@@ -640,7 +649,7 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
   for (const std::string& given : o.bots) {
     const size_t botColon = given.find(':');
     const std::string name = given.substr(0, botColon);
-    const BotEntry* bot = FindBot(name);
+    const BotEntry* bot = FindBot(name, botColon != std::string::npos);
     if (bot == nullptr) return bad("unknown bot '" + name + "' (--help lists them)");
     bots.push_back(bot->make());
     std::string botError;

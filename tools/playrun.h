@@ -88,8 +88,13 @@ std::unique_ptr<PlayrunBot> MakePlayrunBot() {
   return std::make_unique<Bot>();
 }
 
+// A name may have two rows: one for the bare --bot NAME (PlayrunBotNoArgument)
+// and one for NAME:ARGUMENT, each a bot of its own.
+enum PlayrunBotArgumentUse { PlayrunBotAnyArgument = 0, PlayrunBotNoArgument = 1 };
+
 struct PlayrunBotRow {
-  PlayrunBotRow(const char* name, const char* usage, PlayrunBotMaker make);
+  PlayrunBotRow(const char* name, const char* usage, PlayrunBotMaker make,
+                PlayrunBotArgumentUse use = PlayrunBotAnyArgument);
 };
 
 // The decide bot presses Action whenever a dialogue window waits for it or one

@@ -1,0 +1,147 @@
+// The route bot that finds its own way: the ways it finds over a room's
+// cells (walking, a jump up, no jump too high, a drop, a spring), and a new
+// game from the title walked by it, with no route file, to the floor the
+// first villager's talk writes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "core/party_table.h"
+#include "field/map.h"
+#include "field/map_info.h"
+#include "support/sample_run_fixture.h"
+#include "support/story_chain.h"
+#include "tools/playrun.h"
+#include "tools/playrun/route_planner.h"
+
+namespace {
+
+// A small room on map 99's extent (30 x 16 x 15, open sky): a floor on row
+// 15 over every level, and walls across the room on it.
+class RoutePlannerRoom : public ::testing::Test {
+ protected:
+  enum { kMap = 99, kFloorRow = 15, kLevel = 3, kFarSide = 20 };
+  void SetUp() override {
+    savedMap_ = g_currentMap;
+    g_currentMap = kMap;
+    MapInfoRecord& r = g_mapInfoTable[kMap];
+    saved_ = {r.sizeX, r.sizeY, r.sizeZ, r.topSolid};
+    r.sizeX = 30;
+    r.sizeY = 16;
+    r.sizeZ = 15;
+    r.topSolid = 0;
+    Clear();
+  }
+  void Clear() {
+    const MapExtent e = CurrentMapExtent();
+    for (int x = 0; x < e.sizeX; ++x)
+      for (int z = 0; z < e.sizeZ; ++z) {
+        g_map.StoreMarker(x, z, {-1, -1});
+        for (int y = 0; y < e.sizeY; ++y) g_map.StoreCell(x, y, z, {-1, y >= kFloorRow ? 0 : -1});
+      }
+  }
+  void TearDown() override {
+    g_currentMap = savedMap_;
+    MapInfoRecord& r = g_mapInfoTable[kMap];
+    r.sizeX = saved_.sx;
+    r.sizeY = saved_.sy;
+    r.sizeZ = saved_.sz;
+    r.topSolid = saved_.top;
+  }
+  // A wall `rows` high across the whole depth at column x, but for the levels in `gaps`.
+  void Wall(int x, int rows, std::vector<int> gaps = {}) {
+    const MapExtent e = CurrentMapExtent();
+    for (int z = 0; z < e.sizeZ; ++z) {
+      if (std::find(gaps.begin(), gaps.end(), z) != gaps.end()) continue;
+      for (int y = kFloorRow - rows; y < kFloorRow; ++y) g_map.StoreCell(x, y, z, {1, 0});
+    }
+  }
+  static bool FarSide(const RoutePlace& p) { return p.x == kFarSide; }
+  int savedMap_ = 0;
+  struct {
+    int sx, sy, sz;
+    unsigned char top;
+  } saved_{};
+};
+
+struct PlannerCase {
+  const char* name;
+  std::vector<int> walls;  // heights in rows of walls across the room at x 10, 11, ...
+  bool spring;             // a spring in the floor at x 9, before the walls
+  bool reached;            // the far side is reached
+  int climb;               // rows above the floor of the highest place on the way
+};
+
+TEST_F(RoutePlannerRoom, AWallIsJumpedUpToFiveRowsHighAndASpringCarriesHigher) {
+  const PlannerCase cases[] = {
+      {"open floor", {}, false, true, 0},
+      {"a step of three rows, and down again", {3}, false, true, 3},
+      {"five rows: one jump", {5}, false, true, 5},
+      {"six rows: too high", {6}, false, false, 0},
+      {"six rows in two steps of three", {3, 6}, false, true, 6},
+      {"twelve rows from a spring", {12}, true, true, 12},
+  };
+  for (const PlannerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear();
+    for (size_t i = 0; i < c.walls.size(); ++i) Wall(10 + static_cast<int>(i), c.walls[i]);
+    if (c.spring) g_map.StoreCell(9, kFloorRow, kLevel, {422, 3});
+    const std::vector<RoutePlace> way = FindRoute({2, kLevel, kFloorRow}, FarSide, {});
+    ASSERT_EQ(!way.empty(), c.reached);
+    if (!c.reached) continue;
+    int highest = kFloorRow;
+    for (const RoutePlace& p : way) highest = std::min(highest, p.row);
+    EXPECT_EQ(kFloorRow - highest, c.climb);
+    EXPECT_EQ(way.back().row, kFloorRow);  // down again on the far side
+  }
+}
+
+TEST_F(RoutePlannerRoom, AVillagerInTheWayIsWalkedRound) {
+  // A wall too high to jump, with a gap at level 3 where a villager stands.
+  Wall(10, 8, {kLevel});
+  const std::vector<RoutePlace> open = FindRoute({2, kLevel, kFloorRow}, FarSide, {});
+  ASSERT_FALSE(open.empty());
+  EXPECT_EQ(open.size(), 19u);  // straight along level 3
+  EXPECT_TRUE(FindRoute({2, kLevel, kFloorRow}, FarSide, {{10, kLevel}}).empty());
+  // With the gap two levels wide, the way goes round the villager.
+  Wall(10, 8, {kLevel, kLevel + 1});
+  for (int y = kFloorRow - 8; y < kFloorRow; ++y) g_map.StoreCell(10, y, kLevel + 1, {-1, -1});
+  const std::vector<RoutePlace> round = FindRoute({2, kLevel, kFloorRow}, FarSide, {{10, kLevel}});
+  ASSERT_FALSE(round.empty());
+  for (const RoutePlace& p : round) EXPECT_FALSE(p.x == 10 && p.z == kLevel);
+}
+
+class RouteFinderRun : public StoryChainTest {};
+
+// From the title: the new game's opening plays (10), then the bot walks out of
+// the house, across the village and through two maps to the villager who
+// sends the hero home, and talks to him (20).
+TEST_F(RouteFinderRun, ANewGameFromTheTitleIsWalkedToTheFirstVillagersFloor) {
+  PlayrunOptions o;
+  o.dataDir = sample_.string();
+  o.start = "title";
+  o.inputFile = (scratch_ / "title.txt").string();
+  std::ofstream(o.inputFile) << "2 action\n3 -\n6 action\n7 -\n10 action\n11 -\n14 action\n15 -\n";
+  o.bots = {"decide", "attack", "guard", "route"};
+  o.frames = 5400;
+  std::vector<int> maps, floors;
+  int progress = 0;
+  size_t mapsAt20 = 0;
+  o.afterFrame = [&](int) {
+    if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
+    if (g_storyProgress != progress) floors.push_back(progress = g_storyProgress);
+    if (progress == 20 && mapsAt20 == 0) mapsAt20 = maps.size();
+  };
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  EXPECT_EQ(floors, (std::vector<int>{10, 20}));
+  // Out of the house, across the village and the field to the villager's map.
+  maps.resize(mapsAt20);
+  EXPECT_EQ(maps, (std::vector<int>{0, 2, 1, 3, 4}));
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The story played by buttons alone: the route bot walks from scene to scene
+// (no route file), the decide, attack and guard bots play the scenes and the
+// battles. Long runs, so a test program of its own with the label whole_game
+// (ctest -L whole_game; -LE whole_game leaves them out):
+// - a new game from the title to the hand-over to map 400 at progress 120;
+// - a save at progress 380, continued, to the fort's battle and home (480);
+// - with WHOLE_GAME_RUN=1 only: the whole game from the title on file two at
+//   the easy difficulty, saving on the way, as far as it goes (the story
+//   floors it reached are printed), each save loaded again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "actors/kikuo.h"
+#include "core/game_state.h"
+#include "core/master_records.h"
+#include "core/chapters.h"
+#include "core/party_table.h"
+#include "core/scene.h"
+#include "screens/save_records.h"
+#include "support/sample_run_fixture.h"
+#include "support/story_chain.h"
+#include "tools/playrun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kPlayers = {"decide", "attack", "guard", "route"};
+
+// What a run saw: every story floor in order, every map, the membership at
+// each floor, frames at each floor.
+struct Watch {
+  std::vector<int> floors, maps, framesAtFloor;
+  bool partyOfTheStory = true;
+  int progress = -1;
+  void See(int frame) {
+    if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
+    if (g_storyProgress != progress) {
+      if (progress >= 0) {
+        floors.push_back(g_storyProgress);
+        framesAtFloor.push_back(frame);
+      }
+      progress = g_storyProgress;
+      if (!MembershipIsTheStorys()) partyOfTheStory = false;
+    }
+  }
+  bool Visited(int map) const { return std::find(maps.begin(), maps.end(), map) != maps.end(); }
+};
+
+std::vector<int> Floors(int from, int to) {
+  std::vector<int> v;
+  for (int p = from; p <= to; p += 10) v.push_back(p);
+  return v;
+}
+
+class WholeGameRun : public StoryChainTest {
+ protected:
+  // A data folder of the scratch's own whose saves the runs keep.
+  fs::path OwnData() {
+    const fs::path data = scratch_ / "data";
+    fs::create_directories(data / "data");
+    for (const char* part : {"gazo", "oto", "csv"})
+      if (!fs::exists(data / part)) fs::create_directory_symlink(fs::absolute(sample_ / part), data / part);
+    return data;
+  }
+  // A run played by the route and battle bots, watched frame by frame.
+  PlayrunOptions Played(const fs::path& data, const std::string& start, int frames, Watch* watch) {
+    PlayrunOptions o;
+    o.dataDir = data.string();
+    o.start = start;
+    o.keepSaves = data != sample_;
+    o.bots = kPlayers;
+    o.frames = frames;
+    o.afterFrame = [watch](int frame) { watch->See(frame); };
+    return o;
+  }
+  std::string TitleInput(const std::string& presses) {
+    const std::string path = (scratch_ / "title.txt").string();
+    std::ofstream(path) << presses;
+    return path;
+  }
+};
+
+// The title's new game on file one at the normal difficulty.
+constexpr char kNewGame[] = "2 action\n3 -\n6 action\n7 -\n10 action\n11 -\n14 action\n15 -\n";
+// File two at the easy difficulty.
+constexpr char kNewEasyGameOnFileTwo[] =
+    "2 action\n3 -\n6 action\n7 -\n10 down\n11 -\n14 action\n15 -\n18 down\n19 -\n22 action\n23 -\n";
+
+TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheHandOverToMap400) {
+  Watch w;
+  PlayrunOptions o = Played(sample_, "title", 62000, &w);
+  o.inputFile = TitleInput(kNewGame);
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  EXPECT_EQ(w.floors, Floors(10, 120));
+  EXPECT_TRUE(w.partyOfTheStory);
+  EXPECT_TRUE(w.Visited(400));  // the cut-scene of the mountain top
+  EXPECT_EQ(g_currentMap, 25);
+  EXPECT_EQ(g_storyProgress, 120);
+}
+
+// Saved at the save point of map 128, the first one on the way from the
+// beach where the chapter before hands the party over, loaded as the title's
+// continue loads it, and played on by buttons.
+TEST_F(WholeGameRun, ASaveAt380IsContinuedAndPlayedTo480) {
+  const fs::path data = OwnData();
+  ChainScene save;
+  save.start = "map:128:12:13:12:380";  // on the carpet before the save point
+  save.party = "0:50,1:50,2:50";
+  save.keepSaves = true;
+  save.frames = 30;
+  bool saved = false;
+  save.eachFrame = [&](int frame) {
+    if (frame == 0) {
+      g_saveId = 380;  // a game under way has its save id
+      SetPartyByStory();
+    }
+    if (!saved && frame > 10 && g_updateMode == ModePlay) saved = SaveGame(SaveKindSavePoint);
+  };
+  const ChainResult first = PlayScene(data, scratch_, save);
+  ASSERT_EQ(first.exit, PlayrunFramesRan) << first.message;
+  ASSERT_TRUE(saved);
+
+  Watch w;
+  const PlayrunOptions o = Played(data, "load:0", 84000, &w);
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  EXPECT_EQ(w.floors, Floors(390, 480));
+  EXPECT_TRUE(w.partyOfTheStory);
+  EXPECT_TRUE(w.Visited(159));  // the fall from the house
+  EXPECT_TRUE(w.Visited(183));  // the bamboo wood's battle
+  EXPECT_TRUE(w.Visited(405));  // the cut-scene after the fort
+  EXPECT_EQ(g_storyProgress, 480);  // home on map 160, and on the way to the next village
+}
+
+// One save on the way: where the story stood and what a load must give back.
+struct Saved {
+  int floor;  // saved at the first chance from this floor on
+  int progress, map, money;
+  int membership[4];
+  fs::path copy;
+};
+
+TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
+  if (std::getenv("WHOLE_GAME_RUN") == nullptr) GTEST_SKIP() << "WHOLE_GAME_RUN=1 plays the whole game";
+  const fs::path data = OwnData();
+  Watch w;
+  // WHOLE_GAME_FRAMES sets how far it may go; the story is about 60,000
+  // frames to the hand-over at 120.
+  const char* frames = std::getenv("WHOLE_GAME_FRAMES");
+  PlayrunOptions o = Played(data, "title", frames != nullptr ? std::atoi(frames) : 400000, &w);
+  o.inputFile = TitleInput(kNewEasyGameOnFileTwo);
+  o.bots.push_back("rhythm:0");  // the rhythm game of event 58
+  // Saved in play on a map with a save point, the first one after each of
+  // three floors; each file copied aside before the next overwrites it.
+  const int saveAt[] = {20, 60, 100};
+  std::vector<Saved> saves;
+  o.afterFrame = [&](int frame) {
+    w.See(frame);
+    for (int floor : saveAt) {
+      const bool due = g_storyProgress >= floor && g_updateMode == ModePlay && g_eventId == 0 &&
+                       g_fieldPlayer.Get() != nullptr && GetMapInfo(g_currentMap).savePointX >= 0;
+      if (!due || std::any_of(saves.begin(), saves.end(), [&](const Saved& s) { return s.floor == floor; }))
+        continue;
+      if (!SaveGame(SaveKindSavePoint)) continue;
+      Saved s{floor, g_storyProgress, g_currentMap, g_money, {}, scratch_ / ("save" + std::to_string(floor))};
+      for (int m = 0; m < 4; ++m) s.membership[m] = g_partyMembership[m];
+      fs::create_directories(s.copy);
+      fs::copy_file(data / SaveFileName(SaveKindSavePoint, g_saveSlot).substr(2), s.copy / "save.dat",
+                    fs::copy_options::overwrite_existing);
+      saves.push_back(s);
+    }
+  };
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  const int lastFrame = w.framesAtFloor.empty() ? 0 : w.framesAtFloor.back();
+  std::printf("whole game: progress %d on map %d, last floor at frame %d of %d\n", g_storyProgress,
+              g_currentMap, lastFrame, o.frames);
+  for (size_t i = 0; i < w.floors.size(); ++i) std::printf("  floor %d at frame %d\n", w.floors[i], w.framesAtFloor[i]);
+  EXPECT_TRUE(w.partyOfTheStory);
+  EXPECT_EQ(g_saveSlot, 1);
+  EXPECT_EQ(g_difficulty, 0);
+
+  // Each save loads to where it was taken.
+  for (const Saved& s : saves) {
+    SCOPED_TRACE("the save at " + std::to_string(s.progress));
+    fs::copy_file(s.copy / "save.dat", data / SaveFileName(SaveKindSavePoint, 1).substr(2),
+                  fs::copy_options::overwrite_existing);
+    ChainScene load;
+    load.start = "load:1";
+    load.keepSaves = true;
+    load.frames = 2;
+    const ChainResult r = PlayScene(data, scratch_, load);
+    ASSERT_EQ(r.exit, PlayrunFramesRan) << r.message;
+    EXPECT_EQ(r.progress, s.progress);
+    EXPECT_EQ(r.map, s.map);
+    EXPECT_EQ(r.money, s.money);
+    for (int m = 0; m < 4; ++m) EXPECT_EQ(r.party[m], s.membership[m]);
+  }
+  EXPECT_EQ(saves.size(), std::size(saveAt));
+  // The story as far as the table walks it today; the ending once it is whole.
+  EXPECT_EQ(std::vector<int>(w.floors.begin(), w.floors.begin() + std::min<size_t>(w.floors.size(), 12)),
+            Floors(10, 120));
+}
+
+}  // namespace

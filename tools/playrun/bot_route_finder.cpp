@@ -1,0 +1,568 @@
+// The route bot without a file (--bot route): it plays the story's walking
+// part. From the story goal of the progress now it takes the map the next
+// scene starts on; on another map it heads for the exit that leads there over
+// the exit table, on that map for the scene's trigger, villager or prop. It
+// finds a way over the cells of the room as loaded (walking, jumping onto
+// higher ground, dropping, springs), holds the buttons that walk it, and finds
+// a new one when the player leaves it or the target moves. Villagers and
+// solid things are gone round; a step that hurt the player, dropped him off
+// the map or held him up for long is left out from then on, and an exit it
+// cannot get through is given up. It waits while an event, a battle or a map
+// change runs, so it goes with the decide, attack and guard bots.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "actors/kikuo.h"
+#include "actors/murabito.h"
+#include "core/event_triggers.h"
+#include "core/exit_table.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/scene.h"
+#include "core/tile_box.h"
+#include "field/ev_sikake.h"
+#include "field/map.h"
+#include "tools/playrun.h"
+#include "tools/playrun/route_planner.h"
+#include "tools/playrun/story_goals.h"
+
+namespace {
+
+constexpr double kAlign = 3;           // pixels off a cell's centre line that it still corrects
+constexpr int kReplanFrames = 60;      // a fresh way at least this often
+constexpr int kStuckFrames = 24;       // frames without moving before it jumps
+constexpr int kGiveUpFrames = 240;     // frames without headway before a step or an exit is given up
+constexpr int kEnterWaitFrames = 180;  // on an entry scene's map, frames before it leaves to come back
+constexpr int kBackOffAfter = 90;     // frames held up beside a villager before stepping back
+constexpr int kBackOffFrames = 60;     // frames spent stepping back
+constexpr int kTalkRetryFrames = 20;   // frames between two Action presses at a villager
+constexpr double kTouchReach = 12;     // the body's half width: a goal place overlaps, not only touches
+constexpr int kHazardEvent = 15, kFellOffEvent = 11;  // the map restarts after either
+constexpr double kStepAhead = 4;       // pixels: more than one frame's walk
+constexpr double kExitReach = 16;      // the touch box's: a doorway beyond the map's side is only touched
+
+int Button(int gameButton) { return PlayrunButton(gameButton); }
+
+// The touch box of a player standing in the middle of a place.
+TileBox PlaceBox(const RoutePlace& p, double reach = kTouchReach) {
+  const double cx = p.x * 32.0 + 16, cz = p.z * 24.0 + 12, feet = p.row * 16.0;
+  return {cx - reach, cx + reach, feet - 60, feet, cz - reach, cz + reach};
+}
+
+bool ColumnsTouch(const TileBox& a, const TileBox& b) {
+  return a.left <= b.right && b.left <= a.right && a.nearZ <= b.farZ && b.nearZ <= a.farZ;
+}
+
+// What the bot walks to now and what it does there.
+struct Target {
+  enum Kind { None, Stay, Exit, Box, Line, Villager, Prop } kind = None;
+  int id = 0;          // exit index, villager type, gimmick type, trigger index
+  TileBox box{};       // exit, trigger or prop box
+  int facingKind = 0;  // of an exit
+  bool examine = false;
+  const C_obj* object = nullptr;  // found again every frame, never kept
+  bool operator==(const Target& o) const {
+    return kind == o.kind && id == o.id && box.left == o.box.left && box.nearZ == o.box.nearZ &&
+           box.top == o.box.top;
+  }
+};
+
+class RouteFinderBot : public PlayrunBot {
+ public:
+  int Buttons(int) override {
+    const C_kikuo* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
+    if (p == nullptr || g_updateMode != ModePlay || g_eventId != 0) {
+      // Hurt by a hazard or fallen off the map on the way: the map restarts; that
+      // step is left out from now on.
+      if ((g_eventId == kHazardEvent || g_eventId == kFellOffEvent) && lastStep_.x >= 0) {
+        avoid_.push_back({g_currentMap, lastStep_.x, lastStep_.z});
+        lastStep_ = {-1, -1};
+      }
+      Forget();
+      return 0;
+    }
+    if (g_currentMap != map_) {
+      map_ = g_currentMap;
+      mapFrames_ = 0;
+      Forget();
+    }
+    ++mapFrames_;
+    const Target target = ChooseTarget();
+    if (target.kind == Target::None || target.kind == Target::Stay) return Release(0);
+    RoutePlace here;
+    if (!RoutePlaceUnder(p->x, p->y + p->halfY, p->z, &here)) return Release(0);
+    Track(*p);
+    const bool standing = p->speedY == 0;
+    size_t at = Find(here);
+    if (!(target == target_) || route_.empty() || at == route_.size() ||
+        (standing && (++sincePlan_ >= kReplanFrames || heldUp_ == kGiveUpFrames / 2))) {
+      if (standing || route_.empty()) {
+        target_ = target;
+        Plan(here);
+        at = Find(here);
+      }
+    }
+    // The villager or prop as found this frame (the one of the last frame may be gone).
+    target_.object = target == target_ ? target.object : nullptr;
+    if (target_.kind == Target::Villager && target_.object != nullptr && standing && Close(*p, *target_.object))
+      return Release(Talk(*p));
+    if (route_.empty()) {
+      if (target.kind == Target::Exit && heldUp_ >= kGiveUpFrames) CloseExit(target.id);
+      return Release(0);
+    }
+    if (at == route_.size()) at = 0;
+    const int keepOut = DoorwaysBeside(*p, target.kind == Target::Exit ? target.id : -1);
+    HeldUp(*p, at);
+    if (backOff_ > 0) {
+      --backOff_;
+      return Release(awayFrom_ & ~keepOut);
+    }
+    if (heldUp_ == kBackOffAfter) {
+      // A villager in the way (in a doorway, most often): step back from it a
+      // while so that it can wander off, then try again.
+      if (const C_obj* v = VillagerNear(*p)) {
+        const double dx = p->x - v->x, dz = p->z - v->z;
+        awayFrom_ = std::abs(dx) / 32 >= std::abs(dz) / 24 ? Button(dx >= 0 ? GameButton::Right : GameButton::Left)
+                                                           : Button(dz >= 0 ? GameButton::Up : GameButton::Down);
+        backOff_ = kBackOffFrames;
+        heldUp_ = kBackOffAfter + 1;
+        return Release(0);
+      }
+    }
+    if (at + 1 < route_.size() && heldUp_ >= kGiveUpFrames) {
+      // Held up for long by something the cells do not show (a thing standing
+      // there, a ledge the body does not clear): that step is left out.
+      avoid_.push_back({g_currentMap, route_[at + 1].x, route_[at + 1].z});
+      Forget();
+      return Release(0);
+    }
+    if (at + 1 < route_.size()) {
+      lastStep_ = {route_[at + 1].x, route_[at + 1].z};
+      return Release(Walk(*p, here, route_[at + 1]) & ~keepOut);
+    }
+    return Release(Arrive(*p, here) & ~keepOut);
+  }
+
+ private:
+  // --- Choosing ---------------------------------------------------------------
+
+  Target ChooseTarget() {
+    Target t;
+    const StoryGoal* goal = StoryGoalAt(g_storyProgress);
+    if (goal == nullptr) return t;
+    int wantMap = goal->map;
+    if (g_currentMap == goal->map && goal->kind == StoryGoalKind::Trigger) {
+      const EventTrigger* trigger = TriggerOf(goal->id);
+      if (trigger == nullptr) return t;
+      if (trigger->kind == 4 || (trigger->kind == 3 && trigger->fired == 1)) {
+        // A scene on entry: here it starts by itself; if it has not, out and back in.
+        if (mapFrames_ < kEnterWaitFrames) {
+          t.kind = Target::Stay;
+          return t;
+        }
+        wantMap = -1;
+      } else {
+        t.kind = trigger->kind == 5 ? Target::Line : Target::Box;
+        t.id = static_cast<int>(trigger - g_eventTriggers);
+        t.box = TileBoxOf(trigger->x, trigger->y, trigger->z, trigger->width, 1, trigger->depth);
+        t.examine = trigger->kind == 1;
+        return t;
+      }
+    } else if (g_currentMap == goal->map) {
+      return OnMapTarget(*goal);
+    }
+    int exit = wantMap < 0 ? AnyExit() : NextExitToward(g_currentMap, wantMap, closed_);
+    if (exit < 0 && !closed_.empty()) {
+      // Every way given up: a villager may have stood in the doorway. Try them all again.
+      closed_.clear();
+      exit = wantMap < 0 ? AnyExit() : NextExitToward(g_currentMap, wantMap, closed_);
+    }
+    if (exit < 0) return t;
+    const ExitRecord& r = g_exitTable[g_currentMap][exit];
+    t.kind = Target::Exit;
+    t.id = exit;
+    t.box = TileBoxOf(r.x, r.y, r.z, r.width, r.height, r.depth);
+    t.facingKind = r.facingKind;
+    return t;
+  }
+
+  Target OnMapTarget(const StoryGoal& goal) const {
+    Target t;
+    if (goal.kind == StoryGoalKind::Tile) {
+      t.kind = Target::Box;
+      t.box = TileBoxOf(goal.x, 1, goal.z, 1, 1, 1);
+      t.box.top = -1e9;
+      t.box.bottom = 1e9;
+      return t;
+    }
+    if (goal.kind == StoryGoalKind::Enter) {
+      t.kind = Target::Stay;
+      return t;
+    }
+    for (C_obj* o : g_liveObjectList) {
+      if (o->lifeState != 1) continue;
+      const auto* v = dynamic_cast<const C_murabito*>(o);
+      const auto* g = dynamic_cast<const C_evSikake*>(o);
+      const bool match = (goal.kind == StoryGoalKind::Talk && v != nullptr && v->villagerType == goal.id) ||
+                         (goal.kind == StoryGoalKind::PickUp && g != nullptr && g->GimmickType == goal.id);
+      if (!match) continue;
+      t.kind = v != nullptr ? Target::Villager : Target::Prop;
+      t.id = goal.id;
+      t.object = o;
+      // The cell it stands in, so that the way is found again when it walks off.
+      const int cx = static_cast<int>(std::floor(o->x / 32)), cz = static_cast<int>(std::floor(o->z / 24));
+      t.box = {cx * 32.0, cx * 32.0 + 32, o->y - o->halfY, o->y + o->halfY, cz * 24.0, cz * 24.0 + 24};
+      return t;
+    }
+    return t;
+  }
+
+  const EventTrigger* TriggerOf(int eventId) const {
+    for (int i = 0; i < g_eventTriggerCount && i < kTriggerCapacity; ++i)
+      if (g_eventTriggers[i].map == g_currentMap && g_eventTriggers[i].eventId == eventId)
+        return &g_eventTriggers[i];
+    return nullptr;
+  }
+
+  // Any way off the map and back: the first exit that leads to another map.
+  int AnyExit() const {
+    for (int e = 0; e < kExitSlots; ++e) {
+      const ExitRecord& r = g_exitTable[g_currentMap][e];
+      if (r.present != 1) break;
+      if (r.destinationMap >= 0 && r.destinationMap < kMapCount && r.destinationMap != g_currentMap &&
+          ExitAllowedByStory(g_currentMap, e) &&
+          std::find(closed_.begin(), closed_.end(), g_currentMap * 100 + e) == closed_.end())
+        return e;
+    }
+    return -1;
+  }
+
+  void CloseExit(int exit) {
+    closed_.push_back(g_currentMap * 100 + exit);
+    Forget();
+  }
+
+  // --- Planning ---------------------------------------------------------------
+
+  bool Reached(const RoutePlace& p) const {
+    const Target& t = target_;
+    if (p.row == kRouteFallsOut) {
+      return t.kind == Target::Exit && t.facingKind >= 8 && t.facingKind <= 11 &&
+             ColumnsTouch(PlaceBox({p.x, p.z, 0}), t.box);
+    }
+    const TileBox me = PlaceBox(p);
+    switch (t.kind) {
+      case Target::Exit:
+        if (t.facingKind == 12) {
+          const double reach = p.row * 16.0 - 60 - kRouteJumpRows * 16.0;
+          return ColumnsTouch(me, t.box) && reach <= t.box.bottom;
+        }
+        return BoxesTouch(PlaceBox(p, kExitReach), t.box) && WalksInto(p, t);
+      case Target::Line: {
+        const EventTrigger& tr = g_eventTriggers[t.id];
+        return LineCrossed(tr.lineMode, tr.x, tr.y, tr.z, p.x * 32.0 + 16, p.row * 16.0 - 30, p.z * 24.0 + 12);
+      }
+      case Target::Box:
+        return BoxesTouch(me, t.box);
+      case Target::Villager: {
+        // Beside it, one cell off along x or z, feet about level with its feet.
+        const int vx = static_cast<int>(std::floor(t.box.left / 32)), vz = static_cast<int>(std::floor(t.box.nearZ / 24));
+        const double feet = t.box.bottom;
+        return std::abs(p.x - vx) + std::abs(p.z - vz) == 1 && std::abs(p.row * 16.0 - feet) <= 16;
+      }
+      case Target::Prop:
+        return ColumnsTouch(me, t.box) && p.row * 16.0 >= t.box.top - 8 && p.row * 16.0 - 60 <= t.box.bottom;
+      default:
+        return false;
+    }
+  }
+
+  // A doorway is taken walking into it the way its kind says: from the side
+  // of the box that the walk comes from.
+  static bool WalksInto(const RoutePlace& p, const Target& t) {
+    const double cx = p.x * 32.0 + 16, cz = p.z * 24.0 + 12;
+    switch (t.facingKind) {
+      case 0: return cz <= t.box.farZ;
+      case 4: return cz >= t.box.nearZ;
+      case 2: return cx >= t.box.left;
+      case 6: return cx <= t.box.right;
+      default: return true;
+    }
+  }
+
+  void Plan(const RoutePlace& here) {
+    sincePlan_ = 0;
+    std::vector<RouteColumn> blocked;
+    // Villagers and solid things (chests, blocks) standing in the way.
+    for (C_obj* o : g_liveObjectList) {
+      if (o->lifeState != 1 || o == target_.object || o == g_fieldPlayer.Get()) continue;
+      if (o->solid == 0 && dynamic_cast<const C_murabito*>(o) == nullptr) continue;
+      for (int x = CellIndexOf(o->x - o->halfX, 32); x <= CellIndexOf(o->x + o->halfX, 32); ++x)
+        for (int z = CellIndexOf(o->z - o->halfZ, 24); z <= CellIndexOf(o->z + o->halfZ, 24); ++z)
+          blocked.push_back({x, z});
+    }
+    for (const Avoided& a : avoid_)
+      if (a.map == g_currentMap) blocked.push_back({a.x, a.z});
+    // Other doorways and holes: walked round, or the way ends on another map.
+    for (int e = 0; e < kExitSlots; ++e) {
+      const ExitRecord& r = g_exitTable[g_currentMap][e];
+      if (r.present != 1) break;
+      if ((target_.kind == Target::Exit && e == target_.id) || r.facingKind == 12) continue;
+      const TileBox box = TileBoxOf(r.x, r.y, r.z, r.width, r.height, r.depth);
+      for (int x = static_cast<int>(std::floor(box.left / 32)) - 1; x <= box.right / 32 + 1; ++x) {
+        for (int z = static_cast<int>(std::floor(box.nearZ / 24)) - 1; z <= box.farZ / 24 + 1; ++z) {
+          const TileBox reach{x * 32.0, x * 32.0 + 32, 0, 0, z * 24.0 - 4, z * 24.0 + 28};
+          if (ColumnsTouch(reach, box)) blocked.push_back({x, z});
+        }
+      }
+    }
+    route_ = FindRoute(here, [this](const RoutePlace& p) { return Reached(p); }, blocked);
+    if (route_.empty()) route_ = FindRoute(here, [this](const RoutePlace& p) { return Reached(p); }, {});
+  }
+
+  size_t Find(const RoutePlace& here) const {
+    for (size_t i = 0; i < route_.size(); ++i)
+      if (route_[i].x == here.x && route_[i].z == here.z) return i;
+    return route_.size();
+  }
+
+  void Forget() {
+    route_.clear();
+    target_ = Target{};
+    stuck_ = 0;
+    heldUp_ = 0;
+    heldAt_ = static_cast<size_t>(-1);
+    talkWait_ = 0;
+    wallSide_ = 0;
+    backOff_ = 0;
+  }
+
+  // --- Pressing ---------------------------------------------------------------
+
+  void Track(const C_kikuo& p) {
+    const double moved = std::abs(p.x - lastX_) + std::abs(p.z - lastZ_) + std::abs(p.y - lastY_);
+    stuck_ = moved < 0.5 ? stuck_ + 1 : 0;
+    lastX_ = p.x;
+    lastY_ = p.y;
+    lastZ_ = p.z;
+  }
+
+  const C_obj* VillagerNear(const C_kikuo& p) const {
+    for (C_obj* o : g_liveObjectList) {
+      if (o->lifeState != 1 || o == target_.object || dynamic_cast<const C_murabito*>(o) == nullptr) continue;
+      if (std::abs(o->x - p.x) <= p.halfX + o->halfX + 24 && std::abs(o->z - p.z) <= p.halfZ + o->halfZ + 24) return o;
+    }
+    return nullptr;
+  }
+
+  // Frames without getting nearer the next place of the way (jumping on the
+  // spot or walking to and fro counts as held up).
+  void HeldUp(const C_kikuo& p, size_t at) {
+    const RoutePlace& next = route_[std::min(at + 1, route_.size() - 1)];
+    const double distance = std::abs(p.x - (next.x * 32.0 + 16)) + std::abs(p.z - (next.z * 24.0 + 12));
+    if (at != heldAt_ || distance < nearest_ - 1) {
+      heldAt_ = at;
+      nearest_ = distance;
+      heldUp_ = 0;
+    } else {
+      ++heldUp_;
+    }
+  }
+
+  // The buttons that would walk the player into a doorway it touches now
+  // (other than the one it heads for): the one it came in by, most often.
+  static int DoorwaysBeside(const C_kikuo& p, int wanted) {
+    // A step ahead: the exit check runs after the move.
+    const TileBox me = TouchBoxOf(p.x, p.y, p.z, p.halfX + kStepAhead, p.halfY, p.halfZ + kStepAhead);
+    int b = 0;
+    for (int e = 0; e < kExitSlots; ++e) {
+      const ExitRecord& r = g_exitTable[g_currentMap][e];
+      if (r.present != 1) break;
+      if (e == wanted || !BoxesTouch(me, TileBoxOf(r.x, r.y, r.z, r.width, r.height, r.depth))) continue;
+      if (r.facingKind == 0) b |= Button(GameButton::Up);
+      if (r.facingKind == 4) b |= Button(GameButton::Down);
+      if (r.facingKind == 2) b |= Button(GameButton::Left);
+      if (r.facingKind == 6) b |= Button(GameButton::Right);
+    }
+    return b;
+  }
+
+  // Toward a cell's centre on both axes.
+  static int Toward(const C_kikuo& p, double cx, double cz) {
+    int b = 0;
+    if (cx - p.x > kAlign) b |= Button(GameButton::Right);
+    if (cx - p.x < -kAlign) b |= Button(GameButton::Left);
+    if (cz - p.z > kAlign) b |= Button(GameButton::Up);
+    if (cz - p.z < -kAlign) b |= Button(GameButton::Down);
+    return b;
+  }
+
+  // The body is exactly one level deep: it passes along x only with its
+  // centre at a level's middle or a pixel before it. Steps of 3 pixels reach
+  // that from two positions of three; from the third only bumping into a wall
+  // lines it up (the push-back puts it there).
+  // The members deeper than a level fit only through a gap of two or more
+  // levels: the body is brought between the gap's sides.
+  static bool WideBody(const C_kikuo& p) { return p.halfZ > 12; }
+
+  static int AlignInGap(const C_kikuo& p, const RoutePlace& here, const RoutePlace& next) {
+    const int row = std::min(here.row, next.row);
+    int low = next.z, high = next.z;
+    while (RouteBodyFits(next.x, low - 1, row) && RouteBodyFits(here.x, low - 1, here.row)) --low;
+    while (RouteBodyFits(next.x, high + 1, row) && RouteBodyFits(here.x, high + 1, here.row)) ++high;
+    const double from = low * 24.0 + p.halfZ + 1, to = (high + 1) * 24.0 - p.halfZ - 1;
+    if (from > to) return 0;
+    if (p.z < from) return Button(GameButton::Up);
+    if (p.z > to) return Button(GameButton::Down);
+    return 0;
+  }
+
+  int AlignZ(const C_kikuo& p, const RoutePlace& here) {
+    const double middle = here.z * 24.0 + 12;
+    if (p.z <= middle && p.z >= middle - 1) {
+      wallSide_ = 0;
+      return 0;
+    }
+    const int steps = static_cast<int>(std::lround(p.z - (middle - 1)));
+    if (wallSide_ == 0 && ((steps % 3) + 3) % 3 == 2 && std::abs(p.z - middle) < 24)
+      wallSide_ = RouteNearestWallAlongZ(here);
+    if (wallSide_ != 0) return Button(wallSide_ > 0 ? GameButton::Up : GameButton::Down);
+    return Button(p.z > middle ? GameButton::Down : GameButton::Up);
+  }
+
+  int Walk(const C_kikuo& p, const RoutePlace& here, const RoutePlace& next) {
+    if (wallSide_ != 0 && stuck_ > kStuckFrames) {  // a doorway that way: the other wall
+      wallSide_ = -wallSide_;
+      stuck_ = 0;
+    }
+    if (wallSide_ != 0) return AlignZ(p, {here.x, CellIndexOf(p.z - wallSide_ * 12.0, 24), here.row});
+    int b = Toward(p, next.x * 32.0 + 16, next.z * 24.0 + 12);
+    // Line up with the level across the way it goes, so the body clears the corner.
+    const int nearLevel = CellIndexOf(p.z - p.halfZ + 1, 24), farLevel = CellIndexOf(p.z + p.halfZ - 1, 24);
+    const int row = std::min(here.row, next.row == kRouteFallsOut ? here.row : next.row);
+    const bool fits = RouteBodyFits(next.x, nearLevel, row) && RouteBodyFits(next.x, farLevel, row) &&
+                      RouteBodyFits(next.x, nearLevel, here.row) && RouteBodyFits(next.x, farLevel, here.row);
+    if (next.x != here.x && !fits) {
+      const int align = WideBody(p) ? AlignInGap(p, here, next) : AlignZ(p, here);
+      if (align != 0) return align;
+      b &= ~(Button(GameButton::Up) | Button(GameButton::Down));
+    }
+    if (next.z != here.z && std::abs(p.x - (here.x * 32.0 + 16)) > kAlign)
+      b = (b & ~(Button(GameButton::Left) | Button(GameButton::Right))) |
+          Toward(p, here.x * 32.0 + 16, p.z);
+    const bool up = next.row != kRouteFallsOut && next.row < here.row;
+    if (up || stuck_ >= kStuckFrames) b |= Jump(p);
+    return b;
+  }
+
+  // Holds Jump through a jump, lets go on the ground so the next press counts.
+  int Jump(const C_kikuo& p) {
+    if (p.speedY < 0) return Button(GameButton::Jump);
+    if (p.speedY == 0 && !heldJump_) return Button(GameButton::Jump);
+    return 0;
+  }
+
+  int Arrive(const C_kikuo& p, const RoutePlace& here) {
+    const Target& t = target_;
+    const double mx = here.x * 32.0 + 16, mz = here.z * 24.0 + 12;
+    switch (t.kind) {
+      case Target::Exit: {
+        int b = 0;
+        // Across the doorway: the whole body kept inside its width while
+        // walking in (the wider members fill most of a two-level doorway).
+        const auto inside = [](double at, double low, double high, double half) {
+          const double from = low + half + 1 + kAlign, to = high - half - 1 - kAlign;  // Toward stops kAlign short
+          return from <= to ? std::clamp(at, from, to) : (low + high) / 2;
+        };
+        const double inX = inside(p.x, t.box.left, t.box.right, p.halfX);
+        const double inZ = inside(p.z, t.box.nearZ, t.box.farZ, p.halfZ);
+        switch (t.facingKind) {
+          case 0: b = Button(GameButton::Up) | Toward(p, inX, p.z); break;
+          case 4: b = Button(GameButton::Down) | Toward(p, inX, p.z); break;
+          case 2: b = Button(GameButton::Left) | Toward(p, p.x, inZ); break;
+          case 6: b = Button(GameButton::Right) | Toward(p, p.x, inZ); break;
+          case 12: b = Toward(p, mx, mz) | Jump(p); break;
+          default: b = Toward(p, (t.box.left + t.box.right) / 2, (t.box.nearZ + t.box.farZ) / 2);
+        }
+        if (heldUp_ >= kGiveUpFrames) CloseExit(t.id);
+        return b;
+      }
+      case Target::Villager:
+        return Talk(p);
+      case Target::Box:
+        if (t.examine) {
+          if (++talkWait_ % kTalkRetryFrames == 2) return Button(GameButton::Action);
+          return talkWait_ % kTalkRetryFrames == 1 ? Toward(p, (t.box.left + t.box.right) / 2,
+                                                            (t.box.nearZ + t.box.farZ) / 2)
+                                                   : 0;
+        }
+        return Toward(p, (t.box.left + t.box.right) / 2, (t.box.nearZ + t.box.farZ) / 2);
+      case Target::Prop:
+        return Toward(p, (t.box.left + t.box.right) / 2, (t.box.nearZ + t.box.farZ) / 2);
+      case Target::Line: {
+        // On across the line, the way its mode looks.
+        const EventTrigger& tr = g_eventTriggers[t.id];
+        static constexpr int kAcross[] = {GameButton::Right, GameButton::Left, -1, -1, GameButton::Up,
+                                          GameButton::Down};
+        if (tr.lineMode >= 0 && tr.lineMode < 6 && kAcross[tr.lineMode] >= 0) return Button(kAcross[tr.lineMode]);
+        return Toward(p, mx, mz);
+      }
+      default:
+        return 0;
+    }
+  }
+
+  // Near enough to a villager to lean into it.
+  static bool Close(const C_kikuo& p, const C_obj& v) {
+    return std::abs(p.x - v.x) <= p.halfX + v.halfX + 20 && std::abs(p.z - v.z) <= p.halfZ + v.halfZ + 14 &&
+           std::abs((p.y + p.halfY) - (v.y + v.halfY)) <= 16;
+  }
+
+  // Leans into the villager along the axis it is farther off on, lined up on
+  // the other; once the player faces it, lets go and presses Action.
+  int Talk(const C_kikuo& p) {
+    const C_obj* v = target_.object;
+    if (v == nullptr) return 0;
+    if (p.interactionKind == TouchVillager && p.objectInFront.Get() == v) {
+      if (++talkWait_ % kTalkRetryFrames == 1) return 0;
+      return talkWait_ % kTalkRetryFrames == 2 ? Button(GameButton::Action) : 0;
+    }
+    const double dx = v->x - p.x, dz = v->z - p.z;
+    if (std::abs(dx) / 32 >= std::abs(dz) / 24) {
+      if (std::abs(dz) > kAlign) return Toward(p, p.x, v->z);
+      return Button(dx > 0 ? GameButton::Right : GameButton::Left);
+    }
+    if (std::abs(dx) > kAlign) return Toward(p, v->x, p.z);
+    return Button(dz > 0 ? GameButton::Up : GameButton::Down);
+  }
+
+  int Release(int buttons) {
+    heldJump_ = (buttons & Button(GameButton::Jump)) != 0;
+    return buttons;
+  }
+
+  struct Avoided {
+    int map, x, z;
+  };
+  Target target_;
+  std::vector<RoutePlace> route_;
+  std::vector<Avoided> avoid_;  // steps that hurt or dropped the player out of the map
+  RouteColumn lastStep_{-1, -1};
+  std::vector<int> closed_;  // exits given up on, map * 100 + exit
+  int map_ = -1, mapFrames_ = 0, sincePlan_ = 0, stuck_ = 0, talkWait_ = 0, heldUp_ = 0;
+  size_t heldAt_ = 0;
+  double nearest_ = 0;
+  double lastX_ = 0, lastY_ = 0, lastZ_ = 0;
+  bool heldJump_ = false;
+  int backOff_ = 0, awayFrom_ = 0;  // frames left stepping back, and the buttons for it
+  int wallSide_ = 0;  // lining up against a wall that way along z (0: not)
+};
+
+const PlayrunBotRow kRouteFinderBot{
+    "route",
+    "(no argument) walks the story on: to the map of the next scene over the exits, then to its "
+    "trigger, villager (pressing Action) or prop, finding the way over the room's cells",
+    &MakePlayrunBot<RouteFinderBot>, PlayrunBotNoArgument};
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "tools/playrun/route_planner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <queue>
+#include <unordered_map>
+
+#include "actors/kikuo.h"
+#include "core/exit_table.h"
+#include "field/map.h"
+
+namespace {
+
+constexpr int kSpringBlocks[] = {422, 605, 1078};  // the blocks the field player bounces on
+constexpr int kWalkCost = 2, kClimbCost = 3;
+
+bool Solid(int x, int row, int z) { return g_map.CellClassAtIndex(x, row, z) != -1; }
+
+bool Clear(int x, int z, int top, int bottom) {
+  for (int row = top; row <= bottom; ++row)
+    if (Solid(x, row, z)) return false;
+  return true;
+}
+
+bool Spring(int x, int row, int z) {
+  const MapCell c = g_map.CellAtIndex(x, row, z);
+  return c.variant == 3 && std::find(std::begin(kSpringBlocks), std::end(kSpringBlocks), c.blockId) !=
+                               std::end(kSpringBlocks);
+}
+
+// The first solid row at or below `row` in the column; -1 when it falls out.
+int Landing(int x, int z, int row) {
+  const MapExtent e = CurrentMapExtent();
+  for (int r = std::max(row, 0); r < e.sizeY; ++r)
+    if (Solid(x, r, z)) return r;
+  return -1;
+}
+
+bool Inside(int x, int z) {
+  const MapExtent e = CurrentMapExtent();
+  return x >= 0 && x < e.sizeX && z >= 0 && z < e.sizeZ;
+}
+
+bool Blocked(const std::vector<RouteColumn>& blocked, int x, int z) {
+  return std::find(blocked.begin(), blocked.end(), RouteColumn{x, z}) != blocked.end();
+}
+
+struct Move {
+  RoutePlace to;
+  int cost;
+};
+
+// The places one step from `p`: onto a higher floor of a neighbour within a
+// jump, or across at the highest height the body fits through and down to
+// whatever lies below.
+void MovesFrom(const RoutePlace& p, std::vector<Move>* out) {
+  out->clear();
+  const int rise = Spring(p.x, p.row, p.z) ? kRouteSpringRows : kRouteJumpRows;
+  // The head rises until the ceiling or the jump's end.
+  int top = p.row - rise - kRouteBodyRows;
+  for (int row = p.row - 1; row >= p.row - rise - kRouteBodyRows; --row) {
+    if (Solid(p.x, row, p.z)) {
+      top = row + 1;
+      break;
+    }
+  }
+  const int apex = std::max(top + kRouteBodyRows, p.row - rise);
+  static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (const auto& s : kSteps) {
+    const int nx = p.x + s[0], nz = p.z + s[1];
+    if (!Inside(nx, nz)) continue;
+    for (int row = apex; row < p.row; ++row)
+      if (RouteStandable(nx, nz, row)) out->push_back({{nx, nz, row}, kClimbCost});
+    for (int feet = apex; feet <= p.row; ++feet) {
+      if (!Clear(nx, nz, feet - kRouteBodyRows, feet - 1)) continue;
+      const int land = Landing(nx, nz, feet);
+      if (land < 0) {
+        out->push_back({{nx, nz, kRouteFallsOut}, kWalkCost});
+      } else if (land >= p.row && RouteStandable(nx, nz, land)) {
+        out->push_back({{nx, nz, land}, land == p.row ? kWalkCost : kClimbCost});
+      }
+      break;
+    }
+  }
+}
+
+int64_t Key(const RoutePlace& p) {
+  return (static_cast<int64_t>(p.row) * kGridLevels + p.z) * kGridColumns + p.x;
+}
+
+}  // namespace
+
+bool RouteStandable(int x, int z, int row) {
+  const MapExtent e = CurrentMapExtent();
+  return Inside(x, z) && row >= 0 && row < e.sizeY && Solid(x, row, z) &&
+         Clear(x, z, row - kRouteBodyRows, row - 1);
+}
+
+bool RouteBodyFits(int x, int z, int row) {
+  return Inside(x, z) && Clear(x, z, row - kRouteBodyRows, row - 1);
+}
+
+int RouteNearestWallAlongZ(const RoutePlace& p) {
+  constexpr int kReach = 12;  // levels looked along
+  for (int d = 1; d <= kReach; ++d) {
+    for (const int side : {1, -1}) {
+      // Every level between stays walkable on the row; the next one blocks the body.
+      bool open = true;
+      for (int k = 1; k < d && open; ++k) open = RouteStandable(p.x, p.z + side * k, p.row);
+      if (open && !Clear(p.x, p.z + side * d, p.row - kRouteBodyRows, p.row - 1)) return side;
+    }
+  }
+  return 0;
+}
+
+std::vector<RoutePlace> FindRoute(const RoutePlace& from, const RouteGoal& goal,
+                                  const std::vector<RouteColumn>& blocked) {
+  struct Seen {
+    RoutePlace before;
+    int cost;
+  };
+  std::unordered_map<int64_t, Seen> seen;
+  using Entry = std::pair<int, RoutePlace>;
+  auto later = [](const Entry& a, const Entry& b) { return a.first > b.first; };
+  std::priority_queue<Entry, std::vector<Entry>, decltype(later)> open(later);
+  seen[Key(from)] = {from, 0};
+  open.push({0, from});
+  std::vector<Move> moves;
+  while (!open.empty()) {
+    const auto [cost, p] = open.top();
+    open.pop();
+    if (seen[Key(p)].cost < cost) continue;
+    if (goal(p)) {
+      std::vector<RoutePlace> route{p};
+      for (RoutePlace at = p; !(at == from);) {
+        at = seen[Key(at)].before;
+        route.push_back(at);
+      }
+      std::reverse(route.begin(), route.end());
+      return route;
+    }
+    if (p.row == kRouteFallsOut) continue;
+    MovesFrom(p, &moves);
+    for (const Move& m : moves) {
+      if (Blocked(blocked, m.to.x, m.to.z) && !goal(m.to)) continue;
+      const int c = cost + m.cost;
+      auto it = seen.find(Key(m.to));
+      if (it != seen.end() && it->second.cost <= c) continue;
+      seen[Key(m.to)] = {p, c};
+      open.push({c, m.to});
+    }
+  }
+  return {};
+}
+
+bool RoutePlaceUnder(double x, double feetY, double z, RoutePlace* place) {
+  const int cx = CellIndexOf(x, 32), cz = CellIndexOf(z, 24);
+  if (!Inside(cx, cz)) return false;
+  // Feet resting on a cell's top sit on the row boundary: look a pixel below.
+  const int land = Landing(cx, cz, CellIndexOf(std::max(feetY + 1, 0.0), 16));
+  if (land < 0) return false;
+  *place = {cx, cz, land};
+  return true;
+}
+
+int NextExitToward(int from, int to, const std::vector<int>& closed) {
+  if (from < 0 || from >= kMapCount || to < 0 || to >= kMapCount || from == to) return -1;
+  // Breadth first over maps; firstExit[m] is the exit of `from` the way to m starts with.
+  std::vector<int> firstExit(kMapCount, -2);
+  std::deque<int> todo{from};
+  firstExit[from] = -1;
+  while (!todo.empty()) {
+    const int m = todo.front();
+    todo.pop_front();
+    for (int e = 0; e < kExitSlots; ++e) {
+      const ExitRecord& r = g_exitTable[m][e];
+      if (r.present != 1) break;
+      const int d = r.destinationMap;
+      if (d < 0 || d >= kMapCount || r.destinationExit < 0 || r.destinationExit >= kExitSlots) continue;
+      if (firstExit[d] != -2 || !ExitAllowedByStory(m, e)) continue;
+      if (std::find(closed.begin(), closed.end(), m * 100 + e) != closed.end()) continue;
+      firstExit[d] = m == from ? e : firstExit[m];
+      if (d == to) return firstExit[d];
+      todo.push_back(d);
+    }
+  }
+  return -1;
+}

@@ -1,0 +1,85 @@
+#include "tools/playrun/story_goals.h"
+
+#include <iterator>
+
+namespace {
+
+using enum StoryGoalKind;
+
+// One row a progress value, in story order. Scenes of the trigger table start
+// on their map at the progress their gate names; the floors between them are
+// raised by villagers and story props.
+constexpr StoryGoal kStoryGoals[] = {
+    {0, 2, Trigger, 28},     // the opening, on the new game's map
+    {10, 4, Talk, 18},       // the villager who sends the hero home
+    {20, 2, Talk, 9},        // the caller: the first battle
+    {30, 11, Trigger, 31},   // the castle's hall, on entry
+    {40, 3, Talk, 17},       // two pictures
+    {50, 3, Trigger, 33},    // the village by night, on entry
+    {60, 19, Trigger, 34},   // the snow village, past the line
+    {70, 19, Talk, 21},      // the wanderer
+    {80, 19, PickUp, 53},    // what the wanderer lost
+    {90, 19, Talk, 21},      // handed back
+    {100, 20, Trigger, 37},  // the mountain path
+    {110, 26, Trigger, 38},  // the mountain top: the hand-over to map 400
+    {120, 32, Talk, 25},     // the second village: the one who explains
+    {130, 33, Talk, 26},     // two questions
+    {140, 33, Trigger, 39},  // past the line: to map 34
+    {150, 34, Trigger, 40},  // the inn, on entry
+    {160, 36, Trigger, 41},  // the lost woods
+    {170, 44, Trigger, 42},  // deeper in
+    {180, 44, PickUp, 54},   // what lies there
+    {190, 32, Talk, 30},     // told of it
+    {200, 46, Enter},        // the story prop there raises the floor
+    {210, 34, Trigger, 45},  // character 1 joins
+    {220, 34, Trigger, 46},
+    {230, 60, Trigger, 48},  // the haunted house: the hand-over to map 401
+    {240, 61, Trigger, 49},  // the cave, on entry
+    {250, 68, Trigger, 50},
+    {260, 71, Trigger, 51},
+    {270, 70, Talk, 79},
+    {280, 76, Tile, 0, 2, 17},  // the gimmick that starts event 14
+    {290, 94, Trigger, 54},     // the pyramid
+    {300, 95, Trigger, 55},     // character 2 joins
+    {310, 98, Trigger, 56},
+    {320, 71, Trigger, 57},     // the hand-over to map 402
+    {330, 113, Trigger, 58},    // the rhythm game's host
+    {340, 113, Trigger, 59},    // back from the rhythm game
+    {350, 115, Talk, 82},
+    {360, 129, Trigger, 63},    // the beach
+    {370, 143, Trigger, 66},    // the ruins: the hand-over to map 404
+    {380, 160, Trigger, 67},  // the white village, on arrival
+    {390, 162, Trigger, 68},  // the house, in view: the fall to map 159
+    {400, 161, Talk, 51},     // the first ask
+    {410, 160, Talk, 86},     // the seller
+    {420, 161, PickUp, 59},   // the pick-up
+    {430, 161, Talk, 51},     // the second ask
+    {440, 162, Trigger, 72},  // the baker joins
+    {450, 183, Trigger, 73},  // the bamboo wood: a battle
+    {460, 184, Trigger, 74},  // the baker leads
+    {470, 201, Trigger, 75},  // the fort: a battle, home to map 160
+    {480, 204, Talk, 87},     // the next village
+    {510, 228, Trigger, 81},  // the ranch, on entry
+    {570, 236, Trigger, 83},  // the train, on entry
+    {580, 235, Trigger, 86},  // along the train: the hand-over to map 407
+    {590, 243, Trigger, 89},  // the fair, on entry
+    {610, 244, Trigger, 95},  // the hand-over to map 408
+    {620, 271, Trigger, 97},  // the clock tower
+    {630, 283, Trigger, 98},  // the last village, on entry
+    {650, 287, Trigger, 100},  // the shrine, on entry
+    {660, 293, Trigger, 101},  // the party split: on to map 295
+    {670, 305, Trigger, 105},
+    {680, 312, Trigger, 106},  // on to map 294
+    {700, 312, Trigger, 109},
+    {710, 287, Trigger, 110},
+    {720, 293, Trigger, 111},
+    {730, 283, Trigger, 112},  // the combined character
+};
+
+}  // namespace
+
+const StoryGoal* StoryGoalAt(int progress) {
+  for (const StoryGoal& g : kStoryGoals)
+    if (g.progress == progress) return &g;
+  return nullptr;
+}
