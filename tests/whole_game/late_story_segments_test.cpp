@@ -31,10 +31,22 @@ struct Segment {
 void PrintTo(const Segment& s, std::ostream* os) { *os << s.name; }
 
 const Segment kSegments[] = {
+    // The morning after on entering map 204, then over to the quiz villager
+    // of map 202, whose questions are running at the end.
+    {"the morning after to the quiz", "map:204:15:7:9:490", "0:99,1:99,2:99,3:99", 2000, {500},
+     {204, 202}, 202, 79},
     // The ranch's walkers, one a map, from the ranch's scene on: each talk
     // raises the story by ten and the next walker stands on the map beside.
     {"the ranch's walkers", "map:228:15:4:2:520", "0:99,1:99,2:99,3:99", 6800, {530, 540, 550, 560},
      {226, 227, 228, 229}, 229, 0},
+    // The carpenter's reward on map 283, then on through map 284 to the
+    // shrine's parting on map 287.
+    {"the reward and the parting", "map:283:51:8:4:640", "0:99,1:99,2:99,3:99", 5000, {650, 660},
+     {283, 284, 287}, 287, 0},
+    // Down to the line of the castle's drop on map 333, its cut-scene, and
+    // on to map 334.
+    {"the drop into the castle", "map:333:8:2:26:750", "0:99,1:99,2:99,3:99", 1800, {760}, {333, 409},
+     334, 0},
     // The three stages where one friend after another stays behind, each
     // reached from the stage before by the way on, up to the final battles.
     {"the three stages", "map:392:12:11:6:760", "0:99,1:99,2:99,3:99", 27300, {770, 780, 790},
