@@ -70,7 +70,7 @@ constexpr StoryGoal kStoryGoals[] = {
     {570, 236, Trigger, 83},  // the train, on entry
     {580, 235, Trigger, 86},  // along the train: the hand-over to map 407
     {590, 243, Trigger, 89},  // the fair, on entry
-    {600, 203, Talk, 94},     // the grader: five prizes of the fair or more
+    {600, 203, Talk, 94},     // the grader: five of the seven things collected or more
     {610, 244, Trigger, 95},  // the hand-over to map 408
     {620, 271, Trigger, 97},  // the clock tower
     {630, 283, Trigger, 98},  // the last village, on entry
