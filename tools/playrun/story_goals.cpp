@@ -59,21 +59,39 @@ constexpr StoryGoal kStoryGoals[] = {
     {460, 184, Trigger, 74},  // the baker leads
     {470, 201, Trigger, 75},  // the fort: a battle, home to map 160
     {480, 204, Talk, 87},     // the next village
+    {490, 204, Trigger, 77},  // the morning after, on entry
+    {500, 202, Talk, 89},     // the quiz: four right answers
     {510, 228, Trigger, 81},  // the ranch, on entry
+    {520, 226, PickUp, 61},   // the ranch's walkers, one a map
+    {530, 227, PickUp, 61},
+    {540, 228, PickUp, 61},
+    {550, 229, PickUp, 61},
+    {560, 230, PickUp, 61},   // the last one: on to 570
     {570, 236, Trigger, 83},  // the train, on entry
     {580, 235, Trigger, 86},  // along the train: the hand-over to map 407
     {590, 243, Trigger, 89},  // the fair, on entry
+    {600, 203, Talk, 94},     // the grader: five of the seven things collected or more
     {610, 244, Trigger, 95},  // the hand-over to map 408
     {620, 271, Trigger, 97},  // the clock tower
     {630, 283, Trigger, 98},  // the last village, on entry
+    {640, 283, Talk, 97},     // the carpenter's reward
     {650, 287, Trigger, 100},  // the shrine, on entry
     {660, 293, Trigger, 101},  // the party split: on to map 295
     {670, 305, Trigger, 105},
     {680, 312, Trigger, 106},  // on to map 294
+    {690, 295, Talk, 102},     // the apprentice in the prison's hall
     {700, 312, Trigger, 109},
     {710, 287, Trigger, 110},
     {720, 293, Trigger, 111},
     {730, 283, Trigger, 112},  // the combined character
+    {740, 11, Trigger, 113},   // the shrine, on entry
+    {750, 333, Trigger, 114},  // the drop into the castle: the hand-over to map 409
+    {760, 392, Trigger, 116},  // the three stages, past each one's line
+    {770, 394, Trigger, 117},
+    {780, 396, Trigger, 118},
+    {790, 399, Trigger, 119},  // the final battles: home to map 2
+    {800, 2, Trigger, 120},    // the waking, on entry
+    {810, 1, Talk, 115},       // the caller: the gathering and the ending
 };
 
 }  // namespace

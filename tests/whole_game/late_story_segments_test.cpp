@@ -1,0 +1,93 @@
+// Stretches of the late story played by buttons alone, each from a map start
+// at a progress: the route bot finds every next scene from the story goal
+// table (villagers, the ranch's walkers, the stages' lines, the caller) and
+// walks to it over the maps between; the decide, attack and guard bots play
+// the scenes and their battles. Each stretch must write its floors in order
+// with the party the story gives, pass the maps on the way, and end where the
+// story goes on. Label whole_game; needs the sample data (skipped without it).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+#include "support/story_chain.h"
+#include "tools/playrun.h"
+
+namespace {
+
+struct Segment {
+  const char* name;
+  std::string start;
+  std::string party;
+  int frames;
+  std::vector<int> floors;  // every floor written, in order
+  std::vector<int> passes;  // maps the party must have been on
+  int endMap;               // where the run ends (0: the title)
+  int endEvent;             // the event running at the end (0: none)
+};
+
+void PrintTo(const Segment& s, std::ostream* os) { *os << s.name; }
+
+const Segment kSegments[] = {
+    // The morning after on entering map 204, then over to the quiz villager
+    // of map 202, whose questions are running at the end.
+    {"the morning after to the quiz", "map:204:15:7:9:490", "0:99,1:99,2:99,3:99", 2000, {500},
+     {204, 202}, 202, 79},
+    // The ranch's walkers, one a map, from the ranch's scene on: each talk
+    // raises the story by ten and the next walker stands on the map beside.
+    {"the ranch's walkers", "map:228:15:4:2:520", "0:99,1:99,2:99,3:99", 6800, {530, 540, 550, 560},
+     {226, 227, 228, 229}, 229, 0},
+    // The carpenter's reward on map 283, then on through map 284 to the
+    // shrine's parting on map 287.
+    {"the reward and the parting", "map:283:51:8:4:640", "0:99,1:99,2:99,3:99", 5000, {650, 660},
+     {283, 284, 287}, 287, 0},
+    // Down to the line of the castle's drop on map 333, its cut-scene, and
+    // on to map 334.
+    {"the drop into the castle", "map:333:8:2:26:750", "0:99,1:99,2:99,3:99", 1800, {760}, {333, 409},
+     334, 0},
+    // The three stages where one friend after another stays behind, each
+    // reached from the stage before by the way on, up to the final battles.
+    {"the three stages", "map:392:12:11:6:760", "0:99,1:99,2:99,3:99", 27300, {770, 780, 790},
+     {393, 394, 395, 396, 397, 398}, 399, 119},
+    // The waking on map 2, the walk to the caller on map 1, the gathering,
+    // the ending roll and the title.
+    {"the waking to the title", "map:2:27:5:10:800", "0:99", 23000, {810}, {1, 410}, 0, 0},
+};
+
+class LateStorySegment : public StoryChainTest, public ::testing::WithParamInterface<Segment> {};
+
+TEST_P(LateStorySegment, TheRouteBotPlaysItToWhereTheStoryGoesOn) {
+  const Segment& sc = GetParam();
+  PlayrunOptions o;
+  o.dataDir = sample_.string();
+  o.start = sc.start;
+  o.party = sc.party;
+  o.bots = {"decide", "attack", "guard", "route"};
+  o.frames = sc.frames;
+  std::vector<int> floors, maps;
+  bool partyOfTheStory = true;
+  int progress = -1;
+  o.afterFrame = [&](int frame) {
+    if (frame == 0) SetPartyByStory();  // the party a save there gives
+    if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
+    if (g_currentMap == 0) return;  // the title clears the story
+    if (g_storyProgress != progress) {
+      if (progress >= 0) floors.push_back(g_storyProgress);
+      progress = g_storyProgress;
+      if (!MembershipIsTheStorys()) partyOfTheStory = false;
+    }
+  };
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  EXPECT_EQ(floors, sc.floors);
+  EXPECT_TRUE(partyOfTheStory);
+  for (int m : sc.passes) EXPECT_NE(std::find(maps.begin(), maps.end(), m), maps.end()) << "map " << m;
+  EXPECT_EQ(g_currentMap, sc.endMap);
+  EXPECT_EQ(g_eventId, sc.endEvent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stretches, LateStorySegment, ::testing::ValuesIn(kSegments));
+
+}  // namespace
