@@ -91,7 +91,14 @@ class RouteFinderBot : public PlayrunBot {
     const Target target = ChooseTarget();
     if (target.kind == Target::None || target.kind == Target::Stay) return Release(0);
     RoutePlace here;
-    if (!RoutePlaceUnder(p->x, p->y + p->halfY, p->z, &here)) return Release(0);
+    if (!RoutePlaceUnder(p->x, p->y + p->halfY, p->z, &here)) {
+      // Over a hole, held up on its rim by the body's edge: into the hole
+      // the way leads down through, its middle.
+      if (target.kind == Target::Exit && target.facingKind >= 8 && target.facingKind <= 11 &&
+          p->x >= target.box.left && p->x <= target.box.right && p->z >= target.box.nearZ && p->z <= target.box.farZ)
+        return Release(Toward(*p, (target.box.left + target.box.right) / 2, (target.box.nearZ + target.box.farZ) / 2));
+      return Release(0);
+    }
     Track(*p);
     const bool standing = p->speedY == 0;
     size_t at = Find(here);
