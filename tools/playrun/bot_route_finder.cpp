@@ -40,6 +40,7 @@ constexpr int kTalkRetryFrames = 20;   // frames between two Action presses at a
 constexpr double kTouchReach = 12;     // the body's half width: a goal place overlaps, not only touches
 constexpr int kHazardEvent = 15, kFellOffEvent = 11;  // the map restarts after either
 constexpr double kStepAhead = 4;       // pixels: more than one frame's walk
+constexpr double kClearance = 4;      // pixels kept clear round a villager or a solid thing
 constexpr double kExitReach = 16;      // the touch box's: a doorway beyond the map's side is only touched
 
 int Button(int gameButton) { return PlayrunButton(gameButton); }
@@ -305,8 +306,9 @@ class RouteFinderBot : public PlayrunBot {
     for (C_obj* o : g_liveObjectList) {
       if (o->lifeState != 1 || o == target_.object || o == g_fieldPlayer.Get()) continue;
       if (o->solid == 0 && dynamic_cast<const C_murabito*>(o) == nullptr) continue;
-      for (int x = CellIndexOf(o->x - o->halfX, 32); x <= CellIndexOf(o->x + o->halfX, 32); ++x)
-        for (int z = CellIndexOf(o->z - o->halfZ, 24); z <= CellIndexOf(o->z + o->halfZ, 24); ++z)
+      // With a margin: a body a few pixels off a level's middle still bumps into it.
+      for (int x = CellIndexOf(o->x - o->halfX - kClearance, 32); x <= CellIndexOf(o->x + o->halfX + kClearance, 32); ++x)
+        for (int z = CellIndexOf(o->z - o->halfZ - kClearance, 24); z <= CellIndexOf(o->z + o->halfZ + kClearance, 24); ++z)
           blocked.push_back({x, z});
     }
     for (const Avoided& a : avoid_)
