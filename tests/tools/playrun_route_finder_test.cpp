@@ -1,7 +1,7 @@
 // The route bot that finds its own way: the ways it finds over a room's
 // cells (walking, a jump up, no jump too high, a drop, a spring), and a new
 // game from the title walked by it, with no route file, to the floor the
-// first villager's talk writes.
+// first villager's talk writes; the saving bot at a save point on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +117,8 @@ TEST_F(RoutePlannerRoom, AVillagerInTheWayIsWalkedRound) {
 
 class RouteFinderRun : public StoryChainTest {};
 
+constexpr int kSavePointEvent = 18;  // the save point's talk
+
 // From the title: the new game's opening plays (10), then the bot walks out of
 // the house, across the village and through two maps to the villager who
 // sends the hero home, and talks to him (20).
@@ -142,6 +144,34 @@ TEST_F(RouteFinderRun, ANewGameFromTheTitleIsWalkedToTheFirstVillagersFloor) {
   // Out of the house, across the village and the field to the villager's map.
   maps.resize(mapsAt20);
   EXPECT_EQ(maps, (std::vector<int>{0, 2, 1, 3, 4}));
+}
+
+// route-saving: on a map with a save point from the floor asked for on, the
+// bot talks to the save point, the decide bot says yes and the game saves,
+// once; then the bot walks the story on out of the map.
+TEST_F(RouteFinderRun, TheSavingBotSavesAtTheSavePointOnTheWayOnceAndWalksOn) {
+  PlayrunOptions o;
+  o.dataDir = sample_.string();
+  o.start = "map:17:120";  // on the way from the mountain to the second village
+  o.bots = {"decide", "attack", "guard", "route-saving:120"};
+  o.frames = 1100;
+  int talks = 0, savedAt = -1;
+  bool talking = false;
+  std::vector<int> maps;
+  o.afterFrame = [&](int) {
+    if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
+    if (g_eventId == kSavePointEvent && !talking) ++talks;
+    talking = g_eventId == kSavePointEvent;
+    if (talking && g_eventVarA == 1) savedAt = g_storyProgress;
+  };
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  EXPECT_EQ(talks, 1);
+  EXPECT_EQ(savedAt, 120);
+  EXPECT_EQ(maps.back(), 30);  // on toward the second village
+  // Floors to save from are needed.
+  o.bots = {"route-saving"};
+  EXPECT_EQ(RunPlayrun(o, &message), PlayrunBadArguments);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // (no route file), the decide, attack and guard bots play the scenes and the
 // battles. Long runs, so a test program of its own with the label whole_game
 // (ctest -L whole_game; -LE whole_game leaves them out):
-// - a new game from the title to the hand-over to map 400 at progress 120;
+// - a new game from the title through the hand-over to map 400 (120) to the
+//   second village's first talk (130);
 // - a save at progress 380, continued, to the fort's battle and home (480);
 // - with WHOLE_GAME_RUN=1 only: the whole game from the title on file two at
-//   the easy difficulty, saving on the way, as far as it goes (the story
-//   floors it reached are printed), each save loaded again.
+//   the easy difficulty, saving at three save points on the way (the route
+//   bot talks to them), as far as it goes (the story floors it reached are
+//   printed), each save loaded again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -94,17 +96,20 @@ constexpr char kNewGame[] = "2 action\n3 -\n6 action\n7 -\n10 action\n11 -\n14 a
 constexpr char kNewEasyGameOnFileTwo[] =
     "2 action\n3 -\n6 action\n7 -\n10 down\n11 -\n14 action\n15 -\n18 down\n19 -\n22 action\n23 -\n";
 
-TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheHandOverToMap400) {
+// Through the hand-over to map 400 and down the hole of the mountain top to
+// the second village's first talk.
+TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheSecondVillage) {
   Watch w;
   PlayrunOptions o = Played(sample_, "title", 62000, &w);
   o.inputFile = TitleInput(kNewGame);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
-  EXPECT_EQ(w.floors, Floors(10, 120));
+  EXPECT_EQ(w.floors, Floors(10, 130));
   EXPECT_TRUE(w.partyOfTheStory);
   EXPECT_TRUE(w.Visited(400));  // the cut-scene of the mountain top
-  EXPECT_EQ(g_currentMap, 25);
-  EXPECT_EQ(g_storyProgress, 120);
+  EXPECT_TRUE(w.Visited(24));   // down the hole beside it
+  EXPECT_TRUE(w.Visited(32));   // the second village
+  EXPECT_EQ(g_storyProgress, 130);
 }
 
 // Saved at the save point of map 128, the first one on the way from the
@@ -133,17 +138,21 @@ TEST_F(WholeGameRun, ASaveAt380IsContinuedAndPlayedTo480) {
   const PlayrunOptions o = Played(data, "load:0", 84000, &w);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
-  EXPECT_EQ(w.floors, Floors(390, 480));
+  // It may walk on past 480 in the frames left.
+  ASSERT_GE(w.floors.size(), 10u);
+  EXPECT_EQ(std::vector<int>(w.floors.begin(), w.floors.begin() + 10), Floors(390, 480));
   EXPECT_TRUE(w.partyOfTheStory);
   EXPECT_TRUE(w.Visited(159));  // the fall from the house
   EXPECT_TRUE(w.Visited(183));  // the bamboo wood's battle
   EXPECT_TRUE(w.Visited(405));  // the cut-scene after the fort
-  EXPECT_EQ(g_storyProgress, 480);  // home on map 160, and on the way to the next village
+  EXPECT_GE(g_storyProgress, 480);  // home on map 160, and on to the next village
 }
+
+constexpr int kSavePointEvent = 18;  // the save point's talk
 
 // One save on the way: where the story stood and what a load must give back.
 struct Saved {
-  int floor;  // saved at the first chance from this floor on
+  int floor;  // the floor it was saved on
   int progress, map, money;
   int membership[4];
   fs::path copy;
@@ -159,25 +168,27 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   PlayrunOptions o = Played(data, "title", frames != nullptr ? std::atoi(frames) : 400000, &w);
   o.inputFile = TitleInput(kNewEasyGameOnFileTwo);
   o.bots.push_back("rhythm:0");  // the rhythm game of event 58
-  // Saved in play on a map with a save point, the first one after each of
-  // three floors; each file copied aside before the next overwrites it.
-  const int saveAt[] = {20, 60, 100};
+  // The route bot talks to the first save point on the way from each of
+  // three floors and the decide bot says yes; each file is copied aside when
+  // the talk is over, before the next save overwrites it.
+  const int saveAt[] = {20, 130, 200};
+  std::replace(o.bots.begin(), o.bots.end(), std::string("route"), std::string("route-saving:20,130,200"));
   std::vector<Saved> saves;
+  const fs::path saveFile = data / SaveFileName(SaveKindSavePoint, 1).substr(2);
+  bool talking = false;
+  fs::file_time_type written{};
   o.afterFrame = [&](int frame) {
     w.See(frame);
-    for (int floor : saveAt) {
-      const bool due = g_storyProgress >= floor && g_updateMode == ModePlay && g_eventId == 0 &&
-                       g_fieldPlayer.Get() != nullptr && GetMapInfo(g_currentMap).savePointX >= 0;
-      if (!due || std::any_of(saves.begin(), saves.end(), [&](const Saved& s) { return s.floor == floor; }))
-        continue;
-      if (!SaveGame(SaveKindSavePoint)) continue;
-      Saved s{floor, g_storyProgress, g_currentMap, g_money, {}, scratch_ / ("save" + std::to_string(floor))};
-      for (int m = 0; m < 4; ++m) s.membership[m] = g_partyMembership[m];
-      fs::create_directories(s.copy);
-      fs::copy_file(data / SaveFileName(SaveKindSavePoint, g_saveSlot).substr(2), s.copy / "save.dat",
-                    fs::copy_options::overwrite_existing);
-      saves.push_back(s);
-    }
+    if (g_eventId == kSavePointEvent) talking = true;
+    if (!talking || g_eventId == kSavePointEvent) return;
+    talking = false;
+    if (!fs::exists(saveFile) || fs::last_write_time(saveFile) == written) return;  // said no, or it failed
+    written = fs::last_write_time(saveFile);
+    Saved s{g_storyProgress, g_storyProgress, g_currentMap, g_money, {}, scratch_ / ("save" + std::to_string(saves.size()))};
+    for (int m = 0; m < 4; ++m) s.membership[m] = g_partyMembership[m];
+    fs::create_directories(s.copy);
+    fs::copy_file(saveFile, s.copy / "save.dat", fs::copy_options::overwrite_existing);
+    saves.push_back(s);
   };
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
@@ -185,6 +196,7 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   std::printf("whole game: progress %d on map %d, last floor at frame %d of %d\n", g_storyProgress,
               g_currentMap, lastFrame, o.frames);
   for (size_t i = 0; i < w.floors.size(); ++i) std::printf("  floor %d at frame %d\n", w.floors[i], w.framesAtFloor[i]);
+  for (const Saved& s : saves) std::printf("  saved at the save point of map %d at %d\n", s.map, s.progress);
   EXPECT_TRUE(w.partyOfTheStory);
   EXPECT_EQ(g_saveSlot, 1);
   EXPECT_EQ(g_difficulty, 0);
@@ -205,10 +217,11 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
     EXPECT_EQ(r.money, s.money);
     for (int m = 0; m < 4; ++m) EXPECT_EQ(r.party[m], s.membership[m]);
   }
-  EXPECT_EQ(saves.size(), std::size(saveAt));
+  ASSERT_EQ(saves.size(), std::size(saveAt));
+  for (size_t i = 0; i < saves.size(); ++i) EXPECT_GE(saves[i].floor, saveAt[i]);
   // The story as far as the table walks it today; the ending once it is whole.
-  EXPECT_EQ(std::vector<int>(w.floors.begin(), w.floors.begin() + std::min<size_t>(w.floors.size(), 12)),
-            Floors(10, 120));
+  EXPECT_EQ(std::vector<int>(w.floors.begin(), w.floors.begin() + std::min<size_t>(w.floors.size(), 23)),
+            Floors(10, 230));
 }
 
 }  // namespace

@@ -11,10 +11,14 @@
 // change runs, so it goes with the decide, attack and guard bots.
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
+#include "core/chapters.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
@@ -40,6 +44,11 @@ constexpr int kTalkRetryFrames = 20;   // frames between two Action presses at a
 constexpr double kTouchReach = 12;     // the body's half width: a goal place overlaps, not only touches
 constexpr int kHazardEvent = 15, kFellOffEvent = 11;  // the map restarts after either
 constexpr double kStepAhead = 4;       // pixels: more than one frame's walk
+constexpr double kClearance = 4;      // pixels kept clear round a villager or a solid thing
+constexpr int kSavePointEvent = 18;   // the save point's talk
+constexpr int kSavePointType = 0;     // the villager type of a save point
+constexpr int kNoSavingFrom = 770;    // the save point refuses from this floor on
+constexpr int kSaveReachFrames = 1200;  // frames on a map spent getting to its save point
 constexpr double kExitReach = 16;      // the touch box's: a doorway beyond the map's side is only touched
 
 int Button(int gameButton) { return PlayrunButton(gameButton); }
@@ -70,8 +79,18 @@ struct Target {
 
 class RouteFinderBot : public PlayrunBot {
  public:
+  RouteFinderBot() = default;
+  // Saving at the first save point the way passes from each of these floors on.
+  explicit RouteFinderBot(std::vector<int> saveFloors) : saveFloors_(std::move(saveFloors)) {}
+
   int Buttons(int) override {
     const C_kikuo* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
+    if (g_eventId == kSavePointEvent) saving_ = true;
+    if (saving_ && g_eventId != kSavePointEvent) {
+      // The save point's talk is over: the floors up to here are saved.
+      saving_ = false;
+      while (nextSave_ < saveFloors_.size() && saveFloors_[nextSave_] <= g_storyProgress) ++nextSave_;
+    }
     if (p == nullptr || g_updateMode != ModePlay || g_eventId != 0) {
       // Hurt by a hazard or fallen off the map on the way: the map restarts; that
       // step is left out from now on.
@@ -83,6 +102,7 @@ class RouteFinderBot : public PlayrunBot {
       return 0;
     }
     if (g_currentMap != map_) {
+      if (SaveDue()) noSavePoint_.push_back(map_);  // left without saving: out of reach there
       map_ = g_currentMap;
       mapFrames_ = 0;
       Forget();
@@ -91,7 +111,14 @@ class RouteFinderBot : public PlayrunBot {
     const Target target = ChooseTarget();
     if (target.kind == Target::None || target.kind == Target::Stay) return Release(0);
     RoutePlace here;
-    if (!RoutePlaceUnder(p->x, p->y + p->halfY, p->z, &here)) return Release(0);
+    if (!RoutePlaceUnder(p->x, p->y + p->halfY, p->z, &here)) {
+      // Over a hole, held up on its rim by the body's edge: into the hole
+      // the way leads down through, its middle.
+      if (target.kind == Target::Exit && target.facingKind >= 8 && target.facingKind <= 11 &&
+          p->x >= target.box.left && p->x <= target.box.right && p->z >= target.box.nearZ && p->z <= target.box.farZ)
+        return Release(Toward(*p, (target.box.left + target.box.right) / 2, (target.box.nearZ + target.box.farZ) / 2));
+      return Release(0);
+    }
     Track(*p);
     const bool standing = p->speedY == 0;
     size_t at = Find(here);
@@ -147,8 +174,22 @@ class RouteFinderBot : public PlayrunBot {
  private:
   // --- Choosing ---------------------------------------------------------------
 
+  // A save is wanted and the map has a save point not yet given up on.
+  bool SaveDue() const {
+    return nextSave_ < saveFloors_.size() && g_storyProgress >= saveFloors_[nextSave_] &&
+           g_storyProgress < kNoSavingFrom && GetMapInfo(g_currentMap).savePointX >= 1 &&
+           std::find(noSavePoint_.begin(), noSavePoint_.end(), g_currentMap) == noSavePoint_.end();
+  }
+
   Target ChooseTarget() {
     Target t;
+    if (SaveDue()) {
+      if (mapFrames_ < kSaveReachFrames) {
+        const Target s = OnMapTarget({g_storyProgress, g_currentMap, StoryGoalKind::Talk, kSavePointType});
+        if (s.kind != Target::None) return s;
+      }
+      noSavePoint_.push_back(g_currentMap);
+    }
     const StoryGoal* goal = StoryGoalAt(g_storyProgress);
     if (goal == nullptr) return t;
     int wantMap = goal->map;
@@ -298,8 +339,9 @@ class RouteFinderBot : public PlayrunBot {
     for (C_obj* o : g_liveObjectList) {
       if (o->lifeState != 1 || o == target_.object || o == g_fieldPlayer.Get()) continue;
       if (o->solid == 0 && dynamic_cast<const C_murabito*>(o) == nullptr) continue;
-      for (int x = CellIndexOf(o->x - o->halfX, 32); x <= CellIndexOf(o->x + o->halfX, 32); ++x)
-        for (int z = CellIndexOf(o->z - o->halfZ, 24); z <= CellIndexOf(o->z + o->halfZ, 24); ++z)
+      // With a margin: a body a few pixels off a level's middle still bumps into it.
+      for (int x = CellIndexOf(o->x - o->halfX - kClearance, 32); x <= CellIndexOf(o->x + o->halfX + kClearance, 32); ++x)
+        for (int z = CellIndexOf(o->z - o->halfZ - kClearance, 24); z <= CellIndexOf(o->z + o->halfZ + kClearance, 24); ++z)
           blocked.push_back({x, z});
     }
     for (const Avoided& a : avoid_)
@@ -555,6 +597,10 @@ class RouteFinderBot : public PlayrunBot {
   double nearest_ = 0;
   double lastX_ = 0, lastY_ = 0, lastZ_ = 0;
   bool heldJump_ = false;
+  std::vector<int> saveFloors_;    // floors from which a save is wanted, rising
+  size_t nextSave_ = 0;            // the first of them not saved yet
+  std::vector<int> noSavePoint_;   // maps whose save point it could not reach
+  bool saving_ = false;            // the save point's talk runs
   int backOff_ = 0, awayFrom_ = 0;  // frames left stepping back, and the buttons for it
   int wallSide_ = 0;  // lining up against a wall that way along z (0: not)
 };
@@ -564,5 +610,43 @@ const PlayrunBotRow kRouteFinderBot{
     "(no argument) walks the story on: to the map of the next scene over the exits, then to its "
     "trigger, villager (pressing Action) or prop, finding the way over the room's cells",
     &MakePlayrunBot<RouteFinderBot>, PlayrunBotNoArgument};
+
+// The floors of route-saving:F1,F2,...; empty on anything else.
+std::vector<int> SaveFloorsOf(const std::string& argument) {
+  std::vector<int> floors;
+  std::stringstream in(argument);
+  std::string item;
+  while (std::getline(in, item, ',')) {
+    char* end = nullptr;
+    const long f = std::strtol(item.c_str(), &end, 10);
+    if (item.empty() || *end != '\0' || f < 0 || f > 10000) return {};
+    floors.push_back(static_cast<int>(f));
+  }
+  std::sort(floors.begin(), floors.end());
+  return floors;
+}
+
+class SavingRouteFinderBot : public PlayrunBot {
+ public:
+  bool Configure(const std::string& argument, std::string* error) override {
+    std::vector<int> floors = SaveFloorsOf(argument);
+    if (floors.empty()) {
+      *error = "route-saving needs the floors to save from, route-saving:F1,F2,...";
+      return false;
+    }
+    bot_ = RouteFinderBot(std::move(floors));
+    return true;
+  }
+  int Buttons(int frame) override { return bot_.Buttons(frame); }
+
+ private:
+  RouteFinderBot bot_;
+};
+
+const PlayrunBotRow kSavingRouteFinderBot{
+    "route-saving",
+    "walks the story on as route does and, at the first save point on the way from each story progress F "
+    "(route-saving:F1,F2,...), talks to it and saves (the decide bot answers yes)",
+    &MakePlayrunBot<SavingRouteFinderBot>};
 
 }  // namespace
