@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -24,34 +23,35 @@ bool HaveXvfb() {
   return false;
 }
 
-// Starts Xvfb on a free display number; returns its pid, or -1.
+// Starts Xvfb on a display number it picks itself (-displayfd: the server
+// takes the lock of a free number and writes it back), so tests that run at
+// the same time never share, or kill, one another's display. Returns its pid,
+// or -1.
 pid_t StartXvfb(int* displayNumber) {
-  for (int n = 91; n < 200; ++n) {
-    std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-    std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
-    pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-      std::string display = ":" + std::to_string(n);
-      freopen("/dev/null", "w", stderr);
-      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    for (int wait = 0; wait < 200; ++wait) {
-      if (std::filesystem::exists(socket)) {
-        *displayNumber = n;
-        return pid;
-      }
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) break;  // it died: try the next number
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    close(fds[0]);
+    freopen("/dev/null", "w", stderr);
+    std::string fd = std::to_string(fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+           "tcp", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string number;
+  char c;
+  while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+  close(fds[0]);
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+    return -1;
   }
-  return -1;
+  *displayNumber = std::stoi(number);
+  return pid;
 }
 
 class WindowBackEnd : public ::testing::Test {
