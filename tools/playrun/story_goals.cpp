@@ -101,3 +101,5 @@ const StoryGoal* StoryGoalAt(int progress) {
     if (g.progress == progress) return &g;
   return nullptr;
 }
+
+std::span<const StoryGoal> StoryGoals() { return kStoryGoals; }

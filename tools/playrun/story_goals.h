@@ -3,6 +3,7 @@
 // route bot. Progress values the table leaves out are the game's to move on
 // (a scene still running, a hand-over to a cut-scene map): the bot waits.
 #pragma once
+#include <span>
 
 enum class StoryGoalKind {
   Enter,    // be on the map: the scene starts on entry (or when the floor is reached there)
@@ -22,3 +23,6 @@ struct StoryGoal {
 
 // The goal at exactly this progress, or nullptr.
 const StoryGoal* StoryGoalAt(int progress);
+
+// Every goal, in story order.
+std::span<const StoryGoal> StoryGoals();

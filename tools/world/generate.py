@@ -5,7 +5,8 @@ the compiled-in tables core/exit_table_data.cpp and core/event_trigger_data.cpp.
     generate.py SOURCE_DIR [OUTPUT_DIR]
 
 SOURCE_DIR is the root of the game's sources (the map table is read from
-field/map_info.cpp); OUTPUT_DIR defaults to SOURCE_DIR/core. The output only
+field/map_info.cpp, the exits the story opens and closes from
+actors/kikuo_exits.cpp); OUTPUT_DIR defaults to SOURCE_DIR/core. The output only
 depends on the inputs: running it twice gives the same files.
 """
 
@@ -44,6 +45,18 @@ def read_maps(source_dir):
     return maps
 
 
+def read_gates(source_dir):
+    """The exits the story opens and closes, as (map, exit): the rows of the
+    field player's gate table. Whether one is open depends on the progress, a
+    flag or the field action, so the joining tree never counts on it."""
+    text = open(os.path.join(source_dir, "actors", "kikuo_exits.cpp"), encoding="utf-8").read()
+    table = re.search(r"kExitGates\[\] = \{(.*?)\n\};", text, re.S)
+    rows = re.findall(r"^\s*\{(\d+), (\d+), \[\]", table.group(1), re.M) if table else []
+    if not rows or len(rows) != table.group(1).count("[]"):
+        raise WorldError("actors/kikuo_exits.cpp: the exit gate table was not understood")
+    return {(int(m), int(e)) for m, e in rows}
+
+
 class Map:
     def __init__(self, mid, name, sx, sy, sz):
         self.id, self.name, self.sx, self.sy, self.sz = mid, name, sx, sy, sz
@@ -79,8 +92,10 @@ class Link:
 # --- Laying out the links ---------------------------------------------------
 
 class World:
-    def __init__(self, maps):
+    def __init__(self, maps, gates=frozenset()):
         self.maps = maps
+        self.gates = gates
+        self.fixed = {(r[0], r[1]) for r in wm.FIXED_EXITS}
         self.exits = {}
         self.links = []
         self.reached = set()
@@ -100,10 +115,22 @@ class World:
             raise WorldError("map %d has no exit left" % m)
         return free[0]
 
-    def link(self, a, b, how=None):
-        ea = self.lowest_free(a)
+    def closed_to_tree(self, ex):
+        """A gated exit, unless it is laid by hand: the gated ways laid by hand
+        (the tunnel, the road to the graveyard, the drop under the castle's
+        hall) are the ways the story takes once they open."""
+        return (ex.map, ex.exit) in self.gates and (ex.map, ex.exit) not in self.fixed
+
+    def open_free(self, m):
+        """The free exits of map m that no story gate closes."""
+        return [e for e in self.maps[m].free() if (m, e) not in self.gates]
+
+    def link(self, a, b, how=None, ea=None, eb=None):
+        """Joins a free exit of map a with one of map b, their lowest free
+        ones unless given."""
+        ea = self.lowest_free(a) if ea is None else ea
         self.put(Exit(a, ea, b, -1))
-        eb = self.lowest_free(b)
+        eb = self.lowest_free(b) if eb is None else eb
         self.put(Exit(b, eb, a, ea))
         self.exits[(a, ea)].de = eb
         self.links.append(Link(a, ea, b, eb, how))
@@ -142,15 +169,18 @@ class World:
                 return other.id
         return None
 
-    def reach_from(self, start):
+    def reach_from(self, start, gated=False):
         """Adds to self.reached every map the player can walk to from `start`
-        through the exits laid so far, one-way exits included."""
+        through the exits laid so far, one-way exits included, and gated ones
+        only with `gated`."""
         todo = [start]
         self.reached.add(start)
         while todo:
             m = todo.pop()
             for ex in self.maps[m].slots:
-                if ex is not None and 0 <= ex.dm < MAP_COUNT and ex.dm not in self.reached:
+                if ex is None or (not gated and self.closed_to_tree(ex)):
+                    continue
+                if 0 <= ex.dm < MAP_COUNT and ex.dm not in self.reached:
                     self.reached.add(ex.dm)
                     todo.append(ex.dm)
 
@@ -159,36 +189,67 @@ class World:
         can already walk to it, is linked to the latest reachable map that
         still has a free exit: an interior to its village, other maps to
         their own area (its open maps before its interiors), and the first
-        map of an area to the end of the one before."""
+        map of an area to the end of the one before. The tree is laid over
+        exits the story never closes: a gated exit is neither walked through
+        nor taken here, so the story never has to pass one to get on (the
+        gated exits are paired by lay_rest and become extra ways)."""
         self.reached = set()
         self.reach_from(1)
         order = [m.id for m in self.maps if m.slots and m.id != 1]
         joined = [1]
+        passed = set()
         for m in order:
             if m in self.reached:
                 joined.append(m)
                 continue
-            if not self.maps[m].free():
-                continue  # reached through another map of its group
-            area = self.maps[m].area
-            candidates = [p for p in reversed(joined) if self.maps[p].free()]
-            if not candidates:
-                raise WorldError("no joined map has a free exit for map %d" % m)
-            base = self.base_of(m)
+            if not self.open_free(m):
+                continue  # reached through another map of its group, or through a gate only
+            parent, slot = self.tree_parent(m, joined, passed)
+            self.link(parent, m, ea=slot, eb=self.open_free(m)[0])
+            self.reach_from(m)
+            joined.append(m)
+        self.reach_from(1, gated=True)
+        loose = [m.id for m in self.maps if m.slots and m.id not in self.reached]
+        if loose:
+            raise WorldError("maps not joined to the world: %s" % loose)
+
+    def unpassed(self, m, passed):
+        return [e for e in self.maps[m].free() if (m, e) not in passed]
+
+    def tree_parent(self, m, joined, passed):
+        """The map m is joined to and the exit of it that m takes. A parent
+        whose next exit is gated passes it over (lay_rest pairs it later) and
+        m goes on to the next choice, so the maps after m keep the exits they
+        would have had. Where its own area has no open exit left, m is a room
+        of the area behind the gate it met there (the castle's side rooms
+        behind the seals)."""
+        area = self.maps[m].area
+        base = self.base_of(m)
+        refused = []
+        while True:
+            skip = {p for p, _ in refused}
+            candidates = [p for p in reversed(joined) if p not in skip and self.unpassed(p, passed)]
             same_area = [p for p in candidates if self.maps[p].area == area]
             same_area.sort(key=lambda p: self.base_of(p) is not None)  # stable: latest first
+            behind = [(p, e) for p, e in refused if p == base or self.maps[p].area == area]
             if base is not None and base in candidates:
                 parent = base
             elif same_area:
                 parent = same_area[0]
-            else:
+            elif behind:
+                return behind[0]
+            elif candidates:
                 parent = candidates[0]
-            self.link(parent, m)
-            self.reach_from(m)
-            joined.append(m)
-        loose = [m.id for m in self.maps if m.slots and m.id not in self.reached]
-        if loose:
-            raise WorldError("maps not joined to the world: %s" % loose)
+            elif refused:
+                refused = []  # only gated exits came next: take the open ones after them
+                continue
+            else:
+                raise WorldError("no joined map has a free exit for map %d" % m)
+            nxt = self.unpassed(parent, passed)[0]
+            if (parent, nxt) not in self.gates:
+                return parent, nxt
+            passed.add((parent, nxt))
+            refused.append((parent, nxt))
 
     def doors(self, a, b):
         """True when one map is the other's interior: more doors between them."""
@@ -554,7 +615,7 @@ def trigger_source(world, triggers):
 def layout(source_dir):
     """Lays out the whole world: every exit with its box and kind, and every
     trigger with its box. Returns (world, triggers)."""
-    world = World(read_maps(source_dir))
+    world = World(read_maps(source_dir), read_gates(source_dir))
     world.lay_fixed()
     world.lay_tree()
     world.lay_rest()
