@@ -168,7 +168,7 @@ TEST_F(RouteFinderRun, TheSavingBotSavesAtTheSavePointOnTheWayOnceAndWalksOn) {
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
   EXPECT_EQ(talks, 1);
   EXPECT_EQ(savedAt, 120);
-  EXPECT_EQ(maps.back(), 30);  // on toward the second village
+  EXPECT_EQ(maps.back(), 18);  // on toward the second village, through the house of map 18
   // Floors to save from are needed.
   o.bots = {"route-saving"};
   EXPECT_EQ(RunPlayrun(o, &message), PlayrunBadArguments);
