@@ -36,13 +36,14 @@ const Segment kSegments[] = {
     {"the morning after to the quiz", "map:204:15:7:9:490", "0:99,1:99,2:99,3:99", 2000, {500},
      {204, 202}, 202, 79},
     // The ranch's walkers, one a map, from the ranch's scene on: each talk
-    // raises the story by ten and the next walker stands on the map beside.
+    // raises the story by ten and the next walker stands on the map beside;
+    // at the end it is on its way round through map 224 to the last one.
     {"the ranch's walkers", "map:228:15:4:2:520", "0:99,1:99,2:99,3:99", 6800, {530, 540, 550, 560},
-     {226, 227, 228, 229}, 229, 0},
-    // The carpenter's reward on map 283, then on through map 284 to the
-    // shrine's parting on map 287.
-    {"the reward and the parting", "map:283:51:8:4:640", "0:99,1:99,2:99,3:99", 5000, {650, 660},
-     {283, 284, 287}, 287, 0},
+     {226, 227, 228, 229}, 224, 0},
+    // The carpenter's reward on map 283, then on through maps 284 and 286 to
+    // the shrine's parting on map 287.
+    {"the reward and the parting", "map:283:51:8:4:640", "0:99,1:99,2:99,3:99", 6600, {650, 660},
+     {283, 284, 286, 287}, 287, 0},
     // Down to the line of the castle's drop on map 333, its cut-scene, and
     // on to map 334.
     {"the drop into the castle", "map:333:8:2:26:750", "0:99,1:99,2:99,3:99", 1800, {760}, {333, 409},

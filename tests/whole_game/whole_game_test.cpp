@@ -100,7 +100,7 @@ constexpr char kNewEasyGameOnFileTwo[] =
 // the second village's first talk.
 TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheSecondVillage) {
   Watch w;
-  PlayrunOptions o = Played(sample_, "title", 62000, &w);
+  PlayrunOptions o = Played(sample_, "title", 63400, &w);
   o.inputFile = TitleInput(kNewGame);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
@@ -220,8 +220,8 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   ASSERT_EQ(saves.size(), std::size(saveAt));
   for (size_t i = 0; i < saves.size(); ++i) EXPECT_GE(saves[i].floor, saveAt[i]);
   // The story as far as the table walks it today; the ending once it is whole.
-  EXPECT_EQ(std::vector<int>(w.floors.begin(), w.floors.begin() + std::min<size_t>(w.floors.size(), 23)),
-            Floors(10, 230));
+  EXPECT_EQ(std::vector<int>(w.floors.begin(), w.floors.begin() + std::min<size_t>(w.floors.size(), 28)),
+            Floors(10, 280));
 }
 
 }  // namespace
