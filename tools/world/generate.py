@@ -190,9 +190,10 @@ class World:
         still has a free exit: an interior to its village, other maps to
         their own area (its open maps before its interiors), and the first
         map of an area to the end of the one before. The tree is laid over
-        exits the story never closes: a gated exit is neither walked through
-        nor taken here, so the story never has to pass one to get on (the
-        gated exits are paired by lay_rest and become extra ways)."""
+        exits the story never closes: a gated exit is not walked through and,
+        but for a room its area has no open exit left for (tree_parent), not
+        taken, so the story never has to pass one to get on (the gated exits
+        are paired by lay_rest and become extra ways)."""
         self.reached = set()
         self.reach_from(1)
         order = [m.id for m in self.maps if m.slots and m.id != 1]
