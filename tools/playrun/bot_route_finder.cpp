@@ -1,7 +1,8 @@
 // The route bot without a file (--bot route): it plays the story's walking
 // part. From the story goal of the progress now it takes the map the next
 // scene starts on; on another map it heads for the exit that leads there over
-// the exit table, on that map for the scene's trigger, villager or prop. It
+// the exit table, on that map for the scene's trigger, villager or prop, or
+// it pushes the numbered blocks onto their pedestals, one cell at a time. It
 // finds a way over the cells of the room as loaded (walking, jumping onto
 // higher ground, dropping, springs), holds the buttons that walk it, and finds
 // a new one when the player leaves it or the target moves. Villagers and
