@@ -1,7 +1,8 @@
 // The route bot that finds its own way: the ways it finds over a room's
 // cells (walking, a jump up, no jump too high, a drop, a spring), and a new
 // game from the title walked by it, with no route file, to the floor the
-// first villager's talk writes; the saving bot at a save point on the way.
+// first villager's talk writes; the push blocks and a holed passage got
+// past; the saving bot at a save point on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "core/game_state.h"
 #include "core/party_table.h"
+#include "field/gimmick_state.h"
 #include "field/map.h"
 #include "field/map_info.h"
 #include "support/sample_run_fixture.h"
@@ -144,6 +146,50 @@ TEST_F(RouteFinderRun, ANewGameFromTheTitleIsWalkedToTheFirstVillagersFloor) {
   // Out of the house, across the village and the field to the villager's map.
   maps.resize(mapsAt20);
   EXPECT_EQ(maps, (std::vector<int>{0, 2, 1, 3, 4}));
+}
+
+// Where the bot once stood still for good: the numbered push blocks that open
+// the desert's door (each pushed onto its own pedestal, then the door starts
+// its scene), and a passage whose hole spans all but its sides (walked past
+// along a side and out to the next map).
+struct GetPastCase {
+  const char* name;
+  const char* start;
+  const char* party;
+  int frames;
+  int event;  // an event that must start (0: none)
+  int map;    // a map that must be reached
+};
+
+TEST_F(RouteFinderRun, ThePushBlocksAndAPassageWithAHoleAreGotPast) {
+  const GetPastCase cases[] = {
+      {"the push blocks open the door", "map:76:1:14:15:280", "0:99,1:99", 700, 14, 76},
+      {"round the hole to map 92", "map:96:24:8:7:320", "0:99,1:99,2:99", 450, 0, 92},
+  };
+  for (const GetPastCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayrunOptions o;
+    o.dataDir = sample_.string();
+    o.start = c.start;
+    o.party = c.party;
+    o.bots = {"decide", "attack", "guard", "route"};
+    o.frames = c.frames;
+    // The switches are looked at as the door's scene starts.
+    bool eventStarted = c.event == 0, mapReached = false, switchesOn = c.event == 0;
+    o.afterFrame = [&](int) {
+      if (g_eventId == c.event && !eventStarted) {
+        eventStarted = true;
+        switchesOn = std::all_of(std::begin(g_gimmickSwitches), std::end(g_gimmickSwitches),
+                                 [](int s) { return s == 1; });
+      }
+      if (g_currentMap == c.map) mapReached = true;
+    };
+    std::string message;
+    ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+    EXPECT_TRUE(eventStarted);
+    EXPECT_TRUE(mapReached);
+    EXPECT_TRUE(switchesOn);
+  }
 }
 
 // route-saving: on a map with a save point from the floor asked for on, the

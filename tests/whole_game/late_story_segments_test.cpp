@@ -1,8 +1,9 @@
 // Stretches of the late story played by buttons alone, each from a map start
 // at a progress: the route bot finds every next scene from the story goal
-// table (villagers, the ranch's walkers, the stages' lines, the caller) and
-// walks to it over the maps between; the decide, attack and guard bots play
-// the scenes and their battles. Each stretch must write its floors in order
+// table (villagers, the push blocks, the ranch's walkers, the stages' lines,
+// the caller) and walks to it over the maps between; the decide, attack and
+// guard bots play the scenes and their battles, the rhythm bot the rhythm
+// game. Each stretch must write its floors in order
 // with the party the story gives, pass the maps on the way, and end where the
 // story goes on. Label whole_game; needs the sample data (skipped without it).
 #include <gtest/gtest.h>
@@ -31,6 +32,24 @@ struct Segment {
 void PrintTo(const Segment& s, std::ostream* os) { *os << s.name; }
 
 const Segment kSegments[] = {
+    // From the arrival after the haunted house through the caves (two scenes
+    // and a battle), the desert village's surprise, the eight push blocks that
+    // open the door of event 14, and on to the pyramid's fall, running at the end.
+    {"the caves to the pyramid", "map:31:10:18:25:240", "0:99,1:99,2:99,3:99", 31900,
+     {250, 260, 270, 280, 290}, {61, 68, 71, 70, 76, 94}, 94, 54},
+    // From the pyramid's floor: character 2 joins, the battle below, the way
+    // back to the desert's edge and its fanfare, to the cut-scene map 402.
+    {"the pyramid to the fanfare", "map:94:10:46:10:300", "0:99,1:99,2:99,3:99", 29500, {310, 320, 330},
+     {95, 98, 71}, 402, 0},
+    // From the arrival after map 402 to the rhythm game's host, the game itself
+    // (played by the rhythm bot), the return, and the surprise in the village
+    // house of map 116, running at the end.
+    {"the rhythm game to the surprise", "map:70:24:7:52:330", "0:99,1:99,2:99,3:99", 14200, {340, 350},
+     {113, 117, 116}, 116, 62},
+    // From the village house: the beach's scene and battle, the ruins' scene,
+    // battle and fanfare, to the cut-scene map 404.
+    {"the beach and the ruins", "map:116:9:7:1:360", "0:99,1:99,2:99,3:99", 26400, {370, 380},
+     {129, 143}, 404, 0},
     // The morning after on entering map 204, then over to the quiz villager
     // of map 202, whose questions are running at the end.
     {"the morning after to the quiz", "map:204:15:7:9:490", "0:99,1:99,2:99,3:99", 2000, {500},
@@ -65,7 +84,7 @@ TEST_P(LateStorySegment, TheRouteBotPlaysItToWhereTheStoryGoesOn) {
   o.dataDir = sample_.string();
   o.start = sc.start;
   o.party = sc.party;
-  o.bots = {"decide", "attack", "guard", "route"};
+  o.bots = {"decide", "attack", "guard", "route", "rhythm:0"};
   o.frames = sc.frames;
   std::vector<int> floors, maps;
   bool partyOfTheStory = true;

@@ -1,7 +1,8 @@
 // The route bot without a file (--bot route): it plays the story's walking
 // part. From the story goal of the progress now it takes the map the next
 // scene starts on; on another map it heads for the exit that leads there over
-// the exit table, on that map for the scene's trigger, villager or prop. It
+// the exit table, on that map for the scene's trigger, villager or prop, or
+// it pushes the numbered blocks onto their pedestals, one cell at a time. It
 // finds a way over the cells of the room as loaded (walking, jumping onto
 // higher ground, dropping, springs), holds the buttons that walk it, and finds
 // a new one when the player leaves it or the target moves. Villagers and
@@ -26,6 +27,7 @@
 #include "core/scene.h"
 #include "core/tile_box.h"
 #include "field/ev_sikake.h"
+#include "field/gimmick_state.h"
 #include "field/map.h"
 #include "tools/playrun.h"
 #include "tools/playrun/route_planner.h"
@@ -50,6 +52,8 @@ constexpr int kSavePointType = 0;     // the villager type of a save point
 constexpr int kNoSavingFrom = 770;    // the save point refuses from this floor on
 constexpr int kSaveReachFrames = 1200;  // frames on a map spent getting to its save point
 constexpr double kExitReach = 16;      // the touch box's: a doorway beyond the map's side is only touched
+constexpr int kSwitchCount = 8;        // the shared gimmick switches, one a push block
+constexpr int kPedestalVariant = 3, kFirstPedestal = 9;  // block 9 + n: push block n's pedestal
 
 int Button(int gameButton) { return PlayrunButton(gameButton); }
 
@@ -65,10 +69,11 @@ bool ColumnsTouch(const TileBox& a, const TileBox& b) {
 
 // What the bot walks to now and what it does there.
 struct Target {
-  enum Kind { None, Stay, Exit, Box, Line, Villager, Prop } kind = None;
+  enum Kind { None, Stay, Exit, Box, Line, Villager, Prop, Push } kind = None;
   int id = 0;          // exit index, villager type, gimmick type, trigger index
   TileBox box{};       // exit, trigger or prop box
   int facingKind = 0;  // of an exit
+  int pushX = 0, pushZ = 0;  // of a push: the way the block goes, one cell
   bool examine = false;
   const C_obj* object = nullptr;  // found again every frame, never kept
   bool operator==(const Target& o) const {
@@ -241,6 +246,7 @@ class RouteFinderBot : public PlayrunBot {
       t.kind = Target::Stay;
       return t;
     }
+    if (goal.kind == StoryGoalKind::PushHome) return PushTarget(goal.id);
     for (C_obj* o : g_liveObjectList) {
       if (o->lifeState != 1) continue;
       const auto* v = dynamic_cast<const C_murabito*>(o);
@@ -257,6 +263,48 @@ class RouteFinderBot : public PlayrunBot {
       return t;
     }
     return t;
+  }
+
+  // The next numbered block to push home (the first whose switch is off) and
+  // the cell to push it from: one cell nearer its own pedestal, along x
+  // first, then along z.
+  static Target PushTarget(int gimmickType) {
+    Target t;
+    for (C_obj* o : g_liveObjectList) {
+      const auto* g = dynamic_cast<const C_evSikake*>(o);
+      if (g == nullptr || g->lifeState != 1 || g->GimmickType != gimmickType) continue;
+      if (g->subtype < 0 || g->subtype >= kSwitchCount || g_gimmickSwitches[g->subtype] == 1) continue;
+      if (t.kind == Target::Push && t.id < g->subtype) continue;  // by number: the list's order changes
+      RouteColumn home{};
+      if (!PedestalOf(g->subtype, &home)) continue;
+      const int bx = CellIndexOf(g->x, 32), bz = CellIndexOf(g->z, 24);
+      const int dx = bx != home.x ? (home.x > bx ? 1 : -1) : 0;
+      const int dz = dx == 0 && bz != home.z ? (home.z > bz ? 1 : -1) : 0;
+      if (dx == 0 && dz == 0) continue;  // on its pedestal, its switch about to come on
+      t.kind = Target::Push;
+      t.id = g->subtype;
+      t.object = o;
+      t.pushX = dx;
+      t.pushZ = dz;
+      const int fromX = bx - dx, fromZ = bz - dz;
+      t.box = {fromX * 32.0, fromX * 32.0 + 32, -1e9, 1e9, fromZ * 24.0, fromZ * 24.0 + 24};
+    }
+    return t;
+  }
+
+  // The column of the pedestal that turns push block `number`'s switch on.
+  static bool PedestalOf(int number, RouteColumn* at) {
+    const MapExtent size = CurrentMapExtent();
+    for (int x = 0; x < size.sizeX; ++x)
+      for (int z = 0; z < size.sizeZ; ++z)
+        for (int y = 0; y < size.sizeY; ++y) {
+          const MapCell c = g_map.CellAtIndex(x, y, z);
+          if (c.variant == kPedestalVariant && c.blockId == kFirstPedestal + number) {
+            *at = {x, z};
+            return true;
+          }
+        }
+    return false;
   }
 
   const EventTrigger* TriggerOf(int eventId) const {
@@ -305,6 +353,7 @@ class RouteFinderBot : public PlayrunBot {
         return LineCrossed(tr.lineMode, tr.x, tr.y, tr.z, p.x * 32.0 + 16, p.row * 16.0 - 30, p.z * 24.0 + 12);
       }
       case Target::Box:
+      case Target::Push:
         return BoxesTouch(me, t.box);
       case Target::Villager: {
         // Beside it, one cell off along x or z, feet about level with its feet.
@@ -337,20 +386,27 @@ class RouteFinderBot : public PlayrunBot {
     std::vector<RouteColumn> blocked;
     // Villagers and solid things (chests, blocks) standing in the way.
     for (C_obj* o : g_liveObjectList) {
-      if (o->lifeState != 1 || o == target_.object || o == g_fieldPlayer.Get()) continue;
+      if (o->lifeState != 1 || o == g_fieldPlayer.Get()) continue;
+      if (o == target_.object && target_.kind != Target::Push) continue;
       if (o->solid == 0 && dynamic_cast<const C_murabito*>(o) == nullptr) continue;
       // With a margin: a body a few pixels off a level's middle still bumps into it.
       for (int x = CellIndexOf(o->x - o->halfX - kClearance, 32); x <= CellIndexOf(o->x + o->halfX + kClearance, 32); ++x)
         for (int z = CellIndexOf(o->z - o->halfZ - kClearance, 24); z <= CellIndexOf(o->z + o->halfZ + kClearance, 24); ++z)
           blocked.push_back({x, z});
     }
+    // A block to push is gone round as any solid thing (brushing past it
+    // would push it), and come to from straight behind.
+    if (target_.kind == Target::Push)
+      std::erase(blocked, RouteColumn{CellIndexOf(target_.box.left + 16, 32),
+                                      CellIndexOf(target_.box.nearZ + 12, 24)});
     for (const Avoided& a : avoid_)
       if (a.map == g_currentMap) blocked.push_back({a.x, a.z});
     // Other doorways and holes: walked round, or the way ends on another map.
     for (int e = 0; e < kExitSlots; ++e) {
       const ExitRecord& r = g_exitTable[g_currentMap][e];
       if (r.present != 1) break;
-      if ((target_.kind == Target::Exit && e == target_.id) || r.facingKind == 12) continue;
+      // Holes and openings are not brushed past: their boxes lie below the floor or overhead.
+      if ((target_.kind == Target::Exit && e == target_.id) || r.facingKind >= 8) continue;
       const TileBox box = TileBoxOf(r.x, r.y, r.z, r.width, r.height, r.depth);
       for (int x = static_cast<int>(std::floor(box.left / 32)) - 1; x <= box.right / 32 + 1; ++x) {
         for (int z = static_cast<int>(std::floor(box.nearZ / 24)) - 1; z <= box.farZ / 24 + 1; ++z) {
@@ -542,6 +598,16 @@ class RouteFinderBot : public PlayrunBot {
         return Toward(p, (t.box.left + t.box.right) / 2, (t.box.nearZ + t.box.farZ) / 2);
       case Target::Prop:
         return Toward(p, (t.box.left + t.box.right) / 2, (t.box.nearZ + t.box.farZ) / 2);
+      case Target::Push: {
+        // Lined up with the block across the push, then the push alone held
+        // (a second button held stops the push).
+        const C_obj* b = t.object;
+        if (b == nullptr) return 0;
+        if (t.pushZ != 0 && std::abs(p.x - b->x) > kAlign) return Toward(p, b->x, p.z);
+        if (t.pushX != 0 && std::abs(p.z - b->z) > kAlign) return Toward(p, p.x, b->z);
+        if (t.pushX != 0) return Button(t.pushX > 0 ? GameButton::Right : GameButton::Left);
+        return Button(t.pushZ > 0 ? GameButton::Up : GameButton::Down);
+      }
       case Target::Line: {
         // On across the line, the way its mode looks.
         const EventTrigger& tr = g_eventTriggers[t.id];

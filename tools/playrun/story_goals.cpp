@@ -38,14 +38,14 @@ constexpr StoryGoal kStoryGoals[] = {
     {250, 68, Trigger, 50},
     {260, 71, Trigger, 51},
     {270, 70, Talk, 79},
-    {280, 76, Tile, 0, 2, 17},  // the gimmick that starts event 14
+    {280, 76, PushHome, 10},    // the eight push blocks: the door then starts event 14
     {290, 94, Trigger, 54},     // the pyramid
     {300, 95, Trigger, 55},     // character 2 joins
     {310, 98, Trigger, 56},
     {320, 71, Trigger, 57},     // the hand-over to map 402
     {330, 113, Trigger, 58},    // the rhythm game's host
     {340, 113, Trigger, 59},    // back from the rhythm game
-    {350, 115, Talk, 82},
+    {350, 116, Talk, 82},       // the village house: the surprise
     {360, 129, Trigger, 63},    // the beach
     {370, 143, Trigger, 66},    // the ruins: the hand-over to map 404
     {380, 160, Trigger, 67},  // the white village, on arrival

@@ -11,6 +11,7 @@ enum class StoryGoalKind {
   Talk,     // talk to the villager of type `id`
   PickUp,   // walk into the story prop of gimmick type `id`
   Tile,     // walk onto tile (x, z), counted from 1
+  PushHome, // push every block of gimmick type `id` whose switch is off onto its own pedestal
 };
 
 struct StoryGoal {

@@ -89,13 +89,15 @@ def put(room, world, c, name):
 
 def place_push_blocks(rooms, world):
     """Blocks 1..8 at their start layout (columns 5, 7 .. 19 of depth 13,
-    block 8 at depth 12), their pedestals two depths nearer the viewer in the
-    reverse order."""
+    block 8 at depth 12), each block's pedestal two depths nearer the viewer
+    in its own column: a block pushed straight on lands on it. (Crossed over,
+    a block sliding along a depth next to blocks already home would hold the
+    player against two blocks at once, and a push needs one.)"""
     room = next((r for r in rooms if r.mp.id == PUSH_BLOCK_MAP), None)
     if room is None:
         raise world.RoomError("map %d: no push-block room" % PUSH_BLOCK_MAP)
     blocks = [(5 + 2 * n, 13) for n in range(7)] + [(19, 12)]
-    pedestals = [(19 - 2 * n, 10) for n in range(8)]
+    pedestals = [(x, z - 2) for x, z in blocks]
     lanes = [(x, z) for x in range(4, 21) for z in range(9, 15)]
     if not free(room, world, lanes):
         raise world.RoomError("map %d: the push-block floor is taken" % PUSH_BLOCK_MAP)
