@@ -2,7 +2,7 @@
 // cells (walking, a jump up, no jump too high, a drop, a spring), and a new
 // game from the title walked by it, with no route file, to the floor the
 // first villager's talk writes; the push blocks and a holed passage got
-// past; the saving bot at a save point on the way.
+// past; a flooded shaft swum up; the saving bot at a save point on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,6 +190,28 @@ TEST_F(RouteFinderRun, ThePushBlocksAndAPassageWithAHoleAreGotPast) {
     EXPECT_TRUE(mapReached);
     EXPECT_TRUE(switchesOn);
   }
+}
+
+// Under water the cells give no footing: from the floor of the castle's
+// flooded shaft (map 379, water to its top) the bot swims up, stroke after
+// stroke, to the opening at the top and on to map 380.
+TEST_F(RouteFinderRun, AFloodedShaftIsSwumUpToTheOpeningAtItsTop) {
+  PlayrunOptions o;
+  o.dataDir = sample_.string();
+  o.start = "map:379:4:70:8:760";
+  o.party = "0:99,1:99,2:99,3:99";
+  o.bots = {"decide", "attack", "guard", "route"};
+  o.frames = 1000;
+  std::vector<int> maps;
+  o.afterFrame = [&](int) {
+    if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
+  };
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  // Up and out at the top, never back down the hole at the bottom.
+  ASSERT_GE(maps.size(), 2u);
+  EXPECT_EQ(maps[1], 380);
+  EXPECT_EQ(std::find(maps.begin(), maps.end(), 378), maps.end());
 }
 
 // route-saving: on a map with a save point from the floor asked for on, the

@@ -27,6 +27,7 @@ struct Segment {
   std::vector<int> passes;  // maps the party must have been on
   int endMap;               // where the run ends (0: the title)
   int endEvent;             // the event running at the end (0: none)
+  bool easy = false;        // at the easy difficulty, as the whole-game run plays
 };
 
 void PrintTo(const Segment& s, std::ostream* os) { *os << s.name; }
@@ -63,14 +64,29 @@ const Segment kSegments[] = {
     // the shrine's parting on map 287.
     {"the reward and the parting", "map:283:51:8:4:640", "0:99,1:99,2:99,3:99", 6600, {650, 660},
      {283, 284, 286, 287}, 287, 0},
+    // The shrine's three cycles on map 11, then the way down through the
+    // lava caves (their flame jets, sentries and the shaft) to the castle's
+    // drop on map 333, whose hand-over to map 409 is running at the end.
+    {"the shrine and the lava caves", "map:11:12:5:2:740", "0:99,1:99,2:99,3:99", 31750, {750, 760},
+     {11, 324, 325, 326, 327, 328, 329, 330, 331, 332, 333}, 409, 0},
     // Down to the line of the castle's drop on map 333, its cut-scene, and
     // on to map 334.
     {"the drop into the castle", "map:333:8:2:26:750", "0:99,1:99,2:99,3:99", 1800, {760}, {333, 409},
      334, 0},
+    // Up the castle's floors from where the drop leaves the party, through the
+    // flooded tower of map 379 (swum up), to the first stage, whose scene is
+    // running at the end.
+    {"the castle's floors", "map:334:8:16:12:760", "0:99,1:99,2:99,3:99", 38000, {},
+     {334, 346, 362, 372, 375, 378, 379, 385, 391, 392}, 392, 116},
     // The three stages where one friend after another stays behind, each
     // reached from the stage before by the way on, up to the final battles.
     {"the three stages", "map:392:12:11:6:760", "0:99,1:99,2:99,3:99", 27300, {770, 780, 790},
      {393, 394, 395, 396, 397, 398}, 399, 119},
+    // The final battles of map 399 at the easy difficulty, by the hero alone
+    // at about the level a whole game brings him to (some 60,000 frames of
+    // the three forms), home to map 2, and on through the ending to the title.
+    {"the final battles to the title", "map:399:12:16:12:790", "0:30", 92000, {800, 810}, {399, 2, 1, 410},
+     0, 0, true},
     // The waking on map 2, the walk to the caller on map 1, the gathering,
     // the ending roll and the title.
     {"the waking to the title", "map:2:27:5:10:800", "0:99", 23000, {810}, {1, 410}, 0, 0},
@@ -90,7 +106,10 @@ TEST_P(LateStorySegment, TheRouteBotPlaysItToWhereTheStoryGoesOn) {
   bool partyOfTheStory = true;
   int progress = -1;
   o.afterFrame = [&](int frame) {
-    if (frame == 0) SetPartyByStory();  // the party a save there gives
+    if (frame == 0) {
+      SetPartyByStory();  // the party a save there gives
+      if (sc.easy) g_difficulty = 0;
+    }
     if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
     if (g_currentMap == 0) return;  // the title clears the story
     if (g_storyProgress != progress) {
@@ -99,8 +118,11 @@ TEST_P(LateStorySegment, TheRouteBotPlaysItToWhereTheStoryGoesOn) {
       if (!MembershipIsTheStorys()) partyOfTheStory = false;
     }
   };
+  const int difficulty = g_difficulty;
   std::string message;
-  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  const int ran = RunPlayrun(o, &message);
+  g_difficulty = difficulty;
+  ASSERT_EQ(ran, PlayrunFramesRan) << message;
   EXPECT_EQ(floors, sc.floors);
   EXPECT_TRUE(partyOfTheStory);
   for (int m : sc.passes) EXPECT_NE(std::find(maps.begin(), maps.end(), m), maps.end()) << "map " << m;

@@ -51,6 +51,8 @@ constexpr int kSavePointEvent = 18;   // the save point's talk
 constexpr int kSavePointType = 0;     // the villager type of a save point
 constexpr int kNoSavingFrom = 770;    // the save point refuses from this floor on
 constexpr int kSaveReachFrames = 1200;  // frames on a map spent getting to its save point
+constexpr double kSwimAbove = 16;     // pixels a target lies above the feet for the bot to swim up to it
+constexpr double kStrokeSlowed = -1;   // the rise a new stroke waits for (the game takes none faster)
 constexpr double kExitReach = 16;      // the touch box's: a doorway beyond the map's side is only touched
 constexpr int kSwitchCount = 8;        // the shared gimmick switches, one a push block
 constexpr int kPedestalVariant = 3, kFirstPedestal = 9;  // block 9 + n: push block n's pedestal
@@ -115,6 +117,9 @@ class RouteFinderBot : public PlayrunBot {
     ++mapFrames_;
     const Target target = ChooseTarget();
     if (target.kind == Target::None || target.kind == Target::Stay) return Release(0);
+    // Under water the cells give no footing to jump from: to a target above
+    // it swims up, stroke after stroke.
+    if (p->inWater != 0 && target.box.bottom < p->y + p->halfY - kSwimAbove) return Release(SwimUp(*p, target));
     RoutePlace here;
     if (!RoutePlaceUnder(p->x, p->y + p->halfY, p->z, &here)) {
       // Over a hole, held up on its rim by the body's edge: into the hole
@@ -551,6 +556,14 @@ class RouteFinderBot : public PlayrunBot {
           Toward(p, here.x * 32.0 + 16, p.z);
     const bool up = next.row != kRouteFallsOut && next.row < here.row;
     if (up || stuck_ >= kStuckFrames) b |= Jump(p);
+    return b;
+  }
+
+  // A stroke whenever the last one has slowed (a press, not a hold, so that
+  // each counts), heading for the middle of the target across.
+  int SwimUp(const C_kikuo& p, const Target& t) {
+    int b = Toward(p, (t.box.left + t.box.right) / 2, (t.box.nearZ + t.box.farZ) / 2);
+    if (p.speedY > kStrokeSlowed && !heldJump_) b |= Button(GameButton::Jump);
     return b;
   }
 

@@ -48,6 +48,10 @@ CATCHERS = {"nazogyo", "banau", "banam", "banas", "banah", "banat", "banab", "ba
             "banatk1", "fireworu", "monban", "monbanm", "sekigai"}
 CATCH_CLEARANCE = 8
 CLEARANCE = 3
+# The flame jets stand high on the wall and blow toward the near side, 200
+# pixels (nine levels): a way in under the flame, where the player leaps out
+# of a pit, counts from the flame's end.
+FLAME_LEVELS = {"fireworu": 9}
 
 # The block a block watcher stands in: it records when that block is gone.
 WATCHED_BLOCK = "0#1088"
@@ -74,8 +78,13 @@ def spot(room, world, name):
         raise world.RoomError("map %d: no open floor for %s" % (room.mp.id, name))
     points = arrivals(room, world)
 
+    flame = FLAME_LEVELS.get(name, 0)
+
     def clearance(c):
-        return min((abs(c[0] - a[0]) + abs(c[1] - a[1]) for a in points), default=99)
+        def along_z(a):
+            ahead = c[1] - a[1]
+            return max(ahead - flame, 0) if ahead >= 0 else -ahead
+        return min((abs(c[0] - a[0]) + along_z(a) for a in points), default=99)
 
     need = CATCH_CLEARANCE if name in CATCHERS else CLEARANCE
     clear = [c for c in cells if clearance(c) >= need]
