@@ -10,9 +10,13 @@
 // on the spot by the first draw of one of its cells. The decode goes row by
 // row, so a draw waits only for the rows of its own cell; a sheet the main
 // thread began is finished by a worker, and a worker hands a sheet a draw
-// waits for to the main thread. A file found damaged logs its line once and
-// its cells draw nothing from then on; damage the checksums cannot see (a
-// data stream that ends early) is only found when the decode reaches it.
+// waits for to the main thread. Where the file lists rows its data stream
+// restarts at (see PngRowStarts), a draw of a cell far down decodes from the
+// last restart above the cell instead of from the top; the pass from the top
+// then checks those rows against its own and leaves them as they are. A file
+// found damaged logs its line once and its cells draw nothing from then on;
+// damage the checksums cannot see (a data stream that ends early, row starts
+// that put other rows there) is only found when the decode reaches it.
 //
 // Decoded pixels are kept within a budget: a sheet that needs room evicts the
 // sheets drawn least recently, and their next draw decodes them again.
@@ -22,6 +26,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -95,6 +100,12 @@ struct Sheet {
   SheetPixels pixels;
   FileBytes file;
   std::unique_ptr<PngRowDecoder> decoder;
+  // The file's row starts, and which of their bands a draw has decoded
+  // ahead of the pass from the top. Written by the thread that has taken
+  // the sheet, under s_decodeMutex.
+  PngRowStarts rowStarts;
+  std::vector<char> bandDecoded;
+  bool rowStartsWrong = false;  // a restart did not decode: from the top only
 
   // Main thread only.
   unsigned long long lastDrawn = 0;
@@ -136,6 +147,8 @@ void FreePixels(Sheet& sheet) {
   sheet.pixels.Free();
   sheet.file.clear();
   sheet.decoder.reset();
+  sheet.rowStarts = PngRowStarts();
+  sheet.bandDecoded.clear();
   if (sheet.charged) s_chargedBytes -= sheet.Bytes();
   sheet.charged = false;
   if (sheet.decode != Decode::Broken) sheet.decode = Decode::None;
@@ -164,23 +177,104 @@ bool BeginDecode(Sheet& sheet, std::string& error) {
     error = "out of memory";
     return false;
   }
+  PngRowStarts rowStarts = ReadPngRowStarts(file.bytes());
   sheet.file = std::move(file);  // the decoder reads these bytes: moved, not copied
   sheet.decoder = std::move(decoder);
+  sheet.rowStarts = std::move(rowStarts);  // its spans point into the bytes, which stay put
+  sheet.bandDecoded.assign(sheet.rowStarts.starts.size(), 0);
   sheet.decode = Decode::Partial;
   return true;
+}
+
+// Under s_decodeMutex: no cell can have an image over the pixels yet.
+bool NothingDrawable(const Sheet& sheet) {
+  return sheet.rowsReady == 0 &&
+         std::none_of(sheet.bandDecoded.begin(), sheet.bandDecoded.end(), [](char b) { return b; });
+}
+
+// The band of row starts that holds row y (the rows from one start to the
+// next), or -1 for the rows above the first start.
+int BandOf(const Sheet& sheet, int y) {
+  const std::vector<RowStart>& starts = sheet.rowStarts.starts;
+  auto after = std::upper_bound(starts.begin(), starts.end(), y,
+                                [](int row, const RowStart& start) { return row < start.row; });
+  return static_cast<int>(after - starts.begin()) - 1;
+}
+
+int BandEnd(const Sheet& sheet, int band) {
+  const std::vector<RowStart>& starts = sheet.rowStarts.starts;
+  return static_cast<size_t>(band) + 1 < starts.size() ? starts[band + 1].row : sheet.height;
+}
+
+// Under s_decodeMutex: rows [top, bottom) are final and may be drawn.
+bool RowsFinal(const Sheet& sheet, int top, int bottom) {
+  if (bottom <= sheet.rowsReady) return true;
+  for (int band = BandOf(sheet, std::max(top, sheet.rowsReady)); band >= 0; ++band) {
+    if (!sheet.bandDecoded[band]) return false;
+    if (BandEnd(sheet, band) >= bottom) return true;
+  }
+  return false;
+}
+
+// On the main thread, which has taken the sheet: rows [top, bottom) decoded
+// from the row start above them, when there is one below the rows done from
+// the top (else the pass from the top is as near). False when there is none
+// or when the restart does not decode; then nothing is marked decoded.
+bool DecodeFromRowStart(Sheet& sheet, int top, int bottom) {
+  if (sheet.rowStartsWrong) return false;
+  int band = BandOf(sheet, std::max(top, sheet.rowsReady));
+  if (band < 0 || sheet.rowStarts.starts[band].row <= sheet.rowsReady) return false;
+  while (sheet.bandDecoded[band] && BandEnd(sheet, band) < bottom) ++band;
+  int last = band;
+  while (BandEnd(sheet, last) < bottom) ++last;
+  std::string error;
+  const RowStart& start = sheet.rowStarts.starts[band];
+  if (!DecodePngRowsFrom(sheet.rowStarts, start.streamOffset, sheet.width, start.row,
+                         BandEnd(sheet, last), sheet.pixels.data(), error)) {
+    LogLine("image " + sheet.path + ": row start " + std::to_string(start.row) + ": " + error +
+            "; decoded from the top");
+    sheet.rowStartsWrong = true;
+    return false;
+  }
+  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  for (int b = band; b <= last; ++b) sheet.bandDecoded[b] = 1;
+  return true;
+}
+
+// The next row of the pass from the top. A row a draw decoded from a row
+// start is decoded aside and must come out the same: a file whose row starts
+// put other rows there is damaged.
+bool DecodeNextRow(Sheet& sheet, PixelVector& aside, bool (*giveUp)(), std::string& error) {
+  const int y = sheet.decoder->rowsDone();
+  const int band = sheet.bandDecoded.empty() ? -1 : BandOf(sheet, y);
+  if (band < 0 || !sheet.bandDecoded[band])
+    return sheet.decoder->DecodeRows(sheet.pixels.data(), y + 1, giveUp, error);
+  if (giveUp && giveUp()) {
+    error = "abandoned";
+    return false;
+  }
+  aside.resize(static_cast<size_t>(sheet.width));
+  if (!sheet.decoder->DecodeRowTo(aside.data(), error)) return false;
+  const uint32_t* drawn = sheet.pixels.data() + static_cast<size_t>(sheet.width) * y;
+  if (std::memcmp(aside.data(), drawn, aside.size() * sizeof(uint32_t)) == 0) return true;
+  error = "row " + std::to_string(y) + " differs from its row start's";
+  return false;
 }
 
 // Decodes a sheet this thread has taken until upTo rows are ready, then
 // gives it back. A damaged file is logged and draws nothing from then on; a
 // decode given up leaves the sheet undecoded. A worker (onWorker) also gives
 // the sheet back as soon as a draw waits for it: the main thread goes on with
-// it, at its own priority, on the CPU kept for it.
-void DecodeTaken(Sheet& sheet, int upTo, bool (*giveUp)(), bool onWorker) {
+// it, at its own priority, on the CPU kept for it. The main thread passes the
+// top of the rows it draws (from, else -1), to decode them from a row start.
+void DecodeTaken(Sheet& sheet, int from, int upTo, bool (*giveUp)(), bool onWorker) {
   std::string error;
   bool ok = sheet.decoder || BeginDecode(sheet, error);
+  if (ok && from >= 0 && DecodeFromRowStart(sheet, from, upTo)) upTo = 0;
+  PixelVector aside;
   while (ok && sheet.decoder->rowsDone() < upTo) {
     int band = std::min(upTo, sheet.decoder->rowsDone() + kRowsPerReport);
-    ok = sheet.decoder->DecodeRows(sheet.pixels.data(), band, giveUp, error);
+    while (ok && sheet.decoder->rowsDone() < band) ok = DecodeNextRow(sheet, aside, giveUp, error);
     std::lock_guard<std::mutex> lock(s_decodeMutex);
     sheet.rowsReady = sheet.decoder->rowsDone();
     if (sheet.waiters > 0 && onWorker) break;
@@ -196,10 +290,10 @@ void DecodeTaken(Sheet& sheet, int upTo, bool (*giveUp)(), bool onWorker) {
     sheet.broken = true;
     sheet.decoder.reset();
     sheet.file.clear();
-    if (sheet.rowsReady == 0) FreePixels(sheet);
+    if (NothingDrawable(sheet)) FreePixels(sheet);
   } else if (abandoned) {
     // A plain picture stops between rows and goes on later from there.
-    if (sheet.rowsReady == 0) FreePixels(sheet);
+    if (NothingDrawable(sheet)) FreePixels(sheet);
   } else if (sheet.rowsReady == sheet.height) {
     sheet.decode = Decode::Whole;
     sheet.decoder.reset();
@@ -222,7 +316,7 @@ WorkerJob DecodeJob(const std::shared_ptr<Sheet>& sheet) {
             return;
           sheet->taken = true;
         }
-        DecodeTaken(*sheet, sheet->height, WorkersStopping, true);
+        DecodeTaken(*sheet, -1, sheet->height, WorkersStopping, true);
       },
       [sheet] {
         std::lock_guard<std::mutex> lock(s_decodeMutex);
@@ -280,15 +374,15 @@ bool MainThreadGivesUp() {
   return QuitRequested();
 }
 
-// On the main thread: true once the sheet's first `rows` rows are decoded.
+// On the main thread: true once the sheet's rows [top, rows) are decoded.
 // Decodes them here when no thread is on the sheet, waits for them when one
 // is. A closed window or a stop signal must end the game within a frame,
 // however long the sheet still takes: false then, and the cell is not drawn.
-bool RowsReady(const std::shared_ptr<Sheet>& sheet, int rows) {
+bool RowsReady(const std::shared_ptr<Sheet>& sheet, int top, int rows) {
   std::unique_lock<std::mutex> lock(s_decodeMutex);
   for (;;) {
     if (sheet->decode == Decode::Broken) return false;
-    if (sheet->rowsReady >= rows) return true;
+    if (RowsFinal(*sheet, top, rows)) return true;
     if (!sheet->taken) {
       sheet->taken = true;
       bool charge = !sheet->charged;
@@ -299,12 +393,12 @@ bool RowsReady(const std::shared_ptr<Sheet>& sheet, int rows) {
         s_chargedBytes += sheet->Bytes();
         sheet->charged = true;
       }
-      DecodeTaken(*sheet, rows, g_headless ? nullptr : MainThreadGivesUp, false);
+      DecodeTaken(*sheet, top, rows, g_headless ? nullptr : MainThreadGivesUp, false);
       lock.lock();
       // The rest of the sheet on a worker, before anything else it has to do.
       if (sheet->decode == Decode::Partial && !sheet->queued && !sheet->taken && UseWorkers())
         RunSoonOnWorkers({DecodeJob(sheet)});
-      if (sheet->rowsReady < rows) return false;  // given up, or found damaged
+      if (!RowsFinal(*sheet, top, rows)) return false;  // given up, or found damaged
       continue;
     }
     ++sheet->waiters;
@@ -389,7 +483,7 @@ pixman_image_t* CellImage(int handle, int* width, int* height) {
     return nullptr;
   }
   if (!cell.image) {
-      if (!RowsReady(cell.sheet, cell.y + cell.h)) return nullptr;
+    if (!RowsReady(cell.sheet, cell.y, cell.y + cell.h)) return nullptr;
     Sheet& sheet = *cell.sheet;
     uint32_t* first = sheet.pixels.data() + static_cast<size_t>(cell.y) * sheet.width + cell.x;
     cell.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, cell.w, cell.h, first, sheet.width * 4);
