@@ -81,6 +81,11 @@ class SheetPixels {
 
 enum class Decode { None, Partial, Whole, Broken };
 
+// A band of rows between two row starts: left to the pass from the top, held
+// by a draw decoding it from its row start (the pass stops before it), or
+// decoded by a draw (the pass checks it).
+enum class Band : unsigned char { Left, Held, Decoded };
+
 struct Sheet {
   std::string path;      // for the log
   std::string resolved;  // the file read
@@ -88,8 +93,9 @@ struct Sheet {
   size_t Bytes() const { return static_cast<size_t>(width) * height * sizeof(uint32_t); }
 
   // Under s_decodeMutex. Only the thread that has taken the sheet touches its
-  // decoder, its file bytes and the pixel rows from rowsReady on; the rows
-  // above rowsReady are final and may be drawn.
+  // decoder and the pixel rows from rowsReady on, but for the bands of row
+  // starts a draw holds; the rows above rowsReady and the decoded bands are
+  // final and may be drawn.
   Decode decode = Decode::None;
   std::atomic<bool> broken{false};  // decode is Broken: read by draws without the lock
   int rowsReady = 0;
@@ -98,13 +104,12 @@ struct Sheet {
   bool charged = false;  // its pixels count against the budget
   int waiters = 0;       // draws waiting for more rows
   SheetPixels pixels;
-  FileBytes file;
+  std::shared_ptr<const FileBytes> file;  // shared with a draw decoding from a row start
   std::unique_ptr<PngRowDecoder> decoder;
-  // The file's row starts, and which of their bands a draw has decoded
-  // ahead of the pass from the top. Written by the thread that has taken
-  // the sheet, under s_decodeMutex.
+  // The file's row starts (their spans point into file), and the state of
+  // each band from one start to the next.
   PngRowStarts rowStarts;
-  std::vector<char> bandDecoded;
+  std::vector<Band> bands;
   bool rowStartsWrong = false;  // a restart did not decode: from the top only
 
   // Main thread only.
@@ -131,11 +136,6 @@ std::mutex s_decodeMutex;
 std::condition_variable s_decodeDone;
 size_t s_chargedBytes = 0;  // under s_decodeMutex
 
-// Rows decoded between two reports to waiting draws: one, so that a worker
-// running at its lower priority on a busy machine hands a sheet a draw waits
-// for to the main thread after the row in hand.
-constexpr int kRowsPerReport = 1;
-
 bool UseWorkers() { return !g_headless || g_headlessWorkers; }
 
 // Under s_decodeMutex: the pixels, the file and the decoder given back, and
@@ -145,19 +145,19 @@ bool UseWorkers() { return !g_headless || g_headlessWorkers; }
 void FreePixels(Sheet& sheet) {
   sheet.rowsReady = 0;
   sheet.pixels.Free();
-  sheet.file.clear();
+  sheet.file.reset();
   sheet.decoder.reset();
   sheet.rowStarts = PngRowStarts();
-  sheet.bandDecoded.clear();
+  sheet.bands.clear();
   if (sheet.charged) s_chargedBytes -= sheet.Bytes();
   sheet.charged = false;
   if (sheet.decode != Decode::Broken) sheet.decode = Decode::None;
 }
 
-// The file read whole, its checksums checked, its header read and the pixel
-// pages made: the sheet becomes partly decoded with no rows yet.
-bool BeginDecode(Sheet& sheet, std::string& error) {
-  FileBytes file;
+// The file read whole, its checksums checked and its header read, by
+// BeginDecode, or by a draw beside the worker that is still reading it.
+bool ReadForDecode(const Sheet& sheet, FileBytes& file, std::unique_ptr<PngRowDecoder>& decoder,
+                   std::string& error) {
   if (!ReadWholeFile(sheet.resolved, file)) {
     error = "cannot open the file";
     return false;
@@ -166,30 +166,48 @@ bool BeginDecode(Sheet& sheet, std::string& error) {
     error = "not a PNG file or a damaged one";
     return false;
   }
-  auto decoder = std::make_unique<PngRowDecoder>();
+  decoder = std::make_unique<PngRowDecoder>();
   if (!decoder->Open(file.bytes(), true, error)) return false;
   if (decoder->width() != sheet.width || decoder->height() != sheet.height) {
     error = "size changed";
     return false;
   }
-  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  return true;
+}
+
+// Under s_decodeMutex: the read file and its decoder kept and the pixel pages
+// made; the sheet becomes partly decoded with no rows yet. True at once when
+// another thread has done so meanwhile.
+bool InstallDecode(Sheet& sheet, FileBytes& file, std::unique_ptr<PngRowDecoder>& decoder,
+                   std::string& error) {
+  if (sheet.decode == Decode::Partial) return true;
   if (!sheet.pixels.Allocate(static_cast<size_t>(sheet.width) * sheet.height)) {
     error = "out of memory";
     return false;
   }
   PngRowStarts rowStarts = ReadPngRowStarts(file.bytes());
-  sheet.file = std::move(file);  // the decoder reads these bytes: moved, not copied
+  // The decoder and the row starts point into these bytes: moved, not copied.
+  sheet.file = std::make_shared<const FileBytes>(std::move(file));
   sheet.decoder = std::move(decoder);
-  sheet.rowStarts = std::move(rowStarts);  // its spans point into the bytes, which stay put
-  sheet.bandDecoded.assign(sheet.rowStarts.starts.size(), 0);
+  sheet.rowStarts = std::move(rowStarts);
+  sheet.bands.assign(sheet.rowStarts.starts.size(), Band::Left);
   sheet.decode = Decode::Partial;
   return true;
 }
 
+// By the thread that has taken the sheet.
+bool BeginDecode(Sheet& sheet, std::string& error) {
+  FileBytes file;
+  std::unique_ptr<PngRowDecoder> decoder;
+  if (!ReadForDecode(sheet, file, decoder, error)) return false;
+  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  return InstallDecode(sheet, file, decoder, error);
+}
+
 // Under s_decodeMutex: no cell can have an image over the pixels yet.
 bool NothingDrawable(const Sheet& sheet) {
-  return sheet.rowsReady == 0 &&
-         std::none_of(sheet.bandDecoded.begin(), sheet.bandDecoded.end(), [](char b) { return b; });
+  auto left = [](Band b) { return b == Band::Left; };
+  return sheet.rowsReady == 0 && std::all_of(sheet.bands.begin(), sheet.bands.end(), left);
 }
 
 // The band of row starts that holds row y (the rows from one start to the
@@ -210,44 +228,60 @@ int BandEnd(const Sheet& sheet, int band) {
 bool RowsFinal(const Sheet& sheet, int top, int bottom) {
   if (bottom <= sheet.rowsReady) return true;
   for (int band = BandOf(sheet, std::max(top, sheet.rowsReady)); band >= 0; ++band) {
-    if (!sheet.bandDecoded[band]) return false;
+    if (sheet.bands[band] != Band::Decoded) return false;
     if (BandEnd(sheet, band) >= bottom) return true;
   }
   return false;
 }
 
-// On the main thread, which has taken the sheet: rows [top, bottom) decoded
-// from the row start above them, when there is one below the rows done from
-// the top (else the pass from the top is as near). False when there is none
-// or when the restart does not decode; then nothing is marked decoded.
+// On the main thread: rows [top, bottom) decoded from the row start above
+// them, when there is one below the row the pass from the top is on (else
+// that pass is as near). A worker may be on the pass meanwhile: the bands are
+// held, so it stops before them. False when there is no such start or when
+// the restart does not decode; then no band is marked decoded.
 bool DecodeFromRowStart(Sheet& sheet, int top, int bottom) {
-  if (sheet.rowStartsWrong) return false;
-  int band = BandOf(sheet, std::max(top, sheet.rowsReady));
-  if (band < 0 || sheet.rowStarts.starts[band].row <= sheet.rowsReady) return false;
-  while (sheet.bandDecoded[band] && BandEnd(sheet, band) < bottom) ++band;
-  int last = band;
-  while (BandEnd(sheet, last) < bottom) ++last;
+  std::shared_ptr<const FileBytes> file;
+  PngRowStarts layout;
+  std::vector<int> held;
+  int first = 0, last = 0;
+  uint32_t* pixels = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(s_decodeMutex);
+    if (sheet.rowStartsWrong || sheet.decode != Decode::Partial) return false;
+    int band = BandOf(sheet, std::max(top, sheet.rowsReady));
+    if (band < 0 || sheet.rowStarts.starts[band].row <= sheet.rowsReady) return false;
+    while (sheet.bands[band] == Band::Decoded && BandEnd(sheet, band) < bottom) ++band;
+    int end = band;
+    while (BandEnd(sheet, end) < bottom) ++end;
+    for (int b = band; b <= end; ++b)
+      if (sheet.bands[b] == Band::Left) sheet.bands[b] = Band::Held, held.push_back(b);
+    file = sheet.file;  // kept until the decode is done, whatever the pass does
+    layout = sheet.rowStarts;
+    pixels = sheet.pixels.data();
+    first = band;
+    last = BandEnd(sheet, end);
+  }
   std::string error;
-  const RowStart& start = sheet.rowStarts.starts[band];
-  if (!DecodePngRowsFrom(sheet.rowStarts, start.streamOffset, sheet.width, start.row,
-                         BandEnd(sheet, last), sheet.pixels.data(), error)) {
+  const RowStart& start = layout.starts[first];
+  const bool ok =
+      DecodePngRowsFrom(layout, start.streamOffset, sheet.width, start.row, last, pixels, error);
+  if (!ok)
     LogLine("image " + sheet.path + ": row start " + std::to_string(start.row) + ": " + error +
             "; decoded from the top");
-    sheet.rowStartsWrong = true;
-    return false;
-  }
   std::lock_guard<std::mutex> lock(s_decodeMutex);
-  for (int b = band; b <= last; ++b) sheet.bandDecoded[b] = 1;
-  return true;
+  for (int b : held) sheet.bands[b] = ok ? Band::Decoded : Band::Left;
+  if (!ok) sheet.rowStartsWrong = true;
+  s_decodeDone.notify_all();
+  return ok;
 }
 
-// The next row of the pass from the top. A row a draw decoded from a row
-// start is decoded aside and must come out the same: a file whose row starts
-// put other rows there is damaged.
-bool DecodeNextRow(Sheet& sheet, PixelVector& aside, bool (*giveUp)(), std::string& error) {
+// The next row of the pass from the top, whose band is in the state given. A
+// row a draw decoded from a row start is decoded aside and must come out the
+// same: a file whose row starts put other rows there is damaged.
+bool DecodeNextRow(Sheet& sheet, Band band, PixelVector& aside, bool (*giveUp)(),
+                   std::string& error) {
   const int y = sheet.decoder->rowsDone();
-  const int band = sheet.bandDecoded.empty() ? -1 : BandOf(sheet, y);
-  if (band < 0 || !sheet.bandDecoded[band])
+  if (band != Band::Decoded)
     return sheet.decoder->DecodeRows(sheet.pixels.data(), y + 1, giveUp, error);
   if (giveUp && giveUp()) {
     error = "abandoned";
@@ -265,16 +299,31 @@ bool DecodeNextRow(Sheet& sheet, PixelVector& aside, bool (*giveUp)(), std::stri
 // gives it back. A damaged file is logged and draws nothing from then on; a
 // decode given up leaves the sheet undecoded. A worker (onWorker) also gives
 // the sheet back as soon as a draw waits for it: the main thread goes on with
-// it, at its own priority, on the CPU kept for it. The main thread passes the
+// it, at its own priority, on the CPU kept for it; and it stops before a band
+// a draw holds (the draw queues the rest again). The main thread passes the
 // top of the rows it draws (from, else -1), to decode them from a row start.
 void DecodeTaken(Sheet& sheet, int from, int upTo, bool (*giveUp)(), bool onWorker) {
   std::string error;
-  bool ok = sheet.decoder || BeginDecode(sheet, error);
+  bool begun;
+  {
+    std::lock_guard<std::mutex> lock(s_decodeMutex);
+    begun = sheet.decode == Decode::Partial;  // a draw may begin it beside a worker
+  }
+  bool ok = begun || BeginDecode(sheet, error);
   if (ok && from >= 0 && DecodeFromRowStart(sheet, from, upTo)) upTo = 0;
   PixelVector aside;
+  // Row by row, each reported to waiting draws, so that a worker running at
+  // its lower priority on a busy machine hands a sheet a draw waits for to
+  // the main thread after the row in hand.
   while (ok && sheet.decoder->rowsDone() < upTo) {
-    int band = std::min(upTo, sheet.decoder->rowsDone() + kRowsPerReport);
-    while (ok && sheet.decoder->rowsDone() < band) ok = DecodeNextRow(sheet, aside, giveUp, error);
+    Band next;
+    {
+      std::lock_guard<std::mutex> lock(s_decodeMutex);
+      const int band = BandOf(sheet, sheet.decoder->rowsDone());
+      next = band >= 0 ? sheet.bands[band] : Band::Left;
+    }
+    if (next == Band::Held) break;
+    ok = DecodeNextRow(sheet, next, aside, giveUp, error);
     std::lock_guard<std::mutex> lock(s_decodeMutex);
     sheet.rowsReady = sheet.decoder->rowsDone();
     if (sheet.waiters > 0 && onWorker) break;
@@ -289,7 +338,7 @@ void DecodeTaken(Sheet& sheet, int from, int upTo, bool (*giveUp)(), bool onWork
     sheet.decode = Decode::Broken;
     sheet.broken = true;
     sheet.decoder.reset();
-    sheet.file.clear();
+    sheet.file.reset();
     if (NothingDrawable(sheet)) FreePixels(sheet);
   } else if (abandoned) {
     // A plain picture stops between rows and goes on later from there.
@@ -297,7 +346,7 @@ void DecodeTaken(Sheet& sheet, int from, int upTo, bool (*giveUp)(), bool onWork
   } else if (sheet.rowsReady == sheet.height) {
     sheet.decode = Decode::Whole;
     sheet.decoder.reset();
-    sheet.file.clear();
+    sheet.file.reset();
   }
   s_decodeDone.notify_all();
 }
@@ -380,6 +429,7 @@ bool MainThreadGivesUp() {
 // however long the sheet still takes: false then, and the cell is not drawn.
 bool RowsReady(const std::shared_ptr<Sheet>& sheet, int top, int rows) {
   std::unique_lock<std::mutex> lock(s_decodeMutex);
+  bool readBeside = false;
   for (;;) {
     if (sheet->decode == Decode::Broken) return false;
     if (RowsFinal(*sheet, top, rows)) return true;
@@ -399,6 +449,32 @@ bool RowsReady(const std::shared_ptr<Sheet>& sheet, int top, int rows) {
       if (sheet->decode == Decode::Partial && !sheet->queued && !sheet->taken && UseWorkers())
         RunSoonOnWorkers({DecodeJob(sheet)});
       if (!RowsFinal(*sheet, top, rows)) return false;  // given up, or found damaged
+      continue;
+    }
+    // A worker has it: the rows from the row start above them, beside the
+    // worker, rather than waiting for it (on a busy machine its lower
+    // priority lets it run seldom); the file too, if the worker is still
+    // reading it (a damaged one is left to the worker to log). The worker may
+    // have stopped before the bands held meanwhile: the rest goes back to the
+    // workers.
+    const bool reading = sheet->decode == Decode::None && !readBeside;
+    lock.unlock();
+    if (reading) {
+      readBeside = true;
+      FileBytes file;
+      std::unique_ptr<PngRowDecoder> decoder;
+      std::string error;
+      if (ReadForDecode(*sheet, file, decoder, error)) {
+        std::lock_guard<std::mutex> relock(s_decodeMutex);
+        if (sheet->taken && sheet->decode == Decode::None)
+          InstallDecode(*sheet, file, decoder, error);
+      }
+    }
+    const bool beside = DecodeFromRowStart(*sheet, top, rows);
+    lock.lock();
+    if (beside) {
+      if (sheet->decode == Decode::Partial && !sheet->queued && !sheet->taken && UseWorkers())
+        RunSoonOnWorkers({DecodeJob(sheet)});
       continue;
     }
     ++sheet->waiters;
