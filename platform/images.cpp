@@ -234,11 +234,11 @@ bool RowsFinal(const Sheet& sheet, int top, int bottom) {
   return false;
 }
 
-// On the main thread: rows [top, bottom) decoded from the row start above
-// them, when there is one below the row the pass from the top is on (else
-// that pass is as near). A worker may be on the pass meanwhile: the bands are
-// held, so it stops before them. False when there is no such start or when
-// the restart does not decode; then no band is marked decoded.
+// On the main thread: the bands of rows [top, bottom) below the one the pass
+// from the top is on decoded from their row starts, the first run of those
+// not decoded yet. A worker may be on the pass meanwhile: the bands are held,
+// so it stops before them. False when there is no such band or when the
+// restart does not decode; then no band is marked decoded.
 bool DecodeFromRowStart(Sheet& sheet, int top, int bottom) {
   std::shared_ptr<const FileBytes> file;
   PngRowStarts layout;
@@ -248,13 +248,16 @@ bool DecodeFromRowStart(Sheet& sheet, int top, int bottom) {
   {
     std::lock_guard<std::mutex> lock(s_decodeMutex);
     if (sheet.rowStartsWrong || sheet.decode != Decode::Partial) return false;
+    const std::vector<RowStart>& starts = sheet.rowStarts.starts;
+    const int count = static_cast<int>(starts.size());
     int band = BandOf(sheet, std::max(top, sheet.rowsReady));
-    if (band < 0 || sheet.rowStarts.starts[band].row <= sheet.rowsReady) return false;
-    while (sheet.bands[band] == Band::Decoded && BandEnd(sheet, band) < bottom) ++band;
+    if (band < 0 || starts[band].row <= sheet.rowsReady) ++band;  // the pass's own band
+    while (band < count && starts[band].row < bottom && sheet.bands[band] != Band::Left) ++band;
+    if (band >= count || starts[band].row >= bottom) return false;
     int end = band;
-    while (BandEnd(sheet, end) < bottom) ++end;
-    for (int b = band; b <= end; ++b)
-      if (sheet.bands[b] == Band::Left) sheet.bands[b] = Band::Held, held.push_back(b);
+    while (end + 1 < count && starts[end + 1].row < bottom && sheet.bands[end + 1] == Band::Left)
+      ++end;
+    for (int b = band; b <= end; ++b) sheet.bands[b] = Band::Held, held.push_back(b);
     file = sheet.file;  // kept until the decode is done, whatever the pass does
     layout = sheet.rowStarts;
     pixels = sheet.pixels.data();
@@ -310,7 +313,7 @@ void DecodeTaken(Sheet& sheet, int from, int upTo, bool (*giveUp)(), bool onWork
     begun = sheet.decode == Decode::Partial;  // a draw may begin it beside a worker
   }
   bool ok = begun || BeginDecode(sheet, error);
-  if (ok && from >= 0 && DecodeFromRowStart(sheet, from, upTo)) upTo = 0;
+  if (ok && from >= 0) DecodeFromRowStart(sheet, from, upTo);
   PixelVector aside;
   // Row by row, each reported to waiting draws, so that a worker running at
   // its lower priority on a busy machine hands a sheet a draw waits for to
@@ -319,6 +322,7 @@ void DecodeTaken(Sheet& sheet, int from, int upTo, bool (*giveUp)(), bool onWork
     Band next;
     {
       std::lock_guard<std::mutex> lock(s_decodeMutex);
+      if (from >= 0 && RowsFinal(sheet, from, upTo)) break;
       const int band = BandOf(sheet, sheet.decoder->rowsDone());
       next = band >= 0 ? sheet.bands[band] : Band::Left;
     }
