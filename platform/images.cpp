@@ -10,9 +10,13 @@
 // on the spot by the first draw of one of its cells. The decode goes row by
 // row, so a draw waits only for the rows of its own cell; a sheet the main
 // thread began is finished by a worker, and a worker hands a sheet a draw
-// waits for to the main thread. A file found damaged logs its line once and
-// its cells draw nothing from then on; damage the checksums cannot see (a
-// data stream that ends early) is only found when the decode reaches it.
+// waits for to the main thread. Where the file lists rows its data stream
+// restarts at (see PngRowStarts), a draw of a cell far down decodes from the
+// last restart above the cell instead of from the top; the pass from the top
+// then checks those rows against its own and leaves them as they are. A file
+// found damaged logs its line once and its cells draw nothing from then on;
+// damage the checksums cannot see (a data stream that ends early, row starts
+// that put other rows there) is only found when the decode reaches it.
 //
 // Decoded pixels are kept within a budget: a sheet that needs room evicts the
 // sheets drawn least recently, and their next draw decodes them again.
@@ -22,6 +26,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -76,6 +81,11 @@ class SheetPixels {
 
 enum class Decode { None, Partial, Whole, Broken };
 
+// A band of rows between two row starts: left to the pass from the top, held
+// by a draw decoding it from its row start (the pass stops before it), or
+// decoded by a draw (the pass checks it).
+enum class Band : unsigned char { Left, Held, Decoded };
+
 struct Sheet {
   std::string path;      // for the log
   std::string resolved;  // the file read
@@ -83,8 +93,9 @@ struct Sheet {
   size_t Bytes() const { return static_cast<size_t>(width) * height * sizeof(uint32_t); }
 
   // Under s_decodeMutex. Only the thread that has taken the sheet touches its
-  // decoder, its file bytes and the pixel rows from rowsReady on; the rows
-  // above rowsReady are final and may be drawn.
+  // decoder and the pixel rows from rowsReady on, but for the bands of row
+  // starts a draw holds; the rows above rowsReady and the decoded bands are
+  // final and may be drawn.
   Decode decode = Decode::None;
   std::atomic<bool> broken{false};  // decode is Broken: read by draws without the lock
   int rowsReady = 0;
@@ -93,8 +104,13 @@ struct Sheet {
   bool charged = false;  // its pixels count against the budget
   int waiters = 0;       // draws waiting for more rows
   SheetPixels pixels;
-  FileBytes file;
+  std::shared_ptr<const FileBytes> file;  // shared with a draw decoding from a row start
   std::unique_ptr<PngRowDecoder> decoder;
+  // The file's row starts (their spans point into file), and the state of
+  // each band from one start to the next.
+  PngRowStarts rowStarts;
+  std::vector<Band> bands;
+  bool rowStartsWrong = false;  // a restart did not decode: from the top only
 
   // Main thread only.
   unsigned long long lastDrawn = 0;
@@ -120,11 +136,6 @@ std::mutex s_decodeMutex;
 std::condition_variable s_decodeDone;
 size_t s_chargedBytes = 0;  // under s_decodeMutex
 
-// Rows decoded between two reports to waiting draws: one, so that a worker
-// running at its lower priority on a busy machine hands a sheet a draw waits
-// for to the main thread after the row in hand.
-constexpr int kRowsPerReport = 1;
-
 bool UseWorkers() { return !g_headless || g_headlessWorkers; }
 
 // Under s_decodeMutex: the pixels, the file and the decoder given back, and
@@ -134,17 +145,19 @@ bool UseWorkers() { return !g_headless || g_headlessWorkers; }
 void FreePixels(Sheet& sheet) {
   sheet.rowsReady = 0;
   sheet.pixels.Free();
-  sheet.file.clear();
+  sheet.file.reset();
   sheet.decoder.reset();
+  sheet.rowStarts = PngRowStarts();
+  sheet.bands.clear();
   if (sheet.charged) s_chargedBytes -= sheet.Bytes();
   sheet.charged = false;
   if (sheet.decode != Decode::Broken) sheet.decode = Decode::None;
 }
 
-// The file read whole, its checksums checked, its header read and the pixel
-// pages made: the sheet becomes partly decoded with no rows yet.
-bool BeginDecode(Sheet& sheet, std::string& error) {
-  FileBytes file;
+// The file read whole, its checksums checked and its header read, by
+// BeginDecode, or by a draw beside the worker that is still reading it.
+bool ReadForDecode(const Sheet& sheet, FileBytes& file, std::unique_ptr<PngRowDecoder>& decoder,
+                   std::string& error) {
   if (!ReadWholeFile(sheet.resolved, file)) {
     error = "cannot open the file";
     return false;
@@ -153,34 +166,168 @@ bool BeginDecode(Sheet& sheet, std::string& error) {
     error = "not a PNG file or a damaged one";
     return false;
   }
-  auto decoder = std::make_unique<PngRowDecoder>();
+  decoder = std::make_unique<PngRowDecoder>();
   if (!decoder->Open(file.bytes(), true, error)) return false;
   if (decoder->width() != sheet.width || decoder->height() != sheet.height) {
     error = "size changed";
     return false;
   }
-  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  return true;
+}
+
+// Under s_decodeMutex: the read file and its decoder kept and the pixel pages
+// made; the sheet becomes partly decoded with no rows yet. True at once when
+// another thread has done so meanwhile.
+bool InstallDecode(Sheet& sheet, FileBytes& file, std::unique_ptr<PngRowDecoder>& decoder,
+                   std::string& error) {
+  if (sheet.decode == Decode::Partial) return true;
   if (!sheet.pixels.Allocate(static_cast<size_t>(sheet.width) * sheet.height)) {
     error = "out of memory";
     return false;
   }
-  sheet.file = std::move(file);  // the decoder reads these bytes: moved, not copied
+  PngRowStarts rowStarts = ReadPngRowStarts(file.bytes());
+  // The decoder and the row starts point into these bytes: moved, not copied.
+  sheet.file = std::make_shared<const FileBytes>(std::move(file));
   sheet.decoder = std::move(decoder);
+  sheet.rowStarts = std::move(rowStarts);
+  sheet.bands.assign(sheet.rowStarts.starts.size(), Band::Left);
   sheet.decode = Decode::Partial;
   return true;
+}
+
+// By the thread that has taken the sheet.
+bool BeginDecode(Sheet& sheet, std::string& error) {
+  FileBytes file;
+  std::unique_ptr<PngRowDecoder> decoder;
+  if (!ReadForDecode(sheet, file, decoder, error)) return false;
+  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  return InstallDecode(sheet, file, decoder, error);
+}
+
+// Under s_decodeMutex: no cell can have an image over the pixels yet.
+bool NothingDrawable(const Sheet& sheet) {
+  auto left = [](Band b) { return b == Band::Left; };
+  return sheet.rowsReady == 0 && std::all_of(sheet.bands.begin(), sheet.bands.end(), left);
+}
+
+// The band of row starts that holds row y (the rows from one start to the
+// next), or -1 for the rows above the first start.
+int BandOf(const Sheet& sheet, int y) {
+  const std::vector<RowStart>& starts = sheet.rowStarts.starts;
+  auto after = std::upper_bound(starts.begin(), starts.end(), y,
+                                [](int row, const RowStart& start) { return row < start.row; });
+  return static_cast<int>(after - starts.begin()) - 1;
+}
+
+int BandEnd(const Sheet& sheet, int band) {
+  const std::vector<RowStart>& starts = sheet.rowStarts.starts;
+  return static_cast<size_t>(band) + 1 < starts.size() ? starts[band + 1].row : sheet.height;
+}
+
+// Under s_decodeMutex: rows [top, bottom) are final and may be drawn.
+bool RowsFinal(const Sheet& sheet, int top, int bottom) {
+  if (bottom <= sheet.rowsReady) return true;
+  for (int band = BandOf(sheet, std::max(top, sheet.rowsReady)); band >= 0; ++band) {
+    if (sheet.bands[band] != Band::Decoded) return false;
+    if (BandEnd(sheet, band) >= bottom) return true;
+  }
+  return false;
+}
+
+// On the main thread: the bands of rows [top, bottom) below the one the pass
+// from the top is on decoded from their row starts, the first run of those
+// not decoded yet. A worker may be on the pass meanwhile: the bands are held,
+// so it stops before them. False when there is no such band or when the
+// restart does not decode; then no band is marked decoded.
+bool DecodeFromRowStart(Sheet& sheet, int top, int bottom) {
+  std::shared_ptr<const FileBytes> file;
+  PngRowStarts layout;
+  std::vector<int> held;
+  int first = 0, last = 0;
+  uint32_t* pixels = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(s_decodeMutex);
+    if (sheet.rowStartsWrong || sheet.decode != Decode::Partial) return false;
+    const std::vector<RowStart>& starts = sheet.rowStarts.starts;
+    const int count = static_cast<int>(starts.size());
+    int band = BandOf(sheet, std::max(top, sheet.rowsReady));
+    if (band < 0 || starts[band].row <= sheet.rowsReady) ++band;  // the pass's own band
+    while (band < count && starts[band].row < bottom && sheet.bands[band] != Band::Left) ++band;
+    if (band >= count || starts[band].row >= bottom) return false;
+    int end = band;
+    while (end + 1 < count && starts[end + 1].row < bottom && sheet.bands[end + 1] == Band::Left)
+      ++end;
+    for (int b = band; b <= end; ++b) sheet.bands[b] = Band::Held, held.push_back(b);
+    file = sheet.file;  // kept until the decode is done, whatever the pass does
+    layout = sheet.rowStarts;
+    pixels = sheet.pixels.data();
+    first = band;
+    last = BandEnd(sheet, end);
+  }
+  std::string error;
+  const RowStart& start = layout.starts[first];
+  const bool ok =
+      DecodePngRowsFrom(layout, start.streamOffset, sheet.width, start.row, last, pixels, error);
+  if (!ok)
+    LogLine("image " + sheet.path + ": row start " + std::to_string(start.row) + ": " + error +
+            "; decoded from the top");
+  std::lock_guard<std::mutex> lock(s_decodeMutex);
+  for (int b : held) sheet.bands[b] = ok ? Band::Decoded : Band::Left;
+  if (!ok) sheet.rowStartsWrong = true;
+  s_decodeDone.notify_all();
+  return ok;
+}
+
+// The next row of the pass from the top, whose band is in the state given. A
+// row a draw decoded from a row start is decoded aside and must come out the
+// same: a file whose row starts put other rows there is damaged.
+bool DecodeNextRow(Sheet& sheet, Band band, PixelVector& aside, bool (*giveUp)(),
+                   std::string& error) {
+  const int y = sheet.decoder->rowsDone();
+  if (band != Band::Decoded)
+    return sheet.decoder->DecodeRows(sheet.pixels.data(), y + 1, giveUp, error);
+  if (giveUp && giveUp()) {
+    error = "abandoned";
+    return false;
+  }
+  aside.resize(static_cast<size_t>(sheet.width));
+  if (!sheet.decoder->DecodeRowTo(aside.data(), error)) return false;
+  const uint32_t* drawn = sheet.pixels.data() + static_cast<size_t>(sheet.width) * y;
+  if (std::memcmp(aside.data(), drawn, aside.size() * sizeof(uint32_t)) == 0) return true;
+  error = "row " + std::to_string(y) + " differs from its row start's";
+  return false;
 }
 
 // Decodes a sheet this thread has taken until upTo rows are ready, then
 // gives it back. A damaged file is logged and draws nothing from then on; a
 // decode given up leaves the sheet undecoded. A worker (onWorker) also gives
 // the sheet back as soon as a draw waits for it: the main thread goes on with
-// it, at its own priority, on the CPU kept for it.
-void DecodeTaken(Sheet& sheet, int upTo, bool (*giveUp)(), bool onWorker) {
+// it, at its own priority, on the CPU kept for it; and it stops before a band
+// a draw holds (the draw queues the rest again). The main thread passes the
+// top of the rows it draws (from, else -1), to decode them from a row start.
+void DecodeTaken(Sheet& sheet, int from, int upTo, bool (*giveUp)(), bool onWorker) {
   std::string error;
-  bool ok = sheet.decoder || BeginDecode(sheet, error);
+  bool begun;
+  {
+    std::lock_guard<std::mutex> lock(s_decodeMutex);
+    begun = sheet.decode == Decode::Partial;  // a draw may begin it beside a worker
+  }
+  bool ok = begun || BeginDecode(sheet, error);
+  if (ok && from >= 0) DecodeFromRowStart(sheet, from, upTo);
+  PixelVector aside;
+  // Row by row, each reported to waiting draws, so that a worker running at
+  // its lower priority on a busy machine hands a sheet a draw waits for to
+  // the main thread after the row in hand.
   while (ok && sheet.decoder->rowsDone() < upTo) {
-    int band = std::min(upTo, sheet.decoder->rowsDone() + kRowsPerReport);
-    ok = sheet.decoder->DecodeRows(sheet.pixels.data(), band, giveUp, error);
+    Band next;
+    {
+      std::lock_guard<std::mutex> lock(s_decodeMutex);
+      if (from >= 0 && RowsFinal(sheet, from, upTo)) break;
+      const int band = BandOf(sheet, sheet.decoder->rowsDone());
+      next = band >= 0 ? sheet.bands[band] : Band::Left;
+    }
+    if (next == Band::Held) break;
+    ok = DecodeNextRow(sheet, next, aside, giveUp, error);
     std::lock_guard<std::mutex> lock(s_decodeMutex);
     sheet.rowsReady = sheet.decoder->rowsDone();
     if (sheet.waiters > 0 && onWorker) break;
@@ -195,15 +342,15 @@ void DecodeTaken(Sheet& sheet, int upTo, bool (*giveUp)(), bool onWorker) {
     sheet.decode = Decode::Broken;
     sheet.broken = true;
     sheet.decoder.reset();
-    sheet.file.clear();
-    if (sheet.rowsReady == 0) FreePixels(sheet);
+    sheet.file.reset();
+    if (NothingDrawable(sheet)) FreePixels(sheet);
   } else if (abandoned) {
     // A plain picture stops between rows and goes on later from there.
-    if (sheet.rowsReady == 0) FreePixels(sheet);
+    if (NothingDrawable(sheet)) FreePixels(sheet);
   } else if (sheet.rowsReady == sheet.height) {
     sheet.decode = Decode::Whole;
     sheet.decoder.reset();
-    sheet.file.clear();
+    sheet.file.reset();
   }
   s_decodeDone.notify_all();
 }
@@ -222,7 +369,7 @@ WorkerJob DecodeJob(const std::shared_ptr<Sheet>& sheet) {
             return;
           sheet->taken = true;
         }
-        DecodeTaken(*sheet, sheet->height, WorkersStopping, true);
+        DecodeTaken(*sheet, -1, sheet->height, WorkersStopping, true);
       },
       [sheet] {
         std::lock_guard<std::mutex> lock(s_decodeMutex);
@@ -280,15 +427,16 @@ bool MainThreadGivesUp() {
   return QuitRequested();
 }
 
-// On the main thread: true once the sheet's first `rows` rows are decoded.
+// On the main thread: true once the sheet's rows [top, rows) are decoded.
 // Decodes them here when no thread is on the sheet, waits for them when one
 // is. A closed window or a stop signal must end the game within a frame,
 // however long the sheet still takes: false then, and the cell is not drawn.
-bool RowsReady(const std::shared_ptr<Sheet>& sheet, int rows) {
+bool RowsReady(const std::shared_ptr<Sheet>& sheet, int top, int rows) {
   std::unique_lock<std::mutex> lock(s_decodeMutex);
+  bool readBeside = false;
   for (;;) {
     if (sheet->decode == Decode::Broken) return false;
-    if (sheet->rowsReady >= rows) return true;
+    if (RowsFinal(*sheet, top, rows)) return true;
     if (!sheet->taken) {
       sheet->taken = true;
       bool charge = !sheet->charged;
@@ -299,12 +447,38 @@ bool RowsReady(const std::shared_ptr<Sheet>& sheet, int rows) {
         s_chargedBytes += sheet->Bytes();
         sheet->charged = true;
       }
-      DecodeTaken(*sheet, rows, g_headless ? nullptr : MainThreadGivesUp, false);
+      DecodeTaken(*sheet, top, rows, g_headless ? nullptr : MainThreadGivesUp, false);
       lock.lock();
       // The rest of the sheet on a worker, before anything else it has to do.
       if (sheet->decode == Decode::Partial && !sheet->queued && !sheet->taken && UseWorkers())
         RunSoonOnWorkers({DecodeJob(sheet)});
-      if (sheet->rowsReady < rows) return false;  // given up, or found damaged
+      if (!RowsFinal(*sheet, top, rows)) return false;  // given up, or found damaged
+      continue;
+    }
+    // A worker has it: the rows from the row start above them, beside the
+    // worker, rather than waiting for it (on a busy machine its lower
+    // priority lets it run seldom); the file too, if the worker is still
+    // reading it (a damaged one is left to the worker to log). The worker may
+    // have stopped before the bands held meanwhile: the rest goes back to the
+    // workers.
+    const bool reading = sheet->decode == Decode::None && !readBeside;
+    lock.unlock();
+    if (reading) {
+      readBeside = true;
+      FileBytes file;
+      std::unique_ptr<PngRowDecoder> decoder;
+      std::string error;
+      if (ReadForDecode(*sheet, file, decoder, error)) {
+        std::lock_guard<std::mutex> relock(s_decodeMutex);
+        if (sheet->taken && sheet->decode == Decode::None)
+          InstallDecode(*sheet, file, decoder, error);
+      }
+    }
+    const bool beside = DecodeFromRowStart(*sheet, top, rows);
+    lock.lock();
+    if (beside) {
+      if (sheet->decode == Decode::Partial && !sheet->queued && !sheet->taken && UseWorkers())
+        RunSoonOnWorkers({DecodeJob(sheet)});
       continue;
     }
     ++sheet->waiters;
@@ -389,7 +563,7 @@ pixman_image_t* CellImage(int handle, int* width, int* height) {
     return nullptr;
   }
   if (!cell.image) {
-      if (!RowsReady(cell.sheet, cell.y + cell.h)) return nullptr;
+    if (!RowsReady(cell.sheet, cell.y, cell.y + cell.h)) return nullptr;
     Sheet& sheet = *cell.sheet;
     uint32_t* first = sheet.pixels.data() + static_cast<size_t>(cell.y) * sheet.width + cell.x;
     cell.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, cell.w, cell.h, first, sheet.width * 4);

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <csetjmp>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
@@ -205,6 +206,156 @@ bool PngRowDecoder::DecodeRows(uint32_t* pixels, int upTo, bool (*giveUp)(), std
   }
   if (rowsDone_ == height_) png_read_end(png_, nullptr);
   return true;
+}
+
+bool PngRowDecoder::DecodeRowTo(uint32_t* row, std::string& error) {
+  if (!png_ || spent_ || interlaced_ || rowsDone_ >= height_) {
+    error = errorText_[0] ? errorText_ : "no row to decode";
+    return false;
+  }
+  reader_.giveUp = nullptr;
+  if (setjmp(png_jmpbuf(png_))) return Fail(error);
+  png_read_row(png_, reinterpret_cast<png_bytep>(row), nullptr);
+  Premultiply(row, static_cast<size_t>(width_));
+  if (++rowsDone_ == height_) png_read_end(png_, nullptr);
+  return true;
+}
+
+namespace {
+uint32_t BigEndian32(const unsigned char* p) {
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Undoes a row's filter in place (4 bytes a pixel); prev is the row above
+// after its own filter was undone.
+bool Unfilter(int filter, unsigned char* row, const unsigned char* prev, size_t bytes) {
+  constexpr size_t kPixel = 4;
+  switch (filter) {
+    case 0:
+      return true;
+    case 1:
+      for (size_t i = kPixel; i < bytes; ++i)
+        row[i] = static_cast<unsigned char>(row[i] + row[i - kPixel]);
+      return true;
+    case 2:
+      for (size_t i = 0; i < bytes; ++i) row[i] = static_cast<unsigned char>(row[i] + prev[i]);
+      return true;
+    case 3:
+      for (size_t i = 0; i < bytes; ++i) {
+        const unsigned left = i >= kPixel ? row[i - kPixel] : 0;
+        row[i] = static_cast<unsigned char>(row[i] + ((left + prev[i]) >> 1));
+      }
+      return true;
+    case 4:
+      for (size_t i = 0; i < bytes; ++i) {
+        const int a = i >= kPixel ? row[i - kPixel] : 0, b = prev[i];
+        const int c = i >= kPixel ? prev[i - kPixel] : 0;
+        const int pa = std::abs(b - c), pb = std::abs(a - c), pc = std::abs(a + b - 2 * c);
+        const int predictor = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+        row[i] = static_cast<unsigned char>(row[i] + predictor);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
+PngRowStarts ReadPngRowStarts(std::span<const unsigned char> file) {
+  PngRowStarts layout;
+  // Signature, then IHDR: 8-bit depth, RGBA, not interlaced.
+  if (file.size() < 33 || file[24] != 8 || file[25] != 6 || file[28] != 0) return layout;
+  const uint32_t height = BigEndian32(file.data() + 20);
+  std::span<const unsigned char> index;
+  size_t streamSize = 0;
+  for (size_t at = 8; at + 12 <= file.size();) {
+    const uint32_t length = BigEndian32(file.data() + at);
+    if (length > file.size() - at - 12) return {};
+    const unsigned char* type = file.data() + at + 4;
+    std::span<const unsigned char> payload(type + 4, length);
+    if (std::memcmp(type, "IDAT", 4) == 0) {
+      layout.data.push_back(payload);
+      streamSize += length;
+    } else if (std::memcmp(type, kRowStartsChunk, 4) == 0) {
+      index = payload;
+    }
+    at += 12 + length;
+  }
+  if (index.empty() || index.size() % 8 != 0 || index.size() / 8 >= height) return {};
+  for (size_t i = 0; i < index.size(); i += 8) {
+    const RowStart start{static_cast<int>(BigEndian32(index.data() + i)),
+                         BigEndian32(index.data() + i + 4)};
+    const bool rising =
+        layout.starts.empty() || (start.row > layout.starts.back().row &&
+                                  start.streamOffset > layout.starts.back().streamOffset);
+    if (start.row <= 0 || static_cast<uint32_t>(start.row) >= height || start.streamOffset == 0 ||
+        start.streamOffset >= streamSize || !rising)
+      return {};
+    layout.starts.push_back(start);
+  }
+  return layout;
+}
+
+bool DecodePngRowsFrom(const PngRowStarts& layout, size_t streamOffset, int width, int first,
+                       int last, uint32_t* pixels, std::string& error) {
+  if (width <= 0 || first < 0 || last <= first) return true;
+  const size_t bytes = static_cast<size_t>(width) * 4;
+  // The filter byte, then the row; the row above is kept for the filters
+  // that read it (the first row's filter must not).
+  std::vector<unsigned char> rows(2 * (bytes + 1), 0);
+  unsigned char* row = rows.data();
+  unsigned char* prev = rows.data() + bytes + 1;
+  z_stream z{};
+  if (inflateInit2(&z, -MAX_WBITS) != Z_OK) {
+    error = "out of memory";
+    return false;
+  }
+  size_t part = 0, skip = streamOffset;
+  while (part < layout.data.size() && skip >= layout.data[part].size())
+    skip -= layout.data[part++].size();
+  bool ok = true;
+  for (int y = first; ok && y < last; ++y) {
+    z.next_out = row;
+    z.avail_out = static_cast<uInt>(bytes + 1);
+    while (ok && z.avail_out > 0) {
+      if (z.avail_in == 0) {
+        if (part >= layout.data.size()) {
+          error = "the data stream ends early";
+          ok = false;
+          break;
+        }
+        z.next_in = const_cast<Bytef*>(layout.data[part].data() + skip);
+        z.avail_in = static_cast<uInt>(layout.data[part].size() - skip);
+        skip = 0;
+        ++part;
+      }
+      const int status = inflate(&z, Z_NO_FLUSH);
+      if (status == Z_STREAM_END && z.avail_out > 0) {
+        error = "the data stream ends early";
+        ok = false;
+      } else if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
+        error = z.msg ? z.msg : "damaged data stream";
+        ok = false;
+      }
+    }
+    if (!ok) break;
+    if (y == first && row[0] > 1) {
+      error = "the row start needs the row above";
+      ok = false;
+    } else if (!Unfilter(row[0], row + 1, prev + 1, bytes)) {
+      error = "unknown filter";
+      ok = false;
+    } else {
+      uint32_t* out = pixels + static_cast<size_t>(width) * y;
+      const unsigned char* in = row + 1;
+      for (int x = 0; x < width; ++x, in += 4)
+        out[x] = (uint32_t(in[3]) << 24) | (uint32_t(in[0]) << 16) | (uint32_t(in[1]) << 8) | in[2];
+      Premultiply(out, static_cast<size_t>(width));
+      std::swap(row, prev);
+    }
+  }
+  inflateEnd(&z);
+  return ok;
 }
 
 bool DecodePng(std::span<const unsigned char> file, int* width, int* height,

@@ -80,6 +80,10 @@ class PngRowDecoder {
   // rows done, except in an interlaced picture, whose decoder it spends.
   bool DecodeRows(uint32_t* pixels, int upTo, bool (*giveUp)(), std::string& error);
 
+  // Decodes the next row of a picture that is not interlaced into row
+  // (width words), wherever that lies.
+  bool DecodeRowTo(uint32_t* row, std::string& error);
+
   struct Reader {
     const unsigned char* data = nullptr;
     size_t size = 0, pos = 0;
@@ -95,6 +99,36 @@ class PngRowDecoder {
   int width_ = 0, height_ = 0, rowsDone_ = 0;
   bool interlaced_ = false, spent_ = false;
 };
+
+// Rows where a picture's data stream can be entered part-way. Our own
+// encoder (tools/png_encode.cpp) restarts the compressed stream every few
+// rows, with nothing referring back past the restart and the row there
+// filtered without the row above, and lists those rows in a private chunk;
+// a draw that needs only a sheet's bottom cells then decodes their rows
+// alone instead of inflating everything above them. The chunk is ancillary,
+// private and unsafe to copy, so a painting program that changes the pixels
+// drops it. Big-endian (row, offset into the concatenated IDAT data) pairs,
+// both strictly increasing.
+inline constexpr char kRowStartsChunk[5] = "rwST";
+struct RowStart {
+  int row = 0;
+  size_t streamOffset = 0;
+};
+struct PngRowStarts {
+  std::vector<RowStart> starts;  // empty: the picture is read from the top only
+  std::vector<std::span<const unsigned char>> data;  // the IDAT payloads, in order
+};
+// The row starts of an 8-bit RGBA picture that is not interlaced; none when
+// the chunk is missing or does not fit the picture. The file must have passed
+// CheckPngChunks; the spans point into it.
+PngRowStarts ReadPngRowStarts(std::span<const unsigned char> file);
+
+// Decodes rows [first, last) of an 8-bit RGBA picture of the given width
+// from the row start at streamOffset, whose row is first, into pixels (the
+// whole picture's, as PngRowDecoder writes them). False, with the reason,
+// when the stream does not restart there as the chunk says.
+bool DecodePngRowsFrom(const PngRowStarts& layout, size_t streamOffset, int width, int first,
+                       int last, uint32_t* pixels, std::string& error);
 
 // The whole picture in one go (see PngRowDecoder). On failure error holds the
 // reason.

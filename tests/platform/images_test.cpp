@@ -1,5 +1,8 @@
 // Loading PNG sheets of every kind into cell handles.
+#include <zlib.h>
+
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -7,6 +10,7 @@
 #include "platform/platform_internal.h"
 #include "platform/workers.h"
 #include "platform_fixture.h"
+#include "tools/png_encode.h"
 
 namespace {
 
@@ -180,6 +184,186 @@ void WriteBytes(const char* name, const std::vector<unsigned char>& bytes) {
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Straight 0xAARRGGBB pixels as a canvas of the sample-data encoder, whose
+// thorough pictures restart their data stream every 32 rows.
+Canvas CanvasOf(int w, int h, const std::vector<uint32_t>& argb) {
+  Canvas canvas(w, h);
+  for (size_t i = 0; i < argb.size(); ++i) {
+    const uint32_t p = argb[i];
+    const uint8_t rgba[4] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
+    std::memcpy(&canvas.pixels[i * 4], rgba, 4);
+  }
+  return canvas;
+}
+
+// Smooth runs and noise, some of it see-through, so that a thorough encode
+// picks every one of the five row filters somewhere.
+std::vector<uint32_t> MixedPixels(int w, int h) {
+  std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+  uint32_t noise = 12345;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      noise = noise * 1103515245u + 12345u;
+      const uint32_t alpha = y % 3 == 0 ? 255 : (x * 9 + y * 5) & 0xFF;
+      uint32_t p =
+          (alpha << 24) | ((x * 3 + y) & 0xFF) << 16 | ((y * 2) & 0xFF) << 8 | ((x + y) & 0xFF);
+      if ((y / 8) % 4 == 1) p = (alpha << 24) | ((noise >> 8) & 0xFFFFFF);
+      if ((y / 8) % 4 == 2) p = 0xFF000000u | ((x * x + y * 7) & 0xFF) << 16 | ((x * y) & 0xFF);
+      if ((y / 8) % 4 == 3) {
+        // Each channel the mean of the pixel to the left and the one above.
+        const uint32_t left = x > 0 ? px[static_cast<size_t>(y) * w + x - 1] : 0;
+        const uint32_t above = px[static_cast<size_t>(y - 1) * w + x];
+        p = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+          p |= ((((left >> shift) & 0xFF) + ((above >> shift) & 0xFF)) / 2) << shift;
+      }
+      px[static_cast<size_t>(y) * w + x] = p;
+    }
+  return px;
+}
+
+TEST(PngDecode, EachRowStartDecodesTheRowsThePassFromTheTopGives) {
+  constexpr int kW = 40, kH = 128;
+  const std::vector<uint8_t> bytes = EncodePng(CanvasOf(kW, kH, MixedPixels(kW, kH)), true);
+  std::span<const unsigned char> file(bytes.data(), bytes.size());
+  int w = 0, h = 0;
+  platform_detail::PixelVector whole;
+  std::string error;
+  ASSERT_TRUE(platform_detail::DecodePng(file, &w, &h, whole, error)) << error;
+  const platform_detail::PngRowStarts layout = platform_detail::ReadPngRowStarts(file);
+  std::vector<int> rows;
+  for (const platform_detail::RowStart& start : layout.starts) rows.push_back(start.row);
+  ASSERT_EQ(rows, (std::vector<int>{32, 64, 96}));
+
+  // Every filter occurs, so each one is undone by the restart's own decoder.
+  std::vector<unsigned char> stream, raw(static_cast<size_t>(kW * 4 + 1) * kH);
+  for (std::span<const unsigned char> part : layout.data)
+    stream.insert(stream.end(), part.begin(), part.end());
+  uLongf rawSize = raw.size();
+  ASSERT_EQ(uncompress(raw.data(), &rawSize, stream.data(), stream.size()), Z_OK);
+  std::set<int> filters;
+  for (int y = 0; y < kH; ++y) filters.insert(raw[static_cast<size_t>(y) * (kW * 4 + 1)]);
+  EXPECT_EQ(filters.size(), 5u);
+
+  for (size_t i = 0; i < layout.starts.size(); ++i) {
+    const int first = layout.starts[i].row;
+    const int last = i + 1 < layout.starts.size() ? layout.starts[i + 1].row : kH;
+    std::vector<uint32_t> part(whole.size(), 0x12345678u);
+    ASSERT_TRUE(platform_detail::DecodePngRowsFrom(layout, layout.starts[i].streamOffset, kW,
+                                                   first, last, part.data(), error))
+        << error;
+    const size_t top = static_cast<size_t>(first) * kW, bottom = static_cast<size_t>(last) * kW;
+    int wrong = 0;
+    for (size_t k = top; k < bottom; ++k) wrong += part[k] != whole[k];
+    EXPECT_EQ(wrong, 0) << "rows from " << first;
+    EXPECT_EQ(part[top - 1], 0x12345678u) << "nothing above the start written";
+  }
+  // A picture without the chunk, or whose chunk does not fit it, is read from the top.
+  std::vector<unsigned char> unlisted = bytes;
+  std::memcpy(unlisted.data() + 37, "xxxx", 4);
+  EXPECT_TRUE(platform_detail::ReadPngRowStarts(unlisted).starts.empty());
+  std::vector<unsigned char> beyond = bytes;
+  beyond[41 + 8 * 2 + 2] = 0x7F;  // the last start's row far below the picture
+  EXPECT_TRUE(platform_detail::ReadPngRowStarts(beyond).starts.empty());
+}
+
+// A copy of a picture with the row-start chunk's contents changed and its
+// checksum made right again: damage only a decode can find.
+std::vector<unsigned char> WithRowStarts(std::vector<unsigned char> file,
+                                         const std::vector<std::pair<uint32_t, uint32_t>>& starts) {
+  // The chunk comes right after the header, at 33.
+  EXPECT_EQ(std::memcmp(file.data() + 37, "rwST", 4), 0);
+  const uint32_t oldLength = (uint32_t(file[35]) << 8) | file[36];
+  std::vector<unsigned char> chunk = {0, 0, 0, 0, 'r', 'w', 'S', 'T'};
+  auto put = [&chunk](uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+      chunk.push_back(static_cast<unsigned char>(v >> shift));
+  };
+  for (auto [row, offset] : starts) put(row), put(offset);
+  const uint32_t length = static_cast<uint32_t>(chunk.size() - 8);
+  chunk[3] = static_cast<unsigned char>(length);
+  chunk[2] = static_cast<unsigned char>(length >> 8);
+  put(Crc32(chunk.data() + 4, chunk.size() - 4));
+  file.erase(file.begin() + 33, file.begin() + 33 + 12 + oldLength);
+  file.insert(file.begin() + 33, chunk.begin(), chunk.end());
+  return file;
+}
+
+TEST_F(Images, ACellFarDownIsDecodedFromTheRowStartAboveIt) {
+  // 40 x 128 in four cells of 32 rows; the stream restarts at rows 32, 64
+  // and 96. Each cell is compared with the same picture written without
+  // row starts, which is always read from the top.
+  constexpr int kW = 40, kH = 128, kCell = 32;
+  const std::vector<uint32_t> px = MixedPixels(kW, kH);
+  WriteRgba("reference.png", kW, kH, px);
+  const std::vector<uint8_t> encoded = EncodePng(CanvasOf(kW, kH, px), true);
+  const std::vector<unsigned char> good(encoded.begin(), encoded.end());
+  const platform_detail::PngRowStarts layout = platform_detail::ReadPngRowStarts(good);
+  ASSERT_EQ(layout.starts.size(), 3u);
+  auto offset = [&](int i) { return static_cast<uint32_t>(layout.starts[i].streamOffset); };
+  // The first data block made invalid: the rows above the first restart
+  // cannot be decoded (its chunk's checksum made right again).
+  std::vector<unsigned char> damagedTop = good;
+  const size_t data = 33 + 12 + 24 + 8;  // after the header and the row starts
+  ASSERT_EQ(std::memcmp(damagedTop.data() + data - 4, "IDAT", 4), 0);
+  damagedTop[data + 2] |= 0x06;  // block type 3, which does not exist
+  const uint32_t dataLength = (uint32_t(good[data - 8]) << 24) | (uint32_t(good[data - 7]) << 16) |
+                              (uint32_t(good[data - 6]) << 8) | good[data - 5];
+  const uint32_t crc = Crc32(damagedTop.data() + data - 4, dataLength + 4);
+  for (int i = 0; i < 4; ++i)
+    damagedTop[data + dataLength + i] = static_cast<unsigned char>(crc >> (24 - 8 * i));
+
+  int reference[kH / kCell];
+  ASSERT_EQ(LoadImageSheet("reference.png", 4, 1, 4, kW, kCell, reference, 0), 0);
+  auto drawn = [&](int handle) {
+    ClearScreen(nullptr);
+    DrawOverWhite(handle, kW, kCell);
+    std::vector<uint32_t> shown;
+    for (int y = 0; y < kCell; ++y)
+      for (int x = 0; x < kW; ++x) shown.push_back(Pixel(100 + x, 100 + y));
+    return shown;
+  };
+  const std::vector<uint32_t> blank = drawn(-1);
+  struct Case {
+    const char* name;
+    std::vector<unsigned char> file;
+    int logLines;      // once the pass from the top is done
+    bool bottomRight;  // the bottom cell, drawn first, shows its rows
+    bool restRight;    // then every cell shows its rows; else none shows any
+  } cases[] = {
+      {"as written", good, 0, true, true},
+      // Decoded from its row start alone: the damage above is found by the
+      // pass from the top, and from then on nothing draws.
+      {"damage above the restarts", damagedTop, 1, true, false},
+      // Not where the stream restarts: logged, and read from the top.
+      {"starts off by a byte",
+       WithRowStarts(good, {{32, offset(0) + 1}, {64, offset(1) + 1}, {96, offset(2) + 1}}), 1,
+       true, true},
+      // Rows a band late: the bottom cell shows the rows above it, until the
+      // pass from the top finds they differ from its own; then nothing draws.
+      {"starts a band late", WithRowStarts(good, {{64, offset(0)}, {96, offset(1)}}), 1, false,
+       false},
+  };
+  // As in the game, the rest of a sheet a draw began is decoded on a worker.
+  platform_detail::g_headlessWorkers = true;
+  for (const Case& c : cases) {
+    WriteBytes("restarts.png", c.file);
+    const int before = LogLines();
+    int cells[kH / kCell];
+    ASSERT_EQ(LoadImageSheet("restarts.png", 4, 1, 4, kW, kCell, cells, 0), 0) << c.name;
+    EXPECT_EQ(drawn(cells[3]) == drawn(reference[3]), c.bottomRight) << c.name;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (LogLines() < before + c.logLines && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int cell : {0, 1, 2, 3})
+      EXPECT_EQ(drawn(cells[cell]), c.restRight ? drawn(reference[cell]) : blank)
+          << c.name << ", cell " << cell;
+    EXPECT_EQ(LogLines(), before + c.logLines) << c.name;
+  }
+  platform_detail::StopWorkers();
+  platform_detail::g_headlessWorkers = false;
+}
+
 TEST_F(Images, DamageBehindTheHeaderKeepsTheHandlesDrawsNothingAndLogsOnce) {
   // Only the header is read at load, so these are found by the decode, on
   // the spot or on a worker; either way the cells draw nothing.
@@ -245,47 +429,56 @@ TEST_F(Images, ASheetDrawnWhileItIsDecodedDrawsWhole) {
   // Every worker is held while a prefetch is queued, so the first draw finds
   // the sheet not begun and decodes the rows of its cell on the spot; the
   // rest goes to a worker, and the later draws meet it part done or done.
+  // The same picture with row starts has its bottom cell drawn first, from
+  // the row start above it, and the worker checks those rows when it passes.
   constexpr int kSide = 1024, kCell = 64, kColumns = kSide / kCell;
   std::vector<uint32_t> px(kSide * kSide);
   for (int y = 0; y < kSide; ++y)
     for (int x = 0; x < kSide; ++x) px[y * kSide + x] = PlacePixel(x, y);
   WriteRgba("places.png", kSide, kSide, px);
-  platform_detail::g_headlessWorkers = true;
-  std::vector<int> cells(kColumns * kColumns);
-  ASSERT_EQ(LoadImageSheet("places.png", kColumns * kColumns, kColumns, kColumns, kCell, kCell,
-                           cells.data(), 0),
-            0);
-  std::atomic<bool> release{false};
-  std::atomic<int> held{0};
-  const int workers = platform_detail::WorkerCount();
-  for (int i = 0; i < workers; ++i)
-    platform_detail::RunOnWorker(
-        [&] {
-          ++held;
-          while (!release) std::this_thread::yield();
-        },
-        nullptr);
-  while (held < workers) std::this_thread::yield();
-  PrefetchImages(&cells[0], 1);
+  WriteBytes("restarts.png", EncodePng(CanvasOf(kSide, kSide, px), true));
+  for (const auto& [file, firstCell] :
+       {std::pair{"places.png", 3}, {"restarts.png", kColumns * kColumns - 2}}) {
+    const int before = LogLines();
+    platform_detail::g_headlessWorkers = true;
+    std::vector<int> cells(kColumns * kColumns);
+    ASSERT_EQ(LoadImageSheet(file, kColumns * kColumns, kColumns, kColumns, kCell, kCell,
+                             cells.data(), 0),
+              0);
+    std::atomic<bool> release{false};
+    std::atomic<int> held{0};
+    const int workers = platform_detail::WorkerCount();
+    for (int i = 0; i < workers; ++i)
+      platform_detail::RunOnWorker(
+          [&] {
+            ++held;
+            while (!release) std::this_thread::yield();
+          },
+          nullptr);
+    while (held < workers) std::this_thread::yield();
+    PrefetchImages(&cells[0], 1);
 
-  auto expectCell = [&](int cell) {
+    auto expectCell = [&](int cell) {
+      ClearScreen(nullptr);
+      DrawImageAt(0, 0, cells[cell], 1);
+      int wrong = 0;
+      const int left = cell % kColumns * kCell, top = cell / kColumns * kCell;
+      for (int y = 0; y < kCell; ++y)
+        for (int x = 0; x < kCell; ++x) wrong += Pixel(x, y) != PlacePixel(left + x, top + y);
+      EXPECT_EQ(wrong, 0) << file << ", cell " << cell;
+    };
+    expectCell(firstCell);  // decoded here
+    release = true;
+    for (int cell : {kColumns * kColumns - 1, kColumns * 7 + 2, 5, kColumns * kColumns - 2})
+      expectCell(cell);
+    // A turned draw reads the cell's packed copy of the same pixels.
     ClearScreen(nullptr);
-    DrawImageAt(0, 0, cells[cell], 1);
-    int wrong = 0;
-    const int left = cell % kColumns * kCell, top = cell / kColumns * kCell;
-    for (int y = 0; y < kCell; ++y)
-      for (int x = 0; x < kCell; ++x) wrong += Pixel(x, y) != PlacePixel(left + x, top + y);
-    EXPECT_EQ(wrong, 0) << "cell " << cell;
-  };
-  expectCell(3);  // the top rows, decoded here
-  release = true;
-  for (int cell : {kColumns * kColumns - 1, kColumns * 7 + 2, 5}) expectCell(cell);
-  // A turned draw reads the cell's packed copy of the same pixels.
-  ClearScreen(nullptr);
-  DrawImageRotatedScaled(256, 192, 1.0, 3.14159265358979, cells[kColumns + 1], 1, 0);
-  EXPECT_EQ(Pixel(256 + kCell / 2 - 1, 192 + kCell / 2 - 1), PlacePixel(kCell, kCell));
-  platform_detail::StopWorkers();
-  platform_detail::g_headlessWorkers = false;
+    DrawImageRotatedScaled(256, 192, 1.0, 3.14159265358979, cells[kColumns + 1], 1, 0);
+    EXPECT_EQ(Pixel(256 + kCell / 2 - 1, 192 + kCell / 2 - 1), PlacePixel(kCell, kCell));
+    platform_detail::StopWorkers();
+    platform_detail::g_headlessWorkers = false;
+    EXPECT_EQ(LogLines(), before) << file;
+  }
 }
 
 TEST_F(Images, OverItsBudgetTheLeastRecentlyDrawnSheetGoesAndComesBackWhenDrawn) {
