@@ -444,8 +444,8 @@ class RouteFinderBot : public PlayrunBot {
   // centre at a level's middle or a pixel before it. Steps of 3 pixels reach
   // that from two positions of three; from the third only bumping into a wall
   // lines it up (the push-back puts it there).
-  // The members deeper than a level fit only through a gap of two or more
-  // levels: the body is brought between the gap's sides.
+  // Through a gap of two or more levels the body is only brought between the
+  // gap's sides; the members deeper than a level fit through no narrower one.
   static bool WideBody(const C_kikuo& p) { return p.halfZ > 12; }
 
   static int AlignInGap(const C_kikuo& p, const RoutePlace& here, const RoutePlace& next) {
@@ -486,7 +486,10 @@ class RouteFinderBot : public PlayrunBot {
     const bool fits = RouteBodyFits(next.x, nearLevel, row) && RouteBodyFits(next.x, farLevel, row) &&
                       RouteBodyFits(next.x, nearLevel, here.row) && RouteBodyFits(next.x, farLevel, here.row);
     if (next.x != here.x && !fits) {
-      const int align = WideBody(p) ? AlignInGap(p, here, next) : AlignZ(p, here);
+      // Into the gap the way passes through; a gap of one level only by lining
+      // up with the level.
+      int align = AlignInGap(p, here, next);
+      if (align == 0 && !WideBody(p)) align = AlignZ(p, here);
       if (align != 0) return align;
       b &= ~(Button(GameButton::Up) | Button(GameButton::Down));
     }
