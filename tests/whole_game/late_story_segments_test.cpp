@@ -31,6 +31,11 @@ struct Segment {
 void PrintTo(const Segment& s, std::ostream* os) { *os << s.name; }
 
 const Segment kSegments[] = {
+    // From the cut-scene the fort hands over to: home to map 160, over the
+    // pass to the mountain village and the baker's climb (map 406), the
+    // morning after, the quiz of map 202 answered right, and the ranch's scene.
+    {"the fort's hand-over to the ranch", "map:405:480", "0:99,1:99,2:99,3:99", 13000,
+     {490, 500, 510, 520}, {160, 204, 406, 202}, 228, 0},
     // The morning after on entering map 204, then over to the quiz villager
     // of map 202, whose questions are running at the end.
     {"the morning after to the quiz", "map:204:15:7:9:490", "0:99,1:99,2:99,3:99", 2000, {500},
@@ -39,6 +44,17 @@ const Segment kSegments[] = {
     // raises the story by ten and the next walker stands on the map beside.
     {"the ranch's walkers", "map:228:15:4:2:520", "0:99,1:99,2:99,3:99", 6800, {530, 540, 550, 560},
      {226, 227, 228, 229}, 229, 0},
+    // From the last walker's map through the ranch's maps to the train (map
+    // 224 is entered in a doorway notch whose column has doorways at both
+    // ends), the fight on its roof and its cut-scene (map 407), over the
+    // mountain to the fair's scene.
+    {"the last walker to the fair", "map:229:15:4:15:560", "0:99,1:99,2:99,3:99", 23700,
+     {570, 580, 590, 600}, {224, 230, 236, 235, 407}, 243, 0},
+    // The fair's things the grader asks for, five of seven: the four prizes in
+    // the attractions and the crane's key prize; the grader on map 203, back
+    // to the ghost ship of map 244 and its hand-over to map 408.
+    {"the fair's things to the ghost ship", "map:243:16:1:4:600", "0:99,1:99,2:99,3:99", 45500,
+     {610, 620}, {246, 247, 249, 251, 253, 203, 244}, 408, 0},
     // The carpenter's reward on map 283, then on through map 284 to the
     // shrine's parting on map 287.
     {"the reward and the parting", "map:283:51:8:4:640", "0:99,1:99,2:99,3:99", 5000, {650, 660},
@@ -64,7 +80,7 @@ TEST_P(LateStorySegment, TheRouteBotPlaysItToWhereTheStoryGoesOn) {
   o.dataDir = sample_.string();
   o.start = sc.start;
   o.party = sc.party;
-  o.bots = {"decide", "attack", "guard", "route"};
+  o.bots = kStoryPlayers;
   o.frames = sc.frames;
   std::vector<int> floors, maps;
   bool partyOfTheStory = true;

@@ -237,7 +237,7 @@ class RouteFinderBot : public PlayrunBot {
       t.box.bottom = 1e9;
       return t;
     }
-    if (goal.kind == StoryGoalKind::Enter) {
+    if (goal.kind == StoryGoalKind::Enter || goal.kind == StoryGoalKind::Play) {
       t.kind = Target::Stay;
       return t;
     }

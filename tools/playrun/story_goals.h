@@ -2,6 +2,9 @@
 // the next scene there (a trigger, a villager, a thing to pick up), for the
 // route bot. Progress values the table leaves out are the game's to move on
 // (a scene still running, a hand-over to a cut-scene map): the bot waits.
+// A progress value may have several rows, done in order: a row with an event
+// flag is done once that flag is set (the things a scene wants collected
+// first).
 #pragma once
 
 enum class StoryGoalKind {
@@ -10,6 +13,7 @@ enum class StoryGoalKind {
   Talk,     // talk to the villager of type `id`
   PickUp,   // walk into the story prop of gimmick type `id`
   Tile,     // walk onto tile (x, z), counted from 1
+  Play,     // be on the map while a side-game bot plays it (the crane)
 };
 
 struct StoryGoal {
@@ -18,7 +22,8 @@ struct StoryGoal {
   StoryGoalKind kind;
   int id = 0;
   int x = 0, z = 0;
+  int doneFlag = -1;  // the event flag that says the row is done (-1: none)
 };
 
-// The goal at exactly this progress, or nullptr.
+// The first goal at exactly this progress not done yet, or nullptr.
 const StoryGoal* StoryGoalAt(int progress);
