@@ -85,7 +85,7 @@ TEST(StoryGoals, TheGraderIsTheGoalOnlyOnceTheFairsFiveThingsAreCollected) {
       {{29}, 247, StoryGoalKind::Play},  // a prize picked up on the way first
       {{28, 29, 30}, 251, StoryGoalKind::PickUp},
       {{28, 29, 30, 31}, 253, StoryGoalKind::PickUp},
-      {{28, 29, 30, 31, 33}, 203, StoryGoalKind::Talk},
+      {{28, 29, 30, 31, 33}, 238, StoryGoalKind::Talk},
   };
   int kept[std::size(g_eventFlags)];
   std::copy(std::begin(g_eventFlags), std::end(g_eventFlags), kept);

@@ -51,10 +51,10 @@ const Segment kSegments[] = {
     {"the last walker to the fair", "map:229:15:4:15:560", "0:99,1:99,2:99,3:99", 23700,
      {570, 580, 590, 600}, {224, 230, 236, 235, 407}, 243, 0},
     // The fair's things the grader asks for, five of seven: the four prizes in
-    // the attractions and the crane's key prize; the grader on map 203, back
+    // the attractions and the crane's key prize; the grader on map 238, back
     // to the ghost ship of map 244 and its hand-over to map 408.
-    {"the fair's things to the ghost ship", "map:243:16:1:4:600", "0:99,1:99,2:99,3:99", 45500,
-     {610, 620}, {246, 247, 249, 251, 253, 203, 244}, 408, 0},
+    {"the fair's things to the ghost ship", "map:243:16:1:4:600", "0:99,1:99,2:99,3:99", 40500,
+     {610, 620}, {246, 247, 249, 251, 253, 238, 244}, 408, 0},
     // The carpenter's reward on map 283, then on through map 284 to the
     // shrine's parting on map 287.
     {"the reward and the parting", "map:283:51:8:4:640", "0:99,1:99,2:99,3:99", 5000, {650, 660},

@@ -79,7 +79,7 @@ constexpr StoryGoal kStoryGoals[] = {
     {600, 249, PickUp, 63, 0, 0, 30},
     {600, 251, PickUp, 63, 0, 0, 31},
     {600, 253, PickUp, 63, 0, 0, 33},
-    {600, 203, Talk, 94},     // the grader: five of the seven things collected or more
+    {600, 238, Talk, 94},     // the grader: five of the seven things collected or more
     {610, 244, Trigger, 95},  // the hand-over to map 408
     {620, 271, Trigger, 97},  // the clock tower
     {630, 283, Trigger, 98},  // the last village, on entry
