@@ -53,7 +53,7 @@ bool ChoiceToMove(const Answers& answers) {
   return false;
 }
 
-// "KEY=N,KEY=N": keys of letters and digits, choices 0..3.
+// "KEY=N,KEY=N": a dialogue key and a choice of 0..3 each.
 bool ParseAnswers(const std::string& argument, Answers* answers, std::string* error) {
   std::stringstream in(argument);
   std::string item;
