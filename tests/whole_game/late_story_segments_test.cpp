@@ -33,9 +33,10 @@ void PrintTo(const Segment& s, std::ostream* os) { *os << s.name; }
 const Segment kSegments[] = {
     // From the cut-scene the fort hands over to: home to map 160, over the
     // pass to the mountain village and the baker's climb (map 406), the
-    // morning after, the quiz of map 202 answered right, and the ranch's scene.
-    {"the fort's hand-over to the ranch", "map:405:480", "0:99,1:99,2:99,3:99", 13000,
-     {490, 500, 510, 520}, {160, 204, 406, 202}, 228, 0},
+    // morning after, the quiz of map 202 answered right, and on to the
+    // ranch, whose scene is running at the end.
+    {"the fort's hand-over to the ranch", "map:405:480", "0:99,1:99,2:99,3:99", 11600,
+     {490, 500, 510}, {160, 204, 406, 202}, 228, 81},
     // The morning after on entering map 204, then over to the quiz villager
     // of map 202, whose questions are running at the end.
     {"the morning after to the quiz", "map:204:15:7:9:490", "0:99,1:99,2:99,3:99", 2000, {500},
@@ -47,9 +48,9 @@ const Segment kSegments[] = {
     // From the last walker's map through the ranch's maps to the train (map
     // 224 is entered in a doorway notch whose column has doorways at both
     // ends), the fight on its roof and its cut-scene (map 407), over the
-    // mountain to the fair's scene.
-    {"the last walker to the fair", "map:229:15:4:15:560", "0:99,1:99,2:99,3:99", 23700,
-     {570, 580, 590, 600}, {224, 230, 236, 235, 407}, 243, 0},
+    // mountain to the fair, whose scene is running at the end.
+    {"the last walker to the fair", "map:229:15:4:15:560", "0:99,1:99,2:99,3:99", 22500,
+     {570, 580, 590}, {224, 230, 236, 235, 407}, 243, 89},
     // The fair's things the grader asks for, five of seven: the four prizes in
     // the attractions and the crane's key prize; the grader on map 238, back
     // to the ghost ship of map 244 and its hand-over to map 408.
