@@ -155,3 +155,10 @@ class StoryChainTest : public SampleRunTest {
   int membership_[kPartySize] = {};
   int progress_ = 0;
 };
+
+// The bots that play the story by buttons alone: the route bot walks it from
+// scene to scene, the decide bot reads the lines and answers the quiz of map
+// 202 as a player who knows it, the battle bots fight, and the crane bot wins
+// the crane's key prize, one of the things the fair's grader asks for.
+inline const std::vector<std::string> kStoryPlayers = {
+    "decide:HIT060002=2,HIT060003=3,HIT060004=0,HIT060005=2", "attack", "guard", "crane", "route"};

@@ -51,6 +51,12 @@ const Segment kSegments[] = {
     // battle and fanfare, to the cut-scene map 404.
     {"the beach and the ruins", "map:116:9:7:1:360", "0:99,1:99,2:99,3:99", 26400, {370, 380},
      {129, 143}, 404, 0},
+    // From the cut-scene the fort hands over to: home to map 160, over the
+    // pass to the mountain village and the baker's climb (map 406), the
+    // morning after, the quiz of map 202 answered right, and on to the
+    // ranch, whose scene is running at the end.
+    {"the fort's hand-over to the ranch", "map:405:480", "0:99,1:99,2:99,3:99", 11600,
+     {490, 500, 510}, {160, 204, 406, 202}, 228, 81},
     // The morning after on entering map 204, then over to the quiz villager
     // of map 202, whose questions are running at the end.
     {"the morning after to the quiz", "map:204:15:7:9:490", "0:99,1:99,2:99,3:99", 2000, {500},
@@ -60,6 +66,17 @@ const Segment kSegments[] = {
     // at the end it is on its way round through map 224 to the last one.
     {"the ranch's walkers", "map:228:15:4:2:520", "0:99,1:99,2:99,3:99", 6800, {530, 540, 550, 560},
      {226, 227, 228, 229}, 224, 0},
+    // From the last walker's map through the ranch's maps to the train (map
+    // 224 is entered in a doorway notch whose column has doorways at both
+    // ends), the fight on its roof and its cut-scene (map 407), over the
+    // mountain to the fair, whose scene is running at the end.
+    {"the last walker to the fair", "map:229:15:4:15:560", "0:99,1:99,2:99,3:99", 22500,
+     {570, 580, 590}, {224, 230, 236, 235, 407}, 243, 89},
+    // The fair's things the grader asks for, five of seven: the four prizes in
+    // the attractions and the crane's key prize; the grader on map 238, back
+    // to the ghost ship of map 244 and its hand-over to map 408.
+    {"the fair's things to the ghost ship", "map:243:16:1:4:600", "0:99,1:99,2:99,3:99", 40500,
+     {610, 620}, {246, 247, 249, 251, 253, 238, 244}, 408, 0},
     // The carpenter's reward on map 283, then on through maps 284 and 286 to
     // the shrine's parting on map 287.
     {"the reward and the parting", "map:283:51:8:4:640", "0:99,1:99,2:99,3:99", 6600, {650, 660},
@@ -100,7 +117,8 @@ TEST_P(LateStorySegment, TheRouteBotPlaysItToWhereTheStoryGoesOn) {
   o.dataDir = sample_.string();
   o.start = sc.start;
   o.party = sc.party;
-  o.bots = {"decide", "attack", "guard", "route", "rhythm:0"};
+  o.bots = kStoryPlayers;
+  o.bots.push_back("rhythm:0");  // the rhythm game of event 58
   o.frames = sc.frames;
   std::vector<int> floors, maps;
   bool partyOfTheStory = true;

@@ -34,7 +34,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kPlayers = {"decide", "attack", "guard", "route"};
+const std::vector<std::string>& kPlayers = kStoryPlayers;
 
 // What a run saw: every story floor in order, every map, the membership at
 // each floor, frames at each floor.

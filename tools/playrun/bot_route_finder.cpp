@@ -247,7 +247,7 @@ class RouteFinderBot : public PlayrunBot {
       t.box.bottom = 1e9;
       return t;
     }
-    if (goal.kind == StoryGoalKind::Enter) {
+    if (goal.kind == StoryGoalKind::Enter || goal.kind == StoryGoalKind::Play) {
       t.kind = Target::Stay;
       return t;
     }
@@ -506,7 +506,9 @@ class RouteFinderBot : public PlayrunBot {
   // that from two positions of three; from the third only bumping into a wall
   // lines it up (the push-back puts it there).
   // The members deeper than a level fit only through a gap of two or more
-  // levels: the body is brought between the gap's sides.
+  // levels: the body is brought between the gap's sides. So is a body of one
+  // level that sticks out of such a gap (stepping out of a doorway's notch,
+  // say): lining up with a level there may want a wall that is a doorway.
   static bool WideBody(const C_kikuo& p) { return p.halfZ > 12; }
 
   static int AlignInGap(const C_kikuo& p, const RoutePlace& here, const RoutePlace& next) {
@@ -514,10 +516,18 @@ class RouteFinderBot : public PlayrunBot {
     int low = next.z, high = next.z;
     while (RouteBodyFits(next.x, low - 1, row) && RouteBodyFits(here.x, low - 1, here.row)) --low;
     while (RouteBodyFits(next.x, high + 1, row) && RouteBodyFits(here.x, high + 1, here.row)) ++high;
-    const double from = low * 24.0 + p.halfZ + 1, to = (high + 1) * 24.0 - p.halfZ - 1;
-    if (from > to) return 0;
-    if (p.z < from) return Button(GameButton::Up);
-    if (p.z > to) return Button(GameButton::Down);
+    if (WideBody(p)) {
+      const double from = low * 24.0 + p.halfZ + 1, to = (high + 1) * 24.0 - p.halfZ - 1;
+      if (from > to) return 0;
+      if (p.z < from) return Button(GameButton::Up);
+      if (p.z > to) return Button(GameButton::Down);
+      return 0;
+    }
+    // A body of one level is inside the gap while its levels (as Walk counts
+    // them) are; a gap of one level it is lined up with instead.
+    if (high == low) return 0;
+    if (p.z - p.halfZ + 1 < low * 24.0) return Button(GameButton::Up);
+    if (p.z + p.halfZ - 1 >= (high + 1) * 24.0) return Button(GameButton::Down);
     return 0;
   }
 
@@ -547,7 +557,8 @@ class RouteFinderBot : public PlayrunBot {
     const bool fits = RouteBodyFits(next.x, nearLevel, row) && RouteBodyFits(next.x, farLevel, row) &&
                       RouteBodyFits(next.x, nearLevel, here.row) && RouteBodyFits(next.x, farLevel, here.row);
     if (next.x != here.x && !fits) {
-      const int align = WideBody(p) ? AlignInGap(p, here, next) : AlignZ(p, here);
+      int align = AlignInGap(p, here, next);
+      if (align == 0 && !WideBody(p)) align = AlignZ(p, here);
       if (align != 0) return align;
       b &= ~(Button(GameButton::Up) | Button(GameButton::Down));
     }

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "core/game_state.h"
+
 namespace {
 
 using enum StoryGoalKind;
@@ -70,7 +72,14 @@ constexpr StoryGoal kStoryGoals[] = {
     {570, 236, Trigger, 83},  // the train, on entry
     {580, 235, Trigger, 86},  // along the train: the hand-over to map 407
     {590, 243, Trigger, 89},  // the fair, on entry
-    {600, 203, Talk, 94},     // the grader: five of the seven things collected or more
+    // The grader wants five of the fair's seven things: the crane's key prize
+    // and the four prizes lying in the attractions.
+    {600, 247, Play, 0, 0, 0, 28},
+    {600, 246, PickUp, 63, 0, 0, 29},
+    {600, 249, PickUp, 63, 0, 0, 30},
+    {600, 251, PickUp, 63, 0, 0, 31},
+    {600, 253, PickUp, 63, 0, 0, 33},
+    {600, 238, Talk, 94},     // the grader: five of the seven things collected or more
     {610, 244, Trigger, 95},  // the hand-over to map 408
     {620, 271, Trigger, 97},  // the clock tower
     {630, 283, Trigger, 98},  // the last village, on entry
@@ -97,8 +106,11 @@ constexpr StoryGoal kStoryGoals[] = {
 }  // namespace
 
 const StoryGoal* StoryGoalAt(int progress) {
-  for (const StoryGoal& g : kStoryGoals)
-    if (g.progress == progress) return &g;
+  for (const StoryGoal& g : kStoryGoals) {
+    const bool done = g.doneFlag >= 0 && g.doneFlag < static_cast<int>(std::size(g_eventFlags)) &&
+                      g_eventFlags[g.doneFlag] != 0;
+    if (g.progress == progress && !done) return &g;
+  }
   return nullptr;
 }
 

@@ -2,6 +2,9 @@
 // the next scene there (a trigger, a villager, a thing to pick up), for the
 // route bot. Progress values the table leaves out are the game's to move on
 // (a scene still running, a hand-over to a cut-scene map): the bot waits.
+// A progress value may have several rows, done in order: a row with an event
+// flag is done once that flag is set (the things a scene wants collected
+// first).
 #pragma once
 #include <span>
 
@@ -12,6 +15,7 @@ enum class StoryGoalKind {
   PickUp,   // walk into the story prop of gimmick type `id`
   Tile,     // walk onto tile (x, z), counted from 1
   PushHome, // push every block of gimmick type `id` whose switch is off onto its own pedestal
+  Play,     // be on the map while a side-game bot plays it (the crane)
 };
 
 struct StoryGoal {
@@ -20,9 +24,10 @@ struct StoryGoal {
   StoryGoalKind kind;
   int id = 0;
   int x = 0, z = 0;
+  int doneFlag = -1;  // the event flag that says the row is done (-1: none)
 };
 
-// The goal at exactly this progress, or nullptr.
+// The first goal at exactly this progress not done yet, or nullptr.
 const StoryGoal* StoryGoalAt(int progress);
 
 // Every goal, in story order.

@@ -6,9 +6,9 @@ chapter digit of its dialogue keys: "HIT03..." and "MEV03..." are chapter 3),
 dealt in type order over that village's maps; a few stand where their event
 needs them: the rhythm-game host on map 113 beside the way to the rhythm
 game, the baker in the house of map 162 where his scenes play, the switch
-villager of the race on the race map 251 (the room check proves the first
-two). Every village map and every interior then has at least one ordinary
-villager. A villager stands on open floor with open floor all round, away
+villager of the race on the race map 251, the fair's grader beside the prop
+of his scene on map 238 (the room check proves the fixed ones). Every
+village map and every interior then has at least one ordinary villager. A villager stands on open floor with open floor all round, away
 from the ways in, so that it blocks no passage and has room to wander."""
 
 VOCABULARY = {"mrbt%03d" % t for t in range(1, 127)}
@@ -38,7 +38,9 @@ CHAPTER_TYPES = {
 # villager (116) stands by the race track on map 251, placed with the race.
 # The baker's apprentice (102) waits in the wide hall of the prison, map 295,
 # where event 108 walks the party 35 columns across and 15 levels deep.
-FIXED_MAPS = {80: 113, 85: 162, 102: 295}
+# The fair's grader (94) stands on map 238 with the prop his verdict opens
+# (event 88), on the way back from the fair.
+FIXED_MAPS = {80: 113, 85: 162, 94: 238, 102: 295}
 
 # Villagers that stand on a given cell (column, level, counted from 0) of
 # their map: the apprentice in the middle of the hall, on the line it walks
