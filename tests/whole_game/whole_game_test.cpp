@@ -100,7 +100,7 @@ constexpr char kNewEasyGameOnFileTwo[] =
 // the second village's first talk.
 TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheSecondVillage) {
   Watch w;
-  PlayrunOptions o = Played(sample_, "title", 62000, &w);
+  PlayrunOptions o = Played(sample_, "title", 62900, &w);
   o.inputFile = TitleInput(kNewGame);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
