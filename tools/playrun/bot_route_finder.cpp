@@ -3,12 +3,15 @@
 // scene starts on; on another map it heads for the exit that leads there over
 // the exit table, on that map for the scene's trigger, villager or prop. It
 // finds a way over the cells of the room as loaded (walking, jumping onto
-// higher ground, dropping, springs), holds the buttons that walk it, and finds
-// a new one when the player leaves it or the target moves. Villagers and
-// solid things are gone round; a step that hurt the player, dropped him off
-// the map or held him up for long is left out from then on, and an exit it
-// cannot get through is given up. It waits while an event, a battle or a map
-// change runs, so it goes with the decide, attack and guard bots.
+// higher ground, dropping, springs) for the body of the member who leads,
+// holds the buttons that walk it, and finds a new one when the player leaves
+// it or the target moves. Villagers and solid things are gone round; a step
+// that hurt the player, dropped him off the map, got him sent back or held
+// him up for long is left out from then on, and an exit it cannot get
+// through is given up. Where only the reveal form opens the way on, it puts
+// member 1 in the lead and turns the form on. It waits while an event, a
+// battle or a map change runs, so it goes with the decide, attack and guard
+// bots.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
