@@ -1,6 +1,7 @@
 // The route bot that finds its own way: the ways it finds over a room's
-// cells (walking, a jump up, no jump too high, a drop, a spring), and a new
-// game from the title walked by it, with no route file, to the floor the
+// cells (walking, a jump up, no jump too high, a drop, a spring) for the
+// body of the member who leads, the ways only the reveal form opens, and a
+// new game from the title walked by it, with no route file, to the floor the
 // first villager's talk writes; the push blocks and a holed passage got
 // past; a flooded shaft swum up; the saving bot at a save point on the way.
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/kikuo.h"
+#include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/party_table.h"
 #include "field/gimmick_state.h"
@@ -115,6 +118,62 @@ TEST_F(RoutePlannerRoom, AVillagerInTheWayIsWalkedRound) {
   const std::vector<RoutePlace> round = FindRoute({2, kLevel, kFloorRow}, FarSide, {{10, kLevel}});
   ASSERT_FALSE(round.empty());
   for (const RoutePlace& p : round) EXPECT_FALSE(p.x == 10 && p.z == kLevel);
+}
+
+// Ways are found for the body of the member who leads: members 0 and 1 are
+// a cell across and four rows tall, member 2 two cells across and five rows.
+TEST_F(RoutePlannerRoom, TheWayFitsTheBodyOfTheMemberWhoLeads) {
+  struct Case {
+    const char* name;
+    double halfX, halfY, halfZ;  // the leader's body
+    int gapLevels;               // the doorway's width in a wall too high to jump
+    int ceilingRows;             // the room under a roof over the way (0: open sky)
+    bool reached;
+  };
+  const Case cases[] = {
+      {"a small body through a doorway a level wide", 12, 30, 12, 1, 0, true},
+      {"a broad body does not fit a level wide", 23, 39, 23, 1, 0, false},
+      {"a broad body through a doorway two levels wide", 23, 39, 23, 2, 0, true},
+      {"a small body under a roof four rows up", 12, 30, 12, 2, 4, true},
+      {"a tall body does not fit under it", 23, 39, 23, 2, 4, false},
+      {"a tall body under a roof five rows up", 23, 39, 23, 2, 5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clear();
+    std::vector<int> gap;
+    for (int k = 0; k < c.gapLevels; ++k) gap.push_back(kLevel + k);
+    Wall(10, 8, gap);
+    if (c.ceilingRows > 0)
+      for (int x = 0; x < 30; ++x)
+        for (int z = 0; z < 15; ++z) g_map.StoreCell(x, kFloorRow - c.ceilingRows - 1, z, {1, 0});
+    UseRouteBody(c.halfX, c.halfY, c.halfZ);
+    const std::vector<RoutePlace> way = FindRoute({2, kLevel, kFloorRow}, FarSide, {});
+    UseRouteBody(12, 30, 12);
+    EXPECT_EQ(!way.empty(), c.reached);
+  }
+}
+
+// The shrine's way on to its spring opens only in the reveal form: it is
+// taken when no other way leads on, and only when asked.
+TEST(RouteExits, AWayThatOnlyTheRevealFormOpensIsFoundWhenAsked) {
+  BuildExitTable();
+  const unsigned char keptReveal = g_revealMode;
+  const int keptProgress = g_storyProgress;
+  g_revealMode = 0;
+  g_storyProgress = 720;
+  constexpr int kShrineMap = 291;
+  int closed = -1;
+  for (int e = 0; e < kExitSlots && g_exitTable[kShrineMap][e].present == 1; ++e)
+    if (!ExitAllowedByStory(kShrineMap, e)) closed = e;
+  ASSERT_GE(closed, 0);
+  EXPECT_TRUE(ExitOpenRevealed(kShrineMap, closed));
+  EXPECT_EQ(g_revealMode, 0);  // the question leaves the form as it was
+  const int toward = g_exitTable[kShrineMap][closed].destinationMap;
+  EXPECT_EQ(NextExitToward(kShrineMap, toward, {}), -1);
+  EXPECT_EQ(NextExitToward(kShrineMap, toward, {}, true), closed);
+  g_revealMode = keptReveal;
+  g_storyProgress = keptProgress;
 }
 
 class RouteFinderRun : public StoryChainTest {};

@@ -77,10 +77,36 @@ const Segment kSegments[] = {
     // to the ghost ship of map 244 and its hand-over to map 408.
     {"the fair's things to the ghost ship", "map:243:16:1:4:600", "0:99,1:99,2:99,3:99", 40500,
      {610, 620}, {246, 247, 249, 251, 253, 238, 244}, 408, 0},
+    // From the fair's map up the clock tower (chests at a stair's foot) to
+    // its fight, then down the maps to the last village's entry scene and on
+    // to the carpenter, whose reward is running at the end.
+    {"the clock tower to the carpenter", "map:243:16:1:7:620", "0:99,1:99,2:99,3:99", 28200, {630, 640},
+     {264, 267, 271, 272, 282}, 283, 99},
     // The carpenter's reward on map 283, then on through maps 284 and 286 to
-    // the shrine's parting on map 287.
-    {"the reward and the parting", "map:283:51:8:4:640", "0:99,1:99,2:99,3:99", 6600, {650, 660},
-     {283, 284, 286, 287}, 287, 0},
+    // the shrine's parting on map 287; character 1, alone, takes the way only her
+    // reveal form opens (map 291) to the parting's second half on map 293.
+    {"the reward and the parting", "map:283:51:8:4:640", "0:99,1:99,2:99,3:99", 6900, {650, 660},
+     {283, 284, 286, 287, 291, 292}, 293, 101},
+    // The prison's hall, where the parting's scene hands over, then the way
+    // down to character 0's return on map 305 and back up to map 312, whose
+    // scene hands over to map 294: character 2 goes on alone.
+    {"the prison's hall to character 2 alone", "map:295:8:9:18:660", "1:99,0:99,2:99,3:99", 8100,
+     {670, 680}, {299, 301, 305, 312}, 294, 107},
+    // Character 2, two cells across, through the doorways to the apprentice
+    // on map 295 (character 3 joins), past the sensor line of map 299 to the
+    // whole party's meeting on map 312.
+    {"character 2 alone to the whole party", "map:294:11:9:13:680", "0:99,1:99,2:99,3:99", 10500,
+     {690, 700}, {287, 295, 299, 301}, 312, 109},
+    // Back to the shrine: character 1 is put in the lead and her reveal form
+    // on for the doorway of map 295, then again through map 291 to the
+    // spring of map 293, whose long scene is running at the end.
+    {"the whole party back to the spring", "map:312:8:10:8:710", "0:99,1:99,2:99,3:99", 6000, {720},
+     {301, 299, 295, 287, 291, 292}, 293, 111},
+    // The spring's scene and its battle, then the hand-over to the last
+    // village, where the combined character's scene is running at the end.
+    {"the spring's battle", "map:293:2:9:2:720", "0:99,1:99,2:99,3:99", 21300, {730}, {293, 283}, 283, 112},
+    // The combined character's scene on arrival in the last village.
+    {"the combined character", "map:283:46:8:49:730", "0:99,1:99,2:99,3:99", 7000, {740}, {283}, 283, 0},
     // The shrine's three cycles on map 11, then the way down through the
     // lava caves (their flame jets, sentries and the shaft) to the castle's
     // drop on map 333, whose hand-over to map 409 is running at the end.

@@ -22,8 +22,8 @@
 #include "core/obj.h"
 #include "core/input.h"
 #include "core/scene.h"
-#include "screens/pause_menu.h"
 #include "tools/playrun.h"
+#include "tools/playrun/leader_swap.h"
 
 namespace {
 
@@ -126,16 +126,7 @@ class RouteBot : public PlayrunBot {
   // member; a press every other frame, as a player taps.
   int LeaderSwapButtons() {
     if (++menuFrames_ % 2 == 0) return 0;
-    const int member = route_[next_].lead;
-    for (const C_obj* o : g_liveObjectList) {
-      const auto* menu = dynamic_cast<const C_pauseMenu*>(o);
-      if (menu == nullptr || menu->lifeState != 1) continue;
-      if (menu->state == PauseTopMenu)
-        return PlayrunButton(menu->topCursor != EntrySwapLeader ? GameButton::Left : GameButton::Action);
-      if (menu->state == PauseLeaderSwap)
-        return PlayrunButton(menu->memberCursor != member ? GameButton::Down : GameButton::Action);
-    }
-    return 0;
+    return LeaderSwapPress(route_[next_].lead);
   }
 
   // The buttons that walk the player into the nearest villager: toward it

@@ -4,12 +4,15 @@
 // the exit table, on that map for the scene's trigger, villager or prop, or
 // it pushes the numbered blocks onto their pedestals, one cell at a time. It
 // finds a way over the cells of the room as loaded (walking, jumping onto
-// higher ground, dropping, springs), holds the buttons that walk it, and finds
-// a new one when the player leaves it or the target moves. Villagers and
-// solid things are gone round; a step that hurt the player, dropped him off
-// the map or held him up for long is left out from then on, and an exit it
-// cannot get through is given up. It waits while an event, a battle or a map
-// change runs, so it goes with the decide, attack and guard bots.
+// higher ground, dropping, springs) for the body of the member who leads,
+// holds the buttons that walk it, and finds a new one when the player leaves
+// it or the target moves. Villagers and solid things are gone round; a step
+// that hurt the player, dropped him off the map, got him sent back or held
+// him up for long is left out from then on, and an exit it cannot get
+// through is given up. Where only the reveal form opens the way on, it puts
+// member 1 in the lead and turns the form on. It waits while an event, a
+// battle or a map change runs, so it goes with the decide, attack and guard
+// bots.
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -30,6 +33,7 @@
 #include "field/gimmick_state.h"
 #include "field/map.h"
 #include "tools/playrun.h"
+#include "tools/playrun/leader_swap.h"
 #include "tools/playrun/route_planner.h"
 #include "tools/playrun/story_goals.h"
 
@@ -45,6 +49,7 @@ constexpr int kBackOffFrames = 60;     // frames spent stepping back
 constexpr int kTalkRetryFrames = 20;   // frames between two Action presses at a villager
 constexpr double kTouchReach = 12;     // the body's half width: a goal place overlaps, not only touches
 constexpr int kHazardEvent = 15, kFellOffEvent = 11;  // the map restarts after either
+constexpr int kSentBackEvent = 24;     // a sentry or a sensor line sends the player back
 constexpr double kStepAhead = 4;       // pixels: more than one frame's walk
 constexpr double kClearance = 4;      // pixels kept clear round a villager or a solid thing
 constexpr int kSavePointEvent = 18;   // the save point's talk
@@ -53,16 +58,21 @@ constexpr int kNoSavingFrom = 770;    // the save point refuses from this floor 
 constexpr int kSaveReachFrames = 1200;  // frames on a map spent getting to its save point
 constexpr double kSwimAbove = 16;     // pixels a target lies above the feet for the bot to swim up to it
 constexpr double kStrokeSlowed = -1;   // the rise a new stroke waits for (the game takes none faster)
+constexpr int kRevealMember = 1;       // the member whose second field action is the reveal form
+constexpr int kRevealPressFrames = 8;  // frames between two presses of Select
+constexpr int kRevealPresses = 4;      // presses before the form is given up on a map
 constexpr double kExitReach = 16;      // the touch box's: a doorway beyond the map's side is only touched
 constexpr int kSwitchCount = 8;        // the shared gimmick switches, one a push block
 constexpr int kPedestalVariant = 3, kFirstPedestal = 9;  // block 9 + n: push block n's pedestal
 
 int Button(int gameButton) { return PlayrunButton(gameButton); }
 
-// The touch box of a player standing in the middle of a place.
+// The touch box of a player standing in the middle of a place (a body on
+// two cells reaches the half cell further).
 TileBox PlaceBox(const RoutePlace& p, double reach = kTouchReach) {
-  const double cx = p.x * 32.0 + 16, cz = p.z * 24.0 + 12, feet = p.row * 16.0;
-  return {cx - reach, cx + reach, feet - 60, feet, cz - reach, cz + reach};
+  const double cx = RouteCentreX(p), cz = RouteCentreZ(p), feet = p.row * 16.0;
+  const double rx = reach + (RouteBodyNow().columns - 1) * 16.0, rz = reach + (RouteBodyNow().levels - 1) * 12.0;
+  return {cx - rx, cx + rx, feet - 60, feet, cz - rz, cz + rz};
 }
 
 bool ColumnsTouch(const TileBox& a, const TileBox& b) {
@@ -77,6 +87,7 @@ struct Target {
   int facingKind = 0;  // of an exit
   int pushX = 0, pushZ = 0;  // of a push: the way the block goes, one cell
   bool examine = false;
+  bool reveal = false;  // an exit that lets the player through only in the reveal form
   const C_obj* object = nullptr;  // found again every frame, never kept
   bool operator==(const Target& o) const {
     return kind == o.kind && id == o.id && box.left == o.box.left && box.nearZ == o.box.nearZ &&
@@ -98,10 +109,13 @@ class RouteFinderBot : public PlayrunBot {
       saving_ = false;
       while (nextSave_ < saveFloors_.size() && saveFloors_[nextSave_] <= g_storyProgress) ++nextSave_;
     }
-    if (p == nullptr || g_updateMode != ModePlay || g_eventId != 0) {
-      // Hurt by a hazard or fallen off the map on the way: the map restarts; that
-      // step is left out from now on.
-      if ((g_eventId == kHazardEvent || g_eventId == kFellOffEvent) && lastStep_.x >= 0) {
+    if (g_updateMode == ModePauseMenu && leading_) return ++menuFrames_ % 2 ? LeaderSwapPress(kRevealMember) : 0;
+    leading_ = false;
+    if (p == nullptr || g_updateMode != ModePlay || g_eventId != 0 || g_inBattle) {
+      // Hurt by a hazard, fallen off the map or sent back on the way: the map
+      // restarts; that step is left out from now on.
+      if ((g_eventId == kHazardEvent || g_eventId == kFellOffEvent || g_eventId == kSentBackEvent) &&
+          lastStep_.x >= 0) {
         avoid_.push_back({g_currentMap, lastStep_.x, lastStep_.z});
         lastStep_ = {-1, -1};
       }
@@ -112,13 +126,20 @@ class RouteFinderBot : public PlayrunBot {
       if (SaveDue()) noSavePoint_.push_back(map_);  // left without saving: out of reach there
       map_ = g_currentMap;
       mapFrames_ = 0;
+      revealFrames_ = 0;
       Forget();
     }
     ++mapFrames_;
+    if (g_controlledMember != member_) {  // another body: the ways found so far may not fit it
+      member_ = g_controlledMember;
+      Forget();
+    }
+    UseRouteBody(p->halfX, p->halfY, p->halfZ);
     const Target target = ChooseTarget();
     if (target.kind == Target::None || target.kind == Target::Stay) return Release(0);
     // Under water the cells give no footing to jump from: to a target above
     // it swims up, stroke after stroke.
+    if (target.reveal && g_revealMode != 1) return Release(Reveal());
     if (p->inWater != 0 && target.box.bottom < p->y + p->halfY - kSwimAbove) return Release(SwimUp(*p, target));
     RoutePlace here;
     if (!RoutePlaceUnder(p->x, p->y + p->halfY, p->z, &here)) {
@@ -223,11 +244,11 @@ class RouteFinderBot : public PlayrunBot {
     } else if (g_currentMap == goal->map) {
       return OnMapTarget(*goal);
     }
-    int exit = wantMap < 0 ? AnyExit() : NextExitToward(g_currentMap, wantMap, closed_);
+    int exit = wantMap < 0 ? AnyExit() : ExitToward(wantMap);
     if (exit < 0 && !closed_.empty()) {
       // Every way given up: a villager may have stood in the doorway. Try them all again.
       closed_.clear();
-      exit = wantMap < 0 ? AnyExit() : NextExitToward(g_currentMap, wantMap, closed_);
+      exit = wantMap < 0 ? AnyExit() : ExitToward(wantMap);
     }
     if (exit < 0) return t;
     const ExitRecord& r = g_exitTable[g_currentMap][exit];
@@ -235,7 +256,35 @@ class RouteFinderBot : public PlayrunBot {
     t.id = exit;
     t.box = TileBoxOf(r.x, r.y, r.z, r.width, r.height, r.depth);
     t.facingKind = r.facingKind;
+    t.reveal = !ExitAllowedByStory(g_currentMap, exit);
     return t;
+  }
+
+  // The exit toward a map: by ways open now or, where none is, by ways the
+  // reveal form opens, if member 1 is there to take the lead with it.
+  int ExitToward(int map) const {
+    const int exit = NextExitToward(g_currentMap, map, closed_);
+    const bool canReveal = g_partyMembership[kRevealMember] == 1 &&
+                           std::find(noReveal_.begin(), noReveal_.end(), g_currentMap) == noReveal_.end();
+    return exit >= 0 || !canReveal ? exit : NextExitToward(g_currentMap, map, closed_, true);
+  }
+
+  // Member 1 in the lead through the pause menu, then Select until its reveal
+  // form is on; given up on this map when the form does not come (the field
+  // action not learnt yet).
+  int Reveal() {
+    if (g_controlledMember != kRevealMember) {
+      leading_ = true;
+      return ++menuFrames_ % 2 ? Button(GameButton::Pause) : 0;
+    }
+    if (++revealFrames_ % kRevealPressFrames != 1) return 0;
+    if (revealFrames_ > kRevealPresses * kRevealPressFrames) {
+      noReveal_.push_back(g_currentMap);
+      revealFrames_ = 0;
+      Forget();
+      return 0;
+    }
+    return Button(GameButton::Select);
   }
 
   Target OnMapTarget(const StoryGoal& goal) const {
@@ -355,7 +404,7 @@ class RouteFinderBot : public PlayrunBot {
         return BoxesTouch(PlaceBox(p, kExitReach), t.box) && WalksInto(p, t);
       case Target::Line: {
         const EventTrigger& tr = g_eventTriggers[t.id];
-        return LineCrossed(tr.lineMode, tr.x, tr.y, tr.z, p.x * 32.0 + 16, p.row * 16.0 - 30, p.z * 24.0 + 12);
+        return LineCrossed(tr.lineMode, tr.x, tr.y, tr.z, RouteCentreX(p), p.row * 16.0 - 30, RouteCentreZ(p));
       }
       case Target::Box:
       case Target::Push:
@@ -376,7 +425,7 @@ class RouteFinderBot : public PlayrunBot {
   // A doorway is taken walking into it the way its kind says: from the side
   // of the box that the walk comes from.
   static bool WalksInto(const RoutePlace& p, const Target& t) {
-    const double cx = p.x * 32.0 + 16, cz = p.z * 24.0 + 12;
+    const double cx = RouteCentreX(p), cz = RouteCentreZ(p);
     switch (t.facingKind) {
       case 0: return cz <= t.box.farZ;
       case 4: return cz >= t.box.nearZ;
@@ -388,24 +437,9 @@ class RouteFinderBot : public PlayrunBot {
 
   void Plan(const RoutePlace& here) {
     sincePlan_ = 0;
-    std::vector<RouteColumn> blocked;
-    // Villagers and solid things (chests, blocks) standing in the way.
-    for (C_obj* o : g_liveObjectList) {
-      if (o->lifeState != 1 || o == g_fieldPlayer.Get()) continue;
-      if (o == target_.object && target_.kind != Target::Push) continue;
-      if (o->solid == 0 && dynamic_cast<const C_murabito*>(o) == nullptr) continue;
-      // With a margin: a body a few pixels off a level's middle still bumps into it.
-      for (int x = CellIndexOf(o->x - o->halfX - kClearance, 32); x <= CellIndexOf(o->x + o->halfX + kClearance, 32); ++x)
-        for (int z = CellIndexOf(o->z - o->halfZ - kClearance, 24); z <= CellIndexOf(o->z + o->halfZ + kClearance, 24); ++z)
-          blocked.push_back({x, z});
-    }
-    // A block to push is gone round as any solid thing (brushing past it
-    // would push it), and come to from straight behind.
-    if (target_.kind == Target::Push)
-      std::erase(blocked, RouteColumn{CellIndexOf(target_.box.left + 16, 32),
-                                      CellIndexOf(target_.box.nearZ + 12, 24)});
+    std::vector<RouteColumn> kept;
     for (const Avoided& a : avoid_)
-      if (a.map == g_currentMap) blocked.push_back({a.x, a.z});
+      if (a.map == g_currentMap) kept.push_back({a.x, a.z});
     // Other doorways and holes: walked round, or the way ends on another map.
     for (int e = 0; e < kExitSlots; ++e) {
       const ExitRecord& r = g_exitTable[g_currentMap][e];
@@ -416,12 +450,34 @@ class RouteFinderBot : public PlayrunBot {
       for (int x = static_cast<int>(std::floor(box.left / 32)) - 1; x <= box.right / 32 + 1; ++x) {
         for (int z = static_cast<int>(std::floor(box.nearZ / 24)) - 1; z <= box.farZ / 24 + 1; ++z) {
           const TileBox reach{x * 32.0, x * 32.0 + 32, 0, 0, z * 24.0 - 4, z * 24.0 + 28};
-          if (ColumnsTouch(reach, box)) blocked.push_back({x, z});
+          if (ColumnsTouch(reach, box)) kept.push_back({x, z});
         }
       }
     }
-    route_ = FindRoute(here, [this](const RoutePlace& p) { return Reached(p); }, blocked);
-    if (route_.empty()) route_ = FindRoute(here, [this](const RoutePlace& p) { return Reached(p); }, {});
+    const auto reached = [this](const RoutePlace& p) { return Reached(p); };
+    // Villagers and solid things (chests, blocks) gone round with a margin (a
+    // body a few pixels off a level's middle still bumps into them); where
+    // that leaves no way, by the cells they stand in alone (a chest at a
+    // stair's foot), and at last through them.
+    for (const double margin : {kClearance, -1.0}) {
+      std::vector<RouteColumn> blocked = kept;
+      for (C_obj* o : g_liveObjectList) {
+        if (o->lifeState != 1 || o == g_fieldPlayer.Get()) continue;
+        if (o == target_.object && target_.kind != Target::Push) continue;
+        if (o->solid == 0 && dynamic_cast<const C_murabito*>(o) == nullptr) continue;
+        for (int x = CellIndexOf(o->x - o->halfX - margin, 32); x <= CellIndexOf(o->x + o->halfX + margin, 32); ++x)
+          for (int z = CellIndexOf(o->z - o->halfZ - margin, 24); z <= CellIndexOf(o->z + o->halfZ + margin, 24); ++z)
+            blocked.push_back({x, z});
+      }
+      // A block to push is gone round as any solid thing (brushing past it
+      // would push it), and come to from straight behind.
+      if (target_.kind == Target::Push)
+        std::erase(blocked, RouteColumn{CellIndexOf(target_.box.left + 16, 32),
+                                        CellIndexOf(target_.box.nearZ + 12, 24)});
+      route_ = FindRoute(here, reached, blocked);
+      if (!route_.empty()) return;
+    }
+    route_ = FindRoute(here, reached, {});
   }
 
   size_t Find(const RoutePlace& here) const {
@@ -463,7 +519,7 @@ class RouteFinderBot : public PlayrunBot {
   // spot or walking to and fro counts as held up).
   void HeldUp(const C_kikuo& p, size_t at) {
     const RoutePlace& next = route_[std::min(at + 1, route_.size() - 1)];
-    const double distance = std::abs(p.x - (next.x * 32.0 + 16)) + std::abs(p.z - (next.z * 24.0 + 12));
+    const double distance = std::abs(p.x - RouteCentreX(next)) + std::abs(p.z - RouteCentreZ(next));
     if (at != heldAt_ || distance < nearest_ - 1) {
       heldAt_ = at;
       nearest_ = distance;
@@ -550,21 +606,23 @@ class RouteFinderBot : public PlayrunBot {
       stuck_ = 0;
     }
     if (wallSide_ != 0) return AlignZ(p, {here.x, CellIndexOf(p.z - wallSide_ * 12.0, 24), here.row});
-    int b = Toward(p, next.x * 32.0 + 16, next.z * 24.0 + 12);
+    int b = Toward(p, RouteCentreX(next), RouteCentreZ(next));
     // Line up with the level across the way it goes, so the body clears the corner.
     const int nearLevel = CellIndexOf(p.z - p.halfZ + 1, 24), farLevel = CellIndexOf(p.z + p.halfZ - 1, 24);
     const int row = std::min(here.row, next.row == kRouteFallsOut ? here.row : next.row);
-    const bool fits = RouteBodyFits(next.x, nearLevel, row) && RouteBodyFits(next.x, farLevel, row) &&
-                      RouteBodyFits(next.x, nearLevel, here.row) && RouteBodyFits(next.x, farLevel, here.row);
+    bool fits = true;
+    for (int column = next.x; column < next.x + RouteBodyNow().columns; ++column)
+      fits = fits && RouteBodyFits(column, nearLevel, row) && RouteBodyFits(column, farLevel, row) &&
+             RouteBodyFits(column, nearLevel, here.row) && RouteBodyFits(column, farLevel, here.row);
     if (next.x != here.x && !fits) {
       int align = AlignInGap(p, here, next);
       if (align == 0 && !WideBody(p)) align = AlignZ(p, here);
       if (align != 0) return align;
       b &= ~(Button(GameButton::Up) | Button(GameButton::Down));
     }
-    if (next.z != here.z && std::abs(p.x - (here.x * 32.0 + 16)) > kAlign)
+    if (next.z != here.z && std::abs(p.x - RouteCentreX(here)) > kAlign)
       b = (b & ~(Button(GameButton::Left) | Button(GameButton::Right))) |
-          Toward(p, here.x * 32.0 + 16, p.z);
+          Toward(p, RouteCentreX(here), p.z);
     const bool up = next.row != kRouteFallsOut && next.row < here.row;
     if (up || stuck_ >= kStuckFrames) b |= Jump(p);
     return b;
@@ -587,7 +645,7 @@ class RouteFinderBot : public PlayrunBot {
 
   int Arrive(const C_kikuo& p, const RoutePlace& here) {
     const Target& t = target_;
-    const double mx = here.x * 32.0 + 16, mz = here.z * 24.0 + 12;
+    const double mx = RouteCentreX(here), mz = RouteCentreZ(here);
     switch (t.kind) {
       case Target::Exit: {
         int b = 0;
@@ -693,6 +751,10 @@ class RouteFinderBot : public PlayrunBot {
   bool saving_ = false;            // the save point's talk runs
   int backOff_ = 0, awayFrom_ = 0;  // frames left stepping back, and the buttons for it
   int wallSide_ = 0;  // lining up against a wall that way along z (0: not)
+  int member_ = -1;   // the member the ways were found for
+  bool leading_ = false;  // the pause menu opened to put member 1 in the lead
+  int menuFrames_ = 0, revealFrames_ = 0;
+  std::vector<int> noReveal_;  // maps where the reveal form did not come
 };
 
 const PlayrunBotRow kRouteFinderBot{

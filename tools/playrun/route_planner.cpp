@@ -15,35 +15,62 @@ namespace {
 constexpr int kSpringBlocks[] = {422, 605, 1078};  // the blocks the field player bounces on
 constexpr int kWalkCost = 2, kClimbCost = 3;
 
+RouteBody body;
+
 bool Solid(int x, int row, int z) { return g_map.CellClassAtIndex(x, row, z) != -1; }
 
-bool Clear(int x, int z, int top, int bottom) {
+bool ColumnClear(int x, int z, int top, int bottom) {
   for (int row = top; row <= bottom; ++row)
     if (Solid(x, row, z)) return false;
   return true;
 }
 
-bool Spring(int x, int row, int z) {
-  const MapCell c = g_map.CellAtIndex(x, row, z);
-  return c.variant == 3 && std::find(std::begin(kSpringBlocks), std::end(kSpringBlocks), c.blockId) !=
-                               std::end(kSpringBlocks);
+// Every column under the body standing on place (x, z) is clear from row top to bottom.
+bool Clear(int x, int z, int top, int bottom) {
+  for (int i = 0; i < body.columns; ++i)
+    for (int k = 0; k < body.levels; ++k)
+      if (!ColumnClear(x + i, z + k, top, bottom)) return false;
+  return true;
 }
 
-// The first solid row at or below `row` in the column; -1 when it falls out.
+// Some column under the body holds something solid on this row.
+bool SolidUnder(int x, int row, int z) {
+  for (int i = 0; i < body.columns; ++i)
+    for (int k = 0; k < body.levels; ++k)
+      if (Solid(x + i, row, z + k)) return true;
+  return false;
+}
+
+bool Spring(int x, int row, int z) {
+  for (int i = 0; i < body.columns; ++i) {
+    for (int k = 0; k < body.levels; ++k) {
+      const MapCell c = g_map.CellAtIndex(x + i, row, z + k);
+      if (c.variant == 3 &&
+          std::find(std::begin(kSpringBlocks), std::end(kSpringBlocks), c.blockId) != std::end(kSpringBlocks))
+        return true;
+    }
+  }
+  return false;
+}
+
+// The first row at or below `row` where the body comes to rest; -1 when it falls out.
 int Landing(int x, int z, int row) {
   const MapExtent e = CurrentMapExtent();
   for (int r = std::max(row, 0); r < e.sizeY; ++r)
-    if (Solid(x, r, z)) return r;
+    if (SolidUnder(x, r, z)) return r;
   return -1;
 }
 
 bool Inside(int x, int z) {
   const MapExtent e = CurrentMapExtent();
-  return x >= 0 && x < e.sizeX && z >= 0 && z < e.sizeZ;
+  return x >= 0 && x + body.columns <= e.sizeX && z >= 0 && z + body.levels <= e.sizeZ;
 }
 
+// A column kept out of lies under the body standing on place (x, z).
 bool Blocked(const std::vector<RouteColumn>& blocked, int x, int z) {
-  return std::find(blocked.begin(), blocked.end(), RouteColumn{x, z}) != blocked.end();
+  for (const RouteColumn& c : blocked)
+    if (c.x >= x && c.x < x + body.columns && c.z >= z && c.z < z + body.levels) return true;
+  return false;
 }
 
 struct Move {
@@ -58,14 +85,14 @@ void MovesFrom(const RoutePlace& p, std::vector<Move>* out) {
   out->clear();
   const int rise = Spring(p.x, p.row, p.z) ? kRouteSpringRows : kRouteJumpRows;
   // The head rises until the ceiling or the jump's end.
-  int top = p.row - rise - kRouteBodyRows;
-  for (int row = p.row - 1; row >= p.row - rise - kRouteBodyRows; --row) {
-    if (Solid(p.x, row, p.z)) {
+  int top = p.row - rise - body.rows;
+  for (int row = p.row - 1; row >= p.row - rise - body.rows; --row) {
+    if (SolidUnder(p.x, row, p.z)) {
       top = row + 1;
       break;
     }
   }
-  const int apex = std::max(top + kRouteBodyRows, p.row - rise);
+  const int apex = std::max(top + body.rows, p.row - rise);
   static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   for (const auto& s : kSteps) {
     const int nx = p.x + s[0], nz = p.z + s[1];
@@ -73,7 +100,7 @@ void MovesFrom(const RoutePlace& p, std::vector<Move>* out) {
     for (int row = apex; row < p.row; ++row)
       if (RouteStandable(nx, nz, row)) out->push_back({{nx, nz, row}, kClimbCost});
     for (int feet = apex; feet <= p.row; ++feet) {
-      if (!Clear(nx, nz, feet - kRouteBodyRows, feet - 1)) continue;
+      if (!Clear(nx, nz, feet - body.rows, feet - 1)) continue;
       const int land = Landing(nx, nz, feet);
       if (land < 0) {
         out->push_back({{nx, nz, kRouteFallsOut}, kWalkCost});
@@ -91,14 +118,26 @@ int64_t Key(const RoutePlace& p) {
 
 }  // namespace
 
+void UseRouteBody(double halfX, double halfY, double halfZ) {
+  body.rows = std::max(1, static_cast<int>(std::ceil(halfY * 2 / 16)));
+  body.columns = halfX * 2 > 32 ? 2 : 1;
+  body.levels = halfZ * 2 > 24 ? 2 : 1;
+}
+
+const RouteBody& RouteBodyNow() { return body; }
+
+double RouteCentreX(const RoutePlace& p) { return p.x * 32.0 + body.columns * 16.0; }
+double RouteCentreZ(const RoutePlace& p) { return p.z * 24.0 + body.levels * 12.0; }
+
 bool RouteStandable(int x, int z, int row) {
   const MapExtent e = CurrentMapExtent();
-  return Inside(x, z) && row >= 0 && row < e.sizeY && Solid(x, row, z) &&
-         Clear(x, z, row - kRouteBodyRows, row - 1);
+  return Inside(x, z) && row >= 0 && row < e.sizeY && SolidUnder(x, row, z) &&
+         Clear(x, z, row - body.rows, row - 1);
 }
 
 bool RouteBodyFits(int x, int z, int row) {
-  return Inside(x, z) && Clear(x, z, row - kRouteBodyRows, row - 1);
+  const MapExtent e = CurrentMapExtent();
+  return x >= 0 && x < e.sizeX && z >= 0 && z < e.sizeZ && ColumnClear(x, z, row - body.rows, row - 1);
 }
 
 int RouteNearestWallAlongZ(const RoutePlace& p) {
@@ -108,7 +147,7 @@ int RouteNearestWallAlongZ(const RoutePlace& p) {
       // Every level between stays walkable on the row; the next one blocks the body.
       bool open = true;
       for (int k = 1; k < d && open; ++k) open = RouteStandable(p.x, p.z + side * k, p.row);
-      if (open && !Clear(p.x, p.z + side * d, p.row - kRouteBodyRows, p.row - 1)) return side;
+      if (open && !Clear(p.x, p.z + side * d, p.row - body.rows, p.row - 1)) return side;
     }
   }
   return 0;
@@ -155,7 +194,8 @@ std::vector<RoutePlace> FindRoute(const RoutePlace& from, const RouteGoal& goal,
 }
 
 bool RoutePlaceUnder(double x, double feetY, double z, RoutePlace* place) {
-  const int cx = CellIndexOf(x, 32), cz = CellIndexOf(z, 24);
+  // A body two cells across stands with its middle on the line between them.
+  const int cx = CellIndexOf(x - (body.columns - 1) * 16.0, 32), cz = CellIndexOf(z - (body.levels - 1) * 12.0, 24);
   if (!Inside(cx, cz)) return false;
   // Feet resting on a cell's top sit on the row boundary: look a pixel below.
   const int land = Landing(cx, cz, CellIndexOf(std::max(feetY + 1, 0.0), 16));
@@ -164,7 +204,16 @@ bool RoutePlaceUnder(double x, double feetY, double z, RoutePlace* place) {
   return true;
 }
 
-int NextExitToward(int from, int to, const std::vector<int>& closed) {
+bool ExitOpenRevealed(int map, int exit) {
+  // The story's gates read the form as it is: asked with it on for a moment.
+  const unsigned char kept = g_revealMode;
+  g_revealMode = 1;
+  const bool open = ExitAllowedByStory(map, exit);
+  g_revealMode = kept;
+  return open;
+}
+
+int NextExitToward(int from, int to, const std::vector<int>& closed, bool reveal) {
   if (from < 0 || from >= kMapCount || to < 0 || to >= kMapCount || from == to) return -1;
   // Breadth first over maps; firstExit[m] is the exit of `from` the way to m starts with.
   std::vector<int> firstExit(kMapCount, -2);
@@ -178,7 +227,7 @@ int NextExitToward(int from, int to, const std::vector<int>& closed) {
       if (r.present != 1) break;
       const int d = r.destinationMap;
       if (d < 0 || d >= kMapCount || r.destinationExit < 0 || r.destinationExit >= kExitSlots) continue;
-      if (firstExit[d] != -2 || !ExitAllowedByStory(m, e)) continue;
+      if (firstExit[d] != -2 || !(ExitAllowedByStory(m, e) || (reveal && ExitOpenRevealed(m, e)))) continue;
       if (std::find(closed.begin(), closed.end(), m * 100 + e) != closed.end()) continue;
       firstExit[d] = m == from ? e : firstExit[m];
       if (d == to) return firstExit[d];

@@ -29,12 +29,30 @@ struct RouteColumn {
 
 constexpr int kRouteJumpRows = 5;     // a jump lifts the feet about 90 pixels
 constexpr int kRouteSpringRows = 14;  // a spring about 225
-constexpr int kRouteBodyRows = 4;     // the player is 60 pixels tall
+constexpr int kRouteBodyRows = 4;     // members 0 and 1 are 60 pixels tall
 
-// Whether the field player fits standing on cell (x, row, z) of the map now.
+// The body the ways are found for: the rows it is tall, and the columns and
+// levels it covers. A body wider than a column (deeper than a level) stands
+// on the line between two: place (x, z) then covers x and x + 1 (z and z + 1).
+struct RouteBody {
+  int rows = kRouteBodyRows;
+  int columns = 1, levels = 1;
+};
+
+// The body of a player of these half sizes in pixels; ways are found for it
+// from now on (members differ: the biggest is five rows tall and two cells
+// across).
+void UseRouteBody(double halfX, double halfY, double halfZ);
+const RouteBody& RouteBodyNow();
+
+// The world x and z of the middle of the body standing on place p.
+double RouteCentreX(const RoutePlace& p);
+double RouteCentreZ(const RoutePlace& p);
+
+// Whether the field player fits standing on place (x, row, z) of the map now.
 bool RouteStandable(int x, int z, int row);
 
-// Whether the body fits in column (x, z) with its feet on row `row`.
+// Whether the body's height fits in the single column (x, z) with its feet on row `row`.
 bool RouteBodyFits(int x, int z, int row);
 
 // The way (+1 along z, -1 against it, 0 none within reach) to the nearest
@@ -51,7 +69,12 @@ std::vector<RoutePlace> FindRoute(const RoutePlace& from, const RouteGoal& goal,
 // feet stand on or, in the air, the one it will land on; false above no floor.
 bool RoutePlaceUnder(double x, double feetY, double z, RoutePlace* place);
 
+// Whether exit `exit` of map `map` lets the player through with the reveal
+// form on (member 1's second field action), the way the story stands now.
+bool ExitOpenRevealed(int map, int exit);
+
 // The exit of map `from` to take toward map `to` (fewest maps on the way,
-// only exits the story lets through now and none of `closed`, given as
-// map * 100 + exit); -1 when no way is known.
-int NextExitToward(int from, int to, const std::vector<int>& closed);
+// only exits the story lets through now, or with the reveal form on where
+// `reveal`, and none of `closed`, given as map * 100 + exit); -1 when no way
+// is known.
+int NextExitToward(int from, int to, const std::vector<int>& closed, bool reveal = false);
