@@ -209,8 +209,12 @@ TEST_F(RouteFinderRun, ANewGameFromTheTitleIsWalkedToTheFirstVillagersFloor) {
 
 // Where the bot once stood still for good: the numbered push blocks that open
 // the desert's door (each pushed onto its own pedestal, then the door starts
-// its scene), and a passage whose hole spans all but its sides (walked past
-// along a side and out to the next map).
+// its scene), a passage whose hole spans all but its sides (walked past
+// along a side and out to the next map), the cloud's hole with a ledge in one
+// corner (the landing the fall from above leaves the player on; off it into
+// the open part of the hole), and the ferry, the only way from the last
+// village's side of the world back to the first (talked to, the first answer
+// taken, landing on the harbour's map).
 struct GetPastCase {
   const char* name;
   const char* start;
@@ -218,12 +222,15 @@ struct GetPastCase {
   int frames;
   int event;  // an event that must start (0: none)
   int map;    // a map that must be reached
+  bool switchesOn = false;  // every push block's switch on when the event starts
 };
 
 TEST_F(RouteFinderRun, ThePushBlocksAndAPassageWithAHoleAreGotPast) {
   const GetPastCase cases[] = {
-      {"the push blocks open the door", "map:76:1:14:15:280", "0:99,1:99", 700, 14, 76},
+      {"the push blocks open the door", "map:76:1:14:15:280", "0:99,1:99", 700, 14, 76, true},
       {"round the hole to map 92", "map:96:24:8:7:320", "0:99,1:99,2:99", 450, 0, 92},
+      {"off the cloud's ledge down its hole", "map:280:12:39:6:740", "0:99,1:99,2:99,3:99", 300, 0, 279},
+      {"the ferry to the harbour", "map:205:740", "0:99,1:99,2:99,3:99", 600, 78, 6},
   };
   for (const GetPastCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,12 +241,13 @@ TEST_F(RouteFinderRun, ThePushBlocksAndAPassageWithAHoleAreGotPast) {
     o.bots = {"decide", "attack", "guard", "route"};
     o.frames = c.frames;
     // The switches are looked at as the door's scene starts.
-    bool eventStarted = c.event == 0, mapReached = false, switchesOn = c.event == 0;
+    bool eventStarted = c.event == 0, mapReached = false, switchesOn = !c.switchesOn;
     o.afterFrame = [&](int) {
       if (g_eventId == c.event && !eventStarted) {
         eventStarted = true;
-        switchesOn = std::all_of(std::begin(g_gimmickSwitches), std::end(g_gimmickSwitches),
-                                 [](int s) { return s == 1; });
+        if (c.switchesOn)
+          switchesOn = std::all_of(std::begin(g_gimmickSwitches), std::end(g_gimmickSwitches),
+                                   [](int s) { return s == 1; });
       }
       if (g_currentMap == c.map) mapReached = true;
     };

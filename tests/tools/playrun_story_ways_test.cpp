@@ -50,8 +50,9 @@ struct NoWay {
   const char* why;
 };
 constexpr NoWay kNoWay[] = {
-    {740, "the currents into map 125 run one way: nothing leads from the later chapters back "
-          "to the castle's hall on map 11"},
+    {740, "the currents into map 125 run one way: no exit leads from the later chapters back "
+          "to the castle's hall on map 11; the ferryman of map 205 takes the party to the "
+          "harbour of map 6, from where one does"},
 };
 
 class StoryWays : public ::testing::Test {

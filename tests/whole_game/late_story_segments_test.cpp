@@ -108,6 +108,11 @@ const Segment kSegments[] = {
     {"the spring's battle", "map:293:2:9:2:720", "0:99,1:99,2:99,3:99", 21700, {730}, {293, 283}, 283, 112},
     // The combined character's scene on arrival in the last village.
     {"the combined character", "map:283:46:8:49:730", "0:99,1:99,2:99,3:99", 8100, {740}, {283}, 283, 0},
+    // From the last village back to the shrine: no exit leads there, so over
+    // the maps to the ferry of map 205, whose ferryman takes the party to the
+    // harbour of map 6, and on to map 11, whose first cycle is written at the end.
+    {"the last village to the shrine", "map:283:46:8:49:740", "0:99,1:99,2:99,3:99", 31500, {750},
+     {205, 6, 11}, 11, 0},
     // The shrine's three cycles on map 11, then the way down through the
     // lava caves (their flame jets, sentries and the shaft) to the castle's
     // drop on map 333, whose hand-over to map 409 is running at the end.

@@ -10,7 +10,8 @@
 // that hurt the player, dropped him off the map, got him sent back or held
 // him up for long is left out from then on, and an exit it cannot get
 // through is given up. Where only the reveal form opens the way on, it puts
-// member 1 in the lead and turns the form on. It waits while an event, a
+// member 1 in the lead and turns the form on; where no exit leads on at all,
+// it takes a ride a villager offers (the ferry). It waits while an event, a
 // battle or a map change runs, so it goes with the decide, attack and guard
 // bots.
 #include <algorithm>
@@ -61,9 +62,19 @@ constexpr double kStrokeSlowed = -1;   // the rise a new stroke waits for (the g
 constexpr int kRevealMember = 1;       // the member whose second field action is the reveal form
 constexpr int kRevealPressFrames = 8;  // frames between two presses of Select
 constexpr int kRevealPresses = 4;      // presses before the form is given up on a map
+constexpr double kFallMargin = 8;      // pixels a falling column's middle may lie off a hole's box
 constexpr double kExitReach = 16;      // the touch box's: a doorway beyond the map's side is only touched
 constexpr int kSwitchCount = 8;        // the shared gimmick switches, one a push block
 constexpr int kPedestalVariant = 3, kFirstPedestal = 9;  // block 9 + n: push block n's pedestal
+
+// A ride a villager offers: talked to on its map from a floor on, its first
+// answer takes the party to another map.
+struct VillagerRide {
+  int map, villagerType, fromProgress, toMap;
+};
+constexpr VillagerRide kRides[] = {
+    {205, 88, 590, 6},  // the ferryman, back to the harbour village
+};
 
 int Button(int gameButton) { return PlayrunButton(gameButton); }
 
@@ -143,11 +154,11 @@ class RouteFinderBot : public PlayrunBot {
     if (p->inWater != 0 && target.box.bottom < p->y + p->halfY - kSwimAbove) return Release(SwimUp(*p, target));
     RoutePlace here;
     if (!RoutePlaceUnder(p->x, p->y + p->halfY, p->z, &here)) {
-      // Over a hole, held up on its rim by the body's edge: into the hole
-      // the way leads down through, its middle.
-      if (target.kind == Target::Exit && target.facingKind >= 8 && target.facingKind <= 11 &&
-          p->x >= target.box.left && p->x <= target.box.right && p->z >= target.box.nearZ && p->z <= target.box.farZ)
-        return Release(Toward(*p, (target.box.left + target.box.right) / 2, (target.box.nearZ + target.box.farZ) / 2));
+      // Over a hole, held up on its rim by the body's edge (the middle of
+      // the body over the hole or beside it, over a gap that leads out of the
+      // map elsewhere): on into the middle of the hole the way leads down through.
+      if (target.kind == Target::Exit && target.facingKind >= 8 && target.facingKind <= 11 && p->speedY == 0)
+        return Release(IntoHole(*p, target.box));
       return Release(0);
     }
     Track(*p);
@@ -203,6 +214,37 @@ class RouteFinderBot : public PlayrunBot {
   }
 
  private:
+  // Into a hole's box over the nearest column of it that has no floor below
+  // the feet (a hole may hold a ledge in a corner, and its box's own middle
+  // may be that ledge's edge): toward the column's middle, moved onto its
+  // border with each neighbour in the box that is open too, so that the
+  // whole body is over the hole and not held up on a rim.
+  int IntoHole(const C_kikuo& p, const TileBox& hole) const {
+    const int firstX = CellIndexOf(hole.left, 32), firstZ = CellIndexOf(hole.nearZ, 24);
+    const auto open = [&](int x, int z) {
+      RoutePlace under;
+      return x >= firstX && x * 32.0 < hole.right && z >= firstZ && z * 24.0 < hole.farZ &&
+             !RoutePlaceUnder(x * 32.0 + 16, p.y + p.halfY, z * 24.0 + 12, &under);
+    };
+    int bestX = -1, bestZ = -1;
+    double best = 1e18;
+    for (int x = firstX; x * 32.0 < hole.right; ++x) {
+      for (int z = firstZ; z * 24.0 < hole.farZ; ++z) {
+        if (!open(x, z)) continue;
+        const double dx = x * 32.0 + 16 - p.x, dz = z * 24.0 + 12 - p.z, d = dx * dx + dz * dz;
+        if (d < best) {
+          best = d;
+          bestX = x;
+          bestZ = z;
+        }
+      }
+    }
+    if (bestX < 0) return Toward(p, (hole.left + hole.right) / 2, (hole.nearZ + hole.farZ) / 2);
+    const double tx = bestX * 32.0 + 16 + (open(bestX + 1, bestZ) ? 16 : 0) - (open(bestX - 1, bestZ) ? 16 : 0);
+    const double tz = bestZ * 24.0 + 12 + (open(bestX, bestZ + 1) ? 12 : 0) - (open(bestX, bestZ - 1) ? 12 : 0);
+    return Toward(p, tx, tz);
+  }
+
   // --- Choosing ---------------------------------------------------------------
 
   // A save is wanted and the map has a save point not yet given up on.
@@ -245,12 +287,21 @@ class RouteFinderBot : public PlayrunBot {
       return OnMapTarget(*goal);
     }
     int exit = wantMap < 0 ? AnyExit() : ExitToward(wantMap);
+    if (exit < 0 && wantMap >= 0) {
+      const Target ride = RideToward(wantMap);
+      if (ride.kind != Target::None) return ride;
+    }
     if (exit < 0 && !closed_.empty()) {
       // Every way given up: a villager may have stood in the doorway. Try them all again.
       closed_.clear();
       exit = wantMap < 0 ? AnyExit() : ExitToward(wantMap);
+      if (exit < 0 && wantMap >= 0) return RideToward(wantMap);
     }
-    if (exit < 0) return t;
+    return exit < 0 ? t : ExitTarget(exit);
+  }
+
+  Target ExitTarget(int exit) const {
+    Target t;
     const ExitRecord& r = g_exitTable[g_currentMap][exit];
     t.kind = Target::Exit;
     t.id = exit;
@@ -258,6 +309,23 @@ class RouteFinderBot : public PlayrunBot {
     t.facingKind = r.facingKind;
     t.reveal = !ExitAllowedByStory(g_currentMap, exit);
     return t;
+  }
+
+  // No exit leads to `map`: the villager of a ride that lands where one does,
+  // or the exit toward its map.
+  Target RideToward(int map) const {
+    for (const VillagerRide& ride : kRides) {
+      if (g_storyProgress < ride.fromProgress) continue;
+      if (ride.toMap != map && NextExitToward(ride.toMap, map, {}) < 0) continue;
+      if (g_currentMap == ride.map) {
+        const Target t = OnMapTarget({g_storyProgress, ride.map, StoryGoalKind::Talk, ride.villagerType});
+        if (t.kind != Target::None) return t;
+        continue;
+      }
+      const int exit = ExitToward(ride.map);
+      if (exit >= 0) return ExitTarget(exit);
+    }
+    return Target{};
   }
 
   // The exit toward a map: by ways open now or, where none is, by ways the
@@ -391,8 +459,12 @@ class RouteFinderBot : public PlayrunBot {
   bool Reached(const RoutePlace& p) const {
     const Target& t = target_;
     if (p.row == kRouteFallsOut) {
+      // A body falls straight down its column: the middle of the column must
+      // lie over the hole's box, give or take a little of the body's width.
+      const double cx = RouteCentreX(p), cz = RouteCentreZ(p);
       return t.kind == Target::Exit && t.facingKind >= 8 && t.facingKind <= 11 &&
-             ColumnsTouch(PlaceBox({p.x, p.z, 0}), t.box);
+             cx >= t.box.left - kFallMargin && cx <= t.box.right + kFallMargin &&
+             cz >= t.box.nearZ - kFallMargin && cz <= t.box.farZ + kFallMargin;
     }
     const TileBox me = PlaceBox(p);
     switch (t.kind) {
