@@ -7,8 +7,9 @@
 // - a save at progress 380, continued, to the fort's battle and home (480);
 // - with WHOLE_GAME_RUN=1 only: the whole game from the title on file two at
 //   the easy difficulty, saving at three save points on the way (the route
-//   bot talks to them), as far as it goes (the story floors it reached are
-//   printed), each save loaded again.
+//   bot talks to them), through every story floor to the ending and back to
+//   the title (the floors and their frames are printed), each save loaded
+//   again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,10 +163,10 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   if (std::getenv("WHOLE_GAME_RUN") == nullptr) GTEST_SKIP() << "WHOLE_GAME_RUN=1 plays the whole game";
   const fs::path data = OwnData();
   Watch w;
-  // WHOLE_GAME_FRAMES sets how far it may go; the story is about 60,000
-  // frames to the hand-over at 120.
+  // The title comes back some 660,000 frames in; WHOLE_GAME_FRAMES sets
+  // another length.
   const char* frames = std::getenv("WHOLE_GAME_FRAMES");
-  PlayrunOptions o = Played(data, "title", frames != nullptr ? std::atoi(frames) : 400000, &w);
+  PlayrunOptions o = Played(data, "title", frames != nullptr ? std::atoi(frames) : 800000, &w);
   o.inputFile = TitleInput(kNewEasyGameOnFileTwo);
   o.bots.push_back("rhythm:0");  // the rhythm game of event 58
   // The route bot talks to the first save point on the way from each of
@@ -177,8 +178,13 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   const fs::path saveFile = data / SaveFileName(SaveKindSavePoint, 1).substr(2);
   bool talking = false;
   fs::file_time_type written{};
+  int slot = -1, difficulty = -1;  // the game's, at the first story floor (the title clears them)
   o.afterFrame = [&](int frame) {
     w.See(frame);
+    if (slot < 0 && g_storyProgress > 0) {
+      slot = g_saveSlot;
+      difficulty = g_difficulty;
+    }
     if (g_eventId == kSavePointEvent) talking = true;
     if (!talking || g_eventId == kSavePointEvent) return;
     talking = false;
@@ -192,14 +198,15 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   };
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  const int endMap = g_currentMap;  // before the saves are loaded below
   const int lastFrame = w.framesAtFloor.empty() ? 0 : w.framesAtFloor.back();
   std::printf("whole game: progress %d on map %d, last floor at frame %d of %d\n", g_storyProgress,
               g_currentMap, lastFrame, o.frames);
   for (size_t i = 0; i < w.floors.size(); ++i) std::printf("  floor %d at frame %d\n", w.floors[i], w.framesAtFloor[i]);
   for (const Saved& s : saves) std::printf("  saved at the save point of map %d at %d\n", s.map, s.progress);
   EXPECT_TRUE(w.partyOfTheStory);
-  EXPECT_EQ(g_saveSlot, 1);
-  EXPECT_EQ(g_difficulty, 0);
+  EXPECT_EQ(slot, 1);
+  EXPECT_EQ(difficulty, 0);
 
   // Each save loads to where it was taken.
   for (const Saved& s : saves) {
@@ -219,9 +226,12 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   }
   ASSERT_EQ(saves.size(), std::size(saveAt));
   for (size_t i = 0; i < saves.size(); ++i) EXPECT_GE(saves[i].floor, saveAt[i]);
-  // The story as far as the table walks it today; the ending once it is whole.
-  EXPECT_EQ(std::vector<int>(w.floors.begin(), w.floors.begin() + std::min<size_t>(w.floors.size(), 28)),
-            Floors(10, 280));
+  // Every story floor, the ending, and the title (which clears the story to 0).
+  std::vector<int> story = Floors(10, 810);
+  story.push_back(0);
+  EXPECT_EQ(w.floors, story);
+  EXPECT_TRUE(w.Visited(410));
+  EXPECT_EQ(endMap, 0);
 }
 
 }  // namespace
