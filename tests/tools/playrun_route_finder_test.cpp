@@ -214,7 +214,7 @@ TEST_F(RouteFinderRun, ANewGameFromTheTitleIsWalkedToTheFirstVillagersFloor) {
 // corner (the landing the fall from above leaves the player on; off it into
 // the open part of the hole), and the ferry, the only way from the last
 // village's side of the world back to the first (talked to, the first answer
-// taken, landing on the harbour's map).
+// taken, landing on map 6 beside the first village).
 struct GetPastCase {
   const char* name;
   const char* start;
@@ -230,7 +230,7 @@ TEST_F(RouteFinderRun, ThePushBlocksAndAPassageWithAHoleAreGotPast) {
       {"the push blocks open the door", "map:76:1:14:15:280", "0:99,1:99", 700, 14, 76, true},
       {"round the hole to map 92", "map:96:24:8:7:320", "0:99,1:99,2:99", 450, 0, 92},
       {"off the cloud's ledge down its hole", "map:280:12:39:6:740", "0:99,1:99,2:99,3:99", 300, 0, 279},
-      {"the ferry to the harbour", "map:205:740", "0:99,1:99,2:99,3:99", 600, 78, 6},
+      {"the ferry back to map 6", "map:205:740", "0:99,1:99,2:99,3:99", 600, 78, 6},
   };
   for (const GetPastCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -51,8 +51,8 @@ struct NoWay {
 };
 constexpr NoWay kNoWay[] = {
     {740, "the currents into map 125 run one way: no exit leads from the later chapters back "
-          "to the castle's hall on map 11; the ferryman of map 205 takes the party to the "
-          "harbour of map 6, from where one does"},
+          "to the castle's hall on map 11; the ferryman of map 205 takes the party to map 6 "
+          "beside the first village, from where one does"},
 };
 
 class StoryWays : public ::testing::Test {

@@ -110,7 +110,8 @@ const Segment kSegments[] = {
     {"the combined character", "map:283:46:8:49:730", "0:99,1:99,2:99,3:99", 8100, {740}, {283}, 283, 0},
     // From the last village back to the shrine: no exit leads there, so over
     // the maps to the ferry of map 205, whose ferryman takes the party to the
-    // harbour of map 6, and on to map 11, whose first cycle is written at the end.
+    // shore of map 6 beside the first village, and on to map 11, whose first
+    // cycle is written at the end.
     {"the last village to the shrine", "map:283:46:8:49:740", "0:99,1:99,2:99,3:99", 31500, {750},
      {205, 6, 11}, 11, 0},
     // The shrine's three cycles on map 11, then the way down through the

@@ -73,7 +73,7 @@ struct VillagerRide {
   int map, villagerType, fromProgress, toMap;
 };
 constexpr VillagerRide kRides[] = {
-    {205, 88, 590, 6},  // the ferryman, back to the harbour village
+    {205, 88, 590, 6},  // the ferryman, back to map 6 beside the first village
 };
 
 int Button(int gameButton) { return PlayrunButton(gameButton); }
