@@ -148,9 +148,9 @@ class RouteFinderBot : public PlayrunBot {
     UseRouteBody(p->halfX, p->halfY, p->halfZ);
     const Target target = ChooseTarget();
     if (target.kind == Target::None || target.kind == Target::Stay) return Release(0);
+    if (target.reveal && g_revealMode != 1) return Release(Reveal());
     // Under water the cells give no footing to jump from: to a target above
     // it swims up, stroke after stroke.
-    if (target.reveal && g_revealMode != 1) return Release(Reveal());
     if (p->inWater != 0 && target.box.bottom < p->y + p->halfY - kSwimAbove) return Release(SwimUp(*p, target));
     RoutePlace here;
     if (!RoutePlaceUnder(p->x, p->y + p->halfY, p->z, &here)) {
@@ -286,18 +286,18 @@ class RouteFinderBot : public PlayrunBot {
     } else if (g_currentMap == goal->map) {
       return OnMapTarget(*goal);
     }
-    int exit = wantMap < 0 ? AnyExit() : ExitToward(wantMap);
-    if (exit < 0 && wantMap >= 0) {
-      const Target ride = RideToward(wantMap);
-      if (ride.kind != Target::None) return ride;
-    }
-    if (exit < 0 && !closed_.empty()) {
-      // Every way given up: a villager may have stood in the doorway. Try them all again.
+    // An exit on, or else a ride; with every way given up (a villager may
+    // have stood in the doorway), all of them tried again.
+    for (;;) {
+      const int exit = wantMap < 0 ? AnyExit() : ExitToward(wantMap);
+      if (exit >= 0) return ExitTarget(exit);
+      if (wantMap >= 0) {
+        const Target ride = RideToward(wantMap);
+        if (ride.kind != Target::None) return ride;
+      }
+      if (closed_.empty()) return t;
       closed_.clear();
-      exit = wantMap < 0 ? AnyExit() : ExitToward(wantMap);
-      if (exit < 0 && wantMap >= 0) return RideToward(wantMap);
     }
-    return exit < 0 ? t : ExitTarget(exit);
   }
 
   Target ExitTarget(int exit) const {
