@@ -136,6 +136,9 @@ TEST(StartUpOnSampleData, LoadsEverythingWithoutADebugLineAndRuns) {
   const fs::path saved = fs::current_path();
   fs::current_path(dir);
   HeadlessEnable(true);
+  // As in a program just started, whatever ran before in this one: the first
+  // frame enters the title map.
+  g_sceneState = SceneStateEnter;
   ASSERT_EQ(StartUp(), 0);
 
   EXPECT_EQ(HeadlessDebugText(), "");
