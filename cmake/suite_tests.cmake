@@ -6,7 +6,8 @@
 #
 # Expects: exe, target, list_file (where the suite list is kept between runs),
 # workdir, environment, timeout (seconds for each test: a suite has that much
-# for each of its tests), labels (may be empty), serial_suites (suites that run
+# for each of its tests), suite_timeout (when set: the seconds for a whole
+# suite instead), labels (may be empty), serial_suites (suites that run
 # alone, with nothing else beside them) and each_test (true: one ctest test for
 # each test, for a program whose tests each run long enough that starting a
 # process for each costs nothing, and run side by side on more cores).
@@ -60,10 +61,14 @@ if(each_test)
   return()
 endif()
 foreach(suite count IN ZIP_LISTS suites counts)
-  math(EXPR suite_timeout "${timeout} * ${count}")
+  if(suite_timeout)
+    set(this_timeout ${suite_timeout})
+  else()
+    math(EXPR this_timeout "${timeout} * ${count}")
+  endif()
   add_test("${suite}" "${exe}" "--gtest_filter=${suite}.*")
   set_tests_properties("${suite}" PROPERTIES
-    WORKING_DIRECTORY "${workdir}" ENVIRONMENT "${environment}" TIMEOUT "${suite_timeout}")
+    WORKING_DIRECTORY "${workdir}" ENVIRONMENT "${environment}" TIMEOUT "${this_timeout}")
   if(labels)
     set_tests_properties("${suite}" PROPERTIES LABELS "${labels}")
   endif()
