@@ -63,26 +63,28 @@ enum {
   kRampBlockLimit = 1200,  // variant 1 blocks below this are ramps
 };
 
-// A kept copy of a map as it was parsed from its room file. The grid (10 MB)
-// and the strips live on the heap and are allocated when the slot first keeps
-// a map, so the two slots cost nothing before main and nothing in a run that
-// keeps no map; a state can be made or assigned anywhere without a large
-// temporary on the stack.
-struct SavedMapState {
-  std::vector<MapCell> grid;  // empty until first kept, then kGridCells cells
-  // Every object name of the map, so a restore creates what a fresh load creates.
-  std::vector<SpawnRecord> spawns;
-  std::vector<DrawStrip> strips;  // empty until first kept, then kMaxDrawStrips
-  int stripCount = 0;
-  ColumnMarker columnMarkers[kGridLevels][kGridColumns];
-  int mapIndex = -1;  // -1 = none
-};
-
 // The part of the fixed arrays the current map uses: its size, limited to them.
 struct MapExtent {
   int sizeX, sizeY, sizeZ;
 };
 MapExtent CurrentMapExtent();
+
+// A kept copy of a map as it was parsed from its room file. The grid holds
+// only the map's own extent (every other cell of the fixed grid is empty) and
+// lives on the heap with the strips, so the two slots cost nothing before main
+// and nothing in a run that keeps no map, and keeping a map writes no more
+// than the map; a state can be made or assigned anywhere without a large
+// temporary on the stack.
+struct SavedMapState {
+  MapExtent extent{0, 0, 0};  // of the kept map
+  std::vector<MapCell> grid;  // extent's cells, x fastest, then y, then z
+  // Every object name of the map, so a restore creates what a fresh load creates.
+  std::vector<SpawnRecord> spawns;
+  std::vector<DrawStrip> strips;  // the map's sorted strips
+  int stripCount = 0;
+  ColumnMarker columnMarkers[kGridLevels][kGridColumns];
+  int mapIndex = -1;  // -1 = none
+};
 
 // A world coordinate's cell index along one axis: -1 for any negative (or not
 // a number) coordinate, a large index for a huge one.

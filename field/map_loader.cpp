@@ -116,6 +116,11 @@ void ReadCellText(int handle, std::string& text) {
   }
 }
 
+// A cell of a kept map, inside its extent.
+size_t KeptIndex(const SavedMapState& kept, int x, int y, int z) {
+  return x + static_cast<size_t>(kept.extent.sizeX) * (y + static_cast<size_t>(kept.extent.sizeY) * z);
+}
+
 // A room file that cannot be read leaves an empty area of the map's size, so
 // nothing of the map before shows through.
 void ClearMapArea() {
@@ -165,8 +170,8 @@ void LoadMapCsvWith(RoomObjectFactory make) {
   if (record.keepParsed == 1) {
     if (g_map.nextSavedSlot != 0 && g_map.nextSavedSlot != 1) g_map.nextSavedSlot = 0;
     kept = &g_map.savedMaps[g_map.nextSavedSlot];
-    if (kept->grid.size() != kGridCells) kept->grid.assign(kGridCells, MapCell{-1, -1});
-    if (kept->strips.size() != kMaxDrawStrips) kept->strips.assign(kMaxDrawStrips, ::DrawStrip{0, 0, 0, 0});
+    kept->extent = e;
+    kept->grid.assign(static_cast<size_t>(e.sizeX) * e.sizeY * e.sizeZ, MapCell{-1, -1});
     kept->mapIndex = g_currentMap;
     kept->spawns.clear();
   }
@@ -220,7 +225,7 @@ void LoadMapCsvWith(RoomObjectFactory make) {
           if (kept) kept->columnMarkers[z][x] = marker;
         }
         g_map.StoreCell(x, y, z, cell);
-        if (kept) kept->grid[GridIndex(x, y, z)] = cell;
+        if (kept) kept->grid[KeptIndex(*kept, x, y, z)] = cell;
       }
       if (levelsRead < e.sizeZ && g_debugMode == 1) {
         PrintDebugText("警告：ブロック情報の個数が足りません。\n");
@@ -234,7 +239,7 @@ void LoadMapCsvWith(RoomObjectFactory make) {
   SortDrawStrips(g_map.strips, g_map.stripCount);
   if (kept) {
     kept->stripCount = g_map.stripCount;
-    std::copy(g_map.strips, g_map.strips + g_map.stripCount, kept->strips.begin());
+    kept->strips.assign(g_map.strips, g_map.strips + g_map.stripCount);
     g_map.nextSavedSlot = g_map.nextSavedSlot + 1 >= 2 ? 0 : g_map.nextSavedSlot + 1;
   }
 }
@@ -243,12 +248,16 @@ void RestoreSavedMapWith(int slot, RoomObjectFactory make) {
   if (slot != 0 && slot != 1) return;
   const SavedMapState& saved = g_map.savedMaps[slot];
   const MapExtent e = CurrentMapExtent();
-  // A slot that never kept a map has no grid: it restores as empty cells.
-  const bool hasGrid = saved.grid.size() == kGridCells;
+  // A slot that never kept a map has no grid: it restores as empty cells, as
+  // does every cell outside the kept map's extent.
+  const MapExtent k = saved.extent;
+  const bool hasGrid = k.sizeX > 0 && k.sizeY > 0 && k.sizeZ > 0 &&
+                       saved.grid.size() == static_cast<size_t>(k.sizeX) * k.sizeY * k.sizeZ;
   for (int z = 0; z < e.sizeZ; ++z)
     for (int y = 0; y < e.sizeY; ++y)
       for (int x = 0; x < e.sizeX; ++x) {
-        g_map.StoreCell(x, y, z, hasGrid ? saved.grid[GridIndex(x, y, z)] : MapCell{-1, -1});
+        const bool kept = hasGrid && x < k.sizeX && y < k.sizeY && z < k.sizeZ;
+        g_map.StoreCell(x, y, z, kept ? saved.grid[KeptIndex(saved, x, y, z)] : MapCell{-1, -1});
         if (y == 0) g_map.StoreMarker(x, z, saved.columnMarkers[z][x]);
       }
   bool playerMade = false;

@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,16 +194,24 @@ std::string ResolvePath(const char* cp932Path) {
   return resolved;
 }
 
-bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out) {
+int OpenRegularFile(const std::string& utf8Path, size_t* size) {
   int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return false;
+    return -1;
   }
+  *size = static_cast<size_t>(st.st_size);
+  return fd;
+}
+
+bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out) {
+  size_t size = 0;
+  int fd = OpenRegularFile(utf8Path, &size);
+  if (fd < 0) return false;
   // Sized from fstat; a file that grows meanwhile is read to its new end.
-  out.resize(static_cast<size_t>(st.st_size));
+  out.resize(size);
   size_t got = 0;
   bool ok = true;
   for (;;) {
@@ -222,71 +229,6 @@ bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out)
   ::close(fd);
   out.resize(ok ? got : 0);
   return ok;
-}
-
-FileBytes& FileBytes::operator=(FileBytes&& other) noexcept {
-  if (this != &other) {
-    clear();
-    std::swap(data_, other.data_);
-    std::swap(size_, other.size_);
-    std::swap(mapped_, other.mapped_);
-  }
-  return *this;
-}
-
-void FileBytes::clear() {
-  if (mapped_ > 0) ::munmap(data_, mapped_);
-  data_ = nullptr;
-  size_ = mapped_ = 0;
-}
-
-bool ReadWholeFile(const std::string& utf8Path, FileBytes& out) {
-  // A file that keeps growing while it is read is given up after a few tries.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    int result = ReadWholeFileOnce(utf8Path, out);
-    if (result >= 0) return result == 1;
-  }
-  out.clear();
-  return false;
-}
-
-// 1 read, 0 failed, -1 the file grew meanwhile.
-int ReadWholeFileOnce(const std::string& utf8Path, FileBytes& out) {
-  out.clear();
-  int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return 0;
-  }
-  // One page more than the file: a file that grew since fstat shows as a
-  // full buffer, and is then read the ordinary way.
-  size_t room = static_cast<size_t>(st.st_size) + 4096;
-  void* pages = ::mmap(nullptr, room, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-  if (pages == MAP_FAILED) {
-    ::close(fd);
-    return 0;
-  }
-  out.data_ = static_cast<unsigned char*>(pages);
-  out.mapped_ = room;
-  size_t got = 0;
-  bool ok = true;
-  while (got < room) {
-    ssize_t n = ::read(fd, out.data_ + got, room - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  if (!ok || got == room) {
-    out.clear();
-    return ok ? -1 : 0;
-  }
-  out.size_ = got;
-  return 1;
 }
 
 void NoteMissingDataFolder(const std::string& resolvedPath) {

@@ -69,13 +69,18 @@ void ReleaseAllReadFiles();
 // component, else the exact conversion (so a writer creates it).
 std::string ResolvePath(const char* cp932Path);
 std::string Cp932ToUtf8(const std::string& text);
+// The file opened for reading and its size, or -1 for a missing file, a
+// folder or anything else that is not a plain file.
+int OpenRegularFile(const std::string& utf8Path, size_t* size);
 // The whole file in one sized read; false for a missing file or a folder.
 bool ReadWholeFile(const std::string& utf8Path, std::vector<unsigned char>& out);
 
-// A big file's bytes, read in one sized read into memory mapped in one go:
-// no zero-filling and no page faults one page at a time (each costs a trap,
-// dearly so on a virtual machine), which makes reading a picture sheet several
-// times faster than into a vector.
+// A big file's bytes, mapped from the file read-only: no copy, no fresh
+// memory to fault in and clear (each page costs a trap, dearly so on a
+// virtual machine), which makes reading a picture sheet many times faster
+// than into a vector. Should the file be cut short on disk while it is
+// mapped, its pages past the new end read as zeros instead of stopping the
+// game (see file_bytes.cpp); a checksum or the decoder then finds them.
 class FileBytes {
  public:
   FileBytes() = default;
@@ -90,12 +95,13 @@ class FileBytes {
   void clear();
 
  private:
-  friend int ReadWholeFileOnce(const std::string& utf8Path, FileBytes& out);
+  friend bool ReadWholeFile(const std::string& utf8Path, FileBytes& out);
   unsigned char* data_ = nullptr;
   size_t size_ = 0, mapped_ = 0;
+  int guardSlot_ = -1;  // its place among the guarded mappings
 };
+// False for a missing file, a folder or one that cannot be mapped or read.
 bool ReadWholeFile(const std::string& utf8Path, FileBytes& out);
-int ReadWholeFileOnce(const std::string& utf8Path, FileBytes& out);
 // After a file could not be opened: when the data folder it lies in (./gazo,
 // ./oto, ./csv) is missing altogether, one line says so and how to point the
 // game at its data, once per folder.

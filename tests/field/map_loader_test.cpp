@@ -176,6 +176,36 @@ TEST_F(MapLoader, KeptMapsTakeTheTwoSlotsInTurn) {
   EXPECT_EQ(g_map.nextSavedSlot, 1);  // a restore does not move the slots on
 }
 
+TEST_F(MapLoader, AKeptMapRestoresEveryCellOfItsExtentAndNothingBeyond) {
+  // Block 100 + x + 10y + 100z at each cell, read from the file, then
+  // restored from the slot after another map was loaded over it.
+  Shape(kRoomMap, "room", 3, 2, 2, /*keep=*/1);
+  Shape(kRoomMap + 1, "other", 4, 3, 3);
+  std::string room;
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x) {
+      room += x ? "," : "";
+      for (int z = 0; z < 2; ++z) room += (z ? "|0#" : "0#") + std::to_string(100 + x + 10 * y + 100 * z);
+    }
+    room += "\n";
+  }
+  WriteRoom("room", room);
+  WriteRoom("other", std::string(3, '\n'));
+  Enter(kRoomMap);
+  Enter(kRoomMap + 1);
+  // The kept map's size grew meanwhile: its new cells come back empty.
+  Shape(kRoomMap, "room", 4, 3, 3, /*keep=*/1);
+  std::filesystem::remove_all("csv");
+  Enter(kRoomMap);
+  for (int z = 0; z < 3; ++z)
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 4; ++x) {
+        const bool kept = x < 3 && y < 2 && z < 2;
+        EXPECT_EQ(Cell(x, y, z), kept ? (MapCell{100 + x + 10 * y + 100 * z, 0}) : (MapCell{-1, -1}))
+            << x << "," << y << "," << z;
+      }
+}
+
 TEST_F(MapLoader, AKeptSlotIsForgottenByAssigningAFreshState) {
   Shape(kRoomMap, "room", 2, 1, 1, /*keep=*/1);
   WriteRoom("room", "vizov:0#1,0\n");

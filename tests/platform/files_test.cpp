@@ -1,9 +1,14 @@
 // Reading game files byte by byte, resolving the game's paths, and the save
 // and options files.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <vector>
 
+#include "platform/platform_internal.h"
 #include "platform_fixture.h"
 
 namespace {
@@ -117,6 +122,62 @@ TEST_F(Files, AWriteSweepsAwayTheTemporariesThatKilledWritesOfItsFileLeft) {
   EXPECT_EQ(names, (std::vector<std::string>{"opsave.dat", "opsave.dat.tmp.1234567",
                                              "opsave.dat.tmp.note", "savedata000.dat.tmp.Ab12Cd",
                                              "xopsave.dat.tmp.Ab12Cd"}));
+}
+
+TEST_F(Files, AMappedFileCutShortOnDiskReadsZerosPastItsNewEndAndIsFoundDamaged) {
+  const size_t pageSize = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  std::vector<uint32_t> noise(300 * 200);
+  uint32_t seed = 12345;
+  for (uint32_t& p : noise) p = seed = seed * 1664525u + 1013904223u;
+  WriteRgba("sheet.png", 300, 200, noise);
+  std::vector<unsigned char> original(std::filesystem::file_size("sheet.png"));
+  std::ifstream("sheet.png", std::ios::binary).read(reinterpret_cast<char*>(original.data()), original.size());
+  ASSERT_GT(original.size(), 3 * pageSize);
+
+  platform_detail::FileBytes bytes;
+  ASSERT_TRUE(platform_detail::ReadWholeFile("sheet.png", bytes));
+  ASSERT_EQ(bytes.size(), original.size());
+  EXPECT_TRUE(std::equal(original.begin(), original.end(), bytes.data()));
+  EXPECT_TRUE(platform_detail::CheckPngChunks(bytes.bytes()));
+
+  // Cut to a page and a half while mapped: the bytes before the cut stay,
+  // the rest reads as zeros, and the checksums find the picture damaged.
+  std::filesystem::resize_file("sheet.png", pageSize + pageSize / 2);
+  EXPECT_FALSE(platform_detail::CheckPngChunks(bytes.bytes()));
+  EXPECT_TRUE(std::equal(original.begin(), original.begin() + pageSize, bytes.data()));
+  EXPECT_TRUE(std::all_of(bytes.data() + 2 * pageSize, bytes.data() + bytes.size(),
+                          [](unsigned char b) { return b == 0; }));
+  bytes.clear();
+
+  // The file read again has its new size; an empty file reads as no bytes,
+  // a missing file or a folder not at all.
+  ASSERT_TRUE(platform_detail::ReadWholeFile("sheet.png", bytes));
+  EXPECT_EQ(bytes.size(), pageSize + pageSize / 2);
+  WriteBytes("empty.png", "");
+  ASSERT_TRUE(platform_detail::ReadWholeFile("empty.png", bytes));
+  EXPECT_EQ(bytes.size(), 0u);
+  std::filesystem::create_directory("folder");
+  EXPECT_FALSE(platform_detail::ReadWholeFile("folder", bytes));
+  EXPECT_FALSE(platform_detail::ReadWholeFile("missing.png", bytes));
+}
+
+TEST_F(Files, ASigbusOutsideTheMappedFilesStillEndsTheGame) {
+  // A mapping of the game's own past a file's end is not one of the read files.
+  platform_detail::FileBytes bytes;
+  WriteBytes("one.bin", "x");
+  ASSERT_TRUE(platform_detail::ReadWholeFile("one.bin", bytes));  // the handler is in
+  EXPECT_DEATH(
+      {
+        const size_t pageSize = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+        FILE* f = std::fopen("short.bin", "w");
+        std::fputc('x', f);
+        std::fclose(f);
+        int fd = ::open("short.bin", O_RDONLY);
+        auto* page = static_cast<volatile unsigned char*>(
+            ::mmap(nullptr, 2 * pageSize, PROT_READ, MAP_PRIVATE, fd, 0));
+        std::fprintf(stderr, "%d\n", page[pageSize]);
+      },
+      "");
 }
 
 TEST_F(Files, LeadBytesAreThoseOfCodePage932) {
