@@ -70,10 +70,11 @@ void HeadlessAdvanceClock(int ms) { s_clockMs += ms; }
 int HeadlessClock() { return s_clockMs; }
 
 void HeadlessNotePresent() {
+  ++s_presentCount;
+  if (!g_drawPixels) return;
   // memcpy, not std::copy: the address sanitizer runs a copy that may overlap
   // (memmove) byte by byte, and that took half of every headless frame.
   std::memcpy(s_presented.data(), FramePixels(), sizeof(uint32_t) * kFrameWidth * kFrameHeight);
-  ++s_presentCount;
 }
 
 }  // namespace platform_detail
@@ -82,6 +83,7 @@ using namespace platform_detail;
 
 void HeadlessEnable(bool on) {
   g_headless = on;
+  g_drawPixels = true;
   if (on) {
     // Each test starts from the same place, whatever the one before it left.
     ResetHeadlessState();
@@ -92,6 +94,10 @@ void HeadlessEnable(bool on) {
 }
 
 bool HeadlessActive() { return g_headless; }
+
+void HeadlessDrawPixels(bool on) { g_drawPixels = on || !g_headless; }
+
+bool HeadlessDrawsPixels() { return g_drawPixels; }
 
 void HeadlessSetMilliseconds(int ms) { s_clockMs = ms; }
 

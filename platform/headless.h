@@ -27,6 +27,14 @@ const std::vector<uint32_t>& HeadlessPresentedFrame();  // the last presented on
 int HeadlessPresentCount();
 bool WriteFramePng(const std::string& utf8Path, const uint32_t* pixels);
 
+// The frame's pixels, on by default. A run that looks at no frame (a long
+// scripted play that checks the game's state) may turn them off: every draw
+// call is still made, recorded and checked, and the cells it draws are
+// decoded as before, but no pixel of the frame is written and a present
+// keeps the last presented frame. HeadlessEnable turns them back on.
+void HeadlessDrawPixels(bool on);
+bool HeadlessDrawsPixels();
+
 // Recorded calls, for tests that check what was drawn or played.
 // The numbers of a call other than its handle fill a, b, c, d, then e, f, g, h
 // in argument order; e.g. DrawTrianglePrimitive(x1, y1, x2, y2, x3, y3, colour,

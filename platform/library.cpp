@@ -9,6 +9,7 @@
 
 namespace platform_detail {
 bool g_headless = false;
+bool g_drawPixels = true;
 bool g_initialised = false;
 WindowSetup g_setup;
 

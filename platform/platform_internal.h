@@ -16,6 +16,7 @@ namespace platform_detail {
 
 // --- Back end selection and lifetime ---
 extern bool g_headless;     // chosen by HeadlessEnable before InitLibrary
+extern bool g_drawPixels;   // false only headless: see HeadlessDrawPixels
 extern bool g_initialised;  // between InitLibrary and ShutdownLibrary
 extern WindowSetup g_setup;
 

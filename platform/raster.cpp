@@ -288,7 +288,7 @@ int ClearScreen(const void* rect) {
   (void)rect;  // the game only clears the whole target
   RecordDraw("ClearScreen", 0, {});
   if (g_headless && HeadlessClearShouldFail()) return -1;
-  std::fill(std::begin(s_frame), std::end(s_frame), 0xFF000000u);
+  if (g_drawPixels) std::fill(std::begin(s_frame), std::end(s_frame), 0xFF000000u);
   return 0;
 }
 
@@ -311,6 +311,7 @@ int DrawImageRotatedScaled(float x, float y, double scale, double angle, int han
   double ey = std::fabs(s) * hw + std::fabs(c) * hh;
   // Far off-screen draws are dropped before any fixed-point maths.
   if (x + ex < 0 || x - ex > kWidthD || y + ey < 0 || y - ey > kHeightD) return 0;
+  if (!g_drawPixels) return 0;
   int x0 = static_cast<int>(std::floor(std::max(x - ex, -1.0)));
   int y0 = static_cast<int>(std::floor(std::max(y - ey, -1.0)));
   int x1 = static_cast<int>(std::ceil(std::min(x + ex, kWidthD + 1.0)));
@@ -374,7 +375,7 @@ int DrawImageAt(float x, float y, int handle, int transparent) {
   pixman_image_t* cell = CellImage(handle, &w, &h);
   if (!cell) return 0;
   int px = static_cast<int>(sx), py = static_cast<int>(sy);
-  if (px + w <= 0 || py + h <= 0) return 0;
+  if (px + w <= 0 || py + h <= 0 || !g_drawPixels) return 0;
   std::vector<uint32_t> tintStore;
   pixman_image_t* src = cell;
   bool tinted = !TintIsWhite();
@@ -392,7 +393,7 @@ int DrawRectangle(int x1, int y1, int x2, int y2, int colour, int filled) {
   if (alpha <= 0) return 0;
   int left = std::min(x1, x2), right = std::max(x1, x2);
   int top = std::min(y1, y2), bottom = std::max(y1, y2);
-  if (left == right || top == bottom) return 0;
+  if (left == right || top == bottom || !g_drawPixels) return 0;
   uint32_t src = PremultipliedSolid(colour, alpha);
   int rowFrom = std::max(top, 0), rowTo = std::min(bottom, static_cast<int>(kFrameHeight));
   if (filled) {
@@ -453,7 +454,7 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, int colour, int thickness) {
   RecordDraw("DrawLineSegment", 0,
              {double(x1), double(y1), double(x2), double(y2), double(colour), double(thickness)});
   int alpha = EffectiveAlpha();
-  if (alpha <= 0) return 0;
+  if (alpha <= 0 || !g_drawPixels) return 0;
   // The game only draws 1-pixel lines; thickness is not used.
   DrawLinePixels(x1, y1, x2, y2, PremultipliedSolid(colour, alpha));
   return 0;
@@ -464,7 +465,7 @@ int DrawTrianglePrimitive(int x1, int y1, int x2, int y2, int x3, int y3, int co
              {double(x1), double(y1), double(x2), double(y2), double(x3), double(y3),
               double(colour), double(filled)});
   int alpha = EffectiveAlpha();
-  if (alpha <= 0) return 0;
+  if (alpha <= 0 || !g_drawPixels) return 0;
   uint32_t src = PremultipliedSolid(colour, alpha);
   if (!filled) {
     DrawLinePixels(x1, y1, x2, y2, src);

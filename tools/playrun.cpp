@@ -511,7 +511,8 @@ std::string PlayrunUsage() {
       "                   up down left right action jump pause select joined by +,\n"
       "                   - for none, # starts a comment\n"
       "  --shots DIR      the presented frame as DIR/NNNNNN.png every K frames\n"
-      "  --shot-every K   (and on the last frame)\n"
+      "  --shot-every K   (and on the last frame); without --shots every draw is\n"
+      "                   made and checked but no pixel is written\n"
       "  --state FILE     one JSON object per frame\n"
       "  --party LIST     members and levels for the starts that take them, 0:12,1:10\n"
       "  --choice K       the choice (0 the first) the decide bot gives a question\n"
@@ -678,8 +679,14 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
   WorkFolder folder;
   if (!folder.Enter(o, &error)) return bad(error);
 
-  // The windowed game's own start-up, on the headless back end.
+  // The windowed game's own start-up, on the headless back end. A run that
+  // saves no frame writes no pixel: compositing is most of a frame's time,
+  // and the game's state does not depend on it.
   HeadlessEnable(true);
+  struct PixelsBackOn {
+    ~PixelsBackOn() { HeadlessDrawPixels(true); }
+  } pixelsBackOn;
+  HeadlessDrawPixels(!shotsDir.empty());
   SeedRandom(o.seed);
   ResetSceneForRun();
   g_testPlayAtStart = o.testPlay ? 1 : 0;

@@ -22,6 +22,7 @@ constexpr int kEggplantEncounter = 89, kEggplantSlot = 4;
 
 TEST(DuelGuardBot, WaitsForTheSignalAndBlocksTheShot) {
   HeadlessEnable(true);
+  HeadlessDrawPixels(false);  // the outcome counts, not the pictures
   SeedRandom(3);
   ASSERT_EQ(StartUp(), 0);
   ResetSceneForTest();

@@ -32,6 +32,7 @@ struct BattleRun {
 BattleRun PlayEncounter(int encounter, uint32_t seed, bool guard) {
   BattleRun run;
   HeadlessEnable(true);
+  HeadlessDrawPixels(false);  // the outcome counts, not the pictures
   SeedRandom(seed);
   HeadlessClearLogs();
   if (StartUp() != 0) return run;

@@ -26,6 +26,7 @@ constexpr int kGroupSize = 15;
 // Frames until the battle is over, or -1.
 int PlayEncounter(int encounter, uint32_t seed) {
   HeadlessEnable(true);
+  HeadlessDrawPixels(false);  // the outcome counts, not the pictures
   SeedRandom(seed);
   HeadlessClearLogs();
   if (StartUp() != 0) return -1;

@@ -175,6 +175,7 @@ Outcome Play(int encounter, uint32_t seed, Policy policy,
              const std::vector<PlayrunPartyMember>& party, int frameLimit) {
   Outcome out;
   HeadlessEnable(true);
+  HeadlessDrawPixels(false);  // the outcome counts, not the pictures
   SeedRandom(seed);
   HeadlessClearLogs();
   if (StartUp() != 0) return out;

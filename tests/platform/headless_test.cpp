@@ -84,6 +84,39 @@ TEST_F(Headless, DrawCallsAreLoggedOnRequest) {
   EXPECT_EQ(std::vector<double>({r.a, r.b, r.c, r.d}), std::vector<double>({1.5, 2.5, 2.0, 0.25}));
 }
 
+TEST_F(Headless, WithoutPixelsEveryDrawIsMadeAndRecordedButTheFrameStaysAsItWas) {
+  WriteRgba("red.png", 4, 4, std::vector<uint32_t>(16, 0xFFFF0000u));
+  const int red = LoadImageFile("./red.png", 0);
+  ASSERT_GT(red, 0);
+  DrawRectangle(0, 0, 8, 8, PackColor(0, 0, 255), 1);
+  PresentFrame();
+  const std::vector<uint32_t> shown = HeadlessPresentedFrame();
+
+  HeadlessDrawPixels(false);
+  HeadlessRecordDraws(true);
+  EXPECT_EQ(ClearScreen(nullptr), 0);
+  EXPECT_EQ(DrawImageAt(0, 0, red, 1), 0);
+  EXPECT_EQ(DrawImageRotatedScaled(20, 20, 2.0, 0.5, red, 1, 0), 0);
+  EXPECT_EQ(DrawRectangle(0, 0, 512, 384, PackColor(0, 255, 0), 1), 0);
+  EXPECT_EQ(DrawLineSegment(0, 0, 511, 383, PackColor(0, 255, 0), 1), 0);
+  EXPECT_EQ(DrawTrianglePrimitive(0, 0, 100, 0, 0, 100, PackColor(0, 255, 0), 1), 0);
+  PresentFrame();
+  EXPECT_EQ(HeadlessDrawLog().size(), 6u);
+  EXPECT_EQ(HeadlessPresentCount(), 2);
+  EXPECT_EQ(GetMilliseconds(), 32);
+  EXPECT_EQ(Pixel(0, 0), 0xFF0000FFu);  // the frame as the last draw with pixels left it
+  EXPECT_TRUE(HeadlessPresentedFrame() == shown);
+
+  // The cell drawn without pixels was decoded: it draws at once with them.
+  // HeadlessEnable turns them back on for the next run.
+  HeadlessDrawPixels(true);
+  DrawImageAt(0, 0, red, 1);
+  EXPECT_EQ(Pixel(0, 0), 0xFFFF0000u);
+  HeadlessDrawPixels(false);
+  HeadlessEnable(true);
+  EXPECT_TRUE(HeadlessDrawsPixels());
+}
+
 TEST(KeyTable, PhysicalKeysGiveDirectInputCodes) {
   // SDL scancodes are USB usage numbers; key codes are the layout's symbols.
   struct Case {

@@ -22,6 +22,7 @@
 #include "core/input.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "tools/playrun.h"
 
@@ -185,6 +186,17 @@ TEST_F(PlayrunTest, SameSeedAndButtonsGiveByteIdenticalFramesAndStateLogs) {
       EXPECT_EQ(ReadAll(run / file), ReadAll(same / file)) << run / file;
     }
   }
+
+  // Without shots no pixel is written; the game runs the same, and the
+  // pixels are back on after the run.
+  PlayrunOptions o = Options(120);
+  o.dataDir = sample.string();
+  o.seed = 7;
+  o.inputFile = input.string();
+  o.stateFile = (scratch_ / "unseen.jsonl").string();
+  EXPECT_EQ(Run(o), PlayrunFramesRan) << message_;
+  EXPECT_EQ(ReadAll(o.stateFile), ReadAll(runs[2] / "state.jsonl"));
+  EXPECT_TRUE(HeadlessDrawsPixels());
 
   // The title start enters map 0 in frame 0 and runs it.
   const auto log = ReadStateLog(runs[2] / "state.jsonl");
