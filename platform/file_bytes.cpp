@@ -130,7 +130,7 @@ void FileBytes::clear() {
   guardSlot_ = -1;
 }
 
-bool ReadWholeFile(const std::string& utf8Path, FileBytes& out) {
+bool MapWholeFile(const std::string& utf8Path, FileBytes& out) {
   out.clear();
   size_t size = 0;
   int fd = OpenRegularFile(utf8Path, &size);

@@ -154,11 +154,11 @@ void FreePixels(Sheet& sheet) {
   if (sheet.decode != Decode::Broken) sheet.decode = Decode::None;
 }
 
-// The file read whole, its checksums checked and its header read, by
+// The file mapped whole, its checksums checked and its header read, by
 // BeginDecode, or by a draw beside the worker that is still reading it.
 bool ReadForDecode(const Sheet& sheet, FileBytes& file, std::unique_ptr<PngRowDecoder>& decoder,
                    std::string& error) {
-  if (!ReadWholeFile(sheet.resolved, file)) {
+  if (!MapWholeFile(sheet.resolved, file)) {
     error = "cannot open the file";
     return false;
   }

@@ -96,13 +96,13 @@ class FileBytes {
   void clear();
 
  private:
-  friend bool ReadWholeFile(const std::string& utf8Path, FileBytes& out);
+  friend bool MapWholeFile(const std::string& utf8Path, FileBytes& out);
   unsigned char* data_ = nullptr;
   size_t size_ = 0, mapped_ = 0;
   int guardSlot_ = -1;  // its place among the guarded mappings
 };
 // False for a missing file, a folder or one that cannot be mapped or read.
-bool ReadWholeFile(const std::string& utf8Path, FileBytes& out);
+bool MapWholeFile(const std::string& utf8Path, FileBytes& out);
 // After a file could not be opened: when the data folder it lies in (./gazo,
 // ./oto, ./csv) is missing altogether, one line says so and how to point the
 // game at its data, once per folder.

@@ -135,7 +135,7 @@ TEST_F(Files, AMappedFileCutShortOnDiskReadsZerosPastItsNewEndAndIsFoundDamaged)
   ASSERT_GT(original.size(), 3 * pageSize);
 
   platform_detail::FileBytes bytes;
-  ASSERT_TRUE(platform_detail::ReadWholeFile("sheet.png", bytes));
+  ASSERT_TRUE(platform_detail::MapWholeFile("sheet.png", bytes));
   ASSERT_EQ(bytes.size(), original.size());
   EXPECT_TRUE(std::equal(original.begin(), original.end(), bytes.data()));
   EXPECT_TRUE(platform_detail::CheckPngChunks(bytes.bytes()));
@@ -151,21 +151,21 @@ TEST_F(Files, AMappedFileCutShortOnDiskReadsZerosPastItsNewEndAndIsFoundDamaged)
 
   // The file read again has its new size; an empty file reads as no bytes,
   // a missing file or a folder not at all.
-  ASSERT_TRUE(platform_detail::ReadWholeFile("sheet.png", bytes));
+  ASSERT_TRUE(platform_detail::MapWholeFile("sheet.png", bytes));
   EXPECT_EQ(bytes.size(), pageSize + pageSize / 2);
   WriteBytes("empty.png", "");
-  ASSERT_TRUE(platform_detail::ReadWholeFile("empty.png", bytes));
+  ASSERT_TRUE(platform_detail::MapWholeFile("empty.png", bytes));
   EXPECT_EQ(bytes.size(), 0u);
   std::filesystem::create_directory("folder");
-  EXPECT_FALSE(platform_detail::ReadWholeFile("folder", bytes));
-  EXPECT_FALSE(platform_detail::ReadWholeFile("missing.png", bytes));
+  EXPECT_FALSE(platform_detail::MapWholeFile("folder", bytes));
+  EXPECT_FALSE(platform_detail::MapWholeFile("missing.png", bytes));
 }
 
 TEST_F(Files, ASigbusOutsideTheMappedFilesStillEndsTheGame) {
   // A mapping of the game's own past a file's end is not one of the read files.
   platform_detail::FileBytes bytes;
   WriteBytes("one.bin", "x");
-  ASSERT_TRUE(platform_detail::ReadWholeFile("one.bin", bytes));  // the handler is in
+  ASSERT_TRUE(platform_detail::MapWholeFile("one.bin", bytes));  // the handler is in
   EXPECT_DEATH(
       {
         const size_t pageSize = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
