@@ -8,9 +8,11 @@
 # workdir, environment, timeout (seconds for each test: a suite has that much
 # for each of its tests), suite_timeout (when set: the seconds for a whole
 # suite instead), labels (may be empty), serial_suites (suites that run
-# alone, with nothing else beside them) and each_test (true: one ctest test for
+# alone, with nothing else beside them), each_test (true: one ctest test for
 # each test, for a program whose tests each run long enough that starting a
-# process for each costs nothing, and run side by side on more cores).
+# process for each costs nothing, and run side by side on more cores) and
+# test_labels (with each_test: NAME=LABEL pairs, the tests whose name holds
+# NAME labelled LABEL instead).
 
 if(NOT EXISTS "${exe}")
   add_test("${target}_NOT_BUILT" "${target}_NOT_BUILT")
@@ -55,8 +57,18 @@ function(add_gtest_run name filter seconds)
   add_test("${name}" "${exe}" "--gtest_filter=${filter}")
   set_tests_properties("${name}" PROPERTIES
     WORKING_DIRECTORY "${workdir}" ENVIRONMENT "${environment}" TIMEOUT "${seconds}")
-  if(labels)
-    set_tests_properties("${name}" PROPERTIES LABELS "${labels}")
+  set(test_label "${labels}")
+  foreach(pair IN LISTS test_labels)
+    string(REPLACE "=" ";" pair "${pair}")
+    list(GET pair 0 part)
+    list(GET pair 1 label)
+    string(FIND "${name}" "${part}" at)
+    if(at GREATER -1)
+      set(test_label "${label}")
+    endif()
+  endforeach()
+  if(test_label)
+    set_tests_properties("${name}" PROPERTIES LABELS "${test_label}")
   endif()
   list(FIND serial_suites "${name}" serial_index)
   if(serial_index GREATER -1)

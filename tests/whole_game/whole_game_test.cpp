@@ -5,8 +5,8 @@
 // - a new game from the title through the hand-over to map 400 (120) to the
 //   second village's first talk (130);
 // - a save at progress 380, continued, to the fort's battle and home (480);
-// - with WHOLE_GAME_RUN=1 only: the whole game from the title on file two at
-//   the easy difficulty, saving at three save points on the way (the route
+// - the whole game from the title on file two at the easy difficulty (label
+//   full_game of its own), saving at three save points on the way (the route
 //   bot talks to them), through every story floor to the ending and back to
 //   the title (the floors and their frames are printed), each save loaded
 //   again.
@@ -160,7 +160,6 @@ struct Saved {
 };
 
 TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
-  if (std::getenv("WHOLE_GAME_RUN") == nullptr) GTEST_SKIP() << "WHOLE_GAME_RUN=1 plays the whole game";
   const fs::path data = OwnData();
   Watch w;
   // The title comes back some 660,000 frames in; WHOLE_GAME_FRAMES sets
