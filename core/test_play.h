@@ -17,6 +17,7 @@ enum TestPlayOption {
   TestBazookaSureHit = 12,  // the bazooka's shot always hits
   TestBazookaDisplay = 13,  // the bazooka's firepower under it
   TestCountDisplay = 14,    // the timing read-out of Vizov's star night and tennis rally
+  TestGeneralSwitch = 15,   // the rhythm game's result: 3 when TestSwitchValue is 1, else 1
 };
 
 // The chance C_bEnemy::InflictAilment takes as certain: the forced ailment.

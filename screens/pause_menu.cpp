@@ -258,12 +258,16 @@ void C_pauseMenu::Update() {
       indicatorBlinkFlag ^= 1;
     }
     state = PauseOpening;
+    pausedLastFrame = 0;
     return;
   }
   if (g_updateMode != ModePauseMenu) {
     state = PauseOpening;
+    pausedLastFrame = 0;
     return;
   }
+  if (pausedLastFrame == 0) state = PauseOpening;
+  pausedLastFrame = 1;
   if (player->menuRestricted == 1) {
     if (state == PauseOpening) {
       state = PauseNotice;

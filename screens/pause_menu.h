@@ -189,6 +189,12 @@ class C_pauseMenu : public C_menuUI {
   unsigned char memberCursorShown = 0;
   unsigned char allMembersTargeted = 0;
   unsigned char closing = 0;
+  // 1 when the last frame ended in the pause mode, noted by the draw (which
+  // follows every update pass) and by the update. The field player updates
+  // before the menu and switches to the pause mode itself, so the menu can find
+  // the pause mode on the frame right after a closing without having run in
+  // play mode in between; that frame is an opening all the same.
+  unsigned char pausedLastFrame = 0;
   ObjRef<C_kikuo> owner;
 
   ItemListView itemList;

@@ -47,6 +47,7 @@ void DrawCell(Sheet sheet, int cell, double x, double y) {
 }  // namespace
 
 void C_pauseMenu::Draw() {
+  pausedLastFrame = g_updateMode == ModePauseMenu ? 1 : 0;
   C_kikuo* player = owner.Get();
   if (player == nullptr) return;
   if (g_updateMode == ModePlay) {

@@ -7,6 +7,7 @@
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/sound_files.h"
+#include "core/test_play.h"
 #include "events/map_change.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
@@ -287,6 +288,8 @@ void C_rizumuGame::Leave() {
   else
     g_rhythmResult = misses == 0 ? 3 : misses <= 8 ? 2 : 1;
   if (quit == 1) g_rhythmResult = 0;
+  // The developers pick the result the story will read, whatever was played.
+  if (TestPlayOptionOn(TestGeneralSwitch)) g_rhythmResult = g_testPlayValues[TestSwitchValue] == 1 ? 3 : 1;
   RequestMapChange(kHostTileX, kHostMap, difficulty == 0 ? -1 : kHostMusic, 10, 5, 0, kHostTileY,
                    kHostTileZ);
   endStep = 9999;

@@ -433,7 +433,10 @@ void C_pauseMenu::StepTestMenu() {
         warpStep = kStepMain;
         return;
       }
-      if (sub == 0 || (perCharacter && sub == 20)) {
+      // Screens with a second level (the character's values, the page's
+      // chests) build it at sub-step 20, in the frame its choice was made.
+      const bool secondLevel = perCharacter || k == EntryChestWarp;
+      if (sub == 0 || (secondLevel && sub == 20)) {
         ResetMenu();
         if (perCharacter && sub == 0) {
           for (int c = 0; c < 4; ++c) SetOption(c, kCharacterOptions[c]);
@@ -442,6 +445,9 @@ void C_pauseMenu::StepTestMenu() {
           for (int d = 0; d < 25; ++d) SetOption(d, kChestWarps[std::clamp(testPage, 0, 2)][d].name);
           SetHeader(0, "いきさきせんたく");
         } else {
+          // The count is raised before its header shows it.
+          if (k == EntryActionCount && g_testPlayMode == 1 && g_testPlayValues[TestActionCount] < 2)
+            g_testPlayValues[TestActionCount] = 2;
           if (k == EntryPreset) {
             for (int i = 0; i < kTestPresetCount; ++i) SetOption(i, kPresets[i].name);
           } else {
@@ -449,17 +455,13 @@ void C_pauseMenu::StepTestMenu() {
           }
           if (s.headers != nullptr) s.headers(*this);
         }
-        if (k == EntryActionCount && g_testPlayMode == 1 && g_testPlayValues[TestActionCount] < 2)
-          g_testPlayValues[TestActionCount] = 2;
         LayoutMenu(k == EntryChestWarp && sub == 20 ? 3 : s.columns, 0);
         warpStep += 10;
         return;
       }
       const int r = HandleMenuInput();
       if (r == MenuCancelled) {
-        if (perCharacter && sub == 30)
-          warpStep = BuildStep(k);
-        else if (k == EntryChestWarp && sub == 30)
+        if (secondLevel && sub == 30)
           warpStep = BuildStep(k);
         else
           warpStep = kStepMain;
@@ -485,6 +487,7 @@ void C_pauseMenu::StepTestMenu() {
           SpawnObject(new C_SeniFeedio(0, 10, 10, 0, 0), ListEnd::Front);
           warpStep = kStepWaitTitle;
         } else {
+          PlayMenuSound(1);
           warpStep = kStepMain;
         }
         return;

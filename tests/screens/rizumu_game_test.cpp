@@ -9,6 +9,7 @@
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/test_play.h"
 #include "platform/headless.h"
 #include "screens/rizumu_game.h"
 #include "screens/screens_fixture.h"
@@ -128,6 +129,49 @@ TEST_F(RhythmGame, TheResultFollowsTheMisses) {
     EXPECT_EQ(g_rhythmResult, c.result);
     ClearScene();
   }
+}
+
+// The developers' general switch decides the result: 3 when its value is 1,
+// else 1, however the song went; only with test-play mode and the switch on.
+TEST_F(RhythmGame, TheGeneralTestSwitchSetsTheResult) {
+  struct Case {
+    const char* name;
+    unsigned char testPlay, switchOn;
+    int value;
+    int difficulty;
+    int missed;  // -1: ended through the pause menu
+    int result;
+  };
+  const Case cases[] = {
+      {"value 1 after quitting", 1, 1, 1, 1, -1, 3},
+      {"value 0 after quitting", 1, 1, 0, 2, -1, 1},
+      {"value 9 after quitting", 1, 1, 9, 1, -1, 1},
+      {"value 0 after a perfect run", 1, 1, 0, 1, 0, 1},
+      {"value 1 after nine misses", 1, 1, 1, 2, 9, 3},
+      {"value 1 on the first try", 1, 1, 1, 0, 0, 3},
+      {"switch off", 1, 0, 1, 1, 9, 1},
+      {"test play off", 0, 1, 1, 1, 9, 1},
+      {"test play off, quitting", 0, 1, 1, 1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_testPlayMode = c.testPlay;
+    g_testPlayOptions[TestGeneralSwitch] = c.switchOn;
+    g_testPlayValues[TestSwitchValue] = c.value;
+    C_rizumuGame* g = Start(c.difficulty);
+    if (c.missed < 0) {
+      for (int i = 0; i < 1000; ++i) Frame(g, 0);
+      OpenPauseAndChoose(g, 2);
+    } else {
+      PlayThrough(g, 0, c.missed);
+    }
+    EXPECT_EQ(g_rhythmResult, c.result);
+    ASSERT_NE(MapChangeHome(), nullptr);
+    ClearScene();
+  }
+  g_testPlayMode = 0;
+  g_testPlayOptions[TestGeneralSwitch] = 0;
+  g_testPlayValues[TestSwitchValue] = 0;
 }
 
 TEST_F(RhythmGame, TheFirstTryStopsAfterBarEightWithoutResultPauseOrMusic) {

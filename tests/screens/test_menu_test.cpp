@@ -13,6 +13,7 @@
 #include "screens/pause_menu.h"
 #include "screens/test_menu.h"
 #include "screens_fixture.h"
+#include "ui/seni_feedio.h"
 
 namespace {
 
@@ -36,6 +37,30 @@ class TestMenu : public ScreensFixture {
     for (int b = 0; b < kGameButtonCount; ++b) g_padHold[g_buttonPadMap[b]] = 0;
     for (int b : pressed) g_padHold[g_buttonPadMap[b]] = 1;
     menu->Update();
+  }
+
+  // Opens the machine from the key-item list: its main menu is built.
+  void OpenMachine() {
+    g_updateMode = ModePauseMenu;
+    Frame();
+    menu->EnterState(PauseKeyItemList);
+    menu->keyItemList.cursor = 11;
+    Frame({GameButton::Action});
+    Frame();
+    ASSERT_EQ(menu->warpStep, 1);
+  }
+  // Moves the cursor of the menu on screen to option k (column-major, the
+  // cursor on option 0) and decides it.
+  void Choose(int k) {
+    for (int c = 0; c < k / menu->rows; ++c) Frame({GameButton::Right});
+    for (int r = 0; r < k % menu->rows; ++r) Frame({GameButton::Down});
+    Frame({GameButton::Action});
+  }
+  // The map change a decision asked for; -1 when none.
+  static int RequestedMap() {
+    for (C_obj* o : g_liveObjectList)
+      if (auto* f = dynamic_cast<C_SeniFeedio*>(o); f != nullptr && f->lifeState == 1) return f->targetMap;
+    return -1;
   }
 
   C_kikuo* player = nullptr;
@@ -193,6 +218,74 @@ TEST_F(TestMenu, TheMachineOpensFromTheKeyItemListAndCancelsBackToIt) {
   Frame();
   Frame({GameButton::Jump});
   EXPECT_EQ(menu->state, PauseKeyItemList);
+}
+
+// Deciding a page lists its 25 chest areas and waits; only a destination
+// decided there warps, to the map of that page's row.
+TEST_F(TestMenu, TheChestWarpListsThePageAndWarpsToTheChosenArea) {
+  struct Case {
+    int page;
+    const char* first;  // the page's first destination
+    int destination;
+    int map;
+  };
+  const Case cases[] = {
+      {0, "ゆきみちエリアＡ", 3, 21}, {1, "かいがんエリアＫ", 3, 142}, {2, "れっしゃＤＮ", 10, 266}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    OpenMachine();
+    Choose(26);
+    ASSERT_EQ(menu->headers[0], "ページせんたく");
+    Choose(c.page);
+    EXPECT_EQ(RequestedMap(), -1) << "deciding the page warped";
+    EXPECT_EQ(menu->headers[0], "いきさきせんたく");
+    EXPECT_EQ(menu->optionCount, 25);
+    EXPECT_EQ(menu->columns, 3);
+    EXPECT_EQ(menu->options[0], c.first);
+    // Cancelling goes back to the pages, and the page leads here again.
+    Frame({GameButton::Jump});
+    Frame();
+    ASSERT_EQ(menu->headers[0], "ページせんたく");
+    Choose(c.page);
+    Frame();
+    EXPECT_EQ(RequestedMap(), -1);
+    Choose(c.destination);
+    EXPECT_EQ(RequestedMap(), c.map);
+    EXPECT_EQ(menu->warpStep, 2699);
+    for (C_obj* o : g_liveObjectList)
+      if (dynamic_cast<C_SeniFeedio*>(o) != nullptr) o->lifeState = 2;
+    menu->EnterState(PauseOpening);
+  }
+}
+
+// The multiple-action screen raises a count below 2 when it is built and
+// shows the raised count at once.
+TEST_F(TestMenu, TheMultipleActionScreenShowsTheCountItRaised) {
+  g_testPlayValues[TestActionCount] = 0;
+  OpenMachine();
+  Choose(12);
+  EXPECT_EQ(g_testPlayValues[TestActionCount], 2);
+  EXPECT_EQ(menu->headers[1], "げんざいのかいすうは２");
+  Choose(3);  // one more
+  EXPECT_EQ(menu->headers[1], "げんざいのかいすうは３");
+}
+
+// "No" to going back to the title plays the cancel sound and shows the main
+// menu again; "yes" fades to the title map.
+TEST_F(TestMenu, BackToTheTitleCancelsWithTheCancelSound) {
+  OpenMachine();
+  Choose(29);
+  ASSERT_EQ(menu->headers[0], "タイトルにもどるか？");
+  HeadlessClearLogs();
+  Choose(1);
+  EXPECT_EQ(SoundStarts(SeDecide), 1);
+  EXPECT_EQ(SoundStarts(SeCancel), 1);
+  Frame();
+  EXPECT_EQ(menu->headers[0], "テストプレイマシーン");
+  Choose(29);
+  Choose(0);
+  EXPECT_EQ(RequestedMap(), 0);
+  EXPECT_EQ(menu->warpStep, 2999);
 }
 
 }  // namespace
