@@ -266,21 +266,6 @@ void PaintBadge(Canvas& c, const CellBox& cell, const Badge& b) {
   DrawText(c, static_cast<int>(cx) - TextWidth(b.text, 4) / 2, static_cast<int>(cy) - 10, b.text, 4, kWhite);
 }
 
-// The battle's status panel of each party member behind its portrait, HP and
-// MP: a plate in the member's colour, taller in the target choice, where it
-// also shows the maximums.
-constexpr double kMemberHues[4] = {0, 330, 265, 35};
-constexpr int kFirstPanelCell = 3, kFirstTallPanelCell = 222;
-
-void PaintStatusPanel(Canvas& c, const CellBox& cell, int member, bool tall) {
-  const int cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2;
-  const int halfW = 43, halfH = tall ? 44 : 26;
-  FillBox(c, cx - halfW, cy - halfH, 2 * halfW, 2 * halfH, kInk);
-  FillBox(c, cx - halfW + 2, cy - halfH + 2, 2 * halfW - 4, 2 * halfH - 4, kWhite);
-  GradientBox(c, cx - halfW + 4, cy - halfH + 4, 2 * halfW - 8, 2 * halfH - 8,
-              HsvColour(kMemberHues[member], 0.55, 0.75), HsvColour(kMemberHues[member], 0.7, 0.45));
-}
-
 // A member's face for the battle panel and the menus, greyed once it has acted.
 constexpr int kFirstFaceCell = 4, kFaceCells = 8;
 
@@ -376,12 +361,6 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
       if (cell.index == kSavePointCell) {
         PaintSavePoint(canvas, cell);
         return true;
-      }
-      for (int member = 0; member < 4; ++member) {
-        if (cell.index == kFirstPanelCell + member || cell.index == kFirstTallPanelCell + member) {
-          PaintStatusPanel(canvas, cell, member, cell.index >= kFirstTallPanelCell);
-          return true;
-        }
       }
       for (const Badge& b : kBadges)
         if (b.cell == cell.index) {
