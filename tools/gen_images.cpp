@@ -5,7 +5,7 @@
 // shadow), so a screen made of them can be read. The cells of the field
 // (gen_field_art) and of the menus (gen_images_menus) have pictures of their
 // own; a figure wears its cell number small beside it, an item or a backdrop
-// on a plate.
+// on a plate, a window none (the dialogue is written over it).
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -260,7 +260,6 @@ void PaintWindow(Canvas& c, const SheetSpec& s, const Cell& cell) {
   FillBox(c, cell.x, cell.y, cell.w, cell.h, fill);
   FrameBox(c, cell.x, cell.y, cell.w, cell.h, 4, Rgba{235, 235, 245, 255});
   FrameBox(c, cell.x + 4, cell.y + 4, cell.w - 8, cell.h - 8, 1, kOutline);
-  DrawNumberLabel(c, cell.x + cell.w - DigitsWidth(cell.index, 2) - 14, cell.y + 8, cell.index, 2);
 }
 
 void PaintShadow(Canvas& c, const Cell& cell) {

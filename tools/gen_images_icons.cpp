@@ -237,6 +237,82 @@ void PaintIcon(const Pen& p, Icon icon) {
         p.Ellipse(3.5, 2, 3, 2.2, Pick(o, Rgba{250, 214, 176, 255}), dx, dy);
       });
       break;
+    case Icon::Stick:  // a burdock root
+      Outlined([&](double dx, double dy, bool o) {
+        p.Poly({{-7, 6}, {5, -6}, {7, -5}, {-5, 7.5}}, Pick(o, Rgba{150, 100, 60, 255}), dx, dy);
+        p.Poly({{4, -5}, {5, -8}, {7.5, -7}, {6, -4.5}}, Pick(o, Rgba{110, 190, 80, 255}), dx, dy);
+      });
+      break;
+    case Icon::Knife:
+      Outlined([&](double dx, double dy, bool o) {
+        p.Poly({{-2, 1}, {6, -7}, {7.5, -7.5}, {7, -6}, {0, 3}}, Pick(o, Rgba{230, 236, 246, 255}), dx, dy);
+        p.Poly({{-2, 1}, {0, 3}, {-5, 8}, {-7, 6}}, Pick(o, Rgba{60, 60, 70, 255}), dx, dy);
+      });
+      break;
+    case Icon::Cap:  // the thunder cap
+      Outlined([&](double dx, double dy, bool o) {
+        p.Ellipse(0, 1, 7, 5.5, Pick(o, Rgba{250, 210, 50, 255}), dx, dy);
+        p.Box(-8, 1, 16, 3, Pick(o, Rgba{250, 210, 50, 255}), dx, dy);
+      });
+      p.Poly({{0.5, -4}, {-2.5, 0.5}, {0, 0.5}, {-1, 4}, {2.5, -1}, {0, -1}}, Rgba{90, 90, 200, 255});
+      break;
+    case Icon::Eye:
+      Outlined([&](double dx, double dy, bool o) {
+        p.Poly({{-8, 0}, {-4, -4.5}, {4, -4.5}, {8, 0}, {4, 4.5}, {-4, 4.5}}, Pick(o, kWhite), dx, dy);
+      });
+      p.Ellipse(0, 0, 3.2, 3.2, Rgba{120, 80, 200, 255});
+      p.Ellipse(0, 0, 1.5, 1.5, kOutline);
+      break;
+    case Icon::Fist:
+      Outlined([&](double dx, double dy, bool o) {
+        p.Ellipse(1, -1, 6.5, 5.5, Pick(o, Rgba{250, 200, 160, 255}), dx, dy);
+        p.Box(-5, 2, 7, 6, Pick(o, Rgba{250, 200, 160, 255}), dx, dy);
+      });
+      for (int i = 0; i < 3; ++i) p.Box(-2 + i * 3, -5, 0.8, 4, Rgba{190, 130, 100, 255});
+      break;
+    case Icon::Impact:
+      Outlined([&](double dx, double dy, bool o) {
+        p.Poly(StarPoints(0, 0, 8, 4, 8), Pick(o, Rgba{250, 140, 50, 255}), dx, dy);
+      });
+      p.Poly(StarPoints(0, 0, 4, 2, 8), Rgba{255, 230, 120, 255});
+      break;
+    case Icon::Pin:  // a rolling pin
+      Outlined([&](double dx, double dy, bool o) {
+        p.Poly({{-5, 3}, {3, -5}, {6, -2}, {-2, 6}}, Pick(o, Rgba{230, 196, 140, 255}), dx, dy);
+        p.Poly({{3, -4}, {6, -7.5}, {7.5, -6}, {4, -3}}, Pick(o, Rgba{170, 120, 70, 255}), dx, dy);
+        p.Poly({{-4, 3}, {-7.5, 6}, {-6, 7.5}, {-3, 4}}, Pick(o, Rgba{170, 120, 70, 255}), dx, dy);
+      });
+      break;
+    case Icon::Bomb:
+      Outlined([&](double dx, double dy, bool o) {
+        p.Ellipse(-1, 2, 6, 6, Pick(o, Rgba{60, 60, 80, 255}), dx, dy);
+        p.Box(2, -6, 2, 4, Pick(o, Rgba{200, 170, 110, 255}), dx, dy);
+      });
+      p.Ellipse(3.5, -7, 2, 2, Rgba{255, 150, 40, 255});
+      p.Ellipse(-3, 0, 1.5, 1.2, Rgba{160, 160, 190, 255});
+      break;
+    case Icon::Cannon:  // a bamboo cannon
+      Outlined([&](double dx, double dy, bool o) {
+        p.Poly({{-7, 4}, {4, -7}, {7.5, -3.5}, {-3.5, 7.5}}, Pick(o, Rgba{120, 190, 90, 255}), dx, dy);
+      });
+      p.Poly({{-3, 0}, {0, -3}, {1, -2}, {-2, 1}}, Rgba{70, 130, 50, 255});
+      p.Ellipse(5.8, -5.2, 1.8, 1.8, kOutline);
+      break;
+    case Icon::RedGem:
+    case Icon::GreenGem:
+    case Icon::VioletGem:
+    case Icon::YellowGem:
+    case Icon::WhiteGem: {
+      static const Rgba kGems[] = {{240, 70, 80, 255}, {80, 220, 120, 255}, {180, 100, 240, 255},
+                                   {250, 210, 60, 255}, {240, 244, 255, 255}};
+      const Rgba light = kGems[static_cast<int>(icon) - static_cast<int>(Icon::RedGem)];
+      Outlined([&](double dx, double dy, bool o) {
+        p.Poly({{-7, -2}, {-4, -6}, {4, -6}, {7, -2}, {0, 7}}, Pick(o, light), dx, dy);
+      });
+      p.Poly({{-7, -2}, {7, -2}, {0, 7}}, Shade(light, 0.75));
+      p.Poly({{-3, -5}, {-1, -5}, {-3, -3}}, kWhite);
+      break;
+    }
     case Icon::Skull:
       Outlined([&](double dx, double dy, bool o) {
         p.Ellipse(0, -1.5, 6.5, 5.5, Pick(o, Rgba{240, 240, 236, 255}), dx, dy);

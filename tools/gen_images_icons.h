@@ -34,6 +34,22 @@ enum class Icon {
   Shield,
   Question,
   Hand,
+  // Field actions.
+  Stick,
+  Knife,
+  Cap,
+  Eye,
+  Fist,
+  Impact,
+  Pin,
+  Bomb,
+  Cannon,
+  // Jewels, by colour.
+  RedGem,
+  GreenGem,
+  VioletGem,
+  YellowGem,
+  WhiteGem,
   // A member's state over its face.
   Skull,
   Sleep,

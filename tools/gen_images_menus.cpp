@@ -437,6 +437,16 @@ const SmallIcon kSmallIcons[] = {
     {12, Icon::Skull, 14, 7, -7, false},  {13, Icon::Sleep, 14, 7, -7, false},
     {15, Icon::Poison, 14, 7, -7, false}, {154, Icon::Faint, 14, 7, -7, false},
     {155, Icon::Weak, 14, 7, -7, false},  {14, Icon::Shield, 13, 0, 0, false},
+    // Field actions, beside their titles on the pause menu's cards.
+    {240, Icon::Stick, 18, 0, 0, false},  {241, Icon::Run, 18, 0, 0, false},
+    {242, Icon::Cap, 18, 0, 0, false},    {243, Icon::Knife, 18, 0, 0, false},
+    {244, Icon::Eye, 18, 0, 0, false},    {245, Icon::Fist, 18, 0, 0, false},
+    {246, Icon::Impact, 18, 0, 0, false}, {247, Icon::Pin, 18, 0, 0, false},
+    {248, Icon::Bomb, 18, 0, 0, false},   {249, Icon::Cannon, 18, 0, 0, false},
+    // The jewels.
+    {256, Icon::Gem, 22, 0, 0, false},       {257, Icon::RedGem, 22, 0, 0, false},
+    {258, Icon::GreenGem, 22, 0, 0, false},  {259, Icon::VioletGem, 22, 0, 0, false},
+    {260, Icon::YellowGem, 22, 0, 0, false}, {261, Icon::WhiteGem, 22, 0, 0, false},
 };
 
 struct SmallPointer {
@@ -489,6 +499,15 @@ bool PaintSmallObject(const Art& a, int index) {
     case 138:  // the stopwatch's colon
       for (int dy : {-4, 4}) FillEllipse(a.c, a.Xd(0), a.Yd(dy), 2.2, 2.2, kWhite);
       return true;
+    case 262:
+    case 263:
+    case 264: {  // a jewel's twinkle, growing
+      const double r = 5 + 3 * (index - 262);
+      FillPolygon(a.c, {{a.Xd(-r), a.Yd(0)}, {a.Xd(-1.2), a.Yd(-1.2)}, {a.Xd(0), a.Yd(-r)}, {a.Xd(1.2), a.Yd(-1.2)},
+                        {a.Xd(r), a.Yd(0)}, {a.Xd(1.2), a.Yd(1.2)}, {a.Xd(0), a.Yd(r)}, {a.Xd(-1.2), a.Yd(1.2)}},
+                  Rgba{255, 255, 240, 230});
+      return true;
+    }
     case 250:  // a decimal point
       FillEllipse(a.c, a.Xd(0), a.Yd(5), 2.2, 2.2, kWhite);
       return true;
@@ -646,6 +665,10 @@ bool PaintMenuArt(Canvas& canvas, Sheet sheet, const CellBox& cell, LabelFont& f
     case Sheet::MobEnemy2:
       if (cell.index >= 501 && cell.index <= 506) {
         AccessoryLabel(a, (cell.index - 501) % 3, cell.index >= 504 ? 1 : 0);
+        return true;
+      }
+      if (cell.index == 509) {  // the jewel kept on this sheet
+        a.Icon(Icon::Gem, 0, 0, 26);
         return true;
       }
       if (cell.index == 563) {  // the hint's balloon behind two lines of dark text

@@ -524,10 +524,10 @@ TEST_F(SampleData, ARunWritesTheSameBytesAgain) {
   ASSERT_TRUE(fs::exists(generator)) << generator;
   const fs::path out = fs::temp_directory_path() / ("sample_data_again_" + std::to_string(::getpid()));
   const std::vector<fs::path> files = {
-      u8"gazo/文字ミニ.png", u8"gazo/マップ01(平面以外).png", u8"gazo/村人.png",
+      u8"gazo/文字ミニ.png", u8"gazo/マップ01(平面以外).png", u8"gazo/村人.png", u8"gazo/小物.png",
       u8"oto/se/SE_火.ogg", u8"oto/bgm/45エンディングB.ogg", u8"oto/se/rizuge/SE_リズムc0.ogg"};
   std::string command = generator.string() + " '" + out.string() + "' --threads 2";
-  for (const char8_t* only : {u8"文字ミニ", u8"マップ01", u8"村人", u8"SE_火", u8"45エンディングB", u8"リズムc0"})
+  for (const char8_t* only : {u8"文字ミニ", u8"マップ01", u8"村人", u8"小物", u8"SE_火", u8"45エンディングB", u8"リズムc0"})
     command += std::string(" --only '") + Name(only) + "'";
   command += " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
