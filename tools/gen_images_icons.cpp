@@ -179,13 +179,6 @@ void PaintIcon(const Pen& p, Icon icon) {
       });
       p.Ellipse(-3.5, -3, 1.3, 1, Rgba{255, 200, 210, 255});
       break;
-    case Icon::Gem:
-      Outlined([&](double dx, double dy, bool o) {
-        p.Poly({{-7, -2}, {-4, -6}, {4, -6}, {7, -2}, {0, 7}}, Pick(o, Rgba{90, 200, 250, 255}), dx, dy);
-      });
-      p.Poly({{-7, -2}, {7, -2}, {0, 7}}, Rgba{50, 150, 220, 255});
-      p.Poly({{-3, -5}, {-1, -5}, {-3, -3}}, kWhite);
-      break;
     case Icon::Speech:
       Outlined([&](double dx, double dy, bool o) {
         p.Ellipse(0, -1.5, 7.5, 5.5, Pick(o, Rgba{250, 250, 250, 255}), dx, dy);
@@ -298,6 +291,7 @@ void PaintIcon(const Pen& p, Icon icon) {
       p.Poly({{-3, 0}, {0, -3}, {1, -2}, {-2, 1}}, Rgba{70, 130, 50, 255});
       p.Ellipse(5.8, -5.2, 1.8, 1.8, kOutline);
       break;
+    case Icon::Gem:
     case Icon::RedGem:
     case Icon::GreenGem:
     case Icon::VioletGem:
@@ -305,7 +299,8 @@ void PaintIcon(const Pen& p, Icon icon) {
     case Icon::WhiteGem: {
       static const Rgba kGems[] = {{240, 70, 80, 255}, {80, 220, 120, 255}, {180, 100, 240, 255},
                                    {250, 210, 60, 255}, {240, 244, 255, 255}};
-      const Rgba light = kGems[static_cast<int>(icon) - static_cast<int>(Icon::RedGem)];
+      const Rgba light = icon == Icon::Gem ? Rgba{90, 200, 250, 255}
+                                           : kGems[static_cast<int>(icon) - static_cast<int>(Icon::RedGem)];
       Outlined([&](double dx, double dy, bool o) {
         p.Poly({{-7, -2}, {-4, -6}, {4, -6}, {7, -2}, {0, 7}}, Pick(o, light), dx, dy);
       });
