@@ -125,6 +125,38 @@ void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Rgb
   }
 }
 
+void FillRoundedBox(Canvas& canvas, int x, int y, int w, int h, int radius, Rgba c) {
+  radius = std::clamp(radius, 0, std::min(w, h) / 2);
+  for (int yy = 0; yy < h; ++yy) {
+    // How far the row is inside the rounded corners.
+    const double dy = yy < radius ? radius - yy - 0.5 : yy >= h - radius ? yy - (h - radius) + 0.5 : 0;
+    const double inset = dy > 0 ? radius - std::sqrt(std::max(0.0, radius * radius - dy * dy)) : 0;
+    const int skip = static_cast<int>(std::lround(inset));
+    for (int xx = skip; xx < w - skip; ++xx) BlendPixel(canvas, x + xx, y + yy, c);
+  }
+}
+
+void FillPolygon(Canvas& canvas, const std::vector<Point>& points, Rgba c) {
+  if (points.size() < 3) return;
+  double top = points[0].y, bottom = points[0].y;
+  for (const Point& p : points) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  std::vector<double> crossings;
+  for (int y = static_cast<int>(std::floor(top)); y <= static_cast<int>(std::ceil(bottom)); ++y) {
+    const double sy = y + 0.5;
+    crossings.clear();
+    for (size_t i = 0; i < points.size(); ++i) {
+      const Point& a = points[i];
+      const Point& b = points[(i + 1) % points.size()];
+      if ((a.y <= sy) == (b.y <= sy)) continue;
+      crossings.push_back(a.x + (sy - a.y) / (b.y - a.y) * (b.x - a.x));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (size_t i = 0; i + 1 < crossings.size(); i += 2)
+      for (int x = static_cast<int>(std::ceil(crossings[i] - 0.5)); x + 0.5 < crossings[i + 1]; ++x)
+        BlendPixel(canvas, x, y, c);
+  }
+}
+
 void SoftEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Rgba c) {
   if (rx <= 0 || ry <= 0) return;
   const int y0 = static_cast<int>(std::floor(cy - ry)), y1 = static_cast<int>(std::ceil(cy + ry));

@@ -36,6 +36,14 @@ void FrameBox(Canvas& canvas, int x, int y, int w, int h, int thickness, Rgba c)
 // boxing the sprite in.
 void CornerTicks(Canvas& canvas, int x, int y, int w, int h, int length, Rgba c);
 void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Rgba c);
+// A box with corners rounded to the radius, blended over what is there.
+void FillRoundedBox(Canvas& canvas, int x, int y, int w, int h, int radius, Rgba c);
+// A closed polygon through the points (pixel coordinates, pixel centres at
+// .5), blended; a pixel is inside when its centre is.
+struct Point {
+  double x, y;
+};
+void FillPolygon(Canvas& canvas, const std::vector<Point>& points, Rgba c);
 // An ellipse whose alpha falls from c.a at the centre to 0 at the rim.
 void SoftEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Rgba c);
 // Vertical gradient from top to bottom colour over the box, opaque.

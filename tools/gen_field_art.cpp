@@ -151,6 +151,36 @@ void PaintExitMat(Canvas& c, const CellBox& cell) {
       FillBox(c, x + px, y + 24 + py, 1, 1, ((px + py) / 4) % 2 ? mat : door);
 }
 
+// The bed at home in the opening: the story lays the mattress (blocks 990..992,
+// pillow at the left) on the frame (blocks 1040..1042), three blocks long.
+constexpr int kFirstMattressBlock = 990, kFirstBedFrameBlock = 1040;
+
+void PaintBed(Canvas& c, const CellBox& cell, bool mattress, int part) {
+  const int x = cell.x, y = cell.y;
+  const Rgba wood{168, 110, 60, 255}, darkWood{112, 70, 36, 255};
+  const Rgba sheet{244, 244, 250, 255}, quilt{214, 72, 64, 255}, quiltLight{240, 140, 110, 255};
+  if (!mattress) {
+    FillBox(c, x, y, 32, 24, wood);
+    FillBox(c, x, y + 24, 32, 16, darkWood);
+    FillBox(c, x, y + 24, 32, 2, wood);
+    if (part != 1) FillBox(c, x + (part == 0 ? 2 : 24), y + 26, 6, 14, Shade(darkWood, 0.7));  // a leg
+    return;
+  }
+  FillBox(c, x, y, 32, 24, part == 0 ? sheet : quilt);
+  if (part == 0) {
+    FillEllipse(c, x + 15, y + 12, 11, 7, kInk);
+    FillEllipse(c, x + 15, y + 12, 10, 6, kWhite);
+    FillBox(c, x, y, 3, 40, darkWood);  // the headboard
+  } else {
+    for (int py = 0; py < 24; py += 8)
+      for (int px = (py / 8) % 2 * 8; px < 32; px += 16) FillBox(c, x + px, y + py, 8, 8, quiltLight);
+    if (part == 1) FillBox(c, x, y, 2, 24, Shade(quilt, 0.8));  // the turned-down edge
+  }
+  // The quilt hangs over the side; the frame shows below it.
+  FillBox(c, x, y + 24, 32, 9, part == 0 ? Shade(sheet, 0.85) : Shade(quilt, 0.8));
+  FillBox(c, x, y + 33, 32, 7, wood);
+}
+
 // ---- Objects on the small-object sheet (小物) ----
 
 constexpr int kChestOpenCell = 126, kChestClosedCell = 127, kSnowCell = 159;
@@ -266,21 +296,6 @@ void PaintBadge(Canvas& c, const CellBox& cell, const Badge& b) {
   DrawText(c, static_cast<int>(cx) - TextWidth(b.text, 4) / 2, static_cast<int>(cy) - 10, b.text, 4, kWhite);
 }
 
-// The battle's status panel of each party member behind its portrait, HP and
-// MP: a plate in the member's colour, taller in the target choice, where it
-// also shows the maximums.
-constexpr double kMemberHues[4] = {0, 330, 265, 35};
-constexpr int kFirstPanelCell = 3, kFirstTallPanelCell = 222;
-
-void PaintStatusPanel(Canvas& c, const CellBox& cell, int member, bool tall) {
-  const int cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2;
-  const int halfW = 43, halfH = tall ? 44 : 26;
-  FillBox(c, cx - halfW, cy - halfH, 2 * halfW, 2 * halfH, kInk);
-  FillBox(c, cx - halfW + 2, cy - halfH + 2, 2 * halfW - 4, 2 * halfH - 4, kWhite);
-  GradientBox(c, cx - halfW + 4, cy - halfH + 4, 2 * halfW - 8, 2 * halfH - 8,
-              HsvColour(kMemberHues[member], 0.55, 0.75), HsvColour(kMemberHues[member], 0.7, 0.45));
-}
-
 // A member's face for the battle panel and the menus, greyed once it has acted.
 constexpr int kFirstFaceCell = 4, kFaceCells = 8;
 
@@ -356,7 +371,13 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
       const int k = TerrainOf(cell.index, part);
       if (k >= 0) PaintTerrain(canvas, cell, kMaterials[k], part);
       if (cell.index == kExitMatBlock) PaintExitMat(canvas, cell);
-      return k >= 0 || cell.index == kExitMatBlock;
+      for (int part = 0; part < 3; ++part) {
+        if (cell.index == kFirstMattressBlock + part) PaintBed(canvas, cell, true, part);
+        if (cell.index == kFirstBedFrameBlock + part) PaintBed(canvas, cell, false, part);
+      }
+      const bool bed = (cell.index >= kFirstMattressBlock && cell.index < kFirstMattressBlock + 3) ||
+                       (cell.index >= kFirstBedFrameBlock && cell.index < kFirstBedFrameBlock + 3);
+      return k >= 0 || cell.index == kExitMatBlock || bed;
     }
     case Sheet::ObjectSmall:
       if (cell.index == kChestOpenCell || cell.index == kChestClosedCell)
@@ -376,12 +397,6 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
       if (cell.index == kSavePointCell) {
         PaintSavePoint(canvas, cell);
         return true;
-      }
-      for (int member = 0; member < 4; ++member) {
-        if (cell.index == kFirstPanelCell + member || cell.index == kFirstTallPanelCell + member) {
-          PaintStatusPanel(canvas, cell, member, cell.index >= kFirstTallPanelCell);
-          return true;
-        }
       }
       for (const Badge& b : kBadges)
         if (b.cell == cell.index) {

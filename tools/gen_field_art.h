@@ -9,6 +9,10 @@
 #include "core/sheet_manifest.h"
 #include "tools/canvas.h"
 
+// The party's colours by character (hue in degrees): red, pink, violet,
+// orange. Faces, cards and figures wear them.
+inline constexpr double kMemberHues[4] = {0, 330, 265, 35};
+
 struct CellBox {
   int index;
   int x, y, w, h;  // pixel box in the sheet

@@ -7,14 +7,17 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/sheet_manifest.h"
 #include "tools/canvas.h"
+#include "tools/gen_fonts.h"
 #include "tools/png_encode.h"
 #include "tools/sample_data.h"
 #include "ui/glyph_order.h"
@@ -149,6 +152,107 @@ std::vector<uint8_t> MakeFontSheet(const FontSheetSpec& s, const std::string& fo
 }
 
 }  // namespace
+
+// ---- Text in pictures ----
+
+struct LabelFont::Face {
+  Face(const std::string& path) : font(path, 12) {}
+  FreeTypeFace font;
+  int size = 12;
+};
+
+namespace {
+
+// Coverage of a whole text on its baseline, and the box round its ink.
+struct TextMask {
+  int width = 0, height = 0;
+  std::vector<uint8_t> coverage;
+  int left = 0, top = 0, right = -1, bottom = -1;  // ink box, inclusive
+};
+
+TextMask RenderText(FT_Face face, const std::string& utf8, int pixelSize) {
+  const std::vector<char32_t> text = DecodeUtf8(utf8.c_str());
+  TextMask m;
+  m.width = pixelSize * (static_cast<int>(text.size()) + 2);
+  m.height = pixelSize * 3;
+  m.coverage.assign(static_cast<size_t>(m.width) * m.height, 0);
+  const int baseline = pixelSize * 2;
+  int pen = pixelSize;
+  for (char32_t cp : text) {
+    if (FT_Get_Char_Index(face, cp) == 0 || FT_Load_Char(face, cp, FT_LOAD_RENDER)) continue;
+    const FT_GlyphSlot g = face->glyph;
+    for (unsigned row = 0; row < g->bitmap.rows; ++row)
+      for (unsigned col = 0; col < g->bitmap.width; ++col) {
+        const int x = pen + g->bitmap_left + static_cast<int>(col);
+        const int y = baseline - g->bitmap_top + static_cast<int>(row);
+        if (x < 0 || y < 0 || x >= m.width || y >= m.height) continue;
+        uint8_t& cell = m.coverage[static_cast<size_t>(y) * m.width + x];
+        cell = std::max(cell, g->bitmap.buffer[row * g->bitmap.pitch + col]);
+      }
+    pen += static_cast<int>(g->advance.x >> 6);
+  }
+  m.left = m.width;
+  m.top = m.height;
+  for (int y = 0; y < m.height; ++y)
+    for (int x = 0; x < m.width; ++x)
+      if (m.coverage[static_cast<size_t>(y) * m.width + x] > 0) {
+        m.left = std::min(m.left, x), m.right = std::max(m.right, x);
+        m.top = std::min(m.top, y), m.bottom = std::max(m.bottom, y);
+      }
+  return m;
+}
+
+}  // namespace
+
+LabelFont::LabelFont(const std::string& path) : face_(std::make_unique<Face>(path)) {}
+LabelFont::~LabelFont() = default;
+
+int LabelFont::InkWidth(const std::string& utf8, int pixelSize) {
+  FT_Set_Pixel_Sizes(face_->font.face(), 0, pixelSize);
+  const TextMask m = RenderText(face_->font.face(), utf8, pixelSize);
+  return m.right < 0 ? 0 : m.right - m.left + 1;
+}
+
+int LabelFont::InkHeight(const std::string& utf8, int pixelSize) {
+  FT_Set_Pixel_Sizes(face_->font.face(), 0, pixelSize);
+  const TextMask m = RenderText(face_->font.face(), utf8, pixelSize);
+  return m.bottom < 0 ? 0 : m.bottom - m.top + 1;
+}
+
+void LabelFont::DrawCentred(Canvas& canvas, double cx, double cy, const std::string& utf8,
+                            const TextStyle& style) {
+  FT_Set_Pixel_Sizes(face_->font.face(), 0, style.pixelSize);
+  TextMask m = RenderText(face_->font.face(), utf8, style.pixelSize);
+  if (m.right < 0) return;
+  auto at = [&m](int x, int y) -> int {
+    return x < 0 || y < 0 || x >= m.width || y >= m.height ? 0 : m.coverage[static_cast<size_t>(y) * m.width + x];
+  };
+  if (style.bold) {
+    std::vector<uint8_t> wider = m.coverage;
+    for (int y = 0; y < m.height; ++y)
+      for (int x = 1; x < m.width; ++x)
+        wider[static_cast<size_t>(y) * m.width + x] = static_cast<uint8_t>(std::max(at(x, y), at(x - 1, y)));
+    m.coverage.swap(wider);
+    m.right += 1;
+  }
+  const int boxW = m.right - m.left + 1, boxH = m.bottom - m.top + 1;
+  const int ox = static_cast<int>(std::lround(cx - boxW / 2.0)) - m.left;
+  const int oy = static_cast<int>(std::lround(cy - boxH / 2.0)) - m.top;
+  auto blend = [&canvas](int x, int y, Rgba colour, int coverage) {
+    if (coverage <= 0) return;
+    BlendPixel(canvas, x, y, WithAlpha(colour, static_cast<uint8_t>(colour.a * coverage / 255)));
+  };
+  if (style.rim.a > 0)
+    for (int y = m.top - 1; y <= m.bottom + 1; ++y)
+      for (int x = m.left - 1; x <= m.right + 1; ++x) {
+        int rim = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) rim = std::max(rim, at(x + dx, y + dy));
+        blend(ox + x, oy + y, style.rim, rim);
+      }
+  for (int y = m.top; y <= m.bottom; ++y)
+    for (int x = m.left; x <= m.right; ++x) blend(ox + x, oy + y, style.ink, at(x, y));
+}
 
 std::string FindJapaneseFont() {
   static const char* const kCandidates[] = {

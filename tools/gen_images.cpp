@@ -1,15 +1,22 @@
 // Placeholder pictures for every image sheet of ./gazo and the single images
 // loaded beside them. Each sheet keeps the exact grid the game cuts it into;
-// its cells carry one colour family per sheet and the cell number, and their
-// shape tells what the game uses the cell for (terrain block, figure, item,
-// window, backdrop, shadow), so a screen made of them can be read.
+// its cells carry one colour family per sheet, and their shape tells what the
+// game uses the cell for (terrain block, figure, item, window, backdrop,
+// shadow), so a screen made of them can be read. The cells of the field
+// (gen_field_art) and of the menus (gen_images_menus) have pictures of their
+// own; a figure wears its cell number small beside it, an item or a backdrop
+// on a plate, a window none (the dialogue is written over it).
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
+#include <string>
 
 #include "core/sheet_manifest.h"
 #include "tools/canvas.h"
 #include "tools/gen_field_art.h"
+#include "tools/gen_fonts.h"
+#include "tools/gen_images_menus.h"
 #include "tools/png_encode.h"
 #include "tools/sample_data.h"
 
@@ -66,17 +73,6 @@ const SheetSpec kSheets[] = {
 };
 static_assert(std::size(kSheets) + 2 == kSheetCount);
 
-// Runs of ten 小物 cells that drawn numbers take their digits from (first cell
-// + digit); these cells show the digit itself, in the run's colour.
-struct DigitRun {
-  int firstCell;
-  Rgba colour;
-};
-const DigitRun kSmallItemDigitRuns[] = {
-    {16, {255, 232, 96, 255}},  {48, {255, 255, 255, 255}}, {80, {255, 255, 255, 255}},
-    {96, {120, 255, 120, 255}}, {112, {255, 120, 120, 255}}, {128, {140, 200, 255, 255}},
-};
-
 const Rgba kOutline{20, 20, 28, 255};
 const Rgba kTick{255, 255, 255, 56};
 
@@ -95,7 +91,14 @@ void PaintBlock(Canvas& c, const SheetSpec& s, const Cell& cell) {
   FillBox(c, cell.x, cell.y + 24, 32, 16, front);
   FillBox(c, cell.x + 1, cell.y + 23, 30, 1, Shade(top, 1.15));
   FrameBox(c, cell.x, cell.y, 32, 40, 1, Shade(top, 0.4));
-  DrawNumberLabel(c, cell.x + 2, cell.y + 2, cell.index, 1);
+  // A few darker grains instead of a number: the floor of a room or a battle
+  // reads as tiles, and a row of blocks as one surface.
+  for (int y = 2; y < 38; ++y)
+    for (int x = 2; x < 30; ++x) {
+      const uint32_t h = (static_cast<uint32_t>(cell.index) * 2654435761u) ^ (x * 40503u + y * 9973u);
+      if ((h * 2246822519u >> 27) == 0 && y != 23)
+        FillBox(c, cell.x + x, cell.y + y, 1, 1, Shade(y < 24 ? top : front, 0.85));
+    }
 }
 
 void PaintBackdrop(Canvas& c, const SheetSpec& s, const Cell& cell) {
@@ -110,6 +113,14 @@ void PaintBackdrop(Canvas& c, const SheetSpec& s, const Cell& cell) {
   const int scale = std::max(1, cell.w / 256);
   DrawNumberLabel(c, cell.x + cell.w - DigitsWidth(cell.index, scale) - 8 * scale,
                   cell.y + cell.h - 12 * scale, cell.index, scale);
+}
+
+// A figure shows its pose; its cell number stays small at the top left of
+// the figure, off the body, for whoever maintains the sheets. (The corner of
+// a large cell could land on a menu the figure is drawn beside.)
+void CornerNumber(Canvas& c, const Cell& cell, double figureLeft, double figureTop) {
+  const int x = std::max(cell.x + 1, static_cast<int>(figureLeft) - DigitsWidth(cell.index, 1) - 4);
+  DrawNumberLabel(c, x, std::max(cell.y + 1, static_cast<int>(figureTop)), cell.index, 1);
 }
 
 // Eyes for a facing 0..7 (0 toward the viewer, 2 right, 4 away, 6 left):
@@ -207,9 +218,7 @@ void PaintPerson(Canvas& c, const SheetSpec& s, const Cell& cell) {
     FillEllipse(c, cx, headY - headR * 0.6, headR * 1.7, headR * 0.38, straw);
     FillEllipse(c, cx, headY - headR * 0.85, headR * 0.8, headR * 0.5, straw);
   }
-  const int scale = cell.w >= 128 ? 2 : 1;
-  DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(cell.index, scale) / 2 - scale,
-                  static_cast<int>(bodyTop + bodyH / 2) - 3 * scale, cell.index, scale);
+  CornerNumber(c, cell, cx - std::max(headR * 1.7, bodyW) - 2, top);
   CornerTicks(c, cell.x, cell.y, cell.w, cell.h, 6, kTick);
 }
 
@@ -231,30 +240,11 @@ void PaintMonster(Canvas& c, const SheetSpec& s, const Cell& cell) {
   FillEllipse(c, cx, cy, rx, ry, skin);
   FillEllipse(c, cx, cy + ry * 0.35, rx * 0.7, ry * 0.4, Shade(skin, 1.15));
   PaintEyes(c, cx, cy - ry * 0.25, rx * 0.8, facing, true);
-  const int scale = std::max(1, cell.w / 64);
-  DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(cell.index, scale) / 2 - scale,
-                  static_cast<int>(cy + ry * 0.3), cell.index, scale);
+  CornerNumber(c, cell, cx - rx, cy - ry * 1.3);
   CornerTicks(c, cell.x, cell.y, cell.w, cell.h, 8, kTick);
 }
 
-void PaintDigitCell(Canvas& c, const Cell& cell, int digit, Rgba colour) {
-  const int scale = std::max(1, cell.h / 8);
-  const int x = cell.x + (cell.w - 3 * scale) / 2, y = cell.y + (cell.h - 5 * scale) / 2;
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx)
-      if (dx || dy) DrawDigits(c, x + dx, y + dy, digit, scale, kOutline);
-  DrawDigits(c, x, y, digit, scale, colour);
-}
-
 void PaintItem(Canvas& c, const SheetSpec& s, const Cell& cell) {
-  if (s.cellWidth == 32) {
-    for (const DigitRun& run : kSmallItemDigitRuns) {
-      if (cell.index >= run.firstCell && cell.index < run.firstCell + 10) {
-        PaintDigitCell(c, cell, cell.index - run.firstCell, run.colour);
-        return;
-      }
-    }
-  }
   const double cx = cell.x + cell.w / 2.0, cy = cell.y + cell.h / 2.0, r = cell.w * 0.42;
   const Rgba body = HsvColour(s.hue + cell.index * 23, 0.6, 0.9);
   FillEllipse(c, cx, cy, r + 1, r + 1, kOutline);
@@ -270,7 +260,6 @@ void PaintWindow(Canvas& c, const SheetSpec& s, const Cell& cell) {
   FillBox(c, cell.x, cell.y, cell.w, cell.h, fill);
   FrameBox(c, cell.x, cell.y, cell.w, cell.h, 4, Rgba{235, 235, 245, 255});
   FrameBox(c, cell.x + 4, cell.y + 4, cell.w - 8, cell.h - 8, 1, kOutline);
-  DrawNumberLabel(c, cell.x + cell.w - DigitsWidth(cell.index, 2) - 14, cell.y + 8, cell.index, 2);
 }
 
 void PaintShadow(Canvas& c, const Cell& cell) {
@@ -279,12 +268,16 @@ void PaintShadow(Canvas& c, const Cell& cell) {
   SoftEllipse(c, cell.x + cell.w / 2.0, cell.y + cell.h / 2.0, rx, ry, Rgba{0, 0, 0, 220});
 }
 
-std::vector<uint8_t> MakeSheet(const SheetSpec& s) {
+std::vector<uint8_t> MakeSheet(const SheetSpec& s, const std::string& fontPath) {
   Canvas canvas(s.columns * s.cellWidth, s.rows * s.cellHeight);
+  std::unique_ptr<LabelFont> font;
+  if (SheetHasMenuArt(s.sheet)) font = std::make_unique<LabelFont>(fontPath);
   for (int i = 0; i < s.cells; ++i) {
     const Cell cell{i, i % s.columns, i / s.columns, (i % s.columns) * s.cellWidth,
                     (i / s.columns) * s.cellHeight, s.cellWidth, s.cellHeight};
-    if (PaintFieldArt(canvas, s.sheet, {cell.index, cell.x, cell.y, cell.w, cell.h})) continue;
+    const CellBox box{cell.index, cell.x, cell.y, cell.w, cell.h};
+    if (font && PaintMenuArt(canvas, s.sheet, box, *font)) continue;
+    if (PaintFieldArt(canvas, s.sheet, box)) continue;
     switch (s.style) {
       case CellStyle::Block: PaintBlock(canvas, s, cell); break;
       case CellStyle::Backdrop: PaintBackdrop(canvas, s, cell); break;
@@ -343,10 +336,10 @@ std::vector<uint8_t> MakeIcon() {
 
 }  // namespace
 
-void AddImageJobs(std::vector<OutputJob>& jobs) {
+void AddImageJobs(std::vector<OutputJob>& jobs, const std::string& fontPath) {
   for (const SheetSpec& s : kSheets) {
     const double pixels = static_cast<double>(s.columns) * s.cellWidth * s.rows * s.cellHeight;
-    jobs.push_back({std::string("gazo/") + s.file, pixels, [&s] { return MakeSheet(s); }});
+    jobs.push_back({std::string("gazo/") + s.file, pixels, [&s, fontPath] { return MakeSheet(s, fontPath); }});
   }
   jobs.push_back({"gazo/マップ丸影.png", 768, [] { return MakeMapShadow(12, 8); }});
   jobs.push_back({"gazo/マップ丸影2.png", 768, [] { return MakeMapShadow(16, 12); }});

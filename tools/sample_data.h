@@ -19,8 +19,9 @@ struct OutputJob {
 // before the jobs are made.
 extern bool g_fullSizeData;
 
-// ./gazo: every image sheet, the single images and the window icon.
-void AddImageJobs(std::vector<OutputJob>& jobs);
+// ./gazo: every image sheet, the single images and the window icon; the words
+// on the menus' pictures in the TrueType font at fontPath.
+void AddImageJobs(std::vector<OutputJob>& jobs, const std::string& fontPath);
 // ./gazo/文字.png and ./gazo/文字ミニ.png, rendered from a TrueType font file.
 void AddFontJobs(std::vector<OutputJob>& jobs, const std::string& fontPath);
 // ./oto/se, ./oto/se/rizuge and ./oto/bgm.

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
 
   const auto started = std::chrono::steady_clock::now();
   std::vector<OutputJob> jobs;
-  AddImageJobs(jobs);
+  AddImageJobs(jobs, fontPath);
   AddFontJobs(jobs, fontPath);
   AddSoundJobs(jobs);
   if (!only.empty()) {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -47,6 +48,17 @@ bool LoadPicture(const fs::path& path, Picture& out) {
   out.height = static_cast<int>(image.height);
   out.rgba.assign(PNG_IMAGE_SIZE(image), 0);
   return png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
+}
+
+// A sheet read once for all the cases that look at it.
+const Picture& CachedPicture(const fs::path& path) {
+  static std::map<fs::path, Picture> cache;
+  auto it = cache.find(path);
+  if (it == cache.end()) {
+    it = cache.emplace(path, Picture{}).first;
+    if (!LoadPicture(path, it->second)) it->second = Picture{};
+  }
+  return it->second;
 }
 
 // Width and height from the header alone.
@@ -91,6 +103,12 @@ struct CellView {
           b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
         }
     return b;
+  }
+  int DifferentPixels(const CellView& o) const {
+    int n = 0;
+    for (int y = 0; y < cellHeight; ++y)
+      for (int x = 0; x < cellWidth; ++x) n += std::memcmp(At(x, y), o.At(x, y), 4) != 0;
+    return n;
   }
   bool SameAs(const CellView& o) const {
     for (int y = 0; y < cellHeight; ++y)
@@ -237,6 +255,143 @@ TEST_F(SampleData, WhatTheFieldShowsIsToldApart) {
   EXPECT_EQ(strip.At(256, 20)[3], 0);
 }
 
+// Drawn numbers take each digit from a run of ten 小物 cells and centre it on
+// the row: the list and member-column runs stand in rows 16 pixels apart, 8
+// (skill costs 6) pixels a digit; the battle panel's in rows 18 apart, 10 a
+// digit; the large ones 16 apart. A digit taller or wider than that runs into
+// the next row's or the next digit's.
+struct DigitRunCase {
+  int firstCell;
+  int maxWidth, maxHeight;
+};
+
+TEST_F(SampleData, DigitCellsFitTheRowsTheyAreDrawnIn) {
+  Picture small;
+  ASSERT_TRUE(LoadPicture(DataDir() / "gazo" / u8"小物.png", small));
+  const DigitRunCase runs[] = {
+      {48, 8, 14}, {112, 8, 14}, {16, 10, 16}, {144, 10, 16}, {80, 16, 24}, {96, 16, 24}, {128, 16, 24},
+  };
+  for (const DigitRunCase& run : runs) {
+    for (int digit = 0; digit < 10; ++digit) {
+      const CellView cell{small, 16, 32, 32, run.firstCell + digit};
+      const auto box = cell.InkBox();
+      ASSERT_GE(box.right, 0) << "cell " << run.firstCell + digit << " shows no digit";
+      const int w = box.right - box.left + 1, h = box.bottom - box.top + 1;
+      EXPECT_LE(w, run.maxWidth) << "cell " << run.firstCell + digit;
+      EXPECT_LE(h, run.maxHeight) << "cell " << run.firstCell + digit;
+      // Centred on the draw point, so the digits of a row line up with it.
+      EXPECT_NEAR((box.top + box.bottom) / 2.0, 15.5, 2.0) << "cell " << run.firstCell + digit;
+      for (int other = 0; other < digit; ++other)
+        EXPECT_FALSE(cell.SameAs({small, 16, 32, 32, run.firstCell + other}))
+            << "digits " << other << " and " << digit << " of the run from " << run.firstCell;
+    }
+  }
+}
+
+// The windows the game writes its dark mini-font text and numbers on are light
+// and opaque where the text goes: a list's rows, the status panel's stats and
+// moves, the equipment panel's slots, the shop's list and headings, the
+// battle's item and move lists, the reward window, the hint's balloon.
+struct TextAreaCase {
+  const char8_t* file;
+  int columns, cellWidth, cellHeight, cell;
+  int drawX, drawY;                // where the game centres the cell
+  std::vector<std::pair<int, int>> textPoints;  // screen points of text
+};
+
+TEST_F(SampleData, MenuWindowsAreLightWhereTheGameWritesText) {
+  const TextAreaCase cases[] = {
+      {u8"敵巨大.png", 12, 320, 320, 21, 268, 200, {{200, 76}, {300, 200}, {360, 316}}},   // pause lists
+      {u8"敵巨大.png", 12, 320, 320, 19, 256, 200, {{150, 86}, {340, 64}, {380, 300}}},   // shop list
+      {u8"敵巨大.png", 12, 320, 320, 20, 156, 200, {{140, 50}, {130, 99}, {120, 192}}},  // equipment panel
+      {u8"敵巨大.png", 12, 320, 320, 3, 380, 192, {{320, 120}, {480, 264}}},             // battle items
+      {u8"敵巨大.png", 12, 320, 320, 4, 380, 192, {{300, 160}, {490, 224}}},             // battle moves
+      {u8"敵巨大.png", 12, 320, 320, 5, 200, 140, {{110, 140}, {290, 140}}},             // move balloon
+      {u8"敵巨大.png", 12, 320, 320, 17, 256, 144, {{310, 132}, {330, 157}}},            // reward
+      {u8"敵巨大.png", 12, 320, 320, 24, 404, 28, {{360, 28}, {470, 28}}},               // money
+      {u8"特大.png", 6, 512, 384, 4, 300, 200, {{150, 70}, {250, 182}, {300, 210}, {480, 300}}},  // status
+      {u8"特大.png", 6, 512, 384, 0, 300, 200, {{120, 70}, {400, 250}}},                 // field actions
+      {u8"ザコ敵2.png", 24, 128, 128, 563, 448, 336, {{400, 329}, {500, 345}}},          // hint
+  };
+  for (const TextAreaCase& c : cases) {
+    const Picture& p = CachedPicture(DataDir() / "gazo" / c.file);
+    ASSERT_GT(p.width, 0) << Name(c.file);
+    const CellView cell{p, c.columns, c.cellWidth, c.cellHeight, c.cell};
+    for (auto [sx, sy] : c.textPoints) {
+      const uint8_t* px = cell.At(sx - c.drawX + c.cellWidth / 2, sy - c.drawY + c.cellHeight / 2);
+      EXPECT_EQ(px[3], 255) << Name(c.file) << " cell " << c.cell << " at screen " << sx << "," << sy;
+      EXPECT_GT(px[0] + px[1] + px[2], 600) << Name(c.file) << " cell " << c.cell << " at screen " << sx << "," << sy;
+    }
+  }
+}
+
+// A window drawn over the pause menu leaves its top row (y below 44) and its
+// member column (x below 92) in view, and the battle's command ring leaves the
+// member it circles in view: each entry is a badge in a 48-pixel square
+// round its draw point, the six commands and their disabled forms differ.
+struct ClearCase {
+  const char8_t* file;
+  int columns, cellWidth, cellHeight, cell;
+  int drawX, drawY;
+  std::vector<std::pair<int, int>> clearPoints;  // screen points
+};
+
+TEST_F(SampleData, MenuPicturesLeaveWhatIsBesideThemInView) {
+  const ClearCase cases[] = {
+      {u8"特大.png", 6, 512, 384, 0, 300, 200, {{150, 30}, {60, 150}, {300, 40}}},
+      {u8"特大.png", 6, 512, 384, 4, 300, 200, {{150, 30}, {60, 150}, {300, 40}}},
+      {u8"特大.png", 6, 512, 384, 6, 300, 200, {{150, 30}, {60, 150}}},
+      {u8"敵巨大.png", 12, 320, 320, 21, 268, 200, {{200, 40}, {130, 100}}},
+      {u8"敵巨大.png", 12, 320, 320, 20, 156, 200, {{100, 40}, {32, 124}, {32, 172}, {8, 220}}},
+      {u8"敵巨大.png", 12, 320, 320, 19, 288, 200, {{120, 100}, {200, 40}}},
+  };
+  for (const ClearCase& c : cases) {
+    const Picture& p = CachedPicture(DataDir() / "gazo" / c.file);
+    ASSERT_GT(p.width, 0) << Name(c.file);
+    const CellView cell{p, c.columns, c.cellWidth, c.cellHeight, c.cell};
+    for (auto [sx, sy] : c.clearPoints)
+      EXPECT_EQ(cell.At(sx - c.drawX + c.cellWidth / 2, sy - c.drawY + c.cellHeight / 2)[3], 0)
+          << Name(c.file) << " cell " << c.cell << " covers screen " << sx << "," << sy;
+  }
+
+  Picture enemies;
+  ASSERT_TRUE(LoadPicture(DataDir() / "gazo" / u8"敵小.png", enemies));
+  // Selected, enabled, selected and disabled, disabled: six cells from each.
+  // Only a selected entry's name may stand out, above its badge.
+  for (int first : {24, 32, 40, 72, 48, 56, 64, 96}) {
+    for (int i = 0; i < 6; ++i) {
+      const CellView entry{enemies, 24, 128, 128, first + i};
+      int outside = 0;
+      for (int y = 64 - 24; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+          if (entry.At(x, y)[3] > 64 && (y >= 64 + 24 || x < 64 - 24 || x >= 64 + 24)) ++outside;
+      EXPECT_EQ(outside, 0) << "ring cell " << first + i << " reaches out of its badge";
+      for (int j = 0; j < i; ++j)
+        EXPECT_GT(entry.DifferentPixels({enemies, 24, 128, 128, first + j}), 100)
+            << "ring cells " << first + j << " and " << first + i;
+    }
+  }
+  for (int i = 0; i < 6; ++i)
+    EXPECT_GT((CellView{enemies, 24, 128, 128, 32 + i}.DifferentPixels({enemies, 24, 128, 128, 72 + i})), 100)
+        << "command " << i << " looks the same enabled and disabled";
+}
+
+// The list icons (consumables by effect, equipment by slot, the key-item icon)
+// fit the 16-pixel rows they stand in and differ from each other.
+TEST_F(SampleData, ListIconsFitTheirRowsAndTellTheirKindApart) {
+  Picture small;
+  ASSERT_TRUE(LoadPicture(DataDir() / "gazo" / u8"小物.png", small));
+  const int icons[] = {3, 35, 36, 38, 39, 40, 106, 107, 108, 109, 110, 111};
+  for (size_t i = 0; i < std::size(icons); ++i) {
+    const CellView icon{small, 16, 32, 32, icons[i]};
+    const auto box = icon.InkBox();
+    ASSERT_GE(box.right, 0) << "cell " << icons[i] << " is empty";
+    EXPECT_LE(box.bottom - box.top + 1, 17) << "cell " << icons[i];
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_GT(icon.DifferentPixels({small, 16, 32, 32, icons[j]}), 40) << "cells " << icons[j] << " and " << icons[i];
+  }
+}
+
 // Each font sheet: cells with a character have ink, the spare cells none, and
 // a character listed twice looks the same in both its cells.
 struct FontCase {
@@ -369,10 +524,10 @@ TEST_F(SampleData, ARunWritesTheSameBytesAgain) {
   ASSERT_TRUE(fs::exists(generator)) << generator;
   const fs::path out = fs::temp_directory_path() / ("sample_data_again_" + std::to_string(::getpid()));
   const std::vector<fs::path> files = {
-      u8"gazo/文字ミニ.png", u8"gazo/マップ01(平面以外).png", u8"gazo/村人.png",
+      u8"gazo/文字ミニ.png", u8"gazo/マップ01(平面以外).png", u8"gazo/村人.png", u8"gazo/小物.png",
       u8"oto/se/SE_火.ogg", u8"oto/bgm/45エンディングB.ogg", u8"oto/se/rizuge/SE_リズムc0.ogg"};
   std::string command = generator.string() + " '" + out.string() + "' --threads 2";
-  for (const char8_t* only : {u8"文字ミニ", u8"マップ01", u8"村人", u8"SE_火", u8"45エンディングB", u8"リズムc0"})
+  for (const char8_t* only : {u8"文字ミニ", u8"マップ01", u8"村人", u8"小物", u8"SE_火", u8"45エンディングB", u8"リズムc0"})
     command += std::string(" --only '") + Name(only) + "'";
   command += " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
