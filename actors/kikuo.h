@@ -326,6 +326,16 @@ class C_kikuo : public C_Rchara {
 // The sheet of a party character's field sprites (0..3; others give character 0's).
 int KikuoSheetCell(int character, int cell);
 
+// Where the player stands once placed at an arrival record (PlaceAtArrival's
+// point, without its facing and a hole's jump), for a player of these half
+// sizes; and for the box of party character `member` (0..3), on a map of one
+// depth level or not. In doubles: a record's cell and box may come from a file.
+struct ArrivalPoint {
+  double x, y, z;
+};
+ArrivalPoint ArrivalPointOf(const ExitRecord& arrival, double halfX, double halfZ, double halfY);
+ArrivalPoint ArrivalPointFor(const ExitRecord& arrival, int member, bool flatMap);
+
 // Exits and trigger events that the story opens or closes.
 bool ExitAllowedByStory(int map, int exit);
 bool EventAllowedByStory(int eventId);

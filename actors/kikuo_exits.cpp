@@ -162,26 +162,44 @@ bool C_kikuo::CheckExits() {
   return false;
 }
 
+ArrivalPoint ArrivalPointOf(const ExitRecord& r, double halfX, double halfZ, double halfY) {
+  ArrivalPoint at{r.x * 32.0 - 16, r.y * 16.0 - 8, r.z * 24.0 - 12};
+  if (r.present != 1) return at;  // a bare tile from a map-change request
+  if (r.width % 2 == 0) at.x += 16;
+  if (r.depth % 2 == 0) at.z -= 12;
+  switch (r.facingKind) {
+    case 12:  // dropped in from above
+      at.y += halfY + 8;
+      break;
+    case 8: case 9: case 10: case 11:  // pops up out of a hole
+      at.y -= r.height * 16.0 - 8 + halfY;
+      break;
+    case 0: at.z -= halfZ + r.depth * 12.0 + 8; break;  // just outside the exit box
+    case 4: at.z += halfZ + r.depth * 12.0 + 8; break;
+    case 2: at.x += halfX + r.width * 16.0 + 8; break;
+    case 6: at.x -= halfX + r.width * 16.0 + 8; break;
+    default: break;
+  }
+  return at;
+}
+
 void C_kikuo::PlaceAtArrival(double halfSizeX, double halfSizeZ, double halfSizeY) {
   keptArrival = g_arrivalExit;
   const ExitRecord& r = keptArrival;
-  x = r.x * 32.0 - 16;
-  y = r.y * 16.0 - 8;
-  z = r.z * 24.0 - 12;
-  if (r.present != 1) {  // a bare tile from a map-change request
+  const ArrivalPoint at = ArrivalPointOf(r, halfSizeX, halfSizeZ, halfSizeY);
+  x = at.x;
+  y = at.y;
+  z = at.z;
+  if (r.present != 1) {
     facing = FacingOrZero(r.facingKind);
     return;
   }
-  if (r.width % 2 == 0) x += 16;
-  if (r.depth % 2 == 0) z -= 12;
   switch (r.facingKind) {
-    case 12:  // dropped in from above, facing as he fell
+    case 12:  // facing as he fell
       facing = FacingOrZero(g_fallFacing);
-      y += halfSizeY + 8;
       break;
     case 8: case 9: case 10: case 11:  // pops up out of a hole and walks on
       facing = (r.facingKind - 8) * 2;
-      y -= r.height * 16.0 - 8 + halfSizeY;
       speedY = -9.5;
       jumpCut = 0;
       canWalk = 0;
@@ -191,11 +209,6 @@ void C_kikuo::PlaceAtArrival(double halfSizeX, double halfSizeZ, double halfSize
       break;
     default:  // stands just outside the exit box, facing away from it
       facing = FacingOrZero(r.facingKind);
-      // In doubles: the box sizes come from save files.
-      if (r.facingKind == 0) z -= halfSizeZ + r.depth * 12.0 + 8;
-      if (r.facingKind == 4) z += halfSizeZ + r.depth * 12.0 + 8;
-      if (r.facingKind == 2) x += halfSizeX + r.width * 16.0 + 8;
-      if (r.facingKind == 6) x -= halfSizeX + r.width * 16.0 + 8;
       break;
   }
 }

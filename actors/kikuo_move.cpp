@@ -427,6 +427,11 @@ void C_kikuo::StepOnBlocks() {
   }
 }
 
+ArrivalPoint ArrivalPointFor(const ExitRecord& arrival, int member, bool flatMap) {
+  const MemberBox& box = BoxOf(member);
+  return ArrivalPointOf(arrival, box.halfX, flatMap ? kFlatMapHalfZ : box.halfZ, box.halfY);
+}
+
 void C_kikuo::PrepareBoxForMember() {
   const MemberBox& box = BoxOf(g_controlledMember);
   pendingHalfX = box.halfX;

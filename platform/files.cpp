@@ -88,9 +88,13 @@ void RemoveLeftoverTemporaries(const std::string& target, const std::string& fol
     const std::string name = entry->d_name;
     if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
     const std::string path = folder + "/" + name;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // Only plain files, opened without waiting: a named pipe of that name
+    // is no temporary of ours and must not hold up the save.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) continue;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+      ::unlink(path.c_str());
     ::close(fd);
   }
   ::closedir(dir);
@@ -195,13 +199,19 @@ std::string ResolvePath(const char* cp932Path) {
 }
 
 int OpenRegularFile(const std::string& utf8Path, size_t* size) {
-  int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
+  // Only a plain file is opened at all: opening a named pipe waits for a
+  // writer, and opening a device may do anything. The open itself does not
+  // wait either, and what it opened is checked again, in case the name was
+  // swapped for something else in between.
   struct stat st;
+  if (::stat(utf8Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  int fd = ::open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return -1;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return -1;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   *size = static_cast<size_t>(st.st_size);
   return fd;
 }
@@ -353,11 +363,18 @@ int WriteDataFile(const char* path, const void* data, int size) {
 
 int ReadDataFile(const char* path, void* data, int size) {
   if (!path || size < 0 || (size > 0 && !data)) return -1;
-  std::string target = ResolvePath(path);
-  FILE* f = std::fopen(target.c_str(), "rb");
-  if (!f) return -1;
-  size_t n = size > 0 ? std::fread(data, 1, static_cast<size_t>(size), f) : 0;
-  bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  return failed ? -1 : static_cast<int>(n);
+  size_t fileSize = 0;
+  const int fd = OpenRegularFile(ResolvePath(path), &fileSize);
+  if (fd < 0) return -1;
+  int got = 0;
+  bool failed = false;
+  while (got < size) {
+    const ssize_t n = ::read(fd, static_cast<char*>(data) + got, static_cast<size_t>(size - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    got += static_cast<int>(n);
+  }
+  ::close(fd);
+  return failed ? -1 : got;
 }

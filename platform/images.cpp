@@ -20,7 +20,6 @@
 //
 // Decoded pixels are kept within a budget: a sheet that needs room evicts the
 // sheets drawn least recently, and their next draw decodes them again.
-#include <fcntl.h>
 #include <pixman.h>
 #include <sys/mman.h>
 #include <time.h>
@@ -510,7 +509,8 @@ std::shared_ptr<Sheet> OpenSheet(const char* path) {
   sheet->path = Cp932ToUtf8(path ? path : "");
   unsigned char head[kPngHeadBytes];
   ssize_t got = -1;
-  int fd = path ? ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  size_t fileSize = 0;
+  int fd = path ? OpenRegularFile(resolved, &fileSize) : -1;
   if (fd >= 0) {
     do got = ::read(fd, head, sizeof head);
     while (got < 0 && errno == EINTR);

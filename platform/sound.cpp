@@ -15,8 +15,6 @@
 #include "platform/sound_mixer.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
@@ -164,7 +162,11 @@ struct OggStream {
   long rate = 0;
   std::vector<int16_t> temp;
   explicit OggStream(const std::vector<unsigned char>* bytes) { source.bytes = bytes; }
-  explicit OggStream(const std::string& path) { source.file = std::fopen(path.c_str(), "rb"); }
+  explicit OggStream(const std::string& path) {
+    size_t size = 0;
+    const int fd = OpenRegularFile(path, &size);
+    if (fd >= 0 && (source.file = ::fdopen(fd, "rb")) == nullptr) ::close(fd);
+  }
   bool Open() {
     if (source.file == nullptr && source.bytes == nullptr) return false;
     if (ov_open_callbacks(&source, &file, nullptr, 0,
@@ -493,15 +495,13 @@ int LoadSoundFile(const char* path, int voices, int unused) {
   auto sound = std::make_shared<Sound>();
   sound->name = Cp932ToUtf8(path ? path : "");
   std::string resolved = ResolvePath(path ? path : "");
-  int fd = path ? ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-  struct stat st {};
-  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (fd >= 0) ::close(fd);
+  size_t size = 0;
+  int fd = path ? OpenRegularFile(resolved, &size) : -1;
+  if (fd < 0) {
     NoteMissingDataFolder(resolved);
     LogLine("sound " + sound->name + ": cannot open the file");
     return -1;
   }
-  size_t size = static_cast<size_t>(st.st_size);
   auto readAt = [&](size_t offset, size_t count, std::vector<unsigned char>& out) {
     out.resize(count);
     size_t got = 0;

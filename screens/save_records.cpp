@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/exit_table.h"
@@ -33,6 +34,7 @@ enum {
   kLastSavePoint = 23,
   kMaxEquipKindMarker = 3,
   kLastField = 399,
+  kNewSaveIdRange = 9999999,
 };
 
 // --- Little-endian field packing at fixed offsets ---
@@ -162,6 +164,12 @@ bool ReadFile(const std::string& path, std::array<unsigned char, N>& bytes) {
 const MapInfoRecord& MapInfoOf(int map) {
   if (map >= 0 && map < kMapCount) return g_mapInfoTable[map];
   return g_mapInfoFallback;
+}
+
+void ClampArrivalBox(ExitRecord& a) {
+  a.width = Clamp<int32_t>(a.width, 0, kGridColumns);
+  a.height = Clamp<int32_t>(a.height, 0, kGridRows);
+  a.depth = Clamp<int32_t>(a.depth, 0, kGridLevels);
 }
 
 // The equipment an id names in slot kind slot, or the slot's take-off item.
@@ -491,10 +499,19 @@ bool IsPlayableStart(const SaveRecord& record) {
   const int map = record.startMap;
   if (map < 1 || map > kLastField) return false;
   const MapInfoRecord info = GetMapInfo(map);
-  const ExitRecord& a = record.arrival;
-  // Above the top row is fine: a drop-in arrival starts there and falls in.
-  return a.x >= 0 && a.x <= info.sizeX + 1 && a.z >= 0 && a.z <= info.sizeZ + 1 &&
-         a.y <= info.sizeY;
+  // Where the player will stand: the cell as saved, the box as the checks
+  // leave it, with the box of whichever character leads. Off the map's sides
+  // is solid wall that lifts the player for ever, below it open air; above it
+  // is fine, a drop-in arrival starts there and falls in.
+  ExitRecord arrival = record.arrival;
+  ClampArrivalBox(arrival);
+  for (int member = 0; member < kPartySize; ++member) {
+    const ArrivalPoint at = ArrivalPointFor(arrival, member, info.sizeZ == 1);
+    if (!(at.x >= 0 && at.x < info.sizeX * 32.0 && at.z >= 0 && at.z < info.sizeZ * 24.0 &&
+          at.y < info.sizeY * 16.0))
+      return false;
+  }
+  return true;
 }
 
 void CheckSaveRecord(SaveRecord& r) {
@@ -502,12 +519,11 @@ void CheckSaveRecord(SaveRecord& r) {
   if (!std::isfinite(r.waterLevel)) r.waterLevel = -1.0;
   r.storyProgress = Clamp<int32_t>(r.storyProgress, 0, kMaxStory) / 10 * 10;
   ExitRecord& a = r.arrival;
-  a.x = Clamp<int32_t>(a.x, 1, kGridColumns);
+  // Cell 0 along x or z is the one beyond a wall that wall exits stand on.
+  a.x = Clamp<int32_t>(a.x, 0, kGridColumns);
   a.y = Clamp<int32_t>(a.y, 1, kGridRows);
-  a.z = Clamp<int32_t>(a.z, 1, kGridLevels);
-  a.width = Clamp<int32_t>(a.width, 0, kGridColumns);
-  a.height = Clamp<int32_t>(a.height, 0, kGridRows);
-  a.depth = Clamp<int32_t>(a.depth, 0, kGridLevels);
+  a.z = Clamp<int32_t>(a.z, 0, kGridLevels);
+  ClampArrivalBox(a);
   // The player only ever tests these bytes for 1.
   if (a.arrivalPending != 1) a.arrivalPending = 0;
   if (a.present != 1) a.present = 0;
@@ -625,6 +641,16 @@ int ComputeClearBadge(const SaveRecord& savePoint, const SlotSideRecord& side, i
 }
 
 // --- New game ---
+
+int NewSaveId() { return RandomUpTo(kNewSaveIdRange) + 1; }
+
+SlotSideRecord BeginNewSave(int slot, int difficulty) {
+  g_saveSlot = slot;
+  g_saveId = NewSaveId();
+  const SlotSideRecord side{g_saveId, 0, difficulty};
+  WriteSideRecordFile(side, slot);
+  return side;
+}
 
 void ResetNewGameState() {
   g_waterLevel = -1.0;

@@ -131,9 +131,10 @@ bool IsValidPadMap(const int32_t* bits);  // every entry a pad counter 0..15
 // levels, the leader the party: CheckLoadedParty does those after the load).
 void CheckSaveRecord(SaveRecord& record);
 void CheckLoadedParty();
-// A record play can start from: its start map is a field map 1..399 and its
-// arrival cell lies on that map (exits beyond a side wall stand one tile
-// outside it; nothing lies below the bottom row).
+// A record play can start from: its start map is a field map 1..399 and the
+// player, placed at its arrival (the box as CheckSaveRecord leaves it), stands
+// on that map's columns and levels and not below its bottom row, whichever
+// character leads.
 bool IsPlayableStart(const SaveRecord& record);
 
 // Copies a checked record into the game state (the start map, hold and music
@@ -157,6 +158,13 @@ SlotContents ReadSlot(int slot);
 int ComputeClearRate(const SaveRecord& record, const SlotSideRecord& side);
 // 0 none, 1 cleared, 2 cleared at 100, 3 cleared at 100 without assistance.
 int ComputeClearBadge(const SaveRecord& savePoint, const SlotSideRecord& side, int clearRate);
+
+// A new game's save id, 1..10,000,000 (0 stays the empty slot's).
+int NewSaveId();
+// Gives the game in progress a new save id on `slot` (0..2) and writes the
+// slot's side record for it, clear grade 0 at `difficulty`, as choosing a new
+// game on the title does; the side record it wrote.
+SlotSideRecord BeginNewSave(int slot, int difficulty);
 
 // The game state of a new game, before its first map.
 void ResetNewGameState();

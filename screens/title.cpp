@@ -24,7 +24,7 @@ enum FileSubState {
   FileNewGame = 2700,
 };
 
-enum { kStepDone = 99999, kStepIdle = 999, kBlinkFrames = 30, kNewSaveIdRange = 9999999 };
+enum { kStepDone = 99999, kStepIdle = 999, kBlinkFrames = 30 };
 
 // Pressed this frame: the counter of the button's pad index is exactly 1.
 bool Pressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
@@ -398,7 +398,7 @@ void C_title::StepNewGame() {
       step = kStepIdle;
       return;
     }
-    g_saveId = RandomUpTo(kNewSaveIdRange) + 1;
+    g_saveId = NewSaveId();
     if (g_saveSlot >= 0 && g_saveSlot < kSlotCount) {
       sides[g_saveSlot].saveId = g_saveId;
       sides[g_saveSlot].clearGrade = 0;
@@ -437,7 +437,8 @@ void C_title::UnpackSaveRecord(const SaveRecord& record) {
 bool C_title::LoadSlotAndStart(int kind) {
   if (loadStarted != 0) return true;
   SaveRecord record = SlotRecord(kind, g_saveSlot);
-  // A record that names no field map is refused before any of it is used.
+  // A record that names no field map, or would place the player off it, is
+  // refused before any of it is used: both records and the side record stay.
   if (!IsPlayableStart(record)) {
     PrintDebugText("SaveLoad ERROR");
     PlaySe(SoundCancel);

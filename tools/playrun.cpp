@@ -632,6 +632,7 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
   const std::string startName = o.start.substr(0, colon);
   PlayrunStartArgs startArgs;
   if (colon != std::string::npos) startArgs.argument = o.start.substr(colon + 1);
+  startArgs.seed = o.seed;
   const StartEntry* start = FindStart(startName);
   if (start == nullptr) {
     for (const PendingStart& p : kPendingStarts)

@@ -42,6 +42,7 @@ struct PlayrunPartyMember {
 struct PlayrunStartArgs {
   std::string argument;                    // after "name:"; empty without one
   std::vector<PlayrunPartyMember> party;   // from --party; empty when not given
+  uint32_t seed = 1;                       // --seed, already given to the generator
 };
 
 // Runs after GameInit and before frame 0, with the game in its start-up state

@@ -2,14 +2,20 @@
 // and options files.
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <fstream>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include "platform/platform_internal.h"
 #include "platform_fixture.h"
+#include "tools/ogg_encode.h"
 
 namespace {
 
@@ -178,6 +184,104 @@ TEST_F(Files, ASigbusOutsideTheMappedFilesStillEndsTheGame) {
         std::fprintf(stderr, "%d\n", page[pageSize]);
       },
       "");
+}
+
+// Runs `read` on a named pipe that has no writer. Should the read still be
+// waiting in the pipe after two seconds, a writer opens and closes the pipe
+// (again and again until the read returns) so that the test fails instead of
+// hanging; true when the read returned without that help.
+bool ReturnsWithoutAWriter(const std::string& pipe, const std::function<void()>& read) {
+  std::atomic<bool> done{false}, helped{false};
+  std::thread writer([&] {
+    for (int naps = 0; !done.load(); ++naps) {
+      if (naps >= 200) {  // 10 ms each
+        // Opens only while a reader holds the pipe open.
+        const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+          helped = true;
+          ::close(fd);
+        }
+      }
+      ::usleep(10000);
+    }
+  });
+  read();
+  done = true;
+  writer.join();
+  return !helped.load();
+}
+
+void MakePipe(const std::string& path) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+}
+
+TEST_F(Files, ANamedPipeInTheDataFolderIsAMissingFileToEveryReader) {
+  // A track long enough to be streamed from its file at each start, loaded
+  // while its file was still a plain one.
+  std::vector<float> tone(14 * 8000);
+  for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * static_cast<float>(std::sin(i * 0.3));
+  const std::vector<uint8_t> ogg = EncodeOggVorbis(tone, 1, 8000, 1);
+  WriteBytes("oto/bgm/00track.ogg", std::string(ogg.begin(), ogg.end()));
+  const int track = LoadSoundFile("./oto/bgm/00track.ogg", 1, -1);
+  ASSERT_GT(track, 0);
+
+  struct Case {
+    const char* reader;
+    const char* pipe;
+    std::function<void()> read;  // checks what the reader answers
+  } cases[] = {
+      {"a picture", "gazo/chara.png",
+       [] { EXPECT_EQ(LoadImageFile("./gazo/chara.png", 0), -1); }},
+      {"a picture sheet", "gazo/sheet.png",
+       [] {
+         int cells[4];
+         EXPECT_EQ(LoadImageSheet("./gazo/sheet.png", 4, 2, 2, 16, 16, cells, 0), -1);
+       }},
+      {"a picture's pages, mapped to decode them", "gazo/pages.png",
+       [] {
+         platform_detail::FileBytes bytes;
+         EXPECT_FALSE(platform_detail::MapWholeFile("gazo/pages.png", bytes));
+       }},
+      {"a room file", "csv/room.csv", [] { EXPECT_EQ(FileRead_open("./csv/room.csv", 0), 0); }},
+      {"the regular-file reader", "csv/whole.csv",
+       [] {
+         std::vector<unsigned char> bytes;
+         EXPECT_FALSE(platform_detail::ReadWholeFile("csv/whole.csv", bytes));
+       }},
+      {"a sound effect", "oto/se/hit.ogg", [] { EXPECT_EQ(LoadSoundFile("./oto/se/hit.ogg", 3, -1), -1); }},
+      {"a streamed track started after its file became a pipe", "oto/bgm/00track.ogg",
+       [track] { EXPECT_EQ(StartSoundPlayback(track, 3, 1), -1); }},
+      {"a save record", "data/savedata000.dat",
+       [] {
+         char record[1512];
+         EXPECT_EQ(ReadDataFile("./data/savedata000.dat", record, sizeof record), -1);
+       }},
+      {"the options record", "data/opsave.dat",
+       [] {
+         char record[80];
+         EXPECT_EQ(ReadDataFile("./data/opsave.dat", record, sizeof record), -1);
+       }},
+      {"a save's sweep of left-over temporaries", "data/autodata000.dat.tmp.Ab12Cd",
+       [] { EXPECT_EQ(WriteDataFile("./data/autodata000.dat", "xy", 2), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reader);
+    MakePipe(c.pipe);
+    EXPECT_TRUE(ReturnsWithoutAWriter(c.pipe, c.read));
+  }
+  // The pipe the sweep met is no temporary of a save and stays.
+  EXPECT_TRUE(std::filesystem::is_fifo("data/autodata000.dat.tmp.Ab12Cd"));
+}
+
+TEST_F(Files, ADeviceInTheDataFolderIsAMissingFile) {
+  // /dev/zero would read as a record of zeros forever.
+  std::filesystem::create_directories("data");
+  std::filesystem::create_symlink("/dev/zero", "data/opsave.dat");
+  char record[80];
+  EXPECT_EQ(ReadDataFile("./data/opsave.dat", record, sizeof record), -1);
+  EXPECT_EQ(FileRead_open("./data/opsave.dat", 0), 0);
 }
 
 TEST_F(Files, LeadBytesAreThoseOfCodePage932) {

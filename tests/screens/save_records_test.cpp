@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/exit_table.h"
@@ -169,6 +170,35 @@ class SaveFiles : public ScreensFixture {
     }
     for (int& s : r.defeatedSymbols) s = -1;
     return r;
+  }
+
+  // Through the title's menu: file 1, continued from the save point (2300)
+  // or from the automatic save (2400).
+  static void ContinueFileOne(C_title& title, int continueSubState) {
+    title.state = TitleFileMenu;
+    title.EnterFileMenu();
+    g_saveSlot = 0;
+    title.subState = continueSubState;
+    title.step = 0;
+    title.Update();
+    title.Update();
+  }
+
+  // The field player the start map's room makes once the fade is over: it
+  // places itself at the pending arrival and must stand on the map.
+  struct Spot {
+    double x, y, z;
+  };
+  void ExpectPlayerPlacedOnMap(int map, Spot* placed = nullptr) {
+    g_currentMap = map;
+    const C_kikuo* p = Spawn(new C_kikuo(0, 0, 0));
+    const MapInfoRecord m = GetMapInfo(map);
+    EXPECT_GE(p->x, 0);
+    EXPECT_LT(p->x, m.sizeX * 32);
+    EXPECT_GE(p->z, 0);
+    EXPECT_LT(p->z, m.sizeZ * 24);
+    EXPECT_LT(p->y, m.sizeY * 16);
+    if (placed) *placed = Spot{p->x, p->y, p->z};
   }
 };
 
@@ -402,6 +432,7 @@ TEST_F(SaveFiles, DamagedFilesAreCheckedBeforeTheyReachTheGame) {
          r.arrival.height = INT_MIN;
          r.arrival.depth = INT_MAX;
          r.arrival.present = 1;
+         r.arrival.facingKind = 12;  // dropped in: the box moves him no further
        },
        [](C_title&) {
          EXPECT_EQ(g_arrivalExit.width, kGridColumns);
@@ -494,14 +525,7 @@ TEST_F(SaveFiles, ARecordWithoutAFieldMapOrArrivingOffItIsRefusedBeforeAnythingI
     WriteRecord("data/savedata000.dat", PackSaveRecord(r));
     C_title* title = MakeTitle();
     HeadlessClearLogs();
-    // Through the menu: file 1, continue from the save point.
-    title->state = TitleFileMenu;
-    title->EnterFileMenu();
-    g_saveSlot = 0;
-    title->subState = 2300;
-    title->step = 0;
-    title->Update();
-    title->Update();
+    ContinueFileOne(*title, 2300);  // from the save point
     EXPECT_EQ(g_money, 0);  // nothing unpacked
     EXPECT_NE(HeadlessDebugText().find("SaveLoad ERROR"), std::string::npos);
     EXPECT_EQ(title->subState, 2200);
@@ -511,6 +535,111 @@ TEST_F(SaveFiles, ARecordWithoutAFieldMapOrArrivingOffItIsRefusedBeforeAnythingI
       cancel |= call.op == "StartSoundPlayback" && call.handle == g_seHandles[120];
     EXPECT_TRUE(cancel || g_seHandles[120] <= 0);
     EXPECT_EQ(LiveObjectNames(), std::vector<std::string>{"title"});
+    ResetSceneForTest();
+  }
+}
+
+TEST_F(SaveFiles, AnArrivalBoxThatPlacesThePlayerOffTheMapIsRefusedAndTheSlotKeepsTheRest) {
+  // An otherwise playable save on map 1 (76 x 18 x 60 tiles, 2,432 x 1,440
+  // pixels across): the player arrives two levels in front of its save point
+  // at an exit box of the row's facing kind. The checks clamp each side to
+  // the grid (128 along x and z, 80 in height), and the placement moves the
+  // player by the clamped box: 2,056 pixels along x, 1,544 along z.
+  constexpr int kHuge = 1 << 28, kNegative = -(1 << 30);
+  const struct {
+    const char* what;
+    int kind, width, height, depth;
+    bool refused;
+  } cases[] = {
+      {"kind 2, width 2^28: far east of the map", 2, kHuge, 0, 0, true},
+      {"kind 6, width 2^28: west of it", 6, kHuge, 0, 0, true},
+      {"kind 0, depth 2^28: before its near wall", 0, 0, 0, kHuge, true},
+      {"kind 4, depth 2^28: past its far wall", 4, 0, 0, kHuge, true},
+      // A side the kind does not move along shifts the player half a tile.
+      {"kind 2, height 2^28", 2, 0, kHuge, 0, false},
+      {"kind 2, depth 2^28", 2, 0, 0, kHuge, false},
+      {"kind 6, height 2^28", 6, 0, kHuge, 0, false},
+      {"kind 0, width 2^28", 0, kHuge, 0, 0, false},
+      {"kind 4, height 2^28", 4, 0, kHuge, 0, false},
+      // A negative side is no box at all: he stands beside the cell.
+      {"kind 0, all sides -2^30", 0, kNegative, kNegative, kNegative, false},
+      {"kind 2, all sides -2^30", 2, kNegative, kNegative, kNegative, false},
+      {"kind 4, all sides -2^30", 4, kNegative, kNegative, kNegative, false},
+      {"kind 6, all sides -2^30", 6, kNegative, kNegative, kNegative, false},
+  };
+  // The slot's automatic save arrives at map 1 through its exit 3.
+  SaveRecord autosave = ValidRecord();
+  autosave.startMap = 1;
+  autosave.money = 2000;
+  autosave.arrival = g_exitTable[1][3];
+  autosave.arrival.arrivalPending = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all("data");
+    SaveRecord r = ValidRecord();
+    r.startMap = 1;
+    r.arrival = ExitRecord{-1, -1, 43, 12, 55, c.width, c.height, c.depth, c.kind, 1, 1};
+    WriteRecord("data/savedata000.dat", PackSaveRecord(r));
+    WriteRecord("data/autodata000.dat", PackSaveRecord(autosave));
+    WriteRecord("data/subdata000.dat", PackSlotSideRecord({777, 1, 0}));
+    const std::vector<unsigned char> files[3] = {ReadBytes("data/savedata000.dat"),
+                                                 ReadBytes("data/autodata000.dat"),
+                                                 ReadBytes("data/subdata000.dat")};
+    C_title* title = MakeTitle();
+    HeadlessClearLogs();
+    ContinueFileOne(*title, 2300);  // from the save point
+    if (!c.refused) {
+      ASSERT_EQ(g_liveObjectList.front()->name, "SeniFeedio");
+      EXPECT_EQ(g_money, 1000);
+      ExpectPlayerPlacedOnMap(1);
+      ResetSceneForTest();
+      continue;
+    }
+    // Refused as a bad start: back to the commands with nothing unpacked.
+    EXPECT_NE(HeadlessDebugText().find("SaveLoad ERROR"), std::string::npos);
+    EXPECT_EQ(title->subState, 2200);
+    EXPECT_EQ(title->commandCursorActive, 1);
+    EXPECT_EQ(g_money, 0);
+    EXPECT_EQ(LiveObjectNames(), std::vector<std::string>{"title"});
+    // Nothing else is lost: the files are as they were, and the automatic
+    // save still continues, at its difficulty.
+    EXPECT_EQ(ReadBytes("data/savedata000.dat"), files[0]);
+    EXPECT_EQ(ReadBytes("data/autodata000.dat"), files[1]);
+    EXPECT_EQ(ReadBytes("data/subdata000.dat"), files[2]);
+    ContinueFileOne(*title, 2400);
+    EXPECT_EQ(g_money, 2000);
+    EXPECT_EQ(g_difficulty, 0);
+    auto* fade = dynamic_cast<C_SeniFeedio*>(g_liveObjectList.front());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->targetMap, 1);
+    ResetSceneForTest();
+  }
+}
+
+TEST_F(SaveFiles, AnAutomaticSaveArrivingThroughAWallExitStandsWhereThatExitPlacesHim) {
+  // Map 1's four wall exits: their cells lie one tile beyond the west, east,
+  // near and far walls (x 0, x 77, z 61, z 0).
+  for (int exit = 0; exit < 4; ++exit) {
+    SCOPED_TRACE(testing::Message() << "map 1 exit " << exit);
+    std::filesystem::remove_all("data");
+    SaveRecord r = ValidRecord();
+    r.startMap = 1;
+    r.arrival = g_exitTable[1][exit];
+    r.arrival.arrivalPending = 1;
+    WriteRecord("data/savedata000.dat", PackSaveRecord(r));
+    C_title* title = MakeTitle();
+    g_saveSlot = 0;
+    ASSERT_TRUE(title->LoadSlotAndStart(SaveKindSavePoint));
+    EXPECT_EQ(g_arrivalExit.x, g_exitTable[1][exit].x);
+    EXPECT_EQ(g_arrivalExit.z, g_exitTable[1][exit].z);
+    Spot placed{};
+    ExpectPlayerPlacedOnMap(1, &placed);
+    g_arrivalExit = g_exitTable[1][exit];
+    g_arrivalExit.arrivalPending = 1;
+    Spot byExit{};
+    ExpectPlayerPlacedOnMap(1, &byExit);
+    EXPECT_EQ(placed.x, byExit.x);
+    EXPECT_EQ(placed.z, byExit.z);
     ResetSceneForTest();
   }
 }

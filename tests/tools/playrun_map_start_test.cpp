@@ -75,6 +75,17 @@ TEST_F(PlayrunMapStart, EntersTheMapFromItsRoomWithTheCameraOnTheTile) {
   EXPECT_EQ(g_arrivalExit.present, 0);
 }
 
+TEST_F(PlayrunMapStart, AMapOrEventStartIsAGameUnderWayWithASaveId) {
+  // Without one a save point's record would read back as an empty slot.
+  WriteMapOneRoom();
+  for (const char* start : {"map:1:43:12:56:40", "map:1:40", "event:18:1:43:12:56:40"}) {
+    SCOPED_TRACE(start);
+    ASSERT_EQ(RunPlayrun(Options(start), &message_), PlayrunFramesRan) << message_;
+    EXPECT_GE(g_saveId, 1);
+    EXPECT_LE(g_saveId, 10000000);
+  }
+}
+
 TEST_F(PlayrunMapStart, WithoutATileTheMapIsEnteredAsAHandOverLeavesIt) {
   WriteMapOneRoom();
   PlayrunOptions o = Options("map:1:40");

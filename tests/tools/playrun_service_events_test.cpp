@@ -10,6 +10,7 @@
 
 #include "core/master_access.h"
 #include "core/party_table.h"
+#include "screens/save_records.h"
 #include "support/sample_run_fixture.h"
 #include "support/story_chain.h"
 
@@ -17,7 +18,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ServiceRun : public SampleRunTest {};
+class ServiceRun : public SampleRunTest {
+ protected:
+  struct SavedAndLoaded {
+    ChainResult saved, loaded;
+  };
+  // The scene's player talks to the save point of its map and says yes; then
+  // slot 0 is continued from that save, as file 1 on the title.
+  SavedAndLoaded SaveAtTheSavePointAndContinue(const fs::path& data, ChainScene s) {
+    s.talkTo = 0;  // the save point
+    s.keepSaves = true;
+    s.frames = 600;
+    SavedAndLoaded r;
+    r.saved = PlayScene(data, scratch_, s);
+    ChainScene load;
+    load.start = "load:0";
+    load.keepSaves = true;
+    load.frames = 60;
+    r.loaded = PlayScene(data, scratch_, load);
+    return r;
+  }
+};
 
 TEST_F(ServiceRun, ANightAtTheInnOfMap2CostsItsFeeAndHealsTheParty) {
   ChainScene s;
@@ -56,33 +77,63 @@ TEST_F(ServiceRun, ASaveAtASavePointIsContinuedFromTheTitle) {
   s.y = 7;
   s.z = 8;
   s.progress = 200;
-  s.talkTo = 0;  // the save point
   s.money = 1234;
-  s.keepSaves = true;
-  s.frames = 600;
-  // A game under way has its save id (a record without one reads as empty)
-  // and the party of its chapter.
+  // A game under way with a save id of its own and the party of its chapter.
   s.eachFrame = [](int frame) {
     if (frame != 0) return;
     g_saveId = 4242;
     SetPartyByStory();
   };
-  const ChainResult saved = PlayScene(data, scratch_, s);
+  const auto [saved, loaded] = SaveAtTheSavePointAndContinue(data, s);
   ASSERT_EQ(saved.exit, PlayrunFramesRan) << saved.message;
   EXPECT_EQ(saved.eventIdSeen, 18);
   EXPECT_GT(saved.eventEndFrame, 0);
   ASSERT_TRUE(fs::exists(data / "data" / "savedata000.dat"));
-
-  ChainScene load;
-  load.start = "load:0";
-  load.keepSaves = true;
-  load.frames = 60;
-  const ChainResult loaded = PlayScene(data, scratch_, load);
   ASSERT_EQ(loaded.exit, PlayrunFramesRan) << loaded.message;
   EXPECT_EQ(loaded.map, 59);
   EXPECT_EQ(loaded.progress, 200);
   EXPECT_EQ(loaded.money, 1234);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(loaded.party[i], saved.party[i]) << i;
+}
+
+TEST_F(ServiceRun, AMapStartSavedAtMap1sSavePointIsContinuedOnMap1AtTheSameProgress) {
+  // No save id of the test's own: a map start is a game under way, as after
+  // a new game on the title. A record without one would read as an empty
+  // slot, and continuing it would start a new game on map 2.
+  const fs::path data = DataFolderWithOwnSaves();
+  ChainScene s;
+  s.map = 1;
+  s.x = 43;
+  s.y = 12;
+  s.z = 55;
+  s.progress = 40;
+  s.money = 777;
+  const auto [saved, loaded] = SaveAtTheSavePointAndContinue(data, s);
+  ASSERT_EQ(saved.exit, PlayrunFramesRan) << saved.message;
+  EXPECT_EQ(saved.eventIdSeen, 18);
+  EXPECT_GT(saved.eventEndFrame, 0);
+  auto readRecord = [&](const char* name, auto& bytes) {
+    std::ifstream in(data / "data" / name, std::ios::binary);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return in.gcount() == static_cast<std::streamsize>(bytes.size());
+  };
+  SaveRecordBytes record{};
+  ASSERT_TRUE(readRecord("savedata000.dat", record));
+  const int saveId = UnpackSaveRecordBytes(record).saveId;
+  EXPECT_GE(saveId, 1);
+  EXPECT_LE(saveId, 10000000);
+  // The slot's side record is that game's, as after a new game.
+  SlotSideRecordBytes side{};
+  EXPECT_TRUE(readRecord("subdata000.dat", side));
+  EXPECT_EQ(UnpackSlotSideRecordBytes(side).saveId, saveId);
+
+  ASSERT_EQ(loaded.exit, PlayrunFramesRan) << loaded.message;
+  EXPECT_EQ(loaded.map, 1);
+  EXPECT_EQ(loaded.progress, 40);
+  EXPECT_EQ(loaded.money, 777);
+  // Two levels in front of the save point (43, 12, 57).
+  EXPECT_EQ(loaded.x, 43 * 32 - 16);
+  EXPECT_EQ(loaded.z, 55 * 24 - 12);
 }
 
 TEST_F(ServiceRun, TheDecideBotAnswersAQuestionWithTheChosenChoice) {

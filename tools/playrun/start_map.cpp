@@ -5,7 +5,8 @@
 // title, the game-over screen) a camera holder stands on the tile instead,
 // until a cut-scene director takes the camera. Without a tile (map:M or
 // map:M:P) the map is entered as a story scene hands over to a cut-scene map:
-// no arrival is left and the room places its own camera.
+// no arrival is left and the room places its own camera. Either way the game
+// runs on file 1 with a new save id and its side record, as after a new game.
 #include <climits>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "field/map_info.h"
+#include "platform/headless.h"
+#include "screens/save_records.h"
 #include "tools/playrun.h"
 #include "tools/playrun/battle.h"
 #include "tools/playrun/start_map.h"
@@ -88,6 +91,11 @@ bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
     return false;
   }
   if (!args.party.empty()) SetPlayrunParty(args.party);
+  // A game under way on file 1, with a save id as a new game on the title
+  // gets one: a save point used in the run writes a record that loads back.
+  // The draw is given back, so that a seed plays the scene as it always has.
+  BeginNewSave(0, g_difficulty);
+  SeedRandom(args.seed);
   g_currentMap = static_cast<int>(n[0]);
   g_storyProgress = static_cast<int>(progress);
   g_sceneState = SceneStateEnter;

@@ -5,5 +5,5 @@
 #include "tools/playrun.h"
 
 // "M:X:Y:Z[:P]": map M entered as a field scene with the player on tile
-// (X, Y, Z) at story progress P (default 0).
+// (X, Y, Z) at story progress P (default 0), on file 1 with a new save id.
 bool BeginMap(const PlayrunStartArgs& args, std::string* error);

@@ -7,13 +7,10 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "events/map_change.h"
-#include "platform/platform.h"
 #include "screens/save_records.h"
 #include "tools/playrun.h"
 
 namespace {
-
-enum { kNewSaveIdRange = 9999999 };
 
 // A new game's first map, entered at once and silent, as after the title's fade.
 void EnterNewGameMap() {
@@ -32,12 +29,9 @@ bool BeginNewGame(const PlayrunStartArgs& args, std::string* error) {
   }
   ReadOptionsOnce();
   ResetNewGameState();
-  g_saveSlot = 0;  // file 1 of the title
-  g_saveId = RandomUpTo(kNewSaveIdRange) + 1;
-  // As the title's new game: the side record first, then the new-game state.
-  const SlotSideRecord side{g_saveId, 0, difficulty};
-  WriteSideRecordFile(side, g_saveSlot);
-  ApplyNewGameState(side);
+  // As the title's new game on file 1: the side record first, then the
+  // new-game state.
+  ApplyNewGameState(BeginNewSave(0, difficulty));
   EnterNewGameMap();
   return true;
 }
