@@ -33,6 +33,11 @@ void BM_BattleFrame(benchmark::State& state) {
     SceneDraw();
     ReapDeadObjects();
   }
+  ExpectBattleDrawn(state, [] {
+    SceneUpdate();
+    SceneDraw();
+    ReapDeadObjects();
+  });
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   ClearSceneObjects();
   ShutdownLibrary();

@@ -2,9 +2,15 @@
 // with a fixed seed, all four members in the party at the level given, and the
 // encounter entered and played past its intro until the command ring is up.
 #pragma once
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+#include "bench_check.h"
 #include "core/game_state.h"
 #include "core/master_records.h"
 #include "core/scene.h"
+#include "field/haikei.h"
 #include "platform/headless.h"
 #include "ui/seni_feedio.h"
 
@@ -22,4 +28,13 @@ inline void EnterBenchBattle(int encounter, int level = 30) {
   g_sceneState = SceneStateEnter;
   RunOneFrame();
   for (int i = 0; i < 80; ++i) RunOneFrame();
+}
+
+// After the timed loop: one frame more must draw the members and enemies over
+// the battle's background, else the benchmark timed a battle it never drew
+// (run outside the sample data folder, every picture is missing).
+inline void ExpectBattleDrawn(benchmark::State& state, const std::function<void()>& frame) {
+  constexpr long long kAtLeast = 5000;  // four members alone cover more
+  ExpectDrawn(state, "pixels", PixelsDrawn(frame, [] { g_background.Draw(); }), kAtLeast,
+              "the members and enemies over the background (run in the sample data folder)");
 }

@@ -4,6 +4,7 @@
 // core's share of a frame (target: 1 ms on one core).
 #include <benchmark/benchmark.h>
 
+#include "bench_check.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
@@ -34,11 +35,12 @@ class Drifter : public C_chara {
     y += (frame & 16) ? 0.5 : -0.5;
     z += (frame & 32) ? 0.25 : -0.25;
   }
-  void Draw() override { ++drawn; }
+  void Draw() override { ++s_drawn; }
 
   int frame = 0;
-  int drawn = 0;
+  static long long s_drawn;
 };
+long long Drifter::s_drawn = 0;
 
 void SetUpScene(bool shadows) {
   HeadlessEnable(true);
@@ -75,6 +77,13 @@ void BM_SceneFrame(benchmark::State& state) {
     SceneDraw();
     ReapDeadObjects();
   }
+  // One frame more draws every object once.
+  const long long before = Drifter::s_drawn;
+  SceneUpdate();
+  SceneDraw();
+  ReapDeadObjects();
+  ExpectDrawn(state, "draws", Drifter::s_drawn - before, kObjects,
+              "every live object drawn once in the frame");
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   state.counters["shadows"] = g_shadows.count;
   TearDownScene();

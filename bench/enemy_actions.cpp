@@ -56,6 +56,7 @@ void RunActionFrames(benchmark::State& state, int encounter, int slot,
     }
     RunFrame();
   }
+  ExpectBattleDrawn(state, RunFrame);
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   ClearSceneObjects();
   ShutdownLibrary();

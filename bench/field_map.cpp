@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_check.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "field/haikei.h"
@@ -26,6 +27,15 @@ namespace {
 constexpr int kLargestMap = 251;
 
 std::string g_folder;
+
+// The block sheet is decoded when first drawn, from its file, and the room is
+// read from ./csv: both stay until the process ends.
+void RemoveFolder() {
+  unlink((g_folder + "/blocks.png").c_str());
+  unlink((g_folder + "/csv/" + g_mapInfoTable[kLargestMap].roomName + ".csv").c_str());
+  rmdir((g_folder + "/csv").c_str());
+  rmdir(g_folder.c_str());
+}
 
 // Ground height (first solid row) of a column of the landscape.
 int GroundRow(int x, int z, int rows) {
@@ -68,6 +78,7 @@ void SetUpWorld() {
   g_folder = "/tmp/field-map-bench-" + std::to_string(getpid());
   mkdir(g_folder.c_str(), 0777);
   mkdir((g_folder + "/csv").c_str(), 0777);
+  std::atexit(RemoveFolder);
   // Block sheets of 50 x 30 cells with partly transparent pixels.
   std::vector<unsigned char> pixels;
   for (int y = 0; y < 1200; ++y)
@@ -79,7 +90,6 @@ void SetUpWorld() {
   platform_detail::WritePngRaw(g_folder + "/blocks.png", 1600, 1200, 8, 6, pixels, {}, {});
   for (int v = 0; v < kBlockVariants; ++v)
     LoadImageSheet((g_folder + "/blocks.png").c_str(), 1500, 50, 30, 32, 40, g_map.blockImages[v], 0);
-  unlink((g_folder + "/blocks.png").c_str());
 
   const MapInfoRecord& r = g_mapInfoTable[kLargestMap];
   std::ofstream(g_folder + "/csv/" + r.roomName + ".csv", std::ios::binary)
@@ -120,12 +130,18 @@ void BM_DrawFieldView(benchmark::State& state) {
   if (const char* shot = std::getenv("FIELD_MAP_BENCH_SHOT")) WriteFramePng(shot, HeadlessFramePixels());
   state.counters["blocks"] = blocks;
   state.counters["shades"] = shades;
-  for (auto _ : state) {
+  const auto drawView = [] {
     ClearScreen(nullptr);
     g_background.Draw();
     for (int i = 0; i < g_map.stripCount; ++i) g_map.DrawStrip(g_map.strips[i].row, g_map.strips[i].depth);
+  };
+  for (auto _ : state) {
+    drawView();
     benchmark::DoNotOptimize(HeadlessFramePixels()[0]);
   }
+  // The blocks cover the view but for the sky above the hills.
+  ExpectDrawn(state, "pixels", PixelsDrawn(drawView, [] { g_background.Draw(); }),
+              kFrameWidth * kFrameHeight / 2, "the blocks and their shades over the background");
 }
 
 BENCHMARK(BM_LoadLargestRoom)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -8,12 +8,14 @@
 #include <cstdlib>
 
 #include "actors/kikuo.h"
+#include "bench_check.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/map_info_record.h"
 #include "core/obj.h"
 #include "core/scene.h"
 #include "platform/headless.h"
+#include "field/haikei.h"
 #include "field/map.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -53,7 +55,7 @@ void BM_FieldWalkFrame(benchmark::State& state) {
   for (int i = 0; i < 30; ++i) RunOneFrame();
   auto* player = dynamic_cast<C_kikuo*>(g_fieldPlayer.Get());
   if (player == nullptr) {
-    state.SkipWithError("the map made no field player (run in the sample data folder)");
+    FailBenchmark(state, "the map made no field player (run in the sample data folder)");
     return;
   }
   int frame = 0;
@@ -76,6 +78,11 @@ void BM_FieldWalkFrame(benchmark::State& state) {
   for (int i = 0; i < 240; ++i) step();
   if (const char* shot = std::getenv("FIELD_WALK_SHOT")) WriteFramePng(shot, HeadlessFramePixels());
   for (auto _ : state) step();
+  // The blocks cover most of the view; the sky and the map's fill the rest.
+  ExpectDrawn(state, "pixels", PixelsDrawn(step, [] { g_background.Draw(); }),
+              kFrameWidth * kFrameHeight / 4,
+              "the map, the villagers and the player over the background (run in the sample data "
+              "folder)");
   const MapInfoRecord& r = g_mapInfoTable[map];
   state.counters["map"] = map;
   state.counters["cells"] = static_cast<double>(r.sizeX) * r.sizeY * r.sizeZ;

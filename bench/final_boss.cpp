@@ -40,6 +40,11 @@ void BM_LastFormThunder(benchmark::State& state) {
     SceneDraw();
     ReapDeadObjects();
   }
+  ExpectBattleDrawn(state, [] {
+    SceneUpdate();
+    SceneDraw();
+    ReapDeadObjects();
+  });
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   ClearSceneObjects();
   ShutdownLibrary();

@@ -65,6 +65,7 @@ void BM_MermaidFishSchool(benchmark::State& state) {
     }
     Frame();
   }
+  ExpectBattleDrawn(state, Frame);
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   ClearSceneObjects();
   ShutdownLibrary();
@@ -87,6 +88,7 @@ void BM_MummyDash(benchmark::State& state) {
     }
     Frame();
   }
+  ExpectBattleDrawn(state, Frame);
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   ClearSceneObjects();
   ShutdownLibrary();
@@ -118,6 +120,7 @@ void BM_ElectricBallsRoll(benchmark::State& state) {
     }
     Frame();
   }
+  ExpectBattleDrawn(state, Frame);
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   ClearSceneObjects();
   ShutdownLibrary();

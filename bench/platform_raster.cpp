@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bench_check.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/png_io.h"
@@ -17,6 +19,22 @@ struct Images {
   int sprite = -1, picture = -1;
   std::vector<int> tiles;
 };
+
+constexpr long long kFramePixels = kFrameWidth * kFrameHeight;
+// What a frame of each load changes at the least: the 400 discs, even where
+// they overlap, cover a quarter of the frame; the picture's middle at ten
+// times covers all of it; the blocks, clear only at the sheet's corners, half.
+constexpr long long kMinSpritePixels = kFramePixels / 4;
+constexpr long long kMinPicturePixels = kFramePixels;
+constexpr long long kMinTilePixels = kFramePixels / 2;
+
+// Pictures are decoded when first drawn, from their files: these stay until
+// the process ends.
+std::string s_folder;
+void RemoveFolder() {
+  for (const char* f : {"/sprite.png", "/picture.png", "/tiles.png"}) unlink((s_folder + f).c_str());
+  rmdir(s_folder.c_str());
+}
 
 // A soft-edged disc: most of a 64 x 64 sprite is partly transparent or clear.
 std::vector<unsigned char> SpritePixels(int w, int h) {
@@ -37,8 +55,9 @@ const Images& Setup() {
     Images im;
     HeadlessEnable(true);
     InitLibrary();
-    std::string dir = "/tmp/platform-bench-" + std::to_string(getpid());
+    const std::string& dir = s_folder = "/tmp/platform-bench-" + std::to_string(getpid());
     mkdir(dir.c_str(), 0777);
+    std::atexit(RemoveFolder);
     using platform_detail::WritePngRaw;
     WritePngRaw(dir + "/sprite.png", 64, 64, 8, 6, SpritePixels(64, 64), {}, {});
     WritePngRaw(dir + "/picture.png", 512, 384, 8, 6, SpritePixels(512, 384), {}, {});
@@ -47,53 +66,70 @@ const Images& Setup() {
     im.picture = LoadImageFile((dir + "/picture.png").c_str(), 0);
     im.tiles.resize(100);
     LoadImageSheet((dir + "/tiles.png").c_str(), 100, 10, 10, 32, 40, im.tiles.data(), 0);
-    for (const char* f : {"/sprite.png", "/picture.png", "/tiles.png"}) unlink((dir + f).c_str());
-    rmdir(dir.c_str());
     return im;
   }();
   return images;
 }
 
+void DrawSprites(const Images& im, bool rotated, int alpha) {
+  ClearScreen(nullptr);
+  SetBlendState(1, alpha);
+  for (int i = 0; i < 400; ++i) {
+    float x = static_cast<float>((i * 37) % 560 - 24);
+    float y = static_cast<float>((i * 53) % 430 - 23);
+    double scale = 0.5 + 1.5 * ((i * 7) % 16) / 15.0;
+    double angle = rotated ? i * 0.1 : 0.0;
+    DrawImageRotatedScaled(x, y, scale, angle, im.sprite, 1, 0);
+  }
+  SetBlendState(0, 0);
+}
+
 void Sprites(benchmark::State& state, bool rotated) {
   const Images& im = Setup();
+  const int alpha = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    ClearScreen(nullptr);
-    SetBlendState(1, state.range(0));
-    for (int i = 0; i < 400; ++i) {
-      float x = static_cast<float>((i * 37) % 560 - 24);
-      float y = static_cast<float>((i * 53) % 430 - 23);
-      double scale = 0.5 + 1.5 * ((i * 7) % 16) / 15.0;
-      double angle = rotated ? i * 0.1 : 0.0;
-      DrawImageRotatedScaled(x, y, scale, angle, im.sprite, 1, 0);
-    }
-    SetBlendState(0, 0);
+    DrawSprites(im, rotated, alpha);
     benchmark::DoNotOptimize(HeadlessFramePixels()[0]);
   }
+  ExpectDrawn(state, "pixels", PixelsDrawn([&] { DrawSprites(im, rotated, alpha); }), kMinSpritePixels,
+              "400 sprites of a soft disc");
 }
 
 void BM_400RotatedScaledSpritesUnderAlpha(benchmark::State& state) { Sprites(state, true); }
 void BM_400ScaledSpritesUnderAlpha(benchmark::State& state) { Sprites(state, false); }
 
+void DrawPicture(const Images& im) {
+  ClearScreen(nullptr);
+  DrawImageRotatedScaled(400, 300, 10.0, 0.0, im.picture, 1, 0);
+}
+
 void BM_FullPictureAtTenTimesMostlyOffScreen(benchmark::State& state) {
   const Images& im = Setup();
   for (auto _ : state) {
-    ClearScreen(nullptr);
-    DrawImageRotatedScaled(400, 300, 10.0, 0.0, im.picture, 1, 0);
+    DrawPicture(im);
     benchmark::DoNotOptimize(HeadlessFramePixels()[0]);
+  }
+  ExpectDrawn(state, "pixels", PixelsDrawn([&] { DrawPicture(im); }), kMinPicturePixels,
+              "the picture's middle at ten times over the whole frame");
+}
+
+void DrawTiles(const Images& im) {
+  ClearScreen(nullptr);
+  for (int i = 0; i < 1500; ++i) {
+    float x = static_cast<float>((i % 17) * 32 - 16);
+    float y = static_cast<float>((i / 17) % 12 * 16 - 24 + (i / 204) * 8);
+    DrawImageAt(x, y, im.tiles[i % 100], 1);
   }
 }
 
 void BM_1500BlockTiles(benchmark::State& state) {
   const Images& im = Setup();
   for (auto _ : state) {
-    ClearScreen(nullptr);
-    for (int i = 0; i < 1500; ++i) {
-      float x = static_cast<float>((i % 17) * 32 - 16);
-      float y = static_cast<float>((i / 17) % 12 * 16 - 24 + (i / 204) * 8);
-      DrawImageAt(x, y, im.tiles[i % 100], 1);
-    }
+    DrawTiles(im);
     benchmark::DoNotOptimize(HeadlessFramePixels()[0]);
   }
+  ExpectDrawn(state, "pixels", PixelsDrawn([&] { DrawTiles(im); }), kMinTilePixels,
+              "1,500 blocks over the whole frame");
 }
 
 BENCHMARK(BM_400RotatedScaledSpritesUnderAlpha)->Arg(180)->Arg(255)->Unit(benchmark::kMillisecond);

@@ -75,6 +75,7 @@ void BM_StarNight(benchmark::State& state) {
     CatchRobots(vizov);
     Frame();
   }
+  ExpectBattleDrawn(state, Frame);
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   state.counters["storm"] = vizov->actionStep == 80 ? 1 : 0;
   ClearSceneObjects();
@@ -104,6 +105,7 @@ void BM_MeteorShower(benchmark::State& state) {
     }
     Frame();
   }
+  ExpectBattleDrawn(state, Frame);
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   ClearSceneObjects();
   ShutdownLibrary();
@@ -125,6 +127,7 @@ void BM_FishSchool(benchmark::State& state) {
     }
     Frame();
   }
+  ExpectBattleDrawn(state, Frame);
   state.counters["objects"] = static_cast<double>(g_liveObjectList.size());
   ClearSceneObjects();
   ShutdownLibrary();
