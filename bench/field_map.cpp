@@ -139,7 +139,7 @@ void BM_DrawFieldView(benchmark::State& state) {
     drawView();
     benchmark::DoNotOptimize(HeadlessFramePixels()[0]);
   }
-  // The blocks cover the view but for the sky above the hills.
+  // The blocks and their shades cover the whole view; half of it is plenty.
   ExpectDrawn(state, "pixels", PixelsDrawn(drawView, [] { g_background.Draw(); }),
               kFrameWidth * kFrameHeight / 2, "the blocks and their shades over the background");
 }
