@@ -3,6 +3,7 @@
 #
 #   platform < core < ui < field < actors < events < screens
 #                     ui < battle < enemies
+#   screens, enemies < game
 #
 # (tools/ and bench/ stand above everything and are not checked). The pairs
 # of cmake/folder_ladder_exceptions.txt are let through; that list may only
@@ -15,7 +16,7 @@
 # PRINT_MATRIX prints the include matrix (file pairs from folder to folder,
 # a row per including folder) and every pair up or across the ladder.
 cmake_minimum_required(VERSION 3.25)
-set(folders platform core ui field actors events screens battle enemies)
+set(folders platform core ui field actors events screens battle enemies game)
 # What each folder may include besides itself.
 set(below_platform "")
 set(below_core platform)
@@ -26,6 +27,7 @@ set(below_events platform core ui field actors)
 set(below_screens platform core ui field actors events)
 set(below_battle platform core ui)
 set(below_enemies platform core ui battle)
+set(below_game platform core ui field actors events screens battle enemies)
 
 set(exceptions_file ${SOURCE_DIR}/cmake/folder_ladder_exceptions.txt)
 set(exceptions "")
