@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "actors/defeated_symbols.h"
-#include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "ui/seni_feedio.h"
 
 namespace {
 

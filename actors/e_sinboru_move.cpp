@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "actors/e_sinboru.h"
-#include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/game_state.h"
@@ -14,6 +13,7 @@
 #include "field/collision.h"
 #include "field/map.h"
 #include "platform/platform.h"
+#include "ui/seni_feedio.h"
 
 namespace {
 

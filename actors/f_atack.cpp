@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "actors/field_contacts.h"
-#include "actors/kikuo_sounds.h"
 #include "actors/kikuo.h"
+#include "actors/kikuo_sounds.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/game_state.h"
@@ -129,6 +129,8 @@ void C_fAtack::Update() {
   if (age > life) lifeState = 2;
 }
 
+int C_fAtack::StrikeGimmick(int*) { return attackKind; }
+
 C_ftobiDogu::C_ftobiDogu(int direction, int kind, double px, double py, double pz)
     : projectileKind(kind), projectileDirection(direction) {
   name = "ftobiDogu";
@@ -182,6 +184,12 @@ void C_ftobiDogu::Remove() {
   if (projectileKind == ProjectileShot && lifeState == 1)
     SpawnObject(new C_ftobiDogu(0, ProjectileBlast, x, y, z), ListEnd::Front);
   lifeState = 2;
+}
+
+int C_ftobiDogu::StrikeGimmick(int* direction) {
+  *direction = projectileDirection;
+  if (projectileKind == ProjectileShot) Remove();
+  return projectileKind;
 }
 
 void C_ftobiDogu::Update() {

@@ -5,16 +5,18 @@
 // symbols, turn rail switches and break blocks.
 #pragma once
 #include "core/obj.h"
+#include "field/field_attack.h"  // C_fieldAttack, ProjectileKind
 
 class C_kikuo;
 
 // attackKind: 1 and 4 the basic attacks of characters 0 and 3, 2 the three
 // slashes of character 1, 3 character 2's hammer, 5 the spin burst's ring,
 // 10 the electric float's field.
-class C_fAtack : public C_Rchara {
+class C_fAtack : public C_fieldAttack {
  public:
   C_fAtack(C_kikuo* owner, int attackKind, double x, double y, double z);
   void Update() override;
+  int StrikeGimmick(int* direction) override;  // attackKind
 
   ObjRef<C_kikuo> owner;
   int attackKind = 0;
@@ -25,20 +27,14 @@ class C_fAtack : public C_Rchara {
   int attackDamage = 0;       // per hit on a field enemy
 };
 
-enum ProjectileKind {
-  ProjectileShot = 7,
-  ProjectileBlast = 8,
-  ProjectileWideBox = 9,   // the ground pound's shock
-  ProjectileSmallBox = 11, // the charge's impact
-};
-
-class C_ftobiDogu : public C_Rchara {
+class C_ftobiDogu : public C_fieldAttack {
  public:
   // direction: the facing 0..7 it was made with.
   C_ftobiDogu(int direction, int projectileKind, double x, double y, double z);
   void Update() override;
   // A shot bursts into a blast; every kind then dies.
   void Remove() override;
+  int StrikeGimmick(int* direction) override;
 
   int projectileKind = 0;
   int shortAge = 0;           // the two boxes

@@ -13,15 +13,15 @@
 #pragma once
 #include <string>
 
+#include "actors/kikuo_sounds.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
 #include "core/obj.h"
 #include "field/map.h"
-#include "actors/kikuo_sounds.h"
+#include "field/player_view.h"
 
 enum {
   kKikuoTriggerSlots = 10,  // triggers of the map the player watches
-  kKikuoFullLife = 128,     // field HP
   kChargeMeterFull = 600,   // the electric float's charge
 };
 
@@ -53,7 +53,9 @@ enum KikuoPose {
   PoseBattleOtherInitiative = 13,
 };
 
-class C_kikuo : public C_Rchara {
+// facing, pushing, rideState, springState and fieldLife are the view's
+// (field/player_view.h), which the gimmicks hold.
+class C_kikuo : public C_playerView {
  public:
   C_kikuo(double x, double y, double z);
   ~C_kikuo() override = default;
@@ -152,7 +154,6 @@ class C_kikuo : public C_Rchara {
   unsigned char screenLock = 0; // the auto-scroll maps 373 and 374
   int slopeFollowLock = 0, waterFollowLock = 0, climbFollowLock = 0;
 
-  int facing = 0;               // 0 toward the viewer, 2 right, 4 away, 6 left
   unsigned char idle = 0;       // 1 when no direction was held this play frame
   int buttons[8] = {};          // hold counts in GameButton order
 
@@ -162,7 +163,6 @@ class C_kikuo : public C_Rchara {
   int jumpLook = -1;            // 8 spinning jump
   int equipLoopIndex = 0;
 
-  int fieldLife = kKikuoFullLife;
   int hurtTimer = 0;            // frames of blinking after field damage
 
   // Events.
@@ -198,7 +198,6 @@ class C_kikuo : public C_Rchara {
   ObjRef<C_Rchara> carrier;     // the lift or box the player rides
   unsigned char carried = 0;
   double carrierDX = 0, carrierDZ = 0;
-  unsigned char pushing = 0;
   ObjRef<C_Rchara> pushedObject;
   int pushCounters[5] = {};     // by side 1..4 (index 0 unused)
   int pushFramesNeeded = 0;
@@ -230,12 +229,9 @@ class C_kikuo : public C_Rchara {
   int chargeState = 0, chargeCounter = 0, afterimageCounter = 0;
   unsigned char chargeHit = 0;
   int throwState = 0, throwCounter = 0;
-  int springState = 0;
   int floatState = 0, floatCounter = 0, floatSoundCounter = 0;
   int chargeMeter = 0;          // 0..600
   unsigned char chargeBlink = 0;
-  // Cart ride: 0 none, 1 boarding, 20 riding, 30 end of rail, 40 jumped off, 1000 thrown off.
-  int rideState = 0;
   int rideDirection = 1;        // 0 -z, 1 +x, 2 +z, 3 -x
   ObjRef<C_chara> cart;         // a C_toroko
   int cartSoundTimer = 0, cartEndCounter = 0;
@@ -339,6 +335,6 @@ ArrivalPoint ArrivalPointFor(const ExitRecord& arrival, int member, bool flatMap
 // Exits and trigger events that the story opens or closes.
 bool ExitAllowedByStory(int map, int exit);
 bool EventAllowedByStory(int eventId);
-// The two events the player runs itself, at their places in the event-script order.
+// Event 10, which the player runs itself, at its place in the event-script
+// order (event 119, which it also runs, is events/story_mev08.h's).
 int RunEvent010PlayerWaits(C_kikuo& player);
-int RunEvent119(C_kikuo& player);

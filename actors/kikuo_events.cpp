@@ -2,15 +2,13 @@
 // of the map that start events from the player's position, the story gate on
 // trigger events, and the event-mode run that calls every event script once a
 // frame in the game's fixed order.
+#include "actors/event_mode_scripts.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/tile_box.h"
-#include "events/event_scripts.h"
-#include "events/story_mev08.h"
-#include "events/unscripted_events.h"
 #include "platform/platform.h"
 
 namespace {
@@ -53,6 +51,8 @@ bool Contains(const int* first, const int* last, int value) {
 }
 
 }  // namespace
+
+EventModeScripts g_eventModeScripts;
 
 bool EventAllowedByStory(int eventId) {
   for (const EventGate& gate : kEventGates) {
@@ -169,23 +169,8 @@ int RunEvent010PlayerWaits(C_kikuo& player) {
   return 1;
 }
 
-// Event 119: the player notes on the debug text once that the scene starts
-// and waits; the final battles then go on from the step it waits in.
-int RunEvent119(C_kikuo& player) {
-  if (g_eventId != 119) return 0;
-  if (player.eventStep == 0) {
-    player.speedY = 0;
-    player.scriptFrame = 0;
-    player.walkSteps = 0;
-    PrintDebugText("【例外エラー】コード：102237");
-    player.eventStep = kScriptWaits;
-  }
-  RunFinalBattles(player);
-  return 1;
-}
-
 void C_kikuo::RunEventMode() {
-  scriptRan = RunEventScripts(*this) ? 1 : 0;
+  scriptRan = g_eventModeScripts.run(*this) ? 1 : 0;
   if (scriptRan == 0 && eventStep == 0) {
     if (Contains(std::begin(kStandingEvents), std::end(kStandingEvents), g_eventId)) {
       SetPose(PoseStanding);
@@ -202,5 +187,5 @@ void C_kikuo::RunEventMode() {
       eventStep = kScriptWaits;
     }
   }
-  EndUnscriptedEvent(*this);  // stand-in: see events/unscripted_events.h
+  g_eventModeScripts.endUnscripted(*this);  // stand-in: see events/unscripted_events.h
 }

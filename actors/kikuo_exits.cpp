@@ -5,12 +5,12 @@
 #include <iterator>
 
 #include "actors/kikuo.h"
+#include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/tile_box.h"
-#include "screens/save_records.h"
 #include "ui/seni_feedio.h"
 
 namespace {

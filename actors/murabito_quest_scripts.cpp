@@ -7,16 +7,15 @@
 
 #include "actors/murabito.h"
 #include "actors/murabito_scripts.h"
-#include "battle/battle_globals.h"
+#include "core/assets.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/ui_messages.h"
-#include "core/assets.h"
 #include "ui/dialogue_table.h"
 #include "ui/image_view.h"
-#include "ui/serihu.h"
 #include "ui/seni_feedio.h"
+#include "ui/serihu.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "actors/murabito.h"
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/kind_table.h"
 #include "core/scene.h"
-#include "events/event_scripts.h"
 
 namespace {
 

@@ -15,6 +15,9 @@ class C_bChara : public C_Rchara {
   C_bChara();
   ~C_bChara() override = default;
 
+  // A member has taken this object's hit: the enemies' bullets go or turn
+  // harmless here (C_beTama); everything else carries on.
+  virtual void HitLanded() {}
   // On the floor line, or past it (one pixel above counts as standing).
   bool IsOnGround() const;
   // One frame of the jump model on speedY (see the .cpp).

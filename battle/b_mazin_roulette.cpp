@@ -20,8 +20,8 @@
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/test_play.h"
-#include "field/haikei.h"
 #include "platform/platform.h"
+#include "ui/background_overlay.h"
 #include "ui/efect.h"
 #include "ui/feedio.h"
 

@@ -15,8 +15,8 @@
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
-#include "field/haikei.h"
 #include "platform/platform.h"
+#include "ui/background_overlay.h"
 #include "ui/efect.h"
 #include "ui/popups.h"
 

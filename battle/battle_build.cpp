@@ -8,11 +8,11 @@
 #include "battle/battle_globals.h"
 #include "battle/battle_members.h"
 #include "battle/battle_setup.h"
+#include "battle/be_dummy.h"
 #include "battle/encounter_table.h"
+#include "battle/enemy_kinds.h"
 #include "core/game_state.h"
 #include "core/test_play.h"
-#include "enemies/enemy_kinds.h"
-#include "enemies/be_dummy.h"
 #include "ui/efect.h"
 #include "ui/seni_feedio.h"
 

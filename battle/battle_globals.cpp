@@ -18,7 +18,6 @@ unsigned char g_battleOver = 0;
 unsigned char g_enemyTurnActive = 0;
 int g_battleExpWon = 0;
 int g_battleMoneyWon = 0;
-int g_battleResult = 0;
 unsigned char g_battleUiHidden = 0;
 
 void ResetBattleSceneState() {

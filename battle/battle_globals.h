@@ -3,6 +3,7 @@
 // meaning, the battle characters read and write the ones named in their code.
 #pragma once
 #include "core/obj_ref.h"
+#include "ui/seni_feedio.h"  // g_battleResult, which the field that asked for the battle reads
 
 class C_bPlayer;
 class C_bEnemy;
@@ -39,7 +40,6 @@ extern unsigned char g_battleOver;    // no enemy left, or the victory is shown
 extern unsigned char g_enemyTurnActive;  // the enemies act or the defeat check runs
 extern int g_battleExpWon;
 extern int g_battleMoneyWon;
-extern int g_battleResult;            // 0 running, 1 won, 2 escaped
 extern unsigned char g_battleUiHidden;   // 1 while a skill takes the whole screen
 
 // Back to the start values at every scene entry, field or battle.

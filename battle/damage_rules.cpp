@@ -14,7 +14,6 @@
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
-#include "enemies/be_tama.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/popups.h"
@@ -213,12 +212,7 @@ void C_bPlayer::GuardCheck() {
     g_nextUpdateModeFrames = kHitFreezeFrames;
     g_guardInputFrames = 1;
   }
-  if (attacker->name == "beTama") {
-    if (auto* bullet = dynamic_cast<C_beTama*>(attacker)) {
-      if (bullet->onHitBehaviour == BulletRemoved) bullet->Remove();
-      else if (bullet->onHitBehaviour == BulletHarmless) bullet->hostileBoxesActive = 0;
-    }
-  }
+  attacker->HitLanded();
 }
 
 void C_bPlayer::TakeEnemyHit() {

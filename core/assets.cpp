@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/scene_seam.h"
+#include "core/sheet_stores.h"
 #include "core/sound_files.h"
 #include "platform/platform.h"
-#include "ui/bitmap_font.h"
 
 int g_sheetVizov[SheetCells(Sheet::Vizov)], g_sheetOnna[SheetCells(Sheet::Onna)];
 int g_sheetMazin[SheetCells(Sheet::Mazin)], g_sheetPanya[SheetCells(Sheet::Panya)];
@@ -24,52 +23,10 @@ int g_seHandles[kSeCount], g_bgmHandles[kBgmCount], g_currentBgm = -1;
 
 namespace {
 
-// Where each sheet's cell handles are kept, in manifest order.
-struct SheetStore {
-  Sheet sheet;
-  int* handles;
-  int size;
-};
-
-template <int N>
-constexpr SheetStore Store(Sheet sheet, int (&handles)[N]) {
-  return {sheet, handles, N};
-}
-
-constexpr SheetStore kStores[kSheetCount] = {
-    Store(Sheet::MapBlocks0, g_map.blockImages[0]),
-    Store(Sheet::MapBlocks1, g_map.blockImages[1]),
-    Store(Sheet::MapBlocks2, g_map.blockImages[2]),
-    Store(Sheet::MapBlocks3, g_map.blockImages[3]),
-    Store(Sheet::Background, g_background.pictures),
-    Store(Sheet::Vizov, g_sheetVizov),
-    Store(Sheet::Onna, g_sheetOnna),
-    Store(Sheet::Mazin, g_sheetMazin),
-    Store(Sheet::Panya, g_sheetPanya),
-    Store(Sheet::EnemySmall, g_sheetEnemySmall),
-    Store(Sheet::ObjectMedium, g_sheetObjectMedium),
-    Store(Sheet::Wide, g_sheetWide),
-    Store(Sheet::ObjectSmall, g_sheetObjectSmall),
-    Store(Sheet::FontLarge, g_bitmapFont.largeGlyphHandles),
-    Store(Sheet::FontMini, g_bitmapFont.miniGlyphHandles),
-    Store(Sheet::EnemyHuge, g_sheetEnemyHuge),
-    Store(Sheet::EnemyLarge, g_sheetEnemyLarge),
-    Store(Sheet::ExtraLarge, g_sheetExtraLarge),
-    Store(Sheet::Shadow, g_sheetShadow),
-    Store(Sheet::SuperLarge, g_sheetSuperLarge),
-    Store(Sheet::MobEnemy, g_sheetMobEnemy),
-    Store(Sheet::MobEnemy2, g_sheetMobEnemy2),
-    Store(Sheet::Villager, g_sheetVillager),
-};
-
-// Every sheet has its store, in manifest order, holding exactly its cells.
-constexpr bool StoresMatchManifest() {
-  for (int i = 0; i < kSheetCount; ++i)
-    if (static_cast<int>(kStores[i].sheet) != i || kStores[i].size != kSheetManifest[i].Cells())
-      return false;
-  return true;
-}
-static_assert(StoresMatchManifest());
+// Registered by game/sheet_stores.cpp when the program starts.
+std::span<const SheetStore> s_stores;
+int* s_mapShadowImage = nullptr;
+int* s_mapShadowImage2 = nullptr;
 
 const std::string kImageDir = "./gazo/";
 const std::string kSeDir = "./oto/se/";
@@ -77,20 +34,27 @@ const std::string kBgmDir = "./oto/bgm/";
 
 void LoadSheet(const SheetManifestRow& s) {
   LoadImageSheet((kImageDir + s.file).c_str(), s.Cells(), s.columns, s.rows, s.cellWidth,
-                 s.cellHeight, kStores[static_cast<int>(s.sheet)].handles, 0);
+                 s.cellHeight, s_stores[static_cast<int>(s.sheet)].handles, 0);
 }
 
 bool IsTrack(int track) { return track >= 0 && track < kBgmCount; }
 
 }  // namespace
 
+void RegisterSheetStores(std::span<const SheetStore> stores, int* mapShadowImage,
+                         int* mapShadowImage2) {
+  s_stores = stores;
+  s_mapShadowImage = mapShadowImage;
+  s_mapShadowImage2 = mapShadowImage2;
+}
+
 void LoadImages() {
   // In manifest order; the map's two round-shadow pictures come right after
   // the four block sheets.
   const auto& sheets = kSheetManifest;
   for (int i = 0; i < 4; ++i) LoadSheet(sheets[i]);
-  g_map.shadowImage = LoadImageFile((kImageDir + "マップ丸影.png").c_str(), 0);
-  g_map.shadowImage2 = LoadImageFile((kImageDir + "マップ丸影2.png").c_str(), 0);
+  *s_mapShadowImage = LoadImageFile((kImageDir + "マップ丸影.png").c_str(), 0);
+  *s_mapShadowImage2 = LoadImageFile((kImageDir + "マップ丸影2.png").c_str(), 0);
   for (size_t i = 4; i < std::size(sheets); ++i) LoadSheet(sheets[i]);
   g_blankImage = LoadImageFile((kImageDir + "ダミー.png").c_str(), 0);
   g_blackFrameImage = LoadImageFile((kImageDir + "黒枠.png").c_str(), 0);
@@ -139,8 +103,8 @@ void StopBgm() {
 
 int SheetCell(Sheet sheet, long long cell) {
   const int index = static_cast<int>(sheet);
-  if (index < 0 || index >= kSheetCount) return g_blankImage;
-  const SheetStore& store = kStores[index];
+  if (index < 0 || index >= static_cast<int>(s_stores.size())) return g_blankImage;
+  const SheetStore& store = s_stores[index];
   if (cell < 0 || cell >= store.size) return g_blankImage;
   return store.handles[cell];
 }
@@ -163,7 +127,7 @@ constexpr Sheet kMemberSheets[kPartySize] = {Sheet::Vizov, Sheet::Onna, Sheet::M
 
 // A handle of the sheet's, or -1 when none of its cells loaded.
 int AnyCell(Sheet sheet) {
-  const SheetStore& store = kStores[static_cast<int>(sheet)];
+  const SheetStore& store = s_stores[static_cast<int>(sheet)];
   for (int i = 0; i < store.size; ++i)
     if (store.handles[i] > 0) return store.handles[i];
   return -1;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/mizu_draw.h"
 #include "core/obj.h"
 #include "core/scene.h"
-#include "core/scene_seam.h"
 #include "core/shadow.h"
 
 namespace {
@@ -26,8 +26,7 @@ bool DarkMapHidden() {
 }
 
 bool StripRemains() {
-  const int count = std::clamp(g_map.stripCount, 0, static_cast<int>(kMaxDrawStrips));
-  return s_stripIndex >= 0 && s_stripIndex < count;
+  return s_stripIndex >= 0 && s_stripIndex < g_fieldMap.StripCount();
 }
 
 bool ShadowRemains() {
@@ -52,7 +51,7 @@ int ObjectDepthKey() {
   return (*s_drawNext)->depthKey;
 }
 
-int BlockDepthKey() { return StripRemains() ? g_map.strips[s_stripIndex].depthKey : INT_MIN; }
+int BlockDepthKey() { return StripRemains() ? g_fieldMap.StripAt(s_stripIndex).depthKey : INT_MIN; }
 
 int ShadowDepthKey() { return ShadowRemains() ? g_shadows.records[g_shadows.drawIndex].mainKey : INT_MIN; }
 
@@ -69,7 +68,7 @@ void SceneDraw() {
 
   const bool inBattle = g_inBattle == 1;
   const bool darkHidden = DarkMapHidden();
-  if (inBattle || !darkHidden) g_background.Draw();
+  if (inBattle || !darkHidden) g_backgroundObject.Draw();
 
   const bool waterActive = g_waterShown == 1 && !inBattle;
   for (;;) {
@@ -101,7 +100,7 @@ void SceneDraw() {
       // A strip whose back lies behind the candidate's front and whose back
       // edge is deeper than the candidate's corner goes first; otherwise the
       // larger key, the strip on ties.
-      const ::DrawStrip& strip = g_map.strips[s_stripIndex];
+      const ::DrawStrip& strip = g_fieldMap.StripAt(s_stripIndex);
       const double front = strip.depth * 24.0 + 24.0;
       const int b = strip.depthKey;
       if ((front > best.depth - best.halfDepth && best.cornerKey < strip.backKey) || b >= best.key)
@@ -121,8 +120,8 @@ void SceneDraw() {
         break;
       }
       case Stream::Strip: {
-        const ::DrawStrip& strip = g_map.strips[s_stripIndex];
-        if (!darkHidden) g_map.DrawStrip(strip.row, strip.depth);
+        const ::DrawStrip& strip = g_fieldMap.StripAt(s_stripIndex);
+        if (!darkHidden) g_fieldMap.DrawStrip(strip.row, strip.depth);
         ++s_stripIndex;
         break;
       }

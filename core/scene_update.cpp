@@ -3,10 +3,10 @@
 // keys and drop shadow, then the timed modes and the pending mode request.
 #include <cmath>
 
+#include "core/field_map.h"
 #include "core/numeric.h"
 #include "core/obj.h"
 #include "core/scene.h"
-#include "core/scene_seam.h"
 #include "core/shadow.h"
 
 namespace {
@@ -35,8 +35,8 @@ void RecomputeDepthKeys(C_obj* o) {
 
 void SceneUpdate() {
   g_shadows.count = 0;
-  g_background.Update();
-  if (EnabledFor(&g_map, g_updateMode)) StepBlockAnimations();
+  g_backgroundObject.Update();
+  if (EnabledFor(&g_fieldMap.AsObject(), g_updateMode)) g_fieldMap.StepAnimations();
 
   // std::list::sort is a stable merge sort: equal priorities keep list order.
   g_liveObjectList.sort(

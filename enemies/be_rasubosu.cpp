@@ -10,8 +10,8 @@
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
-#include "field/haikei.h"
 #include "platform/platform.h"
+#include "ui/background_overlay.h"
 
 namespace {
 constexpr int kSeVanish = 66, kSeLunge = 6, kSeShotWindUp = 32, kSeShot = 12, kSeLand1 = 1,

@@ -835,6 +835,11 @@ C_beTama::C_beTama(int bulletKind, int direction, int target, int a1, int a2, in
   ResetHitBox();
 }
 
+void C_beTama::HitLanded() {
+  if (onHitBehaviour == BulletRemoved) Remove();
+  else if (onHitBehaviour == BulletHarmless) hostileBoxesActive = 0;
+}
+
 void C_beTama::Update() {
   const BulletKindRow* row = RowOf(kind);
   // A kind without a flight has nowhere to go.

@@ -18,6 +18,8 @@ class C_beTama : public C_bChara {
   void Remove() override {
     if (lifeState != 2) lifeState = 2;
   }
+  // Goes or turns harmless by onHitBehaviour.
+  void HitLanded() override;
 
   // The screen-leaving tests of the flight rules.
   bool OffLeft() const;

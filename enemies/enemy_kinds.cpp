@@ -1,4 +1,4 @@
-// The enemy kind table: one row per kind, the class in its comment.
+// The rows of the enemy kind table: one per kind, the class in its comment.
 #include "enemies/enemy_kinds.h"
 
 #include "core/kind_table.h"
@@ -12,8 +12,8 @@
 #include "enemies/be_guppy.h"
 #include "enemies/be_haikan.h"
 #include "enemies/be_haniwa.h"
-#include "enemies/be_hisyo.h"
 #include "enemies/be_hekiga.h"
+#include "enemies/be_hisyo.h"
 #include "enemies/be_kabotya.h"
 #include "enemies/be_kaguya.h"
 #include "enemies/be_keb.h"
@@ -196,10 +196,4 @@ static_assert(InKindOrder(), "the rows stand in kind order");
 
 }  // namespace
 
-const EnemyKindRow* FindEnemyKind(int kind) {
-  // The rows stand in kind order, so the kind is the index.
-  if (kind < 0 || kind >= kEnemyKindCount) return nullptr;
-  return &kKinds[kind];
-}
-
-std::span<const EnemyKindRow> EnemyKindRows() { return kKinds; }
+std::span<const EnemyKindRow> EnemyKindTable() { return kKinds; }

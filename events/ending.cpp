@@ -1,11 +1,11 @@
 #include "events/ending.h"
 
+#include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "platform/platform.h"
-#include "screens/save_records.h"
 #include "ui/bitmap_font.h"
 #include "ui/seni_feedio.h"
 

@@ -6,6 +6,7 @@
 #include "actors/kikuo.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
+#include "events/story_mev08.h"
 #include "events/written_scripts.h"
 
 namespace {

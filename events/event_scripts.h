@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "core/event_ids.h"
+
 class C_kikuo;
 
 using EventScript = int (*)(C_kikuo& player);
@@ -15,8 +17,6 @@ struct EventScriptRow {
   EventScript run;  // null while the script is not written, or run by the player itself
 };
 
-// Event ids are below this.
-enum { kEventIdLimit = 132 };
 
 // Calls every script in the fixed order; true when one of them ran.
 bool RunEventScripts(C_kikuo& player);

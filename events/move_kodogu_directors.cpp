@@ -6,8 +6,8 @@
 
 #include "core/assets.h"
 #include "core/game_state.h"
-#include "events/map_change.h"
 #include "events/move_kodogu.h"
+#include "ui/map_change.h"
 
 namespace {
 

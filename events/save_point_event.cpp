@@ -2,10 +2,10 @@
 // file of the current slot and says so; a write that fails says that instead.
 // From story 770 on nothing is saved.
 #include "actors/kikuo.h"
+#include "actors/save_records.h"
 #include "core/game_state.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
-#include "screens/save_records.h"
 #include "ui/dialogue_table.h"
 
 namespace {

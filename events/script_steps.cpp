@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "actors/kikuo.h"
-#include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/game_state.h"
@@ -12,12 +11,12 @@
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "events/ev_kodogu_moves.h"
-#include "events/map_change.h"
 #include "field/map.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/feedio.h"
 #include "ui/image_view.h"
+#include "ui/map_change.h"
 #include "ui/seni_feedio.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "actors/kikuo.h"
 #include "core/game_state.h"
+#include "core/shop_state.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
-#include "screens/shop_state.h"
 
 namespace {
 

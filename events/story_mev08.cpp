@@ -1005,6 +1005,20 @@ void RunFinalBattles(C_kikuo& p) {
   }
 }
 
+int RunEvent119(C_kikuo& player) {
+  constexpr int kScriptWaits = 100;  // the step of a player who only stands in a scene
+  if (g_eventId != 119) return 0;
+  if (player.eventStep == 0) {
+    player.speedY = 0;
+    player.scriptFrame = 0;
+    player.walkSteps = 0;
+    PrintDebugText("【例外エラー】コード：102237");
+    player.eventStep = kScriptWaits;
+  }
+  RunFinalBattles(player);
+  return 1;
+}
+
 // Map 2: the party is character 0 alone again, healed; the friend of the
 // village walks off and play goes on.
 int RunEvent120(C_kikuo& p) {

@@ -13,3 +13,7 @@ void RebuildShrine();
 // the figures of map 399 come in on their cues, the three final battles are
 // fought in turn, and the party goes home to map 2 at progress 800.
 void RunFinalBattles(C_kikuo& p);
+// Event 119, run by the player itself at its place in the event-script order:
+// the player notes on the debug text once that the scene starts and waits;
+// the final battles then go on from the step it waits in.
+int RunEvent119(C_kikuo& player);

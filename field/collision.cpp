@@ -154,6 +154,9 @@ int FindGround(C_chara* c) {
   return c->y >= c->groundHeight - c->halfY - tolerance && c->countdown <= 0 ? 1 : 0;
 }
 
+int C_map::GroundUnder(C_chara* character) { return FindGround(character); }
+int C_map::SideHit(C_chara* character, int direction) { return HitMapSide(character, direction); }
+
 int IsSolidBelowFree(C_chara* c, double x, double y, double z) {
   if (c == nullptr) return 0;
   return ClassAt(x, y, z) == 1 && !IsRamp(ClassAt(x, y - 16, z)) && c->standingSlopeDeg == 0 ? 1

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "actors/f_atack.h"
-#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "field/field_attack.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
+#include "field/player_view.h"
 
 namespace {
 
@@ -411,7 +411,7 @@ void C_evSikake::Remove() { lifeState = 2; }
 
 void C_evSikake::Update() {
   if (!bound) {
-    C_kikuo* p = dynamic_cast<C_kikuo*>(g_fieldPlayer.Get());
+    C_playerView* p = dynamic_cast<C_playerView*>(g_fieldPlayer.Get());
     player.Set(p);
     if (GimmickType == 10 && subtype == 0 && g_pushBlockReset == 1) g_pushBlockReset = 0;
     if (p == nullptr) {
@@ -420,7 +420,7 @@ void C_evSikake::Update() {
     }
     bound = 1;
   }
-  C_kikuo* p = player.Get();
+  C_playerView* p = player.Get();
   if (p == nullptr || p->lifeState >= 2) {
     lifeState = 2;
     return;
@@ -433,7 +433,7 @@ void C_evSikake::Update() {
 }
 
 bool C_evSikake::PlayerNear(double ax, double ay, double az) const {
-  const C_kikuo* p = player.Get();
+  const C_playerView* p = player.Get();
   if (p == nullptr) return false;
   return !(p->x + p->halfX < x - ax || p->x - p->halfX > x + ax || p->y + p->halfY < y - ay ||
            p->y - p->halfY > y + ay || p->z + p->halfZ < z - az || p->z - p->halfZ > z + az);
@@ -445,18 +445,9 @@ bool C_evSikake::PlayerNear(double ax, double ay, double az) const {
 int C_evSikake::HitByFieldAttack() {
   for (C_obj* o : g_liveObjectList) {
     if (o == this || o->lifeState != 1) continue;
-    if (o->name == "ftobiDogu") {
-      auto* t = dynamic_cast<C_ftobiDogu*>(o);
-      if (t == nullptr || !HitBoxesOverlap(t)) continue;
-      const int kind = t->projectileKind;
-      projectileDirection = t->projectileDirection;
-      if (kind == ProjectileShot) t->Remove();
-      return kind;
-    }
-    if (o->name == "fAtack") {
-      auto* a = dynamic_cast<C_fAtack*>(o);
-      if (a != nullptr && HitBoxesOverlap(a)) return a->attackKind;
-    }
+    if (o->name != "ftobiDogu" && o->name != "fAtack") continue;
+    auto* a = dynamic_cast<C_fieldAttack*>(o);
+    if (a != nullptr && HitBoxesOverlap(a)) return a->StrikeGimmick(&projectileDirection);
   }
   return 0;
 }

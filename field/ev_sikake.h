@@ -11,7 +11,7 @@
 #include "field/gimmick_families.h"
 #include <string>
 
-class C_kikuo;
+class C_playerView;
 
 enum { kGimmickTypeCount = 67 };
 
@@ -35,7 +35,7 @@ class C_evSikake : public C_Rchara {
   // closed and the event counter back at 0 for the next wait.
   bool LinesRead();
 
-  ObjRef<C_kikuo> player;   // bound at the first update
+  ObjRef<C_playerView> player;   // bound at the first update
   unsigned char bound = 0;
   int state = 0;
   int subState = 0;

@@ -2,7 +2,9 @@
 // exact name is one row of a table sorted by name (found by binary search);
 // three numbered families ("mrbt" villagers, "takara" chests, "teki" enemy
 // symbols) are matched by length and prefix. The object factory looks names up
-// here; every new room-object class adds its rows, not cases.
+// here; every new room-object class adds its rows, not cases. The rows make
+// objects of every folder, so they stand above them all, in
+// game/field_object_names.cpp, and are registered when the program starts.
 #pragma once
 #include <span>
 #include <string_view>
@@ -32,6 +34,9 @@ struct FieldObjectFamilyRow {
   FieldFamilyMaker make;     // null while the class is not written
 };
 
+// Takes the rows: the exact names in byte order, and the families.
+void RegisterFieldObjectNames(std::span<const FieldObjectNameRow> names,
+                              std::span<const FieldObjectFamilyRow> families);
 // The row of an exact name; null for a name no row knows.
 const FieldObjectNameRow* FindFieldObjectName(std::string_view name);
 // The family of a name and the number it carries (into *number); null when the

@@ -5,7 +5,6 @@
 // touch; the two digits show the credits left.
 #include <cmath>
 
-#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -15,6 +14,7 @@
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
+#include "field/player_view.h"
 
 namespace {
 // Gimmick switches of the machine.
@@ -42,7 +42,7 @@ const ButtonLook& LookOf(const C_evSikake& g) { return IsDepthButton(g) ? kDepth
 int UseSwitch(const C_evSikake& g) { return IsDepthButton(g) ? 2 : 3; }
 
 bool TouchesPlayer(C_evSikake& g) {
-  const C_kikuo* p = g.player.Get();
+  const C_playerView* p = g.player.Get();
   return p != nullptr && g.HitBoxesOverlap(p);
 }
 

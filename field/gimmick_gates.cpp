@@ -6,7 +6,6 @@
 // the rest of that event to the story's script.
 #include <iterator>
 
-#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -14,6 +13,7 @@
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
+#include "field/player_view.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "actors/f_atack.h"
-#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -15,8 +13,10 @@
 #include "core/scene.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
+#include "field/field_attack.h"
 #include "field/gimmick_families.h"
 #include "field/map.h"
+#include "field/player_view.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/popups.h"
@@ -44,8 +44,8 @@ bool IsBreakable(MapCell c) {
 }
 
 // The field player when bound and touching the gimmick's hit boxes.
-C_kikuo* TouchingPlayer(C_evSikake& g) {
-  C_kikuo* p = g.player.Get();
+C_playerView* TouchingPlayer(C_evSikake& g) {
+  C_playerView* p = g.player.Get();
   return (p != nullptr && g.HitBoxesOverlap(p)) ? p : nullptr;
 }
 
@@ -262,7 +262,7 @@ void PlayBoulder(C_evSikake& g) {
     return;
   }
   if (g.state != 0) return;
-  C_kikuo* p = TouchingPlayer(g);
+  C_playerView* p = TouchingPlayer(g);
   if (g_controlledMember == 0 && p != nullptr) {
     // The leader takes hold of it: he stands at its left, his feet level with
     // its base, on its near or far side facing it.
@@ -305,7 +305,7 @@ void PlayGatekeeper(C_evSikake& g) {
     return;
   }
   if (g.state != 0) return;
-  const C_kikuo* p = g.player.Get();
+  const C_playerView* p = g.player.Get();
   if (p == nullptr) return;
   const bool inSight = p->x > g.x - g.homeX && p->x < g.x + g.homeX && p->z > g.z - g.homeZ &&
                        p->z < g.z + g.homeZ && g.y - g.homeY < p->y + p->halfY &&
@@ -330,7 +330,7 @@ void PlaySensorLine(C_evSikake& g) {
     g.image = g_blankImage;
     g.subState = 0;
   }
-  const C_kikuo* p = TouchingPlayer(g);
+  const C_playerView* p = TouchingPlayer(g);
   if (p == nullptr) return;
   PlaySe(kSensorSound);
   StartGimmickEvent(kSentEvent);
@@ -364,7 +364,7 @@ void PlayRisingJet(C_evSikake& g) {
 }
 
 void PlayRefill(C_evSikake& g) {
-  C_kikuo* p = TouchingPlayer(g);
+  C_playerView* p = TouchingPlayer(g);
   if (p == nullptr) return;
   PlaySe(kRefillSound);
   p->fieldLife = kKikuoFullLife;

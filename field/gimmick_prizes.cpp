@@ -6,7 +6,6 @@
 // an item of equipment every third win.
 #include <cmath>
 
-#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/game_state.h"
@@ -14,13 +13,14 @@
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"
-#include "events/map_change.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
+#include "field/player_view.h"
 #include "platform/platform.h"
 #include "ui/feedio.h"
+#include "ui/map_change.h"
 
 namespace {
 constexpr int kFlagCount = 82;
@@ -28,7 +28,7 @@ bool FlagIndexOk(int i) { return i >= 0 && i < kFlagCount; }
 bool FlagSet(int i) { return FlagIndexOk(i) && g_eventFlags[i] != 0; }
 
 bool TouchesPlayer(C_evSikake& g) {
-  const C_kikuo* p = g.player.Get();
+  const C_playerView* p = g.player.Get();
   return p != nullptr && g.HitBoxesOverlap(p);
 }
 
@@ -198,7 +198,7 @@ enum { GoalIdle = 0, GoalCheckpoint = 100, GoalLine = 200, GoalFinished = 9999 }
 bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 void PlayRaceGoal(C_evSikake& g) {
-  const C_kikuo* p = g.player.Get();
+  const C_playerView* p = g.player.Get();
   if (p == nullptr) return;
   switch (g.state) {
     case GoalIdle:

@@ -6,13 +6,13 @@
 // loose letter block settles on a multiple of 32 in x.
 #include <cmath>
 
-#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
+#include "field/player_view.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ void LockOnTarget(C_evSikake& g) {
 // After a push ends the block goes on to the next multiple of 32 in the
 // direction it was pushed once past the middle of its span, else back.
 void TidyAfterPush(C_evSikake& g) {
-  const C_kikuo* p = g.player.Get();
+  const C_playerView* p = g.player.Get();
   if (p == nullptr) return;
   if (g.subState == NotPushed) {
     if (p->pushing == 1 && g.beingPushed == 1) g.subState = BeingPushed;

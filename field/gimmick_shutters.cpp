@@ -2,13 +2,13 @@
 // cart; the timed shutter lifts in a short cut-scene when its timer switch is
 // touched, stays open while the shared countdown ticks, and drops once the
 // time is up and nobody stands in its doorway column.
-#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
+#include "field/player_view.h"
 
 namespace {
 constexpr int kShutterSound = 67, kTickSound = 85, kSwitchSound = 56;
@@ -26,7 +26,7 @@ bool PlayerInClearance(const C_evSikake& g) {
 }
 
 bool PlayerRidesCart(const C_evSikake& g) {
-  const C_kikuo* p = g.player.Get();
+  const C_playerView* p = g.player.Get();
   return p != nullptr && p->rideState != 0;
 }
 
@@ -108,7 +108,7 @@ void PlayTimedShutter(C_evSikake& g) {
 
 void PlayTimerSwitch(C_evSikake& g) {
   if (g.state == 0) {
-    C_kikuo* p = g.player.Get();
+    C_playerView* p = g.player.Get();
     if (p == nullptr || !g.HitBoxesOverlap(p)) return;
     PlaySe(kSwitchSound);
     g.image = SheetCell(Sheet::EnemySmall, 405);

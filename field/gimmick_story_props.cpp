@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -14,6 +13,7 @@
 #include "field/collision.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
+#include "field/player_view.h"
 
 namespace {
 
@@ -33,18 +33,18 @@ void SetLoop(C_chara& c, int first, int last, int ticks, int mode = AnimLoop) {
   c.animUseList = 0;
 }
 
-C_kikuo* TouchingPlayer(C_evSikake& g) {
-  C_kikuo* p = g.player.Get();
+C_playerView* TouchingPlayer(C_evSikake& g) {
+  C_playerView* p = g.player.Get();
   return (p != nullptr && g.HitBoxesOverlap(p)) ? p : nullptr;
 }
 
 // Ground level with the player: the bottoms of the two boxes level.
-double BottomLevelY(const C_evSikake& g, const C_kikuo& p) { return p.y + p.halfY - g.halfY; }
+double BottomLevelY(const C_evSikake& g, const C_playerView& p) { return p.y + p.halfY - g.halfY; }
 
 // ---- Followers (types 39, 40, 42, 43); they update after the player ----
 
 void PlayXFollower(C_evSikake& g) {
-  const C_kikuo* p = g.player.Get();
+  const C_playerView* p = g.player.Get();
   if (p == nullptr) return;
   g.x = p->x;
   g.y = BottomLevelY(g, *p);
@@ -55,18 +55,18 @@ void PlayXFollower(C_evSikake& g) {
 }
 
 void PlayXFollowerShade(C_evSikake& g) {
-  if (const C_kikuo* p = g.player.Get()) g.x = p->x;
+  if (const C_playerView* p = g.player.Get()) g.x = p->x;
 }
 
 void PlayZFollower(C_evSikake& g) {
-  const C_kikuo* p = g.player.Get();
+  const C_playerView* p = g.player.Get();
   if (p == nullptr) return;
   g.z = p->z;
   g.y = BottomLevelY(g, *p);
 }
 
 void PlayZFollowerShade(C_evSikake& g) {
-  if (const C_kikuo* p = g.player.Get()) g.z = p->z;
+  if (const C_playerView* p = g.player.Get()) g.z = p->z;
 }
 
 // ---- Event 21: the charge trigger and the prop that flies off (types 37, 38) ----
@@ -191,7 +191,7 @@ const PickUp* PickUpOf(const C_evSikake& g) {
 void PlayPickUp(C_evSikake& g) {
   const PickUp* row = PickUpOf(g);
   if (row == nullptr || g.state != 0 || g_storyProgress != row->presentAt) return;
-  const C_kikuo* p = TouchingPlayer(g);
+  const C_playerView* p = TouchingPlayer(g);
   if (p == nullptr) return;
   g.eventStep = 0;
   g.eventCounter = 0;
@@ -242,7 +242,7 @@ constexpr int kRisingPropEvent = 57;
 
 void EventRisingProp(C_evSikake& g) {
   if (g_eventId != kRisingPropEvent) return;
-  const C_kikuo* p = g.player.Get();
+  const C_playerView* p = g.player.Get();
   if (p == nullptr) return;
   // The walk target is kept in the second reference point.
   double& targetX = g.homeX;

@@ -7,15 +7,15 @@
 #include <initializer_list>
 #include <utility>
 
-#include "actors/f_atack.h"
-#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "field/ev_sikake.h"
+#include "field/field_attack.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
+#include "field/player_view.h"
 #include "ui/popups.h"
 
 namespace {
@@ -41,7 +41,7 @@ void SetSwitch(int i, int value) {
 }
 
 bool Touched(C_evSikake& g) {
-  C_kikuo* p = g.player.Get();
+  C_playerView* p = g.player.Get();
   return p != nullptr && g.HitBoxesOverlap(p) != 0;
 }
 

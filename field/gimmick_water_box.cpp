@@ -5,7 +5,6 @@
 // so that it does not crush him.
 #include <cmath>
 
-#include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -14,6 +13,7 @@
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
+#include "field/player_view.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void PlayFloatingBox(C_evSikake& g) {
   // Keyed at its back face, without bias: the scene leaves the key alone.
   g.depthKey = DepthKeyOf(g.y, g.z - g.halfZ, 0);
   unsigned char& floating = g.shadowThroughWater;
-  const C_kikuo* p = g.player.Get();
+  const C_playerView* p = g.player.Get();
   switch (g.state) {
     case BoxFree:
       if (floating == 0) {

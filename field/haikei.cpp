@@ -14,13 +14,6 @@
 #include "platform/platform.h"
 #include "ui/seni_feedio.h"
 
-int g_bgFadePicture = 0;
-int g_bgWhiteFlash = 0;
-int g_bgColourOverlay = 0;
-int g_bgOverlayColour = 0;
-int g_bgOverlaySpeed = 5;
-int g_bgOverlayOnTop = 0;
-
 void ResetBackgroundSceneState() {
   g_bgColourOverlay = 0;
   g_bgOverlayColour = PackColor(0, 0, 0);

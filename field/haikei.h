@@ -5,6 +5,7 @@
 // updated first and drawn first every frame, outside the live list.
 #pragma once
 #include "core/obj.h"
+#include "ui/background_overlay.h"
 
 class C_haikei : public C_chara {
  public:
@@ -34,13 +35,7 @@ class C_haikei : public C_chara {
 
 extern C_haikei g_background;
 
-// Battle code switches the overlays with these; scene entry resets them.
-extern int g_bgFadePicture;     // 1 fades the overlay picture in
-extern int g_bgWhiteFlash;      // 1 flashes the screen white
-extern int g_bgColourOverlay;   // 1 fades a colour in
-extern int g_bgOverlayColour;   // packed colour of the colour fade
-extern int g_bgOverlaySpeed;    // alpha step per frame of the colour fade
-extern int g_bgOverlayOnTop;    // 1: the colour fade covers the floor as well
+// Battle code switches the overlays with the ints of ui/background_overlay.h.
 
 // The tile of the battle floor g_battleFloor at (column 0..15, row 0..10): the
 // image handle, or the blank image for floors without tiles.

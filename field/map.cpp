@@ -146,7 +146,13 @@ void StepBlockAnimations() {
   }
 }
 
+void C_map::StepAnimations() { StepBlockAnimations(); }
+
+int C_map::StripCount() const { return std::clamp(stripCount, 0, static_cast<int>(kMaxDrawStrips)); }
+
 double WaterSurfaceY() {
   const MapInfoRecord& r = CurrentRecord();
   return r.waterKind == 1 ? r.waterRow * 16.0 : 1280.0;
 }
+
+double C_map::WaterSurface() const { return WaterSurfaceY(); }

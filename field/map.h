@@ -11,14 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/field_map.h"  // MapCell, DrawStrip, FieldMap
 #include "core/obj.h"
-
-// blockId -1 = no block; variant -1 none (neither drawn nor solid), 0/2/3 solid
-// sheets, 1 ramps, water and free cells by block id.
-struct MapCell {
-  int blockId;
-  int variant;
-};
 
 // Rows 0..markerRow of one column of one level count as solid, whatever the
 // cells hold. Kind 5: the whole column; 6: its top part; -1: no marker.
@@ -31,14 +25,6 @@ struct ColumnMarker {
 struct SpawnRecord {
   int cellX = 0, cellY = 0, cellZ = 0;
   std::string objectName;
-};
-
-// One row of one level, drawn as a unit and merged with the objects by depth.
-struct DrawStrip {
-  int row;
-  int depth;
-  int depthKey;  // middle of the strip's cells
-  int backKey;   // back top edge of its cells
 };
 
 // A block whose image cycles through a range of block ids.
@@ -90,17 +76,26 @@ struct SavedMapState {
 // a number) coordinate, a large index for a huge one.
 int CellIndexOf(double coordinate, double cellSize);
 
-class C_map : public C_obj {
+class C_map final : public C_obj, public FieldMap {
  public:
   C_map();
   ~C_map() override;
 
   // Cells of a world position or of indices; the default cell {-1, -1} outside the map.
   MapCell CellAt(double x, double y, double z) const;
-  MapCell CellAtIndex(int x, int y, int z) const;
+  MapCell CellAtIndex(int x, int y, int z) const override;
   // Writes the cell at a world position; outside the map nothing happens. Markers,
   // strips and kept copies stay as they are.
-  void SetCellAt(double x, double y, double z, int variant, int blockId);
+  void SetCellAt(double x, double y, double z, int variant, int blockId) override;
+  // The rest of the FieldMap: FindGround and HitMapSide (collision.cpp),
+  // WaterSurfaceY and StepBlockAnimations (map.cpp), the strips.
+  int GroundUnder(C_chara* character) override;
+  int SideHit(C_chara* character, int direction) override;
+  double WaterSurface() const override;
+  const C_obj& AsObject() const override { return *this; }
+  void StepAnimations() override;
+  int StripCount() const override;
+  const ::DrawStrip& StripAt(int index) const override { return strips[index]; }
   // The one way to write a cell or a marker by index: outside the current map
   // (or the arrays) the write is dropped.
   void StoreCell(int x, int y, int z, MapCell cell);
@@ -109,14 +104,14 @@ class C_map : public C_obj {
   ColumnMarker MarkerAt(int x, int z) const;
 
   // 1 solid, -1 free (also water), 2..13 ramps; fixed answers beyond the edges.
-  int CellClassAt(double x, double y, double z) const;
+  int CellClassAt(double x, double y, double z) const override;
   int CellClassAtIndex(int x, int y, int z) const;
   // 1 for the water block (variant 1, block 1200), else -1.
-  int IsWaterAt(double x, double y, double z) const;
+  int IsWaterAt(double x, double y, double z) const override;
   int IsWaterCell(int x, int y, int z) const;
 
   // Block drawing (map_draw.cpp).
-  void DrawStrip(int row, int depth);
+  void DrawStrip(int row, int depth) override;
   bool IsBlockDrawn(int x, int y, int z) const;
   bool IsBlockShaded(int x, int y, int z) const;
   bool CastsOverheadShade(int x, int y, int z) const;

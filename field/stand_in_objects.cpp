@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "actors/kikuo.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "field/player_view.h"
 
 C_standIn::C_standIn(std::string cls, std::string objectName, std::initializer_list<int> i,
                      std::initializer_list<double> d, C_obj* link)

@@ -7,10 +7,10 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
-#include "events/map_change.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
 #include "ui/feedio.h"
+#include "ui/map_change.h"
 
 namespace {
 

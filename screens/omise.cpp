@@ -6,9 +6,9 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "core/shop_state.h"
 #include "core/ui_messages.h"
 #include "platform/platform.h"
-#include "screens/shop_state.h"
 #include "ui/feedio.h"
 #include "ui/list_windows.h"
 

@@ -7,10 +7,10 @@
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/shop_state.h"
 #include "core/ui_messages.h"
 #include "platform/platform.h"
 #include "screens/omise.h"
-#include "screens/shop_state.h"
 #include "ui/bitmap_font.h"
 #include "ui/list_windows.h"
 

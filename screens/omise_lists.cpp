@@ -6,9 +6,9 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/master_access.h"
+#include "core/shop_state.h"
 #include "core/ui_messages.h"
 #include "screens/omise.h"
-#include "screens/shop_state.h"
 #include "ui/list_windows.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "core/input.h"
 #include "core/master_access.h"
 #include "core/ui_messages.h"
-#include "events/map_change.h"
 #include "field/gimmick_state.h"
 #include "platform/platform.h"
 #include "screens/pause_menu.h"
 #include "ui/bitmap_font.h"
+#include "ui/map_change.h"
 #include "ui/serihu.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "core/scene.h"
 #include "core/sound_files.h"
 #include "core/test_play.h"
-#include "events/map_change.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
+#include "ui/map_change.h"
 
 int g_rhythmSeHandles[kRhythmSounds] = {};
 

@@ -13,14 +13,14 @@
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/game_state.h"
-#include "core/master_access.h"
-#include "core/party_table.h"
 #include "core/helpers.h"
+#include "core/master_access.h"
 #include "core/obj.h"
-#include "events/map_change.h"
+#include "core/party_table.h"
 #include "platform/platform.h"
 #include "screens/pause_menu.h"
 #include "screens/test_menu.h"
+#include "ui/map_change.h"
 #include "ui/seni_feedio.h"
 
 namespace {

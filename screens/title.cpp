@@ -6,8 +6,8 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
-#include "events/map_change.h"
 #include "platform/platform.h"
+#include "ui/map_change.h"
 #include "ui/seni_feedio.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #pragma once
 #include <string>
 
+#include "actors/save_records.h"
 #include "core/obj.h"
-#include "screens/save_records.h"
 
 enum TitleState {
   TitlePressButton = 0,

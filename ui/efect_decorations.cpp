@@ -6,10 +6,10 @@
 
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
-#include "field/map_info.h"
 #include "ui/efect.h"
 
 namespace efect_decorations {

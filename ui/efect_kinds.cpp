@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
 #include "core/master_access.h"
 #include "core/scene.h"
-#include "field/map.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/efect_decorations.h"
@@ -519,9 +519,9 @@ struct BrokenCell {
 template <size_t N>
 void BreakBlocks(C_efect& e, const std::array<BrokenCell, N>& cells) {
   if (e.frameCounter == e.timer)
-    for (const BrokenCell& c : cells) g_map.SetCellAt(e.x + c.dx, e.y, e.z + c.dz, -1, -1);
+    for (const BrokenCell& c : cells) g_fieldMap.SetCellAt(e.x + c.dx, e.y, e.z + c.dz, -1, -1);
   if (e.frameCounter > 299) {
-    for (const BrokenCell& c : cells) g_map.SetCellAt(e.x + c.dx, e.y, e.z + c.dz, 0, c.block);
+    for (const BrokenCell& c : cells) g_fieldMap.SetCellAt(e.x + c.dx, e.y, e.z + c.dz, 0, c.block);
     e.End();
   }
 }

@@ -6,8 +6,8 @@
 #include "core/numeric.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/shop_state.h"
 #include "platform/platform.h"
-#include "screens/shop_state.h"
 #include "ui/bitmap_font.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/master_access.h"
@@ -11,8 +12,6 @@
 #include "core/scene.h"
 #include "core/screen_coords.h"
 #include "core/ui_messages.h"
-#include "field/collision.h"
-#include "field/map.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
 
@@ -233,7 +232,7 @@ void C_hahen::Update() {
   switch (args.landingMode) {
     case HahenLandsOnMap:
       // Over a hole there is no ground to land on: it also ends below the screen.
-      if ((speedY >= 0 && FindGround(this) == 1) || belowScreen) lifeState = 2;
+      if ((speedY >= 0 && g_fieldMap.GroundUnder(this) == 1) || belowScreen) lifeState = 2;
       break;
     case HahenLandsAtFloorLine:
       if (y > args.floorLine) lifeState = 2;

@@ -3,11 +3,10 @@
 
 #include <cmath>
 
-#include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/scene.h"
-#include "field/map_info.h"
 #include "platform/platform.h"
 
 unsigned char g_encounterCanEscape = 1;
@@ -18,6 +17,7 @@ int g_battleBackground = -1;
 int g_battleFloor = 0;
 int g_musicAfterBattle = -1;
 int g_battleMusic = -1;
+int g_battleResult = 0;
 
 C_SeniFeedio::C_SeniFeedio(int transitionMode, int hold, int speed, int map, int track)
     : targetMap(map >= 0 && map < kMapCount ? map : 0),

@@ -51,6 +51,9 @@ extern int g_battleBackground;
 extern int g_battleFloor;
 extern int g_musicAfterBattle;    // track played when the battle is left, -1 silence
 extern int g_battleMusic;
+// What the battle hands back to the field that asked for it: 0 running,
+// 1 won, 2 escaped. The battle sets it; field entry forgets it.
+extern int g_battleResult;
 
 // The one way to request a battle: stores the encounter and appends a
 // battle-start transition at the end of the live list.

@@ -3,9 +3,9 @@
 // automatic save, and where the next player stands when it arrives.
 #include <gtest/gtest.h>
 
-#include "player_room.h"
+#include "actors/save_records.h"
 #include "core/assets.h"
-#include "screens/save_records.h"
+#include "player_room.h"
 #include "ui/seni_feedio.h"
 
 namespace {

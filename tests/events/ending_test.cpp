@@ -7,9 +7,9 @@
 #include <cmath>
 #include <fstream>
 
+#include "actors/save_records.h"
 #include "core/assets.h"
 #include "events/ending.h"
-#include "screens/save_records.h"
 #include "screens/screens_fixture.h"
 #include "screens/title.h"
 #include "ui/seni_feedio.h"

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "field/gimmick_state.h"
-#include "screens/save_records.h"
-#include "screens/shop_state.h"
-#include "script_room.h"
+#include "actors/save_records.h"
 #include "core/master_access.h"
+#include "core/shop_state.h"
+#include "field/gimmick_state.h"
+#include "script_room.h"
 #include "ui/dialogue_table.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle_globals.h"
 #include "core/game_state.h"
 #include "core/master_records.h"
 #include "core/party_table.h"
-#include "battle/battle_globals.h"
-#include "events/map_change.h"
 #include "events/script_steps.h"
 #include "tests/events/script_room.h"
+#include "ui/map_change.h"
 #include "ui/seni_feedio.h"
 
 namespace {

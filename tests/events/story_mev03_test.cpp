@@ -17,9 +17,9 @@
 #include "core/master_records.h"
 #include "core/party_table.h"
 #include "events/event_scripts.h"
-#include "events/map_change.h"
 #include "tests/events/script_room.h"
 #include "ui/image_view.h"
+#include "ui/map_change.h"
 #include "ui/seni_feedio.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "core/game_state.h"
 #include "core/master_access.h"
+#include "core/shop_state.h"
 #include "core/ui_messages.h"
 #include "screens/omise.h"
 #include "screens/screens_fixture.h"
-#include "screens/shop_state.h"
 #include "ui/feedio.h"
 #include "ui/list_windows.h"
 

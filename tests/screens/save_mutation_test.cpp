@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "screens/save_records.h"
+#include "actors/save_records.h"
 #include "tests/screens/screens_fixture.h"
 #include "tests/support/mutate.h"
 

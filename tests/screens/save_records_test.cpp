@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "actors/kikuo.h"
+#include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/exit_table.h"
@@ -17,9 +18,8 @@
 #include "field/map.h"
 #include "field/map_info.h"
 #include "platform/platform.h"
-#include "screens/save_records.h"
-#include "screens/title.h"
 #include "screens/screens_fixture.h"
+#include "screens/title.h"
 #include "ui/seni_feedio.h"
 
 namespace {

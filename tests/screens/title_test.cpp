@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/master_access.h"
 #include "platform/platform.h"
 #include "screens/gameover.h"
 #include "screens/key_names.h"
-#include "screens/save_records.h"
 #include "screens/screens_fixture.h"
 #include "screens/title.h"
 #include "ui/seni_feedio.h"

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "actors/kikuo.h"
+#include "actors/save_records.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "field/map.h"
-#include "screens/save_records.h"
 #include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
 

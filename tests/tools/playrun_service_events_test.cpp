@@ -8,9 +8,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "actors/save_records.h"
 #include "core/master_access.h"
 #include "core/party_table.h"
-#include "screens/save_records.h"
 #include "support/sample_run_fixture.h"
 #include "support/story_chain.h"
 

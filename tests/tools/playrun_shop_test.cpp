@@ -17,8 +17,8 @@
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/shop_state.h"
 #include "events/event_scripts.h"
-#include "screens/shop_state.h"
 #include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
 

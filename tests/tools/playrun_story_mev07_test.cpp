@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "actors/kikuo.h"
+#include "actors/save_records.h"
 #include "core/game_state.h"
 #include "core/party_table.h"
 #include "core/scene.h"
 #include "field/map.h"
-#include "screens/save_records.h"
 #include "support/sample_run_fixture.h"
 #include "support/story_chain.h"
 

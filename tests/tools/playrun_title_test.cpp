@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "screens/save_records.h"
 #include "screens/title.h"
 #include "tools/playrun.h"
 

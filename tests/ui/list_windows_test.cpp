@@ -10,7 +10,7 @@
 #include "core/master_records.h"
 #include "core/obj.h"
 #include "core/scene.h"
-#include "screens/shop_state.h"
+#include "core/shop_state.h"
 #include "text_fixture.h"
 #include "ui/list_windows.h"
 

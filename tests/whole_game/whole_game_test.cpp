@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "actors/kikuo.h"
+#include "actors/save_records.h"
+#include "core/chapters.h"
 #include "core/game_state.h"
 #include "core/master_records.h"
-#include "core/chapters.h"
 #include "core/party_table.h"
 #include "core/scene.h"
-#include "screens/save_records.h"
 #include "support/sample_run_fixture.h"
 #include "support/story_chain.h"
 #include "tools/playrun.h"

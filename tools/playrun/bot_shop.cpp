@@ -6,8 +6,8 @@
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/shop_state.h"
 #include "screens/omise.h"
-#include "screens/shop_state.h"
 #include "tools/playrun.h"
 #include "ui/list_windows.h"
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "actors/save_records.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
 #include "field/map_info.h"
 #include "platform/headless.h"
-#include "screens/save_records.h"
 #include "tools/playrun.h"
 #include "tools/playrun/battle.h"
 #include "tools/playrun/start_map.h"

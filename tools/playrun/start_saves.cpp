@@ -4,11 +4,11 @@
 #include <charconv>
 #include <string>
 
+#include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/game_state.h"
-#include "events/map_change.h"
-#include "screens/save_records.h"
 #include "tools/playrun.h"
+#include "ui/map_change.h"
 
 namespace {
 

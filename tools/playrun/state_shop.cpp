@@ -5,8 +5,8 @@
 // open, the quantity.
 #include "core/game_state.h"
 #include "core/obj.h"
+#include "core/shop_state.h"
 #include "screens/omise.h"
-#include "screens/shop_state.h"
 #include "tools/playrun.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "events/map_change.h"
+#include "ui/map_change.h"
 
 #include "core/exit_table.h"
 #include "core/obj.h"

@@ -1,4 +1,4 @@
-#include "enemies/be_dummy.h"
+#include "battle/be_dummy.h"
 
 #include "core/assets.h"
 

@@ -1,4 +1,4 @@
-#include "screens/save_records.h"
+#include "actors/save_records.h"
 
 #include <algorithm>
 #include <cmath>

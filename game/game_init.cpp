@@ -2,6 +2,8 @@
 // the fallback objects, the master tables and the start values of the state.
 #include <algorithm>
 
+#include "battle/b_enemy.h"
+#include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/equipment_table.h"
 #include "core/event_triggers.h"
@@ -13,8 +15,10 @@
 #include "core/obj.h"
 #include "core/party_table.h"
 #include "core/scene.h"
-#include "core/scene_seam.h"
 #include "core/ui_messages.h"
+#include "field/haikei.h"
+#include "field/map.h"
+#include "field/map_info.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
 #include "ui/dialogue_table.h"

@@ -1,12 +1,18 @@
 // Building the scene of g_currentMap, or the battle when g_inBattle is set.
 #include <algorithm>
 
+#include "actors/murabito.h"
+#include "battle/battle_globals.h"
+#include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/mizu_draw.h"
 #include "core/obj.h"
 #include "core/scene.h"
-#include "core/scene_seam.h"
+#include "core/shop_state.h"
+#include "field/gimmick_state.h"
+#include "field/haikei.h"
+#include "field/map.h"
 #include "platform/platform.h"
 #include "ui/ui_scene_state.h"
 

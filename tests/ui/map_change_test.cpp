@@ -5,8 +5,8 @@
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/scene.h"
-#include "events/map_change.h"
 #include "support/game_fixture.h"
+#include "ui/map_change.h"
 #include "ui/seni_feedio.h"
 
 namespace {

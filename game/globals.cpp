@@ -4,13 +4,15 @@
 // constructor reads the front of the live list and takes an object id).
 // The font and the dialogue table are defined with the text code; the event
 // triggers with the trigger table.
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/master_records.h"
 #include "core/mizu_draw.h"
 #include "core/obj.h"
 #include "core/scene.h"
-#include "core/scene_seam.h"
 #include "core/shadow.h"
+#include "field/haikei.h"
+#include "field/map.h"
 
 // --- Global objects, in construction order ---
 C_map g_map;
@@ -28,6 +30,9 @@ MapInfoRecord g_mapInfoFallback;
 C_haikei g_background;
 C_shadow g_shadows;
 C_mizuDraw g_waterStrips;
+// The map and the background as core/ sees them (core/field_map.h).
+FieldMap& g_fieldMap = g_map;
+C_chara& g_backgroundObject = g_background;
 
 int g_nextObjectId = 0;
 LeverRecord g_leverRecords[5];

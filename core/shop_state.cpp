@@ -1,4 +1,4 @@
-#include "screens/shop_state.h"
+#include "core/shop_state.h"
 
 #include <algorithm>
 #include <iterator>
