@@ -17,6 +17,7 @@
 #include "tools/gen_field_art.h"
 #include "tools/gen_fonts.h"
 #include "tools/gen_images_menus.h"
+#include "tools/gen_portraits.h"
 #include "tools/png_encode.h"
 #include "tools/sample_data.h"
 
@@ -271,12 +272,13 @@ void PaintShadow(Canvas& c, const Cell& cell) {
 std::vector<uint8_t> MakeSheet(const SheetSpec& s, const std::string& fontPath) {
   Canvas canvas(s.columns * s.cellWidth, s.rows * s.cellHeight);
   std::unique_ptr<LabelFont> font;
-  if (SheetHasMenuArt(s.sheet)) font = std::make_unique<LabelFont>(fontPath);
+  if (SheetHasMenuArt(s.sheet) || s.sheet == Sheet::ObjectMedium) font = std::make_unique<LabelFont>(fontPath);
   for (int i = 0; i < s.cells; ++i) {
     const Cell cell{i, i % s.columns, i / s.columns, (i % s.columns) * s.cellWidth,
                     (i / s.columns) * s.cellHeight, s.cellWidth, s.cellHeight};
     const CellBox box{cell.index, cell.x, cell.y, cell.w, cell.h};
     if (font && PaintMenuArt(canvas, s.sheet, box, *font)) continue;
+    if (font && PaintPortrait(canvas, s.sheet, box, *font)) continue;
     if (PaintFieldArt(canvas, s.sheet, box)) continue;
     switch (s.style) {
       case CellStyle::Block: PaintBlock(canvas, s, cell); break;

@@ -1,10 +1,8 @@
-// sample_data_gen OUTPUT_DIR [--source DIR] [--only TEXT]... [--font FILE] [--threads N]
-//                 [--full-size]
+// sample_data_gen OUTPUT_DIR [--only TEXT]... [--font FILE] [--threads N] [--full-size]
 //
 // Writes the placeholder data set into OUTPUT_DIR: the pictures and fonts of
-// ./gazo, the sounds of ./oto, and the ./csv and ./data folders; with --source
-// (the game's source tree) also the dialogue master file of the keys the
-// sources name. --only keeps the pictures and sounds whose path contains one
+// ./gazo, the sounds of ./oto, and the ./csv and ./data folders (the dialogue
+// master file is dialogue_gen's, the rooms tools/world's). --only keeps the pictures and sounds whose path contains one
 // of the given texts; --font names the TrueType font of the two font sheets
 // (default: the first Japanese font found). The same program always writes
 // the same bytes. --full-size makes the big benchmark set instead (see
@@ -24,7 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include "tools/gen_dialogue.h"
 #include "tools/sample_data.h"
 
 namespace fs = std::filesystem;
@@ -47,7 +44,7 @@ void WriteWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: sample_data_gen OUTPUT_DIR [--source DIR] [--only TEXT]... [--font FILE] [--threads N] [--full-size]\n");
+  std::fprintf(stderr, "usage: sample_data_gen OUTPUT_DIR [--only TEXT]... [--font FILE] [--threads N] [--full-size]\n");
   return 2;
 }
 
@@ -57,16 +54,14 @@ int main(int argc, char** argv) {
   fs::path outputDir;
   std::vector<std::string> only;
   std::string fontPath;
-  std::string sourceDir;
   unsigned threadCount = std::max(1u, std::thread::hardware_concurrency());
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--full-size") {
       g_fullSizeData = true;
-    } else if ((arg == "--only" || arg == "--font" || arg == "--threads" || arg == "--source") && i + 1 < argc) {
+    } else if ((arg == "--only" || arg == "--font" || arg == "--threads") && i + 1 < argc) {
       const std::string value = argv[++i];
       if (arg == "--only") only.push_back(value);
-      else if (arg == "--source") sourceDir = value;
       else if (arg == "--font") fontPath = value;
       else threadCount = static_cast<unsigned>(std::clamp(std::atoi(value.c_str()), 1, 64));
     } else if (outputDir.empty() && !arg.starts_with("--")) {
@@ -128,11 +123,7 @@ int main(int argc, char** argv) {
   worker();
   for (std::thread& t : threads) t.join();
 
-  size_t written = jobs.size() - errors.size();
-  if (!sourceDir.empty()) {
-    if (GenerateDialogueMaster(outputDir.string(), sourceDir)) ++written;
-    else errors.push_back("csv/セリフマスタ.csv: not written");
-  }
+  const size_t written = jobs.size() - errors.size();
 
   for (const std::string& e : errors) std::fprintf(stderr, "sample_data_gen: %s\n", e.c_str());
   const double seconds =

@@ -73,15 +73,16 @@ TEST_F(PlayrunPauseMenu, OnMapOneThePartyHealsEquipsSwapsAsksAndFlies) {
 
   // One press a line, released the next frame: pause, items, use on the
   // leader, back, equipment, put on the first piece, back, swap to member 1,
-  // pause again, advice (the decide bot reads the lines), valuables, carpet,
-  // the second place, yes.
+  // pause again, advice (the decide bot reads the lines: the sample advice
+  // at progress 100 names two goals and their ways, some 600 frames of
+  // typing), valuables, carpet, the second place, yes.
   const std::vector<std::pair<int, const char*>> presses = {
       {40, "pause"},  {45, "right"},  {50, "action"}, {55, "action"}, {60, "action"},
       {65, "jump"},   {70, "jump"},   {75, "right"},  {80, "action"}, {85, "action"},
       {90, "action"}, {95, "jump"},   {100, "jump"},  {105, "left"},  {110, "left"},
       {115, "action"}, {120, "down"}, {125, "action"}, {150, "pause"}, {155, "left"},
-      {160, "action"}, {400, "left"}, {405, "left"},  {410, "action"}, {415, "action"},
-      {420, "down"},  {425, "action"}, {430, "action"},
+      {160, "action"}, {900, "left"}, {905, "left"},  {910, "action"}, {915, "action"},
+      {920, "down"},  {925, "action"}, {930, "action"},
   };
   const std::string input = (scratch_ / "input.txt").string();
   {
@@ -95,7 +96,7 @@ TEST_F(PlayrunPauseMenu, OnMapOneThePartyHealsEquipsSwapsAsksAndFlies) {
   o.party = "0:10,1:10";
   o.inputFile = input;
   o.bots = {"decide"};
-  o.frames = 700;
+  o.frames = 1200;
   o.stateFile = (scratch_ / "state.jsonl").string();
   // A hurt leader with three sushi, and one weapon it is not wearing as the
   // only piece of equipment (listed first for member 0).
@@ -109,7 +110,7 @@ TEST_F(PlayrunPauseMenu, OnMapOneThePartyHealsEquipsSwapsAsksAndFlies) {
   };
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
   const std::vector<Json> log = ReadLog(o.stateFile);
-  ASSERT_EQ(log.size(), 700u);
+  ASSERT_EQ(log.size(), 1200u);
 
   const int opened = FirstFrame(log, 40, [](const Json& l) { return !l["pause"].is_null(); });
   ASSERT_GE(opened, 40);
@@ -126,8 +127,8 @@ TEST_F(PlayrunPauseMenu, OnMapOneThePartyHealsEquipsSwapsAsksAndFlies) {
     return l["talk"].is_string() && l["talk"].get<std::string>().rfind("IK", 0) == 0;
   });
   EXPECT_GE(advice, 160) << "no advice was spoken";
-  const int flown = FirstFrame(log, 430, [](const Json& l) { return l["map"] == 17; });
-  EXPECT_GE(flown, 430) << "the carpet did not reach map 17";
+  const int flown = FirstFrame(log, 930, [](const Json& l) { return l["map"] == 17; });
+  EXPECT_GE(flown, 930) << "the carpet did not reach map 17";
 }
 
 // The field player switches to the pause mode before the menu updates, so a

@@ -84,8 +84,9 @@ TEST_F(StoryMev04Run, ThePrizeTheFightsAndTheHandOverToMap404PlayOnTheSampleWorl
       // A replay at difficulty 1 played without a miss: the prize of result 3.
       {"prize", "rhythm:1:360", {"decide", "rhythm:0"}, 7600, 61, 360, {117, 113}, 1},
       {"map 129", "event:63:129:8:2:7:360", {"decide", "attack"}, 6500, 63, 370, {129}, 0},
-      // Past the line of the trigger: the scene starts on arrival.
-      {"map 143", "map:143:12:5:14:370", {"decide", "attack"}, 7600, 66, 380, {143, 404}, 0},
+      // Past the line of the trigger: the scene starts on arrival; the cut
+      // scene of map 404 hands the party on to map 129 within the frames.
+      {"map 143", "map:143:12:5:14:370", {"decide", "attack"}, 7600, 66, 380, {143, 404, 129}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,8 +16,9 @@ class StoryMev08Run : public StoryChainTest {};
 TEST_F(StoryMev08Run, TheChainFrom740To790) {
   const std::vector<Mev08Scene> scenes = {
       {{113}, "map:11:12:5:2:740", -1, "0:99,1:99,2:99,3:99", 12300, {750}, {11}},
-      // The castle's cut-scene brings the party on to map 334.
-      {{114}, "map:333:8:1:31:750", -1, "0:99,1:99,2:99,3:99", 1500, {760}, {333, 409, 334}},
+      // The castle's cut-scene brings the party on to map 334 (its last sample
+      // line tells the way on over several pages).
+      {{114}, "map:333:8:1:31:750", -1, "0:99,1:99,2:99,3:99", 2500, {760}, {333, 409, 334}},
       {{116}, "map:392:12:11:6:760", -1, "0:99,1:99,2:99,3:99", 9800, {770}, {392, 393}},
       {{117}, "map:394:12:11:6:770", -1, "0:99,1:99,2:99", 8900, {780}, {394, 395}},
       {{118}, "map:396:12:11:6:780", -1, "0:99,1:99", 8100, {790}, {396, 397}},

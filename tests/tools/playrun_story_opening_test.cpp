@@ -34,7 +34,10 @@ TEST_F(StoryOpeningRun, TheChainFromANewGameToMap400) {
       {33, "", 3, 12, 14, 19, 50, -1, 0, "", 1500, 60, 3},        // on entering
       {34, "", 19, 8, 9, 26, 60, -1, 34, "", 2500, 70, 19},       // past the line
       {37, "", 20, 8, 6, 10, 100, -1, 37, "0:40", 5000, 110, 20},
-      {38, "", 26, 10, 10, 15, 110, -1, 38, "0:40", 7200, 120, 400},
+      // The cut scene of map 400 follows; with the sample lines typed at two
+      // frames a character it is over within the frames and hands the party
+      // on to map 25.
+      {38, "", 26, 10, 10, 15, 110, -1, 38, "0:40", 7200, 120, 25},
   };
   int progress = 0;
   for (const Scene& sc : scenes) {

@@ -270,7 +270,27 @@ bool DrawableInBothFonts(const std::string& text) {
   return true;
 }
 
-TEST_F(DialogueFileTest, SampleMasterHasLegibleLinesAndYesNoChoices) {
+// The rows of a text as the window shows them: pages part at a decide wait
+// followed by a clear ("BI"), rows at "@"; each row's characters, two bytes
+// each.
+std::vector<std::vector<int>> PagesOfRows(const std::string& text) {
+  std::vector<std::vector<int>> pages(1, std::vector<int>(1, 0));
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, 2, "BI") == 0) {
+      pages.push_back(std::vector<int>(1, 0));
+      i += 2;
+    } else if (text[i] == '@') {
+      pages.back().push_back(0);
+      ++i;
+    } else {
+      ++pages.back().back();
+      i += 2;
+    }
+  }
+  return pages;
+}
+
+TEST_F(DialogueFileTest, SampleMasterLinesFitTheWindowInBothLanguages) {
   const char* dir = std::getenv("SAMPLE_DATA_DIR");
   const fs::path file = dir ? fs::path(dir) / "csv" / u8"セリフマスタ.csv" : fs::path();
   if (dir == nullptr || !fs::exists(file)) GTEST_SKIP() << "no sample data";
@@ -279,9 +299,24 @@ TEST_F(DialogueFileTest, SampleMasterHasLegibleLinesAndYesNoChoices) {
   ASSERT_TRUE(LoadDialogueFile((std::string(dir) + "/csv/セリフマスタ.csv").c_str(), t));
   ASSERT_FALSE(t.empty());
   for (const auto& [key, r] : t) {
-    EXPECT_TRUE(DrawableInBothFonts(r.textJa)) << key;
-    EXPECT_TRUE(DrawableInBothFonts(r.textEn)) << key;
-    EXPECT_NE(r.textJa.find("のセリフです。"), std::string::npos) << key;
+    // Without the control codes every character is drawn by both fonts.
+    for (const std::string* text : {&r.textJa, &r.textEn}) {
+      std::string plain;
+      for (size_t i = 0; i < text->size();) {
+        if (text->compare(i, 2, "BI") == 0) i += 2;
+        else if ((*text)[i] == '@') ++i;
+        else plain += text->substr(i, 2), i += 2;
+      }
+      EXPECT_TRUE(DrawableInBothFonts(plain)) << key;
+      // No row is wrapped by the window and no page scrolls: 19 characters
+      // beside a face, 21 without, four rows at the size of 100.
+      const int width = r.portrait >= 0 ? 19 : 21;
+      for (const std::vector<int>& page : PagesOfRows(*text)) {
+        EXPECT_LE(page.size(), 4u) << key;
+        for (int row : page) EXPECT_LE(row, width) << key;
+      }
+    }
+    EXPECT_EQ(r.sizePercent, 100) << key;
     for (int i = 0; i < r.choiceCount; ++i) {
       EXPECT_TRUE(DrawableInBothFonts(r.choiceJa[i])) << key;
       EXPECT_TRUE(DrawableInBothFonts(r.choiceEn[i])) << key;

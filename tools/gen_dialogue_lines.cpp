@@ -1,0 +1,532 @@
+#include "tools/gen_dialogue_lines.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+#include "core/exit_table.h"
+#include "tools/gen_portraits_roster.h"
+#include "ui/glyph_order.h"
+
+namespace {
+
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// Appends code point cp as UTF-8.
+void PutCodePoint(std::string& out, unsigned cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// English is written here in ASCII and shown in the game's full-width
+// letters; the few signs both fonts have keep their meaning, and a space
+// parts the words. Non-ASCII text passes as it is.
+std::string Wide(const std::string& ascii) {
+  std::string out;
+  for (unsigned char c : ascii) {
+    if (c >= 0x80) { out += static_cast<char>(c); continue; }
+    if (c == ' ') out += U8(u8"　");
+    else if (c == '\n' || c == '\f') out += static_cast<char>(c);
+    else if (c == '.') out += U8(u8"．");
+    else if (c == '\'') out += U8(u8"’");
+    else if (c == '-') out += U8(u8"－");
+    else if (c == '!') out += U8(u8"！");
+    else if (c == '?') out += U8(u8"？");
+    else if (c == '(') out += U8(u8"（");
+    else if (c == ')') out += U8(u8"）");
+    else if (c == '+') out += U8(u8"＋");
+    else if (c >= 'A' && c <= 'Z') PutCodePoint(out, 0xFF21 + (c - 'A'));
+    else if (c >= 'a' && c <= 'z') PutCodePoint(out, 0xFF41 + (c - 'a'));
+    else if (c >= '0' && c <= '9') PutCodePoint(out, 0xFF10 + (c - '0'));
+    else throw std::runtime_error(std::string("no full-width form for '") + static_cast<char>(c) + "'");
+  }
+  return out;
+}
+
+std::string Num(int n) { return Wide(std::to_string(n)); }
+
+// The characters of a UTF-8 text, one string each.
+std::vector<std::string> Characters(const std::string& s) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    out.push_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+// Every character both bitmap fonts draw: the lines may be shown by either.
+const std::set<std::string>& DrawableCharacters() {
+  static const std::set<std::string> both = [] {
+    std::set<std::string> large, out;
+    for (const char* row : kLargeGlyphRows)
+      for (const std::string& c : Characters(row)) large.insert(c);
+    for (const char* row : kMiniGlyphRows)
+      for (const std::string& c : Characters(row))
+        if (large.count(c)) out.insert(c);
+    out.insert(U8(u8"　"));
+    return out;
+  }();
+  return both;
+}
+
+void CheckDrawable(const std::string& key, const std::string& text) {
+  for (const std::string& c : Characters(text))
+    if (c.size() < 2 || !DrawableCharacters().count(c))
+      throw std::runtime_error("the line of " + key + " has '" + c + "', which a font lacks");
+}
+
+const PortraitRow* Portrait(int cell) {
+  for (const PortraitRow& row : kPortraitRoster)
+    if (row.cell == cell) return &row;
+  return nullptr;
+}
+
+// ---- The story's words ----
+
+struct Words {
+  std::string ja, en;  // en in ASCII, made wide at the end
+};
+
+Words MapName(int map) { return {U8(u8"マップ") + Num(map), "map " + std::to_string(map)}; }
+
+// The side of the screen an exit's EXIT mat lies on.
+Words ExitWords(const ExitStep& s) {
+  Words w;
+  switch (s.facingKind) {
+    case 0: w = {U8(u8"↑"), U8(u8"↑")}; break;
+    case 2: w = {U8(u8"←"), U8(u8"←")}; break;
+    case 4: w = {U8(u8"↓"), U8(u8"↓")}; break;
+    case 6: w = {U8(u8"→"), U8(u8"→")}; break;
+    case 12: w = {U8(u8"うえのあな"), "hole above"}; break;
+    default: w = {U8(u8"ゆかのあな"), "hole"}; break;
+  }
+  if (s.ofKind > 1 && s.facingKind <= 6) {
+    const bool sideways = s.facingKind == 2 || s.facingKind == 6;
+    w.ja += (sideways ? U8(u8"（うえから") : U8(u8"（ひだりから")) + Num(s.rank) + U8(u8"）");
+    w.en += (sideways ? "(" + std::to_string(s.rank) + " from top)" : "(" + std::to_string(s.rank) + " from left)");
+  }
+  return w;
+}
+
+// "みち　マップ２　↓マップ１　↑マップ４": the exits from one map to another.
+Words RouteWords(int from, int to) {
+  const std::vector<ExitStep> route = RouteBetween(from, to);
+  if (route.empty()) return {};
+  Words w{U8(u8"みち　") + MapName(from).ja, "Way  " + MapName(from).en};
+  for (const ExitStep& s : route) {
+    const Words e = ExitWords(s), m = MapName(s.destination);
+    w.ja += U8(u8"　") + e.ja + m.ja;
+    w.en += " " + e.en + " " + m.en;
+  }
+  w.ja += U8(u8"。");
+  w.en += ".";
+  return w;
+}
+
+Words VillagerWords(int type) {
+  const PortraitRow* face = Portrait(PortraitOfVillagerType(type));
+  const int figure = FigureOfVillagerType(type);
+  Words w{face ? face->nameJa : U8(u8"むらびと"), face ? std::string(face->nameEn) : std::string("VILLAGER")};
+  if (face != nullptr && face->cell < 4) return w;  // a member of the party
+  if (figure >= 0) {
+    w.ja += U8(u8"（え") + Num(figure) + U8(u8"）");
+    w.en += " (figure " + std::to_string(figure) + ")";
+  }
+  return w;
+}
+
+// What to do for a goal, and the way there from the map before it.
+Words GoalWords(const StoryGoal& g) {
+  const Words m = MapName(g.map);
+  Words w;
+  switch (g.kind) {
+    case StoryGoalKind::Talk: {
+      const Words v = VillagerWords(g.id);
+      w = {U8(u8"つぎは　") + m.ja + U8(u8"の　") + v.ja + U8(u8"に　はなしかけよう。"),
+           "Next talk to " + v.en + " on " + m.en + "."};
+      break;
+    }
+    case StoryGoalKind::Trigger:
+      switch (TriggerKind(g.map, g.id)) {
+        case 1:
+          w = {U8(u8"つぎは　") + m.ja + U8(u8"で　しらべよう。"), "Next examine the spot on " + m.en + "."};
+          break;
+        case 3:
+          w = {U8(u8"つぎは　") + m.ja + U8(u8"で　おくへ　すすもう。"), "Next go on into " + m.en + "."};
+          break;
+        case 5:
+          w = {U8(u8"つぎは　") + m.ja + U8(u8"を　すすもう。"), "Next walk on across " + m.en + "."};
+          break;
+        default:
+          w = {U8(u8"つぎは　") + m.ja + U8(u8"へ　いこう。"), "Next go to " + m.en + "."};
+          break;
+      }
+      break;
+    case StoryGoalKind::Enter:
+      w = {U8(u8"つぎは　") + m.ja + U8(u8"へ　いこう。"), "Next go to " + m.en + "."};
+      break;
+    case StoryGoalKind::PickUp:
+      w = {U8(u8"つぎは　") + m.ja + U8(u8"で　おちている　ものを　ひろおう。"),
+           "Next pick up the thing lying on " + m.en + "."};
+      break;
+    case StoryGoalKind::PushHome:
+      w = {U8(u8"つぎは　") + m.ja + U8(u8"の　ブロックを　ばんごうの　だいへ　おそう。"),
+           "Next push the blocks on " + m.en + " onto their pedestals."};
+      break;
+    case StoryGoalKind::Play:
+      w = {U8(u8"つぎは　") + m.ja + U8(u8"の　クレーンで　けいひんを　とろう。"),
+           "Next win a prize at the crane on " + m.en + "."};
+      break;
+    case StoryGoalKind::Tile:
+      w = {U8(u8"つぎは　") + m.ja + U8(u8"へ　いこう。"), "Next go to " + m.en + "."};
+      break;
+  }
+  const Words way = RouteWords(MapBefore(g), g.map);
+  if (!way.ja.empty()) {
+    w.ja += "\n" + way.ja;
+    w.en += "\n" + way.en;
+  }
+  return w;
+}
+
+Words HeroName() { return {kPortraitRoster[0].nameJa, kPortraitRoster[0].nameEn}; }
+
+// The number of a key among the keys of the same scene (1-based) and whether
+// it is the scene's last.
+struct Place {
+  int number = 1;
+  bool last = true;
+};
+Place PlaceInScene(const KeySource& key, const std::vector<KeySource>& all) {
+  Place p{0, true};
+  for (const KeySource& k : all) {
+    if (k.function != key.function || k.file != key.file || k.villagerType != key.villagerType) continue;
+    if (k.key <= key.key) ++p.number;
+    if (k.key > key.key && !k.key.starts_with("IK")) p.last = false;
+  }
+  return p;
+}
+
+// The story goal a key's scene belongs to: the goal before the progress its
+// function raises the story to, else the goal of the villager or the event
+// whose script it stands in.
+const StoryGoal* SceneGoal(const KeySource& k) {
+  if (k.raisesTo > 0) {
+    const StoryGoal* before = nullptr;
+    for (const StoryGoal& g : StoryGoals())
+      if (g.progress < k.raisesTo) before = &g;
+    if (before != nullptr) return before;
+  }
+  if (k.villagerType >= 0 && k.file.starts_with("actors/murabito")) {
+    if (const StoryGoal* g = GoalOfVillagerType(k.villagerType)) return g;
+  }
+  if (k.eventId > 1) {
+    if (const StoryGoal* g = GoalOfEvent(k.eventId)) return g;
+  }
+  return nullptr;
+}
+
+// The speaker of a key: the villager whose talk or script names it, else the
+// party's leader for the player's scenes and the party's advice.
+void SetSpeaker(const KeySource& k, DialogueLine& line) {
+  int type = k.villagerType;
+  const bool villagerFile = k.file.starts_with("actors/murabito");
+  if (type < 0 && villagerFile) {
+    const std::vector<int> types = VillagerTypesOfEvent(k.eventId);
+    if (!types.empty()) type = types.front();
+  }
+  // A scene of its own in a villager's script: the villager whose talk starts it.
+  if (type < 0 && villagerFile) {
+    const StoryGoal* scene = SceneGoal(k);
+    if (scene != nullptr && scene->kind == StoryGoalKind::Talk) type = scene->id;
+  }
+  if (villagerFile && type >= 0) {
+    line.portrait = PortraitOfVillagerType(type);
+    const PortraitRow* face = Portrait(line.portrait);
+    line.nameJa = face ? face->nameJa : U8(u8"むらびと");
+    line.nameEn = face ? Wide(face->nameEn) : Wide("VILLAGER");
+    return;
+  }
+  if (villagerFile) {
+    line.nameJa = U8(u8"むらびと");
+    line.nameEn = Wide("VILLAGER");
+    return;
+  }
+  if (k.key.starts_with("IK") || k.file.starts_with("events/")) {
+    line.portrait = kHeroPortrait;
+    line.nameJa = HeroName().ja;
+    line.nameEn = HeroName().en;
+  }
+}
+
+// The four-question quiz of map 202 and the ten-question quiz: the right
+// choice of each question, as their scripts (actors/murabito_quest_scripts.cpp)
+// check them. Each question asks for a sum whose value is the number on the
+// right choice, so reading the question gives the answer.
+struct QuizQuestion {
+  const char* key;
+  int right;
+};
+constexpr QuizQuestion kQuizQuestions[] = {
+    {"HIT060002", 2}, {"HIT060003", 3}, {"HIT060004", 0}, {"HIT060005", 2},
+    {"HIT002808", 0}, {"HIT002809", 3}, {"HIT002810", 1}, {"HIT002811", 1}, {"HIT002812", 0},
+    {"HIT002813", 3}, {"HIT002814", 2}, {"HIT002815", 3}, {"HIT002816", 1}, {"HIT002817", 2},
+};
+
+bool QuizText(const std::string& key, Words& w) {
+  for (size_t i = 0; i < std::size(kQuizQuestions); ++i) {
+    const QuizQuestion& q = kQuizQuestions[i];
+    if (key != q.key) continue;
+    const int value = q.right + 1;  // the choices read 1 2 3 4
+    const int a = static_cast<int>(i % 2) == 0 ? value / 2 : (value + 1) / 2, b = value - a;
+    w.ja = U8(u8"もんだい。　") + Num(a) + U8(u8"＋") + Num(b) + U8(u8"は　いくつ？");
+    w.en = "Question. What is " + std::to_string(a) + "+" + std::to_string(b) + "?";
+    return true;
+  }
+  if (key == "HIT060000" || key == "HIT002803") {
+    w = {U8(u8"いまから　もんだいを　だすよ。　たしざんの　こたえの　ばんごうを　えらんでね。"),
+         "Here come my questions. Pick the number that is the sum."};
+    return true;
+  }
+  if (key == "HIT060001") {
+    w = {U8(u8"４もん　ぜんぶ　あたれば　とびらが　ひらくよ。"), "Get all four right and the door opens."};
+    return true;
+  }
+  if (key == "HIT060007") {
+    w = {U8(u8"ぜんもん　せいかい！　とびらが　ひらいた。"), "All right! The door is open."};
+    return true;
+  }
+  if (key == "HIT060006") {
+    w = {U8(u8"ざんねん。　まちがいが　あったよ。　もういちど　はなしかけてね。"),
+         "Too bad. One was wrong. Talk to me again."};
+    return true;
+  }
+  return false;
+}
+
+// The map a location-advice key or a signboard is about: its name and ways out.
+Words PlaceWords(int map) {
+  Words w{U8(u8"ここは　") + MapName(map).ja + U8(u8"。"), "This is " + MapName(map).en + "."};
+  std::string ja, en;
+  for (int i = 0; i < kWorldExitRowCount; ++i) {
+    const ExitRow& r = kWorldExitRows[i];
+    if (r.map != map || r.destinationMap < 0 || r.destinationMap >= kMapCount) continue;
+    ExitStep s{r.map, r.facingKind, r.destinationMap, 1, 1};
+    // Doors into houses are many; the sides of the map are what the way needs.
+    if (r.facingKind > 6 && r.facingKind != 12) continue;
+    const Words e = ExitWords(s), m = MapName(r.destinationMap);
+    const std::string one = e.ja + m.ja;
+    if (ja.find(one) != std::string::npos) continue;
+    ja += U8(u8"　") + one;
+    en += " " + e.en + " " + m.en;
+  }
+  if (!ja.empty()) {
+    w.ja += U8(u8"\nでぐち") + ja + U8(u8"。");
+    w.en += "\nExits" + en + ".";
+  }
+  return w;
+}
+
+std::string FamilyOf(const std::string& key) {
+  size_t n = 0;
+  while (n < key.size() && key[n] >= 'A' && key[n] <= 'Z') ++n;
+  return key.substr(0, n);
+}
+
+}  // namespace
+
+std::string LayOutLine(const std::string& name, const std::string& text, int width, bool english) {
+  (void)english;
+  const std::string space = U8(u8"　");
+  std::vector<std::vector<std::string>> pages(1);
+  auto newRow = [&] {
+    if (pages.back().size() >= static_cast<size_t>(kRowsPerPage)) pages.emplace_back();
+    pages.back().emplace_back();
+  };
+  auto rowLength = [](const std::string& row) { return static_cast<int>(Characters(row).size()); };
+  if (!name.empty()) {
+    newRow();
+    pages.back().back() = U8(u8"【") + name + U8(u8"】");
+  }
+  // Paragraphs: '\f' starts a page, '\n' a row; words part at full-width spaces.
+  size_t start = 0;
+  bool first = true;
+  while (start <= text.size()) {
+    size_t end = text.find_first_of("\n\f", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string paragraph = text.substr(start, end - start);
+    const char breakBefore = start == 0 ? '\n' : text[start - 1];
+    if (breakBefore == '\f' && !first) {
+      pages.emplace_back();
+    }
+    first = false;
+    newRow();
+    std::vector<std::string> words;
+    for (size_t at = 0; at <= paragraph.size();) {
+      size_t next = paragraph.find(space, at);
+      if (next == std::string::npos) next = paragraph.size();
+      words.push_back(paragraph.substr(at, next - at));
+      at = next + space.size();
+    }
+    for (const std::string& word : words) {
+      if (word.empty()) continue;
+      std::string& row = pages.back().back();
+      const int need = rowLength(word) + (row.empty() ? 0 : 1);
+      if (rowLength(row) + need <= width) {
+        if (!row.empty()) row += space;
+        row += word;
+        continue;
+      }
+      // A word longer than a row is cut where the row ends.
+      std::vector<std::string> chars = Characters(word);
+      if (!row.empty()) newRow();
+      for (const std::string& c : chars) {
+        if (rowLength(pages.back().back()) >= width) newRow();
+        pages.back().back() += c;
+      }
+    }
+    if (end >= text.size()) break;
+    start = end + 1;
+  }
+  std::string out;
+  for (size_t p = 0; p < pages.size(); ++p) {
+    if (pages[p].empty()) continue;
+    if (!out.empty()) out += "BI";  // wait for the decide button, then a clean window
+    for (size_t r = 0; r < pages[p].size(); ++r) out += (r > 0 ? "@" : "") + pages[p][r];
+  }
+  return out;
+}
+
+DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, const AdviceFacts& advice) {
+  DialogueLine line;
+  SetSpeaker(k, line);
+  Words w;
+  const std::string family = FamilyOf(k.key);
+  const StoryGoal* scene = SceneGoal(k);
+  if (QuizText(k.key, w)) {
+    // the quiz's own words
+  } else if (family == "IKS") {
+    const auto at = advice.progressOfKey.find(k.key);
+    // The fallback, or a key the game does not speak any more.
+    if (k.key == "IKS000000" || at == advice.progressOfKey.end()) {
+      w = {U8(u8"いまは　まわりの　ひとに　はなしを　きいてみよう。"), "For now ask the people around."};
+    } else {
+      // The first line the party speaks carries the way on; the others cheer.
+      if (!advice.leading.count(k.key)) {
+        w = {U8(u8"がんばろう！"), "Let's go!"};
+      } else {
+        std::vector<const StoryGoal*> goals;
+        for (int p : at->second) {
+          const StoryGoal* g = GoalFrom(p);
+          if (g != nullptr && std::find(goals.begin(), goals.end(), g) == goals.end()) goals.push_back(g);
+        }
+        for (size_t i = 0; i < goals.size(); ++i) {
+          const Words gw = GoalWords(*goals[i]);
+          const std::string ja = goals.size() > 1 ? U8(u8"（") + Num(static_cast<int>(i) + 1) + U8(u8"）") : "";
+          const std::string en = goals.size() > 1 ? "(" + std::to_string(i + 1) + ") " : "";
+          w.ja += (i > 0 ? "\f" : "") + ja + gw.ja;
+          w.en += (i > 0 ? "\f" : "") + en + gw.en;
+        }
+      }
+    }
+  } else if (family == "IK") {
+    const auto at = advice.mapOfKey.find(k.key);
+    if (at != advice.mapOfKey.end() && advice.leading.count(k.key)) w = PlaceWords(at->second);
+    else w = {U8(u8"あわてず　いこう。"), "Take it easy."};
+  } else if (family == "KBN") {
+    line.portrait = -1;
+    line.nameJa = U8(u8"かんばん");
+    line.nameEn = Wide("SIGN");
+    if (k.map >= 0) w = PlaceWords(k.map);
+    else w = {U8(u8"かんばんが　たっている。"), "A signboard stands here."};
+  } else if (family == "SAVEPOIN") {
+    if (k.key == "SAVEPOIN0") w = {U8(u8"セーブポイント。　ここで　セーブしますか？"), "A save point. Save here?"};
+    else w = {U8(u8"セーブポイント。"), "A save point."};
+  } else if (scene != nullptr) {
+    const Place place = PlaceInScene(k, all);
+    const Words m = MapName(scene->map);
+    w = {m.ja + U8(u8"の　ばめん。　その") + Num(place.number) + U8(u8"。"),
+         "A scene on " + m.en + ". Line " + std::to_string(place.number) + "."};
+    const StoryGoal* next = k.raisesTo > 0 ? GoalFrom(k.raisesTo) : GoalAfter(scene->progress);
+    if (place.last && next != nullptr) {
+      const Words n = GoalWords(*next);
+      w.ja += "\n" + n.ja;
+      w.en += "\n" + n.en;
+    }
+  } else if (k.file.starts_with("actors/murabito")) {
+    w = {U8(u8"こんにちは。　つぎに　いく　ところは　ポーズメニューの　いけんせつめいで　きけるよ。"),
+         "Hello. Where to go next? Ask IKENSETUMEI in the pause menu."};
+  } else {
+    // Battles, shops, the phone, the tablets: the family and the number.
+    const Words m = k.map >= 0 ? MapName(k.map) : Words{};
+    w = {U8(u8"・・・"), "..."};
+    if (k.file.starts_with("battle/") || k.file.starts_with("enemies/"))
+      w = {U8(u8"たたかいの　ことば。"), "A word in battle."};
+    else if (family == "TANUDEN")
+      w = {U8(u8"でんわの　こえ。"), "A voice on the phone."};
+    else if (family == "SEKIBAN")
+      w = {U8(u8"せきばんの　もじ。"), "Words on a stone tablet."};
+    else if (family == "CKE" || family == "HIT")
+      w = {U8(u8"おみせの　ひとの　ことば。"), "The keeper speaks."};
+    else if (family == "MEV")
+      w = {U8(u8"ものがたりの　ことば。"), "A word of the story."};
+  }
+  line.ja = w.ja;
+  line.en = Wide(w.en);
+  const int choices = QuestionChoices(k.key);
+  if (choices == 0) {
+    line.choiceCount = 2;
+    line.choiceJa[0] = U8(u8"はい");
+    line.choiceJa[1] = U8(u8"いいえ");
+    line.choiceEn[0] = Wide("YES");
+    line.choiceEn[1] = Wide("NO");
+  } else if (choices > 0) {
+    line.choiceCount = choices;
+    for (int i = 0; i < choices && i < 4; ++i) line.choiceJa[i] = line.choiceEn[i] = Num(i + 1);
+  }
+  return line;
+}
+
+std::string MakeDialogueMaster(const std::vector<KeySource>& keys, const AdviceFacts& advice) {
+  std::string out =
+      "key,portrait,portraitKind,textJa,voiceBlip,emotionMark,charDelay,sizePercent,noSkip,"
+      "autoClose,voiceMode,highlightStart,highlightEnd,choiceCount,choiceJa1,choiceJa2,"
+      "choiceJa3,choiceJa4,textEn,choiceEn1,choiceEn2,choiceEn3,choiceEn4,end\n";
+  for (const KeySource& k : keys) {
+    const DialogueLine line = LineFor(k, keys, advice);
+    const int width = line.portrait >= 0 ? kRowCharsBesidePortrait : kRowChars;
+    std::string f[24];
+    f[0] = k.key;
+    if (line.portrait >= 0) f[1] = std::to_string(line.portrait);
+    f[3] = LayOutLine(line.nameJa, line.ja, width, false);
+    f[6] = std::to_string(kSampleCharDelay);
+    f[18] = LayOutLine(line.nameEn, line.en, width, true);
+    for (const std::string* text : {&line.ja, &line.en, &line.nameJa, &line.nameEn}) {
+      std::string plain = *text;
+      std::erase_if(plain, [](char c) { return c == '\n' || c == '\f'; });
+      CheckDrawable(k.key, plain);
+    }
+    if (line.choiceCount > 0) {
+      f[13] = std::to_string(line.choiceCount);
+      for (int i = 0; i < 4; ++i) {
+        f[14 + i] = line.choiceJa[i];
+        f[19 + i] = line.choiceEn[i];
+        CheckDrawable(k.key, line.choiceJa[i] + line.choiceEn[i]);
+      }
+    }
+    for (int i = 0; i < 24; ++i) out += f[i] + (i < 23 ? "," : "\n");
+  }
+  return out;
+}

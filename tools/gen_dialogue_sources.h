@@ -1,0 +1,28 @@
+// What the game's sources say about each dialogue key: which keys exist (the
+// string literals of the key's shape), where the first mention stands (file,
+// the event whose script or the villager type whose talk row holds it), and
+// which keys are questions and with how many choices.
+#pragma once
+#include <string>
+#include <vector>
+
+struct KeySource {
+  std::string key;
+  std::string file;       // below the source tree, e.g. "events/story_mev02.cpp"; "" for a listed extra
+  int eventId = -1;       // the event whose script names it (-1: none)
+  int villagerType = -1;  // the villager type whose talk row or script condition names it (-1: none)
+  int map = -1;           // the map of the trigger row that names it (signboards)
+  int function = -1;      // the function it stands in (an index within the scan)
+  int raisesTo = -1;      // the story progress that function raises the story to (-1: none)
+  int order = 0;          // place of the first mention in the scan
+};
+
+// Every key the game folders of the source tree name, with the listed extras
+// the code builds at run time, sorted by key.
+std::vector<KeySource> ScanDialogueKeys(const std::string& sourceDir);
+
+// Dialogue keys are nine ASCII characters: a family of capitals and a number.
+bool IsDialogueKey(const std::string& s);
+
+// -1 for a key without a question, 0 for yes / no, else the count of numbered choices.
+int QuestionChoices(const std::string& key);
