@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate as gen  # noqa: E402
 import placements  # noqa: E402
 import rooms  # noqa: E402
+import scenes  # noqa: E402
 import world_model as wm  # noqa: E402
 from placements import event_actors, field_enemies, villagers as villager_places  # noqa: E402
 
@@ -71,6 +72,7 @@ class Grid:
         masks = [[0] * sz for _ in range(sx)]
         marker = [[-1] * sz for _ in range(sx)]
         self.spring = set()
+        self.region_edges = set()  # (x, z) of the kind-5 markers that bound the camera's regions
         self.names = []
         known = {}
         lines = data.split("\n")
@@ -106,6 +108,7 @@ class Grid:
                             marker[x][z] = y
                         elif variant == 0 and block == 5:
                             marker[x][z] = sy - 1
+                            self.region_edges.add((x, z))
                         elif (variant, block) in SPRINGS:
                             self.spring.add((x, y, z))
         above = ((1 << A) - 1) if top_solid else 0
@@ -315,6 +318,109 @@ def field_map(mp):
     return 1 <= mp.id <= 399 and mp.id not in wm.SCREEN_OBJECTS
 
 
+# --- The camera --------------------------------------------------------------------
+
+VIEW_W, VIEW_H = 512, 384
+HALF_Y = BODY // 2
+
+
+class Camera:
+    """The field camera of one map as the player computes it on arrival: the
+    region between the kind-5 column markers around the cell it arrives on,
+    the depth bounds of that region and the row a map's camera may hold."""
+
+    def __init__(self, grid, arrival_cell):
+        mp = grid.mp
+        self.mp, self.row = mp, rooms.CAMERA_ROWS.get(mp.id, -1)
+        edge = grid.region_edges
+        i, a = arrival_cell
+        first = a
+        for r in range(a, -1, -1):
+            if (i, r) in edge:
+                break
+            first = r
+        lo = i
+        for c in range(i, -1, -1):
+            if (c, a) in edge:
+                break
+            lo = c
+        hi = lo
+        for r in range(first, mp.sz):
+            if (lo, r) in edge:
+                break
+            last = lo
+            for c in range(lo, mp.sx):
+                if (c, r) in edge:
+                    break
+                last = c
+            hi = max(hi, last)
+        last_row = first
+        for c in range(lo, mp.sx):
+            if (c, first) in edge:
+                break
+            last = first
+            for r in range(first, mp.sz):
+                if (c, r) in edge:
+                    break
+                last = r
+            last_row = max(last_row, last)
+        self.lo, self.hi, self.first = lo, hi, first
+        self.depth_low, self.depth_high = first * 24.0 + 162, last_row * 24.0 - 120
+
+    def screen(self, x, y, z):
+        """Where the player's centre at (x, y, z) shows once the camera has
+        settled on it standing there."""
+        lo, hi = self.lo, self.hi
+        if hi - lo + 1 < 16:
+            cx = ((lo + hi) * 0.5) * 32 + 16 - 256
+        elif x < (lo + 8) * 32.0:
+            cx = lo * 32.0
+        elif x <= (hi - 7) * 32.0:
+            cx = x - 256
+        else:
+            cx = (hi - 15) * 32.0
+        if self.mp.flat:
+            cz, z = 66.0, 12.0
+        elif self.depth_high <= self.depth_low:
+            cz = self.first * 24.0 + (192 - HALF_Y - 32 if self.row == -1 else 232)
+        else:
+            cz = min(max(z, self.depth_low), self.depth_high)
+        if self.row != -1:
+            cy = (self.row - 12) * 16.0
+        else:
+            bottom = self.mp.sy * 16.0 - 16
+            ground = bottom - HALF_Y + 2 if y + HALF_Y - 2 >= bottom else y
+            cy = ground - 192
+        return x - cx, y - z - cy + cz
+
+
+def check_camera(grids, walkers, problems):
+    """Every cell a player walks to from each way into a map shows on the
+    screen once the camera settles: the player's centre and head inside the
+    512 x 384 view. The number of cells checked."""
+    count = 0
+    for m, walker in sorted(walkers.items()):
+        grid = grids[m]
+        if not field_map(grid.mp):
+            continue
+        off = {}
+        cells = set()
+        for start, (seen, _) in sorted(walker.reached.items()):
+            camera = Camera(grid, (start[0], start[1]))
+            cells |= seen
+            for x, z, r in seen:
+                sx, sy = camera.screen(x * 32 + 16, r * 16 - HALF_Y, z * 24 + 12)
+                if not (0 <= sx < VIEW_W and HALF_Y <= sy < VIEW_H):
+                    off.setdefault((x, z, r), (int(sx), int(sy)))
+        count += len(cells)
+        if off:
+            cells = sorted(off)
+            problems.append("map %d: the player walks out of the view at %d cell(s), e.g. column %d level %d "
+                            "row %d with its centre at screen (%d, %d)"
+                            % ((m, len(cells)) + (cells[0][0] + 1, cells[0][1] + 1, cells[0][2]) + off[cells[0]]))
+    return count
+
+
 def check_walked_to(grids, walkers, problems):
     """The gimmicks that the placement modules list in their WALKED_TO stand
     where a player coming in through one of the map's exits walks."""
@@ -329,6 +435,152 @@ def check_walked_to(grids, walkers, problems):
             if name in names and (x, z, y + 1) not in walkable:
                 problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
                                 % (m, name, x, y, z))
+
+
+def scene_maps(grids, trigger_rows):
+    """The map each event's scene plays on: its trigger's, its starter's (a
+    villager or gimmick named once in the rooms) or the model's."""
+    maps = dict(wm.SCENE_MAPS)
+    where = {}
+    for m, grid in grids.items():
+        for name, *_ in grid.names:
+            where.setdefault(name, set()).add(m)
+    for event, starter in event_actors.STARTERS.items():
+        if len(where.get(starter, ())) == 1:
+            maps.setdefault(event, next(iter(where[starter])))
+    for row in trigger_rows:
+        maps.setdefault(row[1], row[0])
+    maps.update(wm.SCENES_ELSEWHERE)
+    return maps
+
+
+def walked(walker):
+    states = set()
+    for seen, _ in walker.reached.values():
+        states |= seen
+    return states
+
+
+def start_states(event, m, grid, walker, trigger_rows):
+    """Where the player stands when the event starts, as walker states: on
+    the line of a line trigger, where it comes to stand through each way into
+    the map for an entry trigger, on the box of any other trigger."""
+    rows = [r for r in trigger_rows if r[1] == event and r[0] == m]
+    states = set()
+    for r in rows:
+        kind, x, y, z, w, d, line = r[2], r[3], r[4], r[5], r[6], r[7], r[10]
+        if kind == 5:
+            on_x = line in (0, 1)
+            states |= {s for s in walked(walker) if (s[0] == x - 1 if on_x else s[1] == z - 1)}
+        elif kind == 4:
+            for ex in walker.exits.values():
+                state, _ = walker.arrive(ex)
+                if state is not None:
+                    states.add(state)
+        else:
+            xs, zs = rooms.box_cells((x, y, z, w, 1, d))
+            states |= {s for s in walked(walker) if s[0] in xs and s[1] in zs}
+    return states
+
+
+def check_scenes(source_dir, grids, walkers, trigger_rows, problems):
+    """Every cell a story script puts the player on, drops it onto or edits,
+    against the rooms: a placement stands on a floor at exactly its row (the
+    scene holds the player there), an arrival on another map over a floor
+    it falls onto; a drop at the start of a scene lands on its row wherever the
+    scene can start (a drop after a placement, at the placement); an edit
+    lies inside the map, at or above the row its scene plays on, over ground
+    at that row. The number of cells checked."""
+    try:
+        steps = scenes.read_steps(source_dir)
+    except scenes.SceneError as error:
+        problems.append("scenes: %s" % error)
+        return 0
+    maps = scene_maps(grids, trigger_rows)
+    count = 0
+    last = {}  # event -> (map, tile) of its latest placement
+    edits = {}  # (map, event, scene row) -> the cells edited away from it
+    for step in steps:
+        m = step.map if step.kind == scenes.TRAVEL else maps.get(step.event)
+        g = grids.get(m)
+        what = "event %d (%s)" % (step.event, step.where)
+        if g is None:
+            problems.append("%s: no map for its scene" % what)
+            continue
+        sx, sy, sz = g.mp.sx, g.mp.sy, g.mp.sz
+        if step.kind in (scenes.PLACE, scenes.TRAVEL):
+            col, row, level = step.tile
+            cx, cz = col - 1, level - 1
+            count += 1
+            if step.kind == scenes.PLACE:
+                last[step.event] = (m, step.tile)
+            if not (0 <= cx < sx and 0 <= cz < sz):
+                problems.append("map %d: %s puts the player outside the map at %s" % (m, what, step.tile))
+            elif step.kind == scenes.TRAVEL:
+                # A map change: the player arrives and falls, as through an exit.
+                if not g.clear(cx, cz, row - BODY_ROWS, row - 1) or g.landing(cx, cz, row) is None:
+                    problems.append("map %d: no floor under the arrival of %s at %s" % (m, what, step.tile))
+            elif not g.standable(cx, cz, row):
+                problems.append("map %d: %s puts the player on row %d at %s, where the floor lies at row %s"
+                                % (m, what, row, step.tile, surface(g, cx, cz, row)))
+        elif step.kind == scenes.DROP:
+            placed = last.get(step.event)
+            if placed and placed[0] == m:
+                col, _, level = placed[1]
+                cells = [(col - 1, level - 1)]
+                found = {(cx, cz, surface(g, cx, cz, 0)) for cx, cz in cells
+                         if 0 <= cx < sx and 0 <= cz < sz}
+            else:
+                found = start_states(step.event, m, g, walkers[m], trigger_rows)
+                if not found:
+                    problems.append("map %d: %s drops the player onto row %d, but no player stands "
+                                    "where the scene starts" % (m, what, step.row))
+            count += len(found)
+            wrong = sorted(s for s in found if s[2] != step.row)
+            if wrong:
+                problems.append("map %d: %s drops the player onto row %d, but it stands on row(s) %s at %s"
+                                % (m, what, step.row, sorted({s[2] for s in wrong}),
+                                   ", ".join("(%d, %d)" % (x + 1, z + 1) for x, z, _ in wrong[:4])))
+        else:
+            row = scene_row(steps, step, maps, m)
+            bad = []
+            for x, y, z in step.cells:
+                count += 1
+                if not (0 <= x < sx and 0 <= y < sy and 0 <= z < sz):
+                    bad.append("(%d, %d, %d) outside the map" % (x, y, z))
+                elif row is None:
+                    continue
+                else:
+                    top = surface(g, x, z, 0)
+                    if y > row or not g.is_solid(x, row, z) or (top is not None and top < row):
+                        bad.append("(%d, %d, %d) on ground at row %s" % (x, y, z, top))
+            if bad:
+                edits.setdefault((m, step.event, row), []).extend(b for b in bad if b not in edits.get((m, step.event, row), []))
+    for (m, event, row), bad in sorted(edits.items()):
+        problems.append("map %d: event %d edits %d cell(s) away from its scene's floor at row %s: %s"
+                        % (m, event, len(bad), row, ", ".join(bad[:4]) + (" ..." if len(bad) > 4 else "")))
+    return count
+
+
+def surface(g, x, z, row):
+    """The row of the first floor at or below `row` with room for the body
+    above it, searching down from the top of the column when `row` is buried."""
+    for r in range(0, g.mp.sy):
+        if r >= row - BODY_ROWS and g.standable(x, z, r):
+            return r
+    return None
+
+
+def scene_row(steps, step, maps, m):
+    """The row an edit's scene plays on: its latest placement or drop on the
+    same map before the edit, or else the first one after it."""
+    own = [s for s in steps if s.event == step.event and s.kind in (scenes.PLACE, scenes.DROP)
+           and maps.get(s.event) == m]
+    before = [s for s in own if steps.index(s) < steps.index(step)]
+    pick = before[-1] if before else (own[0] if own else None)
+    if pick is None:
+        return None
+    return pick.row if pick.kind == scenes.DROP else pick.tile[1]
 
 
 def check(source_dir, csv_dir):
@@ -426,6 +678,8 @@ def check(source_dir, csv_dir):
         problems.append("maps not reached on foot from map 1: %s" % unreached)
 
     check_walked_to(grids, walkers, problems)
+    viewed = check_camera(grids, walkers, problems)
+    scene_cells = check_scenes(source_dir, grids, walkers, read_trigger_rows(source_dir), problems)
     problems += event_actors.check(grids, read_trigger_rows(source_dir))
     problems += villager_places.check(grids, exit_rows, rooms)
 
@@ -463,8 +717,10 @@ def check(source_dir, csv_dir):
     objects = sum(len(v) for v in placed.values())
     gimmicks = check_blocks_water_rails(grids, walkers, problems)
     summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
+               "%d story scene cells checked, %d walked cells seen by the camera, "
                "%d chests and symbols and %d villagers walked to, %d blocks, water and rail gimmicks over walked floor"
-               % (len(grids), linked_checked, len(takes), len(seen_maps), points, objects, villagers, gimmicks))
+               % (len(grids), linked_checked, len(takes), len(seen_maps), points, scene_cells, viewed, objects,
+                  villagers, gimmicks))
     return problems, summary
 
 
@@ -506,6 +762,9 @@ def main(argv):
         print("%d problems" % len(problems))
         return 1
     print(summary)
+    for event, m in sorted(wm.SCENES_ELSEWHERE.items()):
+        print("note: event %d is checked on map %d, the map its scene is written for; its starter "
+              "stands elsewhere" % (event, m))
     return 0
 
 

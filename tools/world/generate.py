@@ -37,12 +37,48 @@ def read_maps(source_dir):
     rows = re.findall(r'\{"([^"]*)", (\d+), (\d+), (\d+)\},\s*// (\d+)', text)
     if len(rows) != MAP_COUNT:
         raise WorldError("field/map_info.cpp: expected %d map rows, found %d" % (MAP_COUNT, len(rows)))
+    camera_rows = {}
+    table = re.search(r"kCameraRows\[\] = \{(.*?)\};", text, re.S)
+    if table is None:
+        raise WorldError("field/map_info.cpp: no camera rows")
+    for first, last, row in re.findall(r"\{(\d+), (\d+), (-?\d+)\}", table.group(1)):
+        camera_rows.update((m, int(row)) for m in range(int(first), int(last) + 1))
     maps = []
     for i, (name, sx, sy, sz, mid) in enumerate(rows):
         if int(mid) != i:
             raise WorldError("field/map_info.cpp: map row %d is numbered %s" % (i, mid))
-        maps.append(Map(i, name, int(sx), int(sy), int(sz)))
+        maps.append(Map(i, name, int(sx), int(sy), int(sz), camera_rows.get(i, -1)))
     return maps
+
+
+# The field camera: the view, the depths between which it follows the player
+# (from the nearest and farthest levels of the map, which is one region: the
+# rooms have no region markers), and where it holds still on a map too
+# shallow for that or whose camera keeps one row.
+VIEW_HEIGHT = 384
+HALF_Y = 30
+
+
+def view_levels(sy, sz, floor, camera_row):
+    """The first and last level (counted from 0) on which a player standing
+    on the floor row shows inside the view once the camera settles: its head
+    and its centre on the screen. A map
+    whose camera follows the player shows all of them."""
+    low, high = 162.0, (sz - 1) * 24.0 - 120
+    shown = []
+    for level in range(sz):
+        z = level * 24.0 + 12
+        if high <= low:
+            cz = 192 - HALF_Y - 32 if camera_row == -1 else 232
+        else:
+            cz = min(max(z, low), high)
+        y = floor * 16.0 - HALF_Y
+        cy = y - 192 if camera_row == -1 else (camera_row - 12) * 16.0
+        if HALF_Y <= y - z - cy + cz < VIEW_HEIGHT:
+            shown.append(level)
+    if not shown or shown != list(range(shown[0], shown[-1] + 1)):
+        raise WorldError("a floor at row %d of a map %d deep shows on no run of levels" % (floor, sz))
+    return shown[0], shown[-1]
 
 
 def read_gates(source_dir):
@@ -58,13 +94,16 @@ def read_gates(source_dir):
 
 
 class Map:
-    def __init__(self, mid, name, sx, sy, sz):
+    def __init__(self, mid, name, sx, sy, sz, camera_row=-1):
         self.id, self.name, self.sx, self.sy, self.sz = mid, name, sx, sy, sz
+        self.camera_row = camera_row
         base = name.split("_")[0] if "_" in name else name.rstrip("0123456789")
         self.area = base
         self.flat = sz == 1
         self.tall = sy > 20
         self.floor = wm.floor_row(mid, sy)
+        # The levels the camera shows the floor on: the rooms wall the rest off.
+        self.near, self.far = (0, 0) if sz == 1 else view_levels(sy, sz, self.floor, camera_row)
         count = wm.exit_count(mid)
         if not 0 <= count <= SLOTS:
             raise WorldError("map %d cannot have %d exits" % (mid, count))
@@ -379,7 +418,7 @@ def place_exits(world):
         edge_height = min(4, f + 1) if f >= 1 else 1
         for side in (0, 4):
             exs = by_kind.get(side, [])
-            z = mp.sz + 1 if side == 0 else 0
+            z = mp.far + 2 if side == 0 else mp.near
             width = 2
             xs = spread(len(exs), mp.sx - 1)
             if any(b - a < 3 for a, b in zip(xs, xs[1:])):
@@ -397,10 +436,11 @@ def place_exits(world):
                     ex.place = (x, f, 1, 1, edge_height, 1)
                 continue
             depth = 2
-            zs = spread(len(exs), mp.sz, depth)
+            shown = mp.far - mp.near + 1
+            zs = [mp.near + z for z in spread(len(exs), shown, depth)]
             if any(b - a < 3 for a, b in zip(zs, zs[1:])):
                 depth = 1
-                zs = spread(len(exs), mp.sz)
+                zs = [mp.near + z for z in spread(len(exs), shown)]
             for ex, z in zip(exs, zs):
                 ex.place = (x, f, z, 1, edge_height, depth)
         spots = floor_spots(mp)
@@ -466,7 +506,7 @@ def floor_spots(mp):
     """Places for holes and openings inside the floor, away from the edges and
     from one another, the middle of the map first."""
     xs = list(range(3, mp.sx - 2, 4)) or [max(1, mp.sx // 2)]
-    zs = [1] if mp.flat else (list(range(3, mp.sz - 1, 4)) or [max(1, mp.sz // 2 + 1)])
+    zs = [1] if mp.flat else (list(range(mp.near + 3, mp.far + 1, 4)) or [(mp.near + mp.far) // 2 + 1])
     cx, cz = mp.sx / 2, mp.sz / 2
     spots = [(x, z) for x in xs for z in zs]
     spots.sort(key=lambda s: (abs(s[0] - cx) + abs(s[1] - cz), s))
@@ -499,10 +539,11 @@ def place_triggers(world, exits_by_map):
             # Spots in the middle of the map, a few columns apart.
             n = screen_number.get(t.map, 0)
             screen_number[t.map] = n + 1
-            t.box = (min(mp.sx, max(1, mp.sx // 2) + 4 * n), mp.floor, max(1, (mp.sz + 1) // 2), 1, 1)
+            t.box = (min(mp.sx, max(1, mp.sx // 2) + 4 * n), mp.floor, (mp.near + mp.far) // 2 + 1, 1, 1)
         else:
-            # A signboard or counter against the far wall, clear of the doors there.
-            z = 1 if mp.flat else mp.sz
+            # A signboard or counter against the far wall (the farthest level
+            # the camera shows), clear of the doors there.
+            z = 1 if mp.flat else mp.far + 1
             taken = wall_used.setdefault(t.map, set())
             for ex in exits_by_map.get(t.map, []):
                 x, _, ez, w, _, _ = ex.place

@@ -23,6 +23,7 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate as gen  # noqa: E402
+import scenes  # noqa: E402
 import world_model as wm  # noqa: E402
 import placements  # noqa: E402
 
@@ -74,6 +75,13 @@ AREA_MATERIALS = [
 # The mat on the ground of every way out of a room: a plain solid block of
 # the first sheet that the picture generator paints as a doorway marked EXIT.
 EXIT_MAT = "0#313"
+# The floor in front of a counter (a shop, an inn, the paid rest): boards, or
+# stone where the room is boarded already, so the counter shows on the floor.
+COUNTER_EVENTS = (4, 8, 27)
+
+
+COUNTER_MAT = {False: "0#%d" % PALETTES[MATERIALS.index("wood")][0],
+               True: "0#%d" % PALETTES[MATERIALS.index("stone")][0]}
 
 
 def palette_of(mp):
@@ -141,6 +149,7 @@ class Room:
         self.walls = set()
         self.springs = set()
         self.exit_mats = set()  # (x, z): ground that shows the way out
+        self.counter_mats = set()  # (x, z): ground in front of a counter
         self.floating = {}   # (x, z) -> row of a lone block above a hole
         self.objects = {}    # (x, y, z) -> name
         self.blocks = {}     # (x, y, z) -> level text a placement puts in place of the block
@@ -155,6 +164,10 @@ class Room:
 
     def inside(self, c):
         return 0 <= c[0] < self.mp.sx and 0 <= c[1] < self.mp.sz
+
+    def seen(self, c):
+        """On a level the camera shows the floor on (generate.view_levels)."""
+        return self.inside(c) and self.mp.near <= c[1] <= self.mp.far
 
     def lock(self, cells, row, why):
         for c in cells:
@@ -172,12 +185,12 @@ class Room:
     def edge_cells(self, xs, zs):
         """The cells of the map a box covers, or for a box beyond an edge the
         row of cells along that edge."""
-        sx, sz = self.mp.sx, self.mp.sz
-        inside = [(x, z) for x in xs for z in zs if 0 <= x < sx and 0 <= z < sz]
+        sx, near, far = self.mp.sx, self.mp.near, self.mp.far
+        inside = [(x, z) for x in xs for z in zs if 0 <= x < sx and near <= z <= far]
         if inside:
             return inside
         cx = [min(max(x, 0), sx - 1) for x in xs]
-        cz = [min(max(z, 0), sz - 1) for z in zs]
+        cz = [min(max(z, near), far) for z in zs]
         return sorted({(x, z) for x in cx for z in cz})
 
     def add_exit(self, ex):
@@ -205,6 +218,11 @@ class Room:
                 self.lock(cells, y - 1, why)
             elif y - 1 >= self.f:
                 self.lock(self.hole_cells(ex, cells, step), HOLE, why)
+            elif y * 16 > self.f * 16 - 2 * PLAYER_HALF_Y:
+                # A box that the head of a player standing on the floor
+                # reaches into: it is taken from the floor under it.
+                self.reserved.update(c for c in cells if self.inside(c))
+                self.mark_exit(cells)
             else:
                 # A fall through a box above the floor: a ledge beside it to
                 # walk off, at the height of the box's top.
@@ -307,7 +325,10 @@ class Room:
             return
         x, y, z, w, d = t.box
         xs, zs = box_cells((x, y, z, w, 1, d))
-        self.lock(self.edge_cells(xs, zs), y, "trigger of event %d" % t.event)
+        cells = self.edge_cells(xs, zs)
+        self.lock(cells, y, "trigger of event %d" % t.event)
+        if t.kind == 1 and t.event in COUNTER_EVENTS:
+            self.counter_mats.update(cells)
 
     # --- Stairs -----------------------------------------------------------------
 
@@ -316,7 +337,7 @@ class Room:
         return self.base.get(c, self.f)
 
     def free_for_stairs(self, c):
-        return (self.inside(c) and c not in self.locked and c not in self.stairs
+        return (self.seen(c) and c not in self.locked and c not in self.stairs
                 and c not in self.reserved and self.ground[c] == self.f and c not in self.base)
 
     def build_stairs(self, cells, row, why):
@@ -379,6 +400,8 @@ class Room:
 
     def build_walls(self):
         mp = self.mp
+        # The levels the camera does not show the floor on are walled off.
+        self.walls.update(c for c in self.ground if not self.seen(c) and c not in self.locked)
         if mp.flat or mp.sx < 6 or mp.sz < 6:
             return
         edge = [(0, z) for z in range(mp.sz)] + [(mp.sx - 1, z) for z in range(mp.sz)] + \
@@ -420,6 +443,8 @@ class Room:
         if y == g:
             if c in self.springs:
                 return SPRING
+            if c in self.counter_mats:
+                return COUNTER_MAT[top == PALETTES[MATERIALS.index("wood")][0]]
             return EXIT_MAT if c in self.exit_mats else "0#%d" % top
         return "0#%d" % earth
 
@@ -435,6 +460,8 @@ class Room:
 
 
 TOP_SOLID = set()
+CAMERA_ROWS = {}  # map -> the row its camera holds still on (none: it follows the player)
+SCENE_TILES = []  # (map, column, row, level) the story scripts put the player on
 WATER_ROWS = {}  # map -> row of its water surface
 SAVE_POINTS = {}
 
@@ -448,6 +475,8 @@ def read_map_extras(source_dir):
                 for row in re.findall(r"\{([-\d, ]+)\}", hit.group(1))]
     for first, last in block("kTopSolid"):
         TOP_SOLID.update(range(first, last + 1))
+    for first, last, row in block("kCameraRows"):
+        CAMERA_ROWS.update((m, row) for m in range(first, last + 1))
     for row in block("kWater"):
         WATER_ROWS[row[0]] = row[1]
     for m, x, y, z in block("kSavePoints"):
@@ -458,14 +487,46 @@ def field_map(mp):
     return mp.id not in wm.SCREEN_OBJECTS and mp.id != 0
 
 
+def scene_map(rooms, event):
+    """The map an event's scene plays on: its trigger's, its starter's or the
+    model's."""
+    if event in wm.SCENE_MAPS:
+        return wm.SCENE_MAPS[event]
+    if event in wm.SCENES_ELSEWHERE:
+        return wm.SCENES_ELSEWHERE[event]
+    from placements import event_actors
+    return event_actors.event_map(rooms, sys.modules[__name__], event)
+
+
+def read_scene_tiles(source_dir, rooms):
+    """The tiles (map, column, row, level) the story scripts put the player
+    on: its placements on the map of their scene and its arrivals elsewhere."""
+    tiles = []
+    for step in scenes.read_steps(source_dir):
+        if step.kind == scenes.PLACE:
+            m = scene_map(rooms, step.event)
+            if m is None:
+                raise RoomError("event %d (%s): no map for its scene" % (step.event, step.where))
+        elif step.kind == scenes.TRAVEL:
+            m = step.map
+        else:
+            continue
+        if (m,) + step.tile not in tiles:
+            tiles.append((m,) + step.tile)
+    return tiles
+
+
 def build_rooms(source_dir):
     read_map_extras(source_dir)
     world, triggers = gen.layout(source_dir)
     arrived = {(ex.dm, ex.de) for ex in world.exits.values()}
-    rooms = []
-    for mp in world.maps:
-        room = Room(mp, palette_of(mp), arrived)
-        rooms.append(room)
+    rooms = [Room(mp, palette_of(mp), arrived) for mp in world.maps]
+    try:
+        SCENE_TILES[:] = read_scene_tiles(source_dir, rooms)
+    except scenes.SceneError as error:
+        raise RoomError(str(error))
+    for room in rooms:
+        mp = room.mp
         exits = [ex for ex in mp.slots if ex is not None]
         # Holes and walkways first: the falls and openings then find what
         # room is left around them.
@@ -477,6 +538,13 @@ def build_rooms(source_dir):
         for m, x, y, z in wm.ARRIVAL_TILES:
             if m == mp.id:
                 room.add_point(x, y, z, "arrival tile (%d, %d, %d)" % (x, y, z))
+        for m, x, y, z in SCENE_TILES:
+            # A scene on the plain floor needs nothing (the room check holds
+            # whatever comes later to it); elsewhere the ground is raised or
+            # sunk to its row.
+            if m == mp.id and not (room.ground.get((x - 1, z - 1)) == y and (x - 1, z - 1) not in room.locked
+                                   and room.plain((x - 1, z - 1)) == y):
+                room.add_point(x, y, z, "scene tile (%d, %d, %d)" % (x, y, z))
         if mp.id in SAVE_POINTS:
             x, y, z = SAVE_POINTS[mp.id]
             room.add_point(x, y, z, "save point")

@@ -178,18 +178,40 @@ UP_AREAS = {"13uryama", "71tokei", "72kumoue", "63oyama", "81maojo", "80yogan"}
 
 # The floor every room is built around: the row whose bottom edge the player
 # stands on, over the whole width and depth of the map. Usually the map's height
-# less 2 (two rows of ground below it); these maps differ.
-FLOORS = {1: 16, 5: 4, 11: 1, 204: 11}
+# less 2 (two rows of ground below it); these maps differ. Where the camera of
+# a map holds one row, the levels on which it would show the floor outside
+# the view are walled off (generate.view_levels).
+# The story's scenes play on these floors: the player is put on them or
+# dropped onto them (scenes.py reads where), and the room check holds every
+# scene to them.
+FLOORS = {1: 16, 3: 14, 5: 4, 20: 6, 26: 10, 36: 2, 44: 14, 143: 9, 204: 11, 235: 2, 283: 8, 333: 1,
+          # Maps whose camera holds one row (field/map_info.cpp): the floor
+          # lies where that camera shows it.
+          160: 8, 272: 8}
 
 
 def floor_row(map_id, size_y):
     return FLOORS.get(map_id, max(1, size_y - 2))
 
 
+# The maps of the scenes that neither a trigger nor a villager starts: the
+# race's gimmick hands the player back to the start line of map 251.
+SCENE_MAPS = {125: 251}
+
+# Scenes written for another map than the one their starter stands on in this
+# world: the quake of event 29 is written for the village of map 1 (its cells
+# reach level 40 and the castle side's row 12), but villager 9, whose talk
+# starts it, is dealt to the houses of map 2, where the route bot's goals look
+# for him. The room check holds the scene's cells to the map it is written
+# for and says so.
+SCENES_ELSEWHERE = {29: 1}
+
 # Parts of a room raised above (or sunk below) its floor: map -> list of
 # (first x, first z, last x, last z, row), tiles counted from 1. The village of
-# map 1 stands on two levels: the castle side (the far half) at row 12.
-TERRACES = {1: [(1, 41, 76, 60, 12)]}
+# map 1 stands on two levels: the castle side (the far half) at row 12, with
+# the avenue of its story scenes (the quake of event 29, the gathering of
+# event 121) reaching out from it toward the near houses.
+TERRACES = {1: [(1, 41, 76, 60, 12), (17, 17, 23, 40, 12)]}
 
 # Triggers in table order: (map, event, kind, hint, parameter, line mode,
 # dialogue keys, place). Kinds: 1 examine, 3 on screen, 4 on entry, 5 line.
@@ -314,9 +336,6 @@ TRIGGERS = [
     (399, 119, 5, 0, 0, 4, [], ("z", 10)),
 ]
 
-# Cells the game sends the player to without an exit: (map, x, y, z), tiles
-# counted from 1 as in an exit, y being the row the player stands in. Every
-# room keeps a floor under them (row y, counted from 0).
 # The test machine's chest warps, in its menu order: map and tile (counted
 # from 1) of each of the 75 places the chests of the world lie near.
 CHEST_WARPS = [
@@ -371,6 +390,9 @@ def area_of_chest(chest):
     return None
 
 
+# Cells the game sends the player to without an exit: (map, x, y, z), tiles
+# counted from 1 as in an exit, y being the row the player stands in. Every
+# room keeps a floor under them (row y, counted from 0).
 ARRIVAL_TILES = [
     (2, 27, 5, 10),        # a new game
     (262, 7, 13, 6),       # back from the boat race
@@ -387,7 +409,10 @@ ARRIVAL_TILES = [
     # Cells story scenes put the party on before they play: chapter six's
     # village, ranch, train and park, chapter seven's tower, village, shrine
     # and prison, the reunion (event 109) and the last battle of the chapter
-    # (event 111, before and after the battle).
+    # (event 111, before and after the battle). The objects keep clear of
+    # these; the floors under every scene's cells, of every chapter, come
+    # from the scripts themselves (scenes.py, rooms.SCENE_TILES) and the room
+    # check holds the rooms to the scripts, not to this list.
     (228, 15, 4, 2), (236, 4, 9, 6), (235, 30, 2, 5), (243, 16, 1, 4), (244, 6, 5, 2),
     (283, 51, 8, 4), (287, 16, 9, 21), (293, 9, 9, 7), (312, 8, 10, 2),
     (312, 8, 10, 8), (293, 8, 9, 21), (293, 8, 9, 28),

@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""The room check on small fixture rooms and scripts: it finds a floor that
+the camera does not show, a scene that buries or floats the player, and it
+reads the story scripts' cells the way they are written.
+
+    test_checks.py          (run by the test world.checks_find_faults)
+"""
+
+import os
+import sys
+import tempfile
+import textwrap
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_rooms  # noqa: E402
+import generate as gen  # noqa: E402
+import rooms  # noqa: E402
+import scenes  # noqa: E402
+
+GROUND, WALL_TOP = "0#310", "0#6"
+
+
+class FixtureMap:
+    def __init__(self, mid, sx, sy, sz):
+        self.id, self.name, self.sx, self.sy, self.sz = mid, "fixture%d" % mid, sx, sy, sz
+        self.flat = sz == 1
+
+
+def room_text(mp, floor, walled=()):
+    """A room with its ground from row floor(x, z) down, and the columns of
+    `walled` (x, z) solid from the top (a wall-top marker in row 0 over
+    blocks all the way down)."""
+    lines = []
+    for y in range(mp.sy):
+        cells = []
+        for x in range(mp.sx):
+            levels = []
+            for z in range(mp.sz):
+                if (x, z) in walled:
+                    levels.append(WALL_TOP if y == 0 else GROUND)
+                else:
+                    levels.append(GROUND if y >= floor(x, z) else "0")
+            cells.append("|".join(levels))
+        lines.append(",".join(cells))
+    return "\n".join(lines) + "\n"
+
+
+def walked_map(mp, floor, walled=(), camera_row=-1):
+    """The grid and walker of a fixture map with one doorway in its near side."""
+    rooms.CAMERA_ROWS.pop(mp.id, None)
+    if camera_row != -1:
+        rooms.CAMERA_ROWS[mp.id] = camera_row
+    problems = []
+    grid = check_rooms.Grid(mp, False, room_text(mp, floor, walled), problems)
+    door = gen.Exit(mp.id, 0, 1, 0, 4, (mp.sx // 2, floor(0, 0), 0, 2, 4, 1))
+    walker = check_rooms.Walker(grid, {0: door})
+    start, _ = walker.arrive(door)
+    walker.reach(start)
+    assert not problems, problems
+    return grid, walker
+
+
+class CameraCheck(unittest.TestCase):
+    def test_floor_outside_the_view_is_found(self):
+        # A house 32 levels deep whose camera holds row 11 with its floor at
+        # row 7 (as the houses of the villages): the camera's depth stops at
+        # level 26, so the player on the last three levels (eight columns
+        # each) has its head above the view; walled off there, it shows.
+        mp = FixtureMap(398, 8, 9, 32)
+        far = {(x, z) for x in range(mp.sx) for z in (29, 30, 31)}
+        cases = [
+            ("held camera, open to the far wall", 11, (), ["map 398", "24 cell(s)", "level 30"]),
+            ("held camera, last two levels walled", 11, far, []),
+            ("following camera, open to the far wall", -1, (), []),
+        ]
+        for name, camera_row, walled, expected in cases:
+            with self.subTest(name):
+                grid, walker = walked_map(mp, lambda x, z: 7, walled, camera_row)
+                problems = []
+                seen = check_rooms.check_camera({mp.id: grid}, {mp.id: walker}, problems)
+                self.assertGreater(seen, 0)
+                off = [p for p in problems if "out of the view" in p]
+                if expected:
+                    self.assertEqual(len(off), 1, problems)
+                    for words in expected:
+                        self.assertIn(words, off[0])
+                else:
+                    self.assertEqual(off, [])
+
+    def test_model_keeps_floors_in_view(self):
+        # The generator's levels agree with the check's camera on the houses
+        # whose camera holds one row, and show the whole of a map whose
+        # camera follows the player.
+        self.assertEqual(gen.view_levels(9, 32, 7, 11), (0, 28))
+        self.assertEqual(gen.view_levels(9, 32, 7, -1), (0, 31))
+        self.assertEqual(gen.view_levels(14, 30, 12, 2), (4, 29))
+
+
+SCRIPT = """
+    namespace {
+    constexpr int kRow = 5, kWallRow = 8;
+    struct Run { int x0, y, z; int blocks[2]; };
+    void PlaceAt(C_kikuo& p, int column, int row, int level, int facing) {
+      p.PlaceAtCell(row, column, level, facing);
+    }
+    void Build() {
+      constexpr Run kRuns[] = {{10, 1, 25, {1, 2}}, {10, 2, 26, {3, 4}}};
+      for (const Run& r : kRuns)
+        for (int k = 0; k < 2; ++k) WriteMapCell(r.x0 + k, r.y, r.z, 0, r.blocks[k]);
+    }
+    struct Stage { int cue; void (*then)(); };
+    constexpr Stage kStages[] = {{100, Build}};
+    }  // namespace
+
+    int RunEvent031(C_kikuo& p) {
+      if (g_eventId != 31) return 0;
+      if (p.eventStep == 0) { PlaceAt(p, 12, kRow, 2, 4); }  // PlaceAt(p, 1, 1, 1, 1) in a comment
+      if (p.eventStep == 100 && FallOntoRow(p, 4, kRow)) { kStages[0].then(); }
+      if (p.eventStep == 200) TravelTo(p, 34, 38, 7, 6, 0, -1, 60);
+      return 1;
+    }
+"""
+
+
+def script_dir(text):
+    folder = tempfile.mkdtemp()
+    os.makedirs(os.path.join(folder, "events"))
+    with open(os.path.join(folder, "events", "fixture.cpp"), "w", encoding="utf-8") as f:
+        f.write(textwrap.dedent(text))
+    return folder
+
+
+class SceneReading(unittest.TestCase):
+    def test_steps_of_a_script(self):
+        steps = scenes.read_steps(script_dir(SCRIPT))
+        got = [(s.kind, s.map, s.tile, s.row, s.cells) for s in steps]
+        self.assertEqual(got, [
+            (scenes.PLACE, None, (12, 5, 2), None, []),
+            (scenes.DROP, None, None, 5, []),
+            # The stage table names Build: its loops unrolled over the runs.
+            (scenes.EDIT, None, None, None, [(10, 1, 25)]),
+            (scenes.EDIT, None, None, None, [(11, 1, 25)]),
+            (scenes.EDIT, None, None, None, [(10, 2, 26)]),
+            (scenes.EDIT, None, None, None, [(11, 2, 26)]),
+            (scenes.TRAVEL, 34, (38, 7, 6), None, []),
+        ])
+        self.assertTrue(all(s.event == 31 for s in steps))
+
+    def test_a_step_it_cannot_read_stops_it(self):
+        text = SCRIPT.replace("PlaceAt(p, 12, kRow, 2, 4);", "PlaceAt(p, p.column, kRow, 2, 4);")
+        with self.assertRaises(scenes.SceneError) as caught:
+            scenes.read_steps(script_dir(text))
+        self.assertIn("events/fixture.cpp:", str(caught.exception))
+
+    def test_the_story_scripts_are_read(self):
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        steps = scenes.read_steps(source)
+        events = {s.event for s in steps}
+        # Every chapter's scenes, from the opening to the last chapter.
+        for event in (28, 31, 39, 50, 58, 68, 81, 97, 111, 113, 121):
+            self.assertIn(event, events)
+        self.assertIn((scenes.PLACE, (12, 5, 2)), [(s.kind, s.tile) for s in steps if s.event == 31])
+
+
+class SceneCheck(unittest.TestCase):
+    def test_scene_floors(self):
+        # Event 31 puts the player on row 5 at column 12, level 2, drops it
+        # onto row 5 there and edits cells at rows 1 and 2 above it.
+        source = script_dir(SCRIPT.replace("TravelTo(p, 34, 38, 7, 6, 0, -1, 60);", "EndScript(p);"))
+        mp = FixtureMap(11, 24, 9, 32)
+        trigger = (11, 31, 4, 0, 0, 0, 1, 1, 0, 0, -1)
+        cases = [
+            ("floor at the scene's row", lambda x, z: 5, []),
+            ("floor above it: the player is buried", lambda x, z: 1,
+             ["puts the player on row 5", "drops the player onto row 5", "edits"]),
+            ("floor below it: the player floats", lambda x, z: 7,
+             ["puts the player on row 5", "drops the player onto row 5", "edits"]),
+        ]
+        for name, floor, expected in cases:
+            with self.subTest(name):
+                grid, walker = walked_map(mp, floor)
+                problems = []
+                check_rooms.check_scenes(source, {11: grid}, {11: walker}, [trigger], problems)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+                self.assertEqual(len(problems), len(expected), problems)
+
+
+if __name__ == "__main__":
+    unittest.main()
