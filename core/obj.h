@@ -9,6 +9,7 @@
 #pragma once
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -82,6 +83,11 @@ class C_obj {
   // The object's liveness token, which ObjRef links watch.
   const std::shared_ptr<C_obj*>& LiveToken() const { return liveToken_; }
 
+  // The object's serial number, from 1 up in the order objects are made: no
+  // other object of the process ever has it, so an object made where a
+  // deleted one lay is still told from it (its address is not).
+  std::uint64_t Serial() const { return serial_; }
+
   int depthKey = INT_MIN;    // INT_MIN: no key yet (not drawn)
   int lifeState = 1;         // 1 alive, 2 dying, 3 to be deleted
   int updatePriority = 0;    // smaller updates earlier
@@ -123,6 +129,7 @@ class C_obj {
 
  private:
   std::shared_ptr<C_obj*> liveToken_;
+  std::uint64_t serial_;
 };
 
 template <class T>

@@ -32,9 +32,7 @@ void C_beKeb::BeginTurn() { BeginTurnByFormation(*this); }
 // After each dash but the last the next begins: a step entered from a later
 // one still runs in the frame it is entered.
 void C_beKeb::Act() {
-  const int before = actionStep;
-  ActSteps();
-  if (actionStep < before) ActSteps();
+  RunStepsComingRound(*this, [this] { ActSteps(); });
 }
 
 void C_beKeb::ActSteps() {

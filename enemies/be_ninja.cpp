@@ -23,9 +23,7 @@ C_beNinja::C_beNinja() { ApplyEnemyStats(*this, "beNinja"); }
 // Steps 25 to 40 come round once per throw: a step entered from a later one
 // still runs in the frame it is entered.
 void C_beNinja::Act() {
-  const int before = actionStep;
-  ActSteps();
-  if (actionStep < before) ActSteps();
+  RunStepsComingRound(*this, [this] { ActSteps(); });
 }
 
 void C_beNinja::ActSteps() {

@@ -35,9 +35,7 @@ C_beRakugo::C_beRakugo() {
 // After each line the story goes back to its choice: a step entered from a
 // later one still runs in the frame it is entered.
 void C_beRakugo::Act() {
-  const int before = actionStep;
-  ActSteps();
-  if (actionStep < before) ActSteps();
+  RunStepsComingRound(*this, [this] { ActSteps(); });
 }
 
 // Two lines for certain; after the 2nd and 3rd another with chance 2/3, after

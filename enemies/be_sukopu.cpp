@@ -22,9 +22,7 @@ C_beSukopu::C_beSukopu() { ApplyEnemyStats(*this, "beSukopu"); }
 // After a feint the wind-up comes again: a step entered from a later one
 // still runs in the frame it is entered.
 void C_beSukopu::Act() {
-  const int before = actionStep;
-  ActSteps();
-  if (actionStep < before) ActSteps();
+  RunStepsComingRound(*this, [this] { ActSteps(); });
 }
 
 void C_beSukopu::ActSteps() {

@@ -25,9 +25,7 @@ C_beSupana::C_beSupana() { ApplyEnemyStats(*this, "beSupana"); }
 // After the first throw the second begins: a step entered from a later one
 // still runs in the frame it is entered.
 void C_beSupana::Act() {
-  const int before = actionStep;
-  ActSteps();
-  if (actionStep < before) ActSteps();
+  RunStepsComingRound(*this, [this] { ActSteps(); });
 }
 
 void C_beSupana::ActSteps() {

@@ -11,4 +11,7 @@ class C_beTengu : public C_bEnemy {
   void UpdateCell() override;
 
   int shotCount = 0;  // feathers fired in this action
+
+ private:
+  void ActSteps();
 };

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,7 @@ struct ReadFile {
 std::map<int, ReadFile> s_readFiles;
 int s_failDataWriteAfter = -1;  // tests: bytes the next data write gets out before failing
 int s_nextReadHandle = 1;
+std::atomic<int> s_fileWrites{0};  // data files and log lines written
 std::set<std::string> s_notedFolders;
 
 bool Exists(const std::string& path) {
@@ -258,7 +260,10 @@ void NoteMissingDataFolder(const std::string& resolvedPath) {
   }
 }
 
+int FileWrites() { return s_fileWrites.load(std::memory_order_relaxed); }
+
 void LogLine(const std::string& utf8Line) {
+  s_fileWrites.fetch_add(1, std::memory_order_relaxed);
   std::fprintf(stderr, "%s\n", utf8Line.c_str());
   if (FILE* f = std::fopen("Log.txt", "a")) {
     std::fprintf(f, "%s\n", utf8Line.c_str());
@@ -306,6 +311,7 @@ int CloseReadFile(int handle) {
 
 int WriteDataFile(const char* path, const void* data, int size) {
   if (!path || size < 0 || (size > 0 && !data)) return -1;
+  s_fileWrites.fetch_add(1, std::memory_order_relaxed);
   std::string target = ResolvePath(path);
   std::string folder = ParentOf(target);
   if (!MakeFolders(folder)) {

@@ -345,8 +345,10 @@ void DecodeTaken(Sheet& sheet, int from, int upTo, bool (*giveUp)(), bool onWork
     if (NothingDrawable(sheet)) FreePixels(sheet);
   } else if (abandoned) {
     // A plain picture stops between rows and goes on later from there.
+    NoteDecodeGivenUp();
     if (NothingDrawable(sheet)) FreePixels(sheet);
   } else if (sheet.rowsReady == sheet.height) {
+    NoteDecodeFinished();
     sheet.decode = Decode::Whole;
     sheet.decoder.reset();
     sheet.file.reset();

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/platform_internal.h"
+#include "platform/platform_test_support.h"
 #include "platform/workers.h"
 
 namespace platform_detail {
@@ -17,6 +18,8 @@ namespace {
 volatile sig_atomic_t s_stopSignal = 0;
 struct sigaction s_oldInt, s_oldTerm;
 bool s_signalsInstalled = false;
+ShutdownRecord s_lastShutdown;
+int s_fileWritesAtShutdown = 0;
 
 void OnStopSignal(int) { s_stopSignal = 1; }
 }  // namespace
@@ -95,15 +98,22 @@ int SelectDrawTarget(int target) {
   return target == -2 ? 0 : -1;
 }
 
-int ShutdownLibrary() {
-  // Decoding still under way is abandoned, not waited for.
-  StopWorkers();
+ShutdownRecord LastShutdown() {
+  ShutdownRecord record = s_lastShutdown;
+  record.filesWritten = FileWrites() - s_fileWritesAtShutdown;
+  return record;
+}
+
+namespace {
+
+// The shutdown's own work, after the workers are stopped.
+void ReleaseEverything() {
   if (!g_initialised) {
     // Loaded data may exist without InitLibrary (tools load and draw headless).
     ReleaseAllImages();
     ReleaseAllSounds();
     ReleaseAllReadFiles();
-    return 0;
+    return;
   }
   // The window goes and the sound stops first, so the game is seen to end at
   // once; releasing every picture and sound comes after.
@@ -115,6 +125,25 @@ int ShutdownLibrary() {
   ClearDebugText();
   RestoreStopSignals();
   g_initialised = false;
+}
+
+}  // namespace
+
+int ShutdownLibrary() {
+  ShutdownRecord record;
+  record.shutdowns = s_lastShutdown.shutdowns + 1;
+  record.byStopSignal = s_stopSignal != 0;
+  s_fileWritesAtShutdown = FileWrites();
+  const int finished = DecodesFinished(), givenUp = DecodesGivenUp();
+  // Decoding still under way is abandoned, not waited for.
+  const StoppedWorkers stopped = StopWorkers();
+  ReleaseEverything();
+  record.workersJoined = stopped.joined;
+  record.workersBusy = stopped.busy;
+  record.jobsDropped = stopped.dropped;
+  record.decodesFinished = DecodesFinished() - finished;
+  record.decodesGivenUp = DecodesGivenUp() - givenUp;
+  s_lastShutdown = record;
   return 0;
 }
 

@@ -110,6 +110,8 @@ void NoteMissingDataFolder(const std::string& resolvedPath);
 
 // One line to stderr and ./Log.txt.
 void LogLine(const std::string& utf8Line);
+// Data files and log lines written since the process started.
+int FileWrites();
 
 // --- Debug text ---
 const std::string& DebugTextBuffer();

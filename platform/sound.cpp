@@ -364,6 +364,8 @@ void DecodeTaken(Sound& sound, bool (*giveUp)()) {
   bool ok = DecodeWhole(sound.ogg, sound.frames, pcm, rate, giveUp);
   bool abandoned = !ok && giveUp && giveUp();
   if (!ok && !abandoned) LogLine("sound " + sound.name + ": broken Ogg Vorbis data");
+  if (ok) NoteDecodeFinished();
+  if (abandoned) NoteDecodeGivenUp();
   std::lock_guard<std::mutex> lock(s_decodeMutex);
   sound.taken = false;
   if (ok) {

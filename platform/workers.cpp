@@ -24,10 +24,13 @@ using Job = WorkerJob;
 
 std::mutex s_mutex;
 std::condition_variable s_waiting;
+std::condition_variable s_idle;  // a job is over
 std::deque<Job> s_jobs;
 std::vector<std::thread> s_threads;
 bool s_closing = false;
+int s_busy = 0;  // under s_mutex: workers inside a job
 std::atomic<bool> s_stopping{false};
+std::atomic<int> s_decodesFinished{0}, s_decodesGivenUp{0};
 
 void WorkerLoop(int nice) {
   // Linux keeps a nice value per thread; raising it needs no privilege.
@@ -40,8 +43,12 @@ void WorkerLoop(int nice) {
       if (s_closing) return;
       job = std::move(s_jobs.front());
       s_jobs.pop_front();
+      ++s_busy;
     }
     job.run();
+    std::lock_guard<std::mutex> lock(s_mutex);
+    --s_busy;
+    s_idle.notify_all();
   }
 }
 
@@ -93,23 +100,43 @@ void RunSoonOnWorkers(std::vector<WorkerJob> jobs) {
   s_waiting.notify_all();
 }
 
-void StopWorkers() {
+StoppedWorkers StopWorkers() {
   std::deque<Job> dropped;
   std::vector<std::thread> threads;
+  StoppedWorkers done;
   {
     std::lock_guard<std::mutex> lock(s_mutex);
     dropped.swap(s_jobs);
     threads.swap(s_threads);
     s_closing = true;
     s_stopping = true;
+    done.busy = s_busy;
     s_waiting.notify_all();
   }
   for (Job& job : dropped)
     if (job.dropped) job.dropped();
   for (std::thread& t : threads) t.join();
   s_stopping = false;
+  done.joined = static_cast<int>(threads.size());
+  done.dropped = static_cast<int>(dropped.size());
+  return done;
 }
 
 bool WorkersStopping() { return s_stopping.load(std::memory_order_relaxed); }
+
+int WorkersBusy() {
+  std::lock_guard<std::mutex> lock(s_mutex);
+  return s_busy;
+}
+
+void WaitForWorkers() {
+  std::unique_lock<std::mutex> lock(s_mutex);
+  s_idle.wait(lock, [] { return s_busy == 0 && (s_jobs.empty() || s_threads.empty()); });
+}
+
+void NoteDecodeFinished() { s_decodesFinished.fetch_add(1, std::memory_order_relaxed); }
+void NoteDecodeGivenUp() { s_decodesGivenUp.fetch_add(1, std::memory_order_relaxed); }
+int DecodesFinished() { return s_decodesFinished.load(std::memory_order_relaxed); }
+int DecodesGivenUp() { return s_decodesGivenUp.load(std::memory_order_relaxed); }
 
 }  // namespace platform_detail

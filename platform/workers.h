@@ -23,8 +23,25 @@ void RunSoonOnWorkers(std::vector<WorkerJob> jobs);
 
 // Drops every queued job, tells the running ones to give up (they poll
 // WorkersStopping) and waits for them. Workers start again with the next job.
-void StopWorkers();
+// Answers what it did.
+struct StoppedWorkers {
+  int joined = 0;   // worker threads waited for
+  int busy = 0;     // of them, those inside a job when told to stop
+  int dropped = 0;  // queued jobs thrown away before they started
+};
+StoppedWorkers StopWorkers();
 bool WorkersStopping();
+// Workers inside a job now.
+int WorkersBusy();
+// Waits until no job is queued and no worker is inside one.
+void WaitForWorkers();
+
+// Decodes (a whole picture sheet, a whole sound) run to their end, and those
+// given up when asked to stop, on any thread, since the process started.
+void NoteDecodeFinished();
+void NoteDecodeGivenUp();
+int DecodesFinished();
+int DecodesGivenUp();
 
 // The number of workers the pool starts: the CPUs of the calling thread's
 // sched_getaffinity but one, and at least one.

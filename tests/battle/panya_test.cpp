@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -139,11 +140,11 @@ TEST_F(Rizori, PistolBulletsSplitTheHitIntoTwentieths) {
     EXPECT_EQ(p->splitDamageBase, c.base);
     EXPECT_EQ(p->splitDamageTenths, c.tenths);
     std::vector<int> bullets;
-    std::set<C_tobidogu*> seen;
+    std::set<std::uint64_t> seen;  // serials: a bullet may be made where a spent one lay
     for (int i = 0; i < 20; ++i) {
       Frame(i % 2 == 0 ? GameButton::Action : -1);
       for (C_tobidogu* t : Live<C_tobidogu>())
-        if (seen.insert(t).second) bullets.push_back(t->variant);
+        if (seen.insert(t->Serial()).second) bullets.push_back(t->variant);
     }
     EXPECT_EQ(bullets, c.bullets);
     for (int i = 0; i < 60; ++i) Frame();
@@ -174,11 +175,11 @@ TEST_F(Rizori, DynamiteGoesToEveryCellOnceBeforeTheDeckIsShuffledAgain) {
   ASSERT_TRUE(RunUntilStep(p, 30));
   EXPECT_EQ(g_partyRecords[3].powerPercent, 50);
   std::vector<int> slots;
-  std::set<C_bKodogu*> seen;
+  std::set<std::uint64_t> seen;  // serials: a stick may be made where a spent one lay
   for (int i = 0; i < 36; ++i) {
     Frame(i % 2 == 0 ? GameButton::Action : -1);
     for (C_bKodogu* k : Live<C_bKodogu>())
-      if (seen.insert(k).second) slots.push_back(k->parameter);
+      if (seen.insert(k->Serial()).second) slots.push_back(k->parameter);
   }
   ASSERT_EQ(slots.size(), 18u);
   for (int deck : {0, 9}) {

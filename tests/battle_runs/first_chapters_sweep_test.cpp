@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <set>
@@ -188,7 +189,7 @@ Outcome Play(int encounter, uint32_t seed, Policy policy,
   unsigned char wasPending[4] = {};
   int lastHp[4];
   for (int c = 0; c < 4; ++c) lastHp[c] = g_partyRecords[c].hp;
-  std::set<int> leaves;
+  std::set<std::uint64_t> leaves;  // by serial: the scene's ids start again with a battle
   for (int frame = 0; frame < frameLimit; ++frame) {
     int held = policy == Policy::Idle ? idle.Buttons(frame) : attack.Buttons(frame);
     if (policy == Policy::Guarded) held |= guard.Buttons(frame);
@@ -200,7 +201,7 @@ Outcome Play(int encounter, uint32_t seed, Policy policy,
     }
     for (const C_obj* o : g_liveObjectList) {
       const auto* t = dynamic_cast<const C_SeniFeedio*>(o);
-      if (t != nullptr && t->mode == TransitionLeaveBattle) leaves.insert(o->objectId);
+      if (t != nullptr && t->mode == TransitionLeaveBattle) leaves.insert(o->Serial());
     }
     for (int c = 0; c < 4; ++c) {
       if (g_partyRecords[c].hp < lastHp[c]) out.hpLost += lastHp[c] - g_partyRecords[c].hp;

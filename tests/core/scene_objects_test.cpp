@@ -2,7 +2,10 @@
 // the checked links that survive deletion.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <new>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,6 +155,39 @@ TEST_F(SceneObjectsTest, CharaObjectsTakeIdsInConstructionOrder) {
   EXPECT_EQ(g_nextObjectId, -1);
   C_obj plain;
   EXPECT_EQ(plain.objectId, 0);
+}
+
+// The allocator may hand a new object the memory of one just deleted: the
+// serial still tells them apart, where the address cannot.
+TEST_F(SceneObjectsTest, EveryObjectHasASerialNumberNoOtherObjectEverHad) {
+  std::set<std::uint64_t> serials;
+  std::map<const void*, std::uint64_t> serialAt;  // the last serial seen at each address
+  for (int i = 0; i < 200; ++i) {
+    auto* o = i % 2 == 0 ? new C_obj() : new C_chara();
+    EXPECT_GT(o->Serial(), 0u);
+    EXPECT_TRUE(serials.insert(o->Serial()).second) << "serial " << o->Serial() << " again";
+    if (auto it = serialAt.find(o); it != serialAt.end()) {
+      EXPECT_GT(o->Serial(), it->second);
+    }
+    serialAt[o] = o->Serial();
+    delete o;
+  }
+  // A new object in the same place as a deleted one, made on purpose.
+  alignas(C_chara) unsigned char place[sizeof(C_chara)];
+  auto* first = new (place) C_chara();
+  const std::uint64_t firstSerial = first->Serial();
+  first->~C_chara();
+  auto* second = new (place) C_chara();
+  ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(place));
+  EXPECT_NE(second->Serial(), firstSerial);
+  const std::uint64_t secondSerial = second->Serial();
+  EXPECT_FALSE(serials.contains(secondSerial));
+  second->~C_chara();
+  // The scene's own ids start again at every entry; serials never do.
+  g_nextObjectId = 0;
+  C_chara again;
+  EXPECT_EQ(again.objectId, 0);
+  EXPECT_GT(again.Serial(), secondSerial);
 }
 
 TEST_F(SceneObjectsTest, ALinkAnswersMissingOnceItsObjectIsDeleted) {

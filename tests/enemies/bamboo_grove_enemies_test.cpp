@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "battle/battle_globals.h"
 #include "core/game_state.h"
@@ -64,7 +66,7 @@ TEST_F(BambooGrove, TenguFiresFiveHalfPowerFeathers) {
     Settle();
     OnlyTarget(2);
     auto* tengu = Place(new C_beTengu(), 4);
-    std::map<int, int> feathers;  // object id -> p1
+    std::map<std::uint64_t, int> feathers;  // serial -> p1
     ASSERT_TRUE(RunUntilStep(*tengu, 10, guardInput));
     int frames = 0;
     while (tengu->battleState != EnemyTurnOver && frames++ < 4000) {
@@ -72,7 +74,7 @@ TEST_F(BambooGrove, TenguFiresFiveHalfPowerFeathers) {
       SceneUpdate();
       for (const C_obj* o : g_liveObjectList)
         if (const auto* b = dynamic_cast<const C_beTama*>(o); b && b->kind == kFeather) {
-          feathers.emplace(b->objectId, b->p1);
+          feathers.emplace(b->Serial(), b->p1);
           EXPECT_EQ(b->attackTarget, 2);
           EXPECT_EQ(b->stats.powerPercent, 50);
         }
@@ -84,6 +86,38 @@ TEST_F(BambooGrove, TenguFiresFiveHalfPowerFeathers) {
     EXPECT_EQ(numbers, (std::multiset<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(Hp(2) < 200, guardInput == GuardInputNone);
     EXPECT_EQ(tengu->GetStatus(StatPowerPercent), 100);
+    Remove(tengu);
+  }
+}
+
+// Each feather leaves in the 40th frame of its aim, and the next aim begins in
+// the frame that ends the 40 after the shot: the feathers leave 78 of the
+// tengu's own frames apart (a hit's freeze holds it, and is not counted).
+TEST_F(BambooGrove, TenguFiresAFeatherEverySeventyEightFramesAsItsStepsCount) {
+  for (int guardInput : {GuardInputNone, GuardInputRight}) {
+    SCOPED_TRACE(guardInput);
+    Settle();
+    OnlyTarget(2);
+    auto* tengu = Place(new C_beTengu(), 4);
+    ASSERT_TRUE(RunUntilStep(*tengu, 30, guardInput));
+    int ownFrames = 0;
+    std::vector<int> shots;          // the tengu's frame in which each feather left
+    std::set<std::uint64_t> feathers;
+    for (int pass = 0; pass < 4000 && tengu->battleState != EnemyTurnOver; ++pass) {
+      const bool acts = tengu->modeEnabled[g_updateMode] != 0;
+      g_guardInput = guardInput;
+      SceneUpdate();
+      if (acts) ++ownFrames;
+      for (const C_obj* o : g_liveObjectList)
+        if (const auto* b = dynamic_cast<const C_beTama*>(o);
+            b && b->kind == kFeather && feathers.insert(b->Serial()).second)
+          shots.push_back(ownFrames);
+      ReapDeadObjects();
+    }
+    ASSERT_EQ(tengu->battleState, EnemyTurnOver);
+    ASSERT_EQ(shots.size(), 5u);
+    EXPECT_EQ(shots[0], 40 - 1);  // the first frame of the aim was spent reaching it
+    for (size_t i = 1; i < shots.size(); ++i) EXPECT_EQ(shots[i] - shots[i - 1], 78) << i;
     Remove(tengu);
   }
 }

@@ -1,6 +1,7 @@
 #include "enemy_trace.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "core/assets.h"
@@ -95,9 +96,9 @@ EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, int guardInput, int frameCap)
 
 EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, const GuardPolicy& guardInput, int frameCap) {
   EnemyTrace t;
-  std::set<int> seen;
+  std::set<std::uint64_t> seen;  // serials of the objects already there or traced
   unsigned char wasPending[kBattleMemberCount] = {};
-  for (const C_obj* o : g_liveObjectList) seen.insert(o->objectId);
+  for (const C_obj* o : g_liveObjectList) seen.insert(o->Serial());
   for (int c = 0; c < kBattleMemberCount; ++c)
     GetBattleMember(c)->battleState = MemberEnemyPhaseStart;
   HeadlessClearLogs();
@@ -118,8 +119,7 @@ EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, const GuardPolicy& guardInput
       lastStep = e.actionStep;
     }
     for (const C_obj* o : g_liveObjectList) {
-      if (!seen.count(o->objectId)) {
-        seen.insert(o->objectId);
+      if (seen.insert(o->Serial()).second) {
         const auto* c = dynamic_cast<const C_bChara*>(o);
         int kind = 0, param = 0, param2 = 0;
         if (const auto* efect = dynamic_cast<const C_efect*>(o)) {

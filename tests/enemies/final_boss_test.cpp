@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "battle/battle_globals.h"
@@ -258,8 +259,8 @@ TEST_F(FinalBoss, FirstFormDefeatShakesBurstsAndLeavesTheBattleOnce) {
   boss->battleState = EnemyDefeatCheck;
   const double x = boss->x;
   int frame = 0, burstFrame = -1, debris = 0, afterimages = 0;
-  std::set<int> seen;
-  for (const C_obj* o : g_liveObjectList) seen.insert(o->objectId);
+  std::set<std::uint64_t> seen;  // serials
+  for (const C_obj* o : g_liveObjectList) seen.insert(o->Serial());
   while (LeaveTransitions() == 0 && frame < 1000) {
     Frame();
     ++frame;
@@ -267,7 +268,7 @@ TEST_F(FinalBoss, FirstFormDefeatShakesBurstsAndLeavesTheBattleOnce) {
       EXPECT_LE(std::abs(boss->x - x), 2.0);
     }
     for (const C_obj* o : g_liveObjectList) {
-      if (!seen.insert(o->objectId).second) continue;
+      if (!seen.insert(o->Serial()).second) continue;
       if (dynamic_cast<const C_hahen*>(o)) ++debris;
       if (const auto* e = dynamic_cast<const C_efect*>(o); e && e->kind == kAfterimage) {
         ++afterimages;

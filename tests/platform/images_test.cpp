@@ -352,9 +352,7 @@ TEST_F(Images, ACellFarDownIsDecodedFromTheRowStartAboveIt) {
     int cells[kH / kCell];
     ASSERT_EQ(LoadImageSheet("restarts.png", 4, 1, 4, kW, kCell, cells, 0), 0) << c.name;
     EXPECT_EQ(drawn(cells[3]) == drawn(reference[3]), c.bottomRight) << c.name;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (LogLines() < before + c.logLines && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    platform_detail::WaitForWorkers();  // the pass from the top is through
     for (int cell : {0, 1, 2, 3})
       EXPECT_EQ(drawn(cells[cell]), c.restRight ? drawn(reference[cell]) : blank)
           << c.name << ", cell " << cell;

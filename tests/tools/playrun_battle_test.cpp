@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,15 +66,16 @@ class PlayrunBattle : public ::testing::Test {
 TEST_F(PlayrunBattle, AGuardedWinPaysAndGoesBackToTheField) {
   // Vizov's own run-and-swing takes about 710 frames to win it.
   PlayrunOptions o = Options("battle:3", "0:10", {"attack", "guard"}, 900);
-  // The field's own objects just before the battle starts, and after it.
-  std::vector<const C_obj*> fieldBefore, fieldAfter;
+  // The field's own objects just before the battle starts, and after it, by
+  // serial: a field made anew could take the old one's memory.
+  std::vector<std::uint64_t> fieldBefore, fieldAfter;
   bool battleSeen = false;
   o.afterFrame = [&](int) {
     if (g_inBattle) battleSeen = true;
-    std::vector<const C_obj*> objects;
+    std::vector<std::uint64_t> objects;
     for (const C_obj* obj : g_liveObjectList)
       if (obj->name != "SeniFeedio" && obj->name != "SeniFeedin" && obj->name != "battleRequest")
-        objects.push_back(obj);
+        objects.push_back(obj->Serial());
     std::sort(objects.begin(), objects.end());
     if (!battleSeen) fieldBefore = objects;
     else if (!g_inBattle && !FieldSetAside()) fieldAfter = objects;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -107,7 +108,9 @@ TEST_F(StoryChainRun, TheFirstFourChaptersFromANewGameToTheHandOverToMap404) {
     s.frames = sc.frames;
     std::vector<int> events, maps;
     Tile arrived;  // the new player's first place on the map the scene ends on, after another
-    const C_chara* leftBehind = nullptr;  // the player of the map before
+    // The serial of the player of the map before (0 none): the new one may be
+    // made where the old one lay.
+    std::uint64_t leftBehind = 0;
     int seenProgress = -1;
     bool partyOfTheStory = true;
     s.eachFrame = [&](int frame) {
@@ -118,9 +121,9 @@ TEST_F(StoryChainRun, TheFirstFourChaptersFromANewGameToTheHandOverToMap404) {
       if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
       if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
       const C_chara* p = g_fieldPlayer.Get();
-      if (maps.size() == 1) leftBehind = p;
+      if (maps.size() == 1) leftBehind = p != nullptr ? p->Serial() : 0;
       if (maps.size() > 1 && g_currentMap == sc.endMap && arrived.x == 0 && p != nullptr &&
-          p != leftBehind) {
+          p->Serial() != leftBehind) {
         arrived.x = static_cast<int>(p->x);
         arrived.z = static_cast<int>(p->z);
       }

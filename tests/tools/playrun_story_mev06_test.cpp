@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -40,7 +41,9 @@ struct Watch {
   int bgm = -1;                         // the music at the last frame
   bool standing = false;                // the player on ground at the last frame
   double halfY = 0;
-  const C_obj* player = nullptr;
+  // The serial of the field player last seen (0 none yet): a new player may
+  // be made where the old one lay.
+  std::uint64_t player = 0;
 
   void operator()(int frame) {
     if (frame == 0) SetPartyByStory();  // the party of the gate, as a save there gives it
@@ -59,14 +62,14 @@ struct Watch {
         keys.insert(speaker->talkEntries[i].dialogueKey);
     }
     auto* p = dynamic_cast<C_kikuo*>(g_fieldPlayer.Get());
-    if (p != nullptr && p != player) {
-      if (player != nullptr) {
+    if (p != nullptr && p->Serial() != player) {
+      if (player != 0) {
         ++arrivals;
         arrivalX = p->x;
         arrivalZ = p->z;
         arrivalFacing = p->facing;
       }
-      player = p;
+      player = p->Serial();
     }
     standing = p != nullptr && g_updateMode == ModePlay && p->OnGround();
     bgm = g_currentBgm;

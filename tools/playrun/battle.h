@@ -5,6 +5,7 @@
 // runs away; guard presses the direction that blocks an enemy's hit as it
 // comes.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "tools/playrun.h"
@@ -88,7 +89,7 @@ class PlayrunGuardBot : public PlayrunBot {
 
  private:
   struct Seen {
-    int objectId;
+    std::uint64_t serial;  // the scene's ids start again with the battle's objects
     double x, y, z;
   };
   std::vector<Seen> lastSeen_;  // the hostile objects' positions before the last frame

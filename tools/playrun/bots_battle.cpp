@@ -214,7 +214,7 @@ int PlayrunGuardBot::Buttons(int) {
     const auto* c = dynamic_cast<const C_bChara*>(o);
     if (c == nullptr || c->lifeState != 1 || !c->hostileBoxesActive) continue;
     if (GuardButtonFor(c->attackDirection) < 0) continue;
-    seen.push_back({c->objectId, c->x, c->y, c->z});
+    seen.push_back({c->Serial(), c->x, c->y, c->z});
     if (button >= 0) continue;
     // The next hit taken freezes the scene until it is judged: the bot then
     // guards it by the direction it really came from (an attack may turn its
@@ -223,7 +223,7 @@ int PlayrunGuardBot::Buttons(int) {
     if (g_guardInputFrames == 0) continue;
     double vx = 0, vy = 0, vz = 0;
     for (const Seen& s : lastSeen_) {
-      if (s.objectId != c->objectId) continue;
+      if (s.serial != c->Serial()) continue;
       vx = c->x - s.x;
       vy = c->y - s.y;
       vz = c->z - s.z;

@@ -1,0 +1,124 @@
+// How soon SIGTERM or SIGINT ends the running game, as a desktop session or
+// a terminal ends it: the game program itself, started in a folder of the
+// sample data on SDL's dummy video and audio drivers, is signalled once its
+// frame loop runs; the time is from the signal to the end of the process.
+// Every run proves it did the work: the game reached its frame loop and
+// ended with status 0 on the signal, else the benchmark reports an error.
+//
+//   cmake --build build-bench --target stop_signal sample_data && build-bench/bench/stop_signal
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+long long NowNs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// A folder of its own with the sample's pictures, sounds and tables linked
+// in and an empty data folder, so nothing the game might write lands in the
+// sample.
+class GameFolder {
+ public:
+  GameFolder() {
+    if (!fs::is_directory(fs::path(SAMPLE_DATA_DIR) / "gazo")) return;
+    char pattern[] = "/tmp/stop-signal-bench-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return;
+    path_ = pattern;
+    for (const char* part : {"gazo", "oto", "csv"})
+      fs::create_directory_symlink(fs::path(SAMPLE_DATA_DIR) / part, path_ / part);
+    fs::create_directory(path_ / "data");
+  }
+  ~GameFolder() {
+    if (!path_.empty()) fs::remove_all(path_);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The system call a thread is in now ("230 ..." is clock_nanosleep), or "".
+std::string SyscallOf(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  std::string text;
+  std::getline(in, text);
+  return text;
+}
+
+pid_t StartGame(const fs::path& folder) {
+  std::fflush(stdout);
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  if (chdir(folder.c_str()) != 0) _exit(126);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+  execl(GAME_PROGRAM, GAME_PROGRAM, static_cast<char*>(nullptr));
+  _exit(127);
+}
+
+// True once the game's main thread is seen sleeping out its frames three
+// times; false when it ended before.
+bool WaitForFrameLoop(pid_t pid) {
+  for (int seen = 0; seen < 3;) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return false;
+    if (SyscallOf(pid).rfind("230 ", 0) == 0) ++seen;
+    usleep(5000);
+  }
+  return true;
+}
+
+void BM_StopSignal(benchmark::State& state) {
+  const int signal = static_cast<int>(state.range(0));
+  state.SetLabel(strsignal(signal));
+  GameFolder folder;
+  if (folder.path().empty()) {
+    state.SkipWithError("no sample data: build the sample_data target");
+    return;
+  }
+  double slowest = 0;
+  for (auto _ : state) {
+    const pid_t game = StartGame(folder.path());
+    if (game <= 0 || !WaitForFrameLoop(game)) {
+      state.SkipWithError("the game did not reach its frame loop");
+      break;
+    }
+    const long long sent = NowNs();
+    kill(game, signal);
+    int status = 0;
+    waitpid(game, &status, 0);
+    const double seconds = (NowNs() - sent) / 1e9;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("the game did not end with status 0 on the signal");
+      break;
+    }
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
+  }
+  state.counters["slowest_ms"] = slowest * 1000;
+}
+
+BENCHMARK(BM_StopSignal)
+    ->Arg(SIGTERM)
+    ->Arg(SIGINT)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
+
+}  // namespace
