@@ -16,18 +16,10 @@
 # PRINT_MATRIX prints the include matrix (file pairs from folder to folder,
 # a row per including folder) and every pair up or across the ladder.
 cmake_minimum_required(VERSION 3.25)
-set(folders platform core ui field actors events screens battle enemies game)
-# What each folder may include besides itself.
-set(below_platform "")
-set(below_core platform)
-set(below_ui platform core)
-set(below_field platform core ui)
-set(below_actors platform core ui field)
-set(below_events platform core ui field actors)
-set(below_screens platform core ui field actors events)
-set(below_battle platform core ui)
-set(below_enemies platform core ui battle)
-set(below_game platform core ui field actors events screens battle enemies)
+include(${CMAKE_CURRENT_LIST_DIR}/folder_ladder.cmake)
+# A relative SOURCE_DIR (the -DSOURCE_DIR=. of docs/conventions.md) globbed no
+# file at all, and the check passed on nothing.
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 set(exceptions_file ${SOURCE_DIR}/cmake/folder_ladder_exceptions.txt)
 set(exceptions "")

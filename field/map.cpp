@@ -6,8 +6,6 @@
 #include "core/game_state.h"
 #include "field/map_info.h"
 
-unsigned char g_revealMode = 0;
-
 namespace {
 
 const MapInfoRecord& CurrentRecord() {

@@ -81,6 +81,8 @@ unsigned char g_testPlayMode = 0;
 unsigned char g_testPlayOptions[16] = {};
 int g_testPlayValues[5] = {};
 unsigned char g_debugMode = 0;
+// The field player's reveal form (field/map.h), which ui/ reads as well.
+unsigned char g_revealMode = 0;
 
 double g_cameraX = 0, g_cameraY = 0, g_cameraZ = 0;
 int g_eventId = 0, g_eventPhase = 0, g_eventParam = 0, g_eventVarA = 0, g_eventVarB = 0;
