@@ -101,7 +101,8 @@ TEST_F(PlayrunRoomObjects, EventActorsAreListedWithTheirTypesInsideTheirStoryWin
   const Case cases[] = {
       {"map:129:2:2:2:360", {66, 67, 68, 69}},  // the four tortoises of event 63
       {"map:129:2:2:2:370", {}},
-      {"map:2:2:2:2:0", {0, 1, 2, 3, 4}},       // events 28 and 29 (its villager lives here)
+      {"map:2:2:2:2:0", {0, 1}},                // event 28
+      {"map:1:2:2:2:20", {2, 3, 4}},            // event 29, where its villager lives
       {"map:2:2:2:2:800", {140}},               // event 120, at exactly 800
       {"map:143:2:2:2:370", {70, 71, 72, 73, 74, 75, 75, 76}},
   };

@@ -60,7 +60,7 @@ struct Scene {
 // and 140, 190 to 210, 280, 360).
 const Scene kChain[] = {
     {28, "new-game", 0, -1, "", 3500, 10, 0, 2, {}, {28}},
-    {29, "", 20, 9, "0:3", 6000, 30, 0, 2, {}, {29}},
+    {29, "map:1:8:15:22:20", 20, 9, "0:3", 6000, 30, 0, 1, {}, {29}},
     {31, "map:11:12:5:2:30", 30, -1, "0:3", 3200, 40, 0, 11, {}, {31}},
     {33, "map:3:12:14:19:50", 50, -1, "0:3", 1500, 60, 0, 3, {}, {33}},
     {34, "event:34:19:8:9:26:60", 60, -1, "0:4", 2500, 70, 0, 19, {}, {34}},
@@ -170,7 +170,8 @@ namespace {
 
 // A new game from the title, walked by the route bot along the sample world's
 // ways while the decide, attack and guard bots play the scenes: the opening,
-// the villager on map 4 (progress 20), the scene at 20 with its battle, the
+// the villager on map 4 (progress 20), the caller on map 1 and the scene at
+// 20 with its battle on the village floor, the
 // scene on map 11 (40), back to the villager on map 3 (50) whose map then
 // plays its pictures (60), through the tunnel and the snow to map 19 (70),
 // its villager (80), the pick-up (90) and the villager again (100), out of
@@ -207,9 +208,10 @@ TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress12
   EXPECT_EQ(lastZ, 17 * 24 - 12);
   EXPECT_GT(progressAt20, 0);
   EXPECT_TRUE(partyOfTheStory);
-  // The scene at 20 falls off the house's floor, which re-enters the map (11).
-  EXPECT_EQ(events, (std::vector<int>{28, 30, 29, 11, 31, 32, 33, 34, 35, 36, 35, 37, 38}));
-  EXPECT_EQ(maps, (std::vector<int>{0, 2, 1, 3, 4, 3, 1, 2, 1, 8, 9, 10, 11, 10, 9, 8, 1, 3, 1, 12, 13,
+  // The scene at 20 plays on the village's own floor, where the caller stands:
+  // no fall, no re-entry.
+  EXPECT_EQ(events, (std::vector<int>{28, 30, 29, 31, 32, 33, 34, 35, 36, 35, 37, 38}));
+  EXPECT_EQ(maps, (std::vector<int>{0, 2, 1, 3, 4, 3, 1, 8, 9, 10, 11, 10, 9, 8, 1, 3, 1, 12, 13,
                                     14, 15, 16, 17, 19, 20, 21, 22, 23, 24, 25, 26, 400, 25}));
 }
 

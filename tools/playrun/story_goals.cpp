@@ -14,7 +14,7 @@ using enum StoryGoalKind;
 constexpr StoryGoal kStoryGoals[] = {
     {0, 2, Trigger, 28},     // the opening, on the new game's map
     {10, 4, Talk, 18},       // the villager who sends the hero home
-    {20, 2, Talk, 9},        // the caller: the first battle
+    {20, 1, Talk, 9},        // the caller: the first battle
     {30, 11, Trigger, 31},   // the castle's hall, on entry
     {40, 3, Talk, 17},       // two pictures
     {50, 3, Trigger, 33},    // the village by night, on entry

@@ -198,13 +198,11 @@ def floor_row(map_id, size_y):
 # race's gimmick hands the player back to the start line of map 251.
 SCENE_MAPS = {125: 251}
 
-# Scenes written for another map than the one their starter stands on in this
-# world: the quake of event 29 is written for the village of map 1 (its cells
-# reach level 40 and the castle side's row 12), but villager 9, whose talk
-# starts it, is dealt to the houses of map 2, where the route bot's goals look
-# for him. The room check holds the scene's cells to the map it is written
-# for and says so.
-SCENES_ELSEWHERE = {29: 1}
+# Scenes written for another map than the one their starter stands on in
+# this world: event -> the map its scene is written for. The room check holds
+# the scene's cells to that map and says so. None now: the caller of event 29
+# stands in the village of map 1, where its quake is written to play.
+SCENES_ELSEWHERE = {}
 
 # Parts of a room raised above (or sunk below) its floor: map -> list of
 # (first x, first z, last x, last z, row), tiles counted from 1. The village of

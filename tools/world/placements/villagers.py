@@ -33,14 +33,16 @@ CHAPTER_TYPES = {
     8: [101, 107, 108],
 }
 
-# Types whose event needs them on a map of their own: the rhythm-game host
+# Types whose event needs them on a map of their own: the caller (9), whose
+# talk starts the quake of event 29, in the village of map 1 where that scene
+# plays (its cells reach the castle side's row 12); the rhythm-game host
 # (80), the baker in the house of his scenes (85). The race's switch
 # villager (116) stands by the race track on map 251, placed with the race.
 # The baker's apprentice (102) waits in the wide hall of the prison, map 295,
 # where event 108 walks the party 35 columns across and 15 levels deep.
 # The fair's grader (94) stands on map 238 with the prop his verdict opens
 # (event 88), on the way back from the fair.
-FIXED_MAPS = {80: 113, 85: 162, 94: 238, 102: 295}
+FIXED_MAPS = {9: 1, 80: 113, 85: 162, 94: 238, 102: 295}
 
 # Villagers that stand on a given cell (column, level, counted from 0) of
 # their map: the apprentice in the middle of the hall, on the line it walks
