@@ -27,6 +27,7 @@
 #include "platform/platform_test_support.h"
 #include "platform/png_io.h"
 #include "platform/workers.h"
+#include "tools/game_process.h"
 
 namespace fs = std::filesystem;
 
@@ -80,38 +81,8 @@ class GameFolder {
   fs::path path_;
 };
 
-// The system call a thread is in now ("230 ..." is clock_nanosleep), or "".
-std::string SyscallOf(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
-  std::string text;
-  std::getline(in, text);
-  return text;
-}
-
-// Starts the game in `folder` on SDL's dummy video and audio drivers.
-pid_t StartGame(const fs::path& folder) {
-  std::fflush(stdout);
-  pid_t pid = fork();
-  if (pid != 0) return pid;
-  if (chdir(folder.c_str()) != 0) _exit(126);
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
-  execl(GAME_PROGRAM, GAME_PROGRAM, static_cast<char*>(nullptr));
-  _exit(127);
-}
-
-// True once the game's main thread is seen sleeping out its frames three
-// times: start-up is over and the frame loop runs. False when the game ended
-// before that.
-bool WaitForFrameLoop(pid_t pid) {
-  for (int seen = 0; seen < 3;) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return false;
-    if (SyscallOf(pid).rfind("230 ", 0) == 0) ++seen;
-    usleep(5000);
-  }
-  return true;
-}
+pid_t StartGame(const fs::path& folder) { return game_process::StartGame(GAME_PROGRAM, folder); }
+using game_process::WaitForFrameLoop;
 
 // The game program itself: the signal ends it through its own shutdown.
 TEST(StopSignal, TermOrIntEndsTheRunningGameWithStatusZeroAndTouchesNoFile) {
