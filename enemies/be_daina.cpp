@@ -26,19 +26,10 @@ void C_beDaina::BeginTurn() { BeginTurnByFormation(*this); }
 
 void C_beDaina::Act() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
-    aimX = kThrowX;
-    aimZ = g_formationCenter[1];
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, kThrowX, g_formationCenter[1]);
     actionStep = 10;
   }
-  if (actionStep == 10) {
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
-      frameTimer = 0;
-      actionStep = 20;
-    }
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20) {
     ++frameTimer;
     if (frameTimer == kLightFrame) {
@@ -64,12 +55,8 @@ void C_beDaina::Act() {
   if (actionStep == 30) {
     const int cell = actionVariant == 1 ? 146 : 148;
     SetAnimWindow(*this, cell, cell, 20, AnimOnce);
-    if (++frameTimer >= kAfterThrowFrames) {
-      StartWalkHome(*this);
-      actionStep = 40;
-    }
   }
-  if (actionStep == 40) WalkHome(*this);
+  WaitThenWalkHome(*this, 30, kAfterThrowFrames, 40);
 }
 
 void C_beDaina::SetPose(int pose) {

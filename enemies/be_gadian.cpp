@@ -30,10 +30,7 @@ void C_beGadian::Act() {
     actionVariant = DrawFromDeck(patternDeck, this, 2);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20) {
     ++frameTimer;
     if (frameTimer < 60) {

@@ -31,12 +31,8 @@ void C_beHaniwa::BeginTurn() { BeginTurnFirstPatternOnce(*this, variant); }
 void C_beHaniwa::Act() {
   const bool talking = attackPattern == kPatternTalking;
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
     const C_bPlayer* m = TargetMemberOf(*this);
-    aimX = m->x;
-    aimZ = m->z - kInFrontZ;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, m->x, m->z - kInFrontZ);
     if (talking) {
       StartTalk(*this, {"MEV010304"});
       actionStep = 5;
@@ -45,21 +41,10 @@ void C_beHaniwa::Act() {
     }
   }
   if (actionStep == 5 && TalkFinished(*this)) actionStep = 10;
-  if (actionStep == 10) {
-    SetAnimWindow(*this, 17, 19, 10, AnimPingPong);
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
-      frameTimer = 0;
-      actionStep = 20;
-    }
-  }
-  if (actionStep == 20) {
-    SetAnimWindow(*this, 20, 22, 10, AnimPingPong);
-    if (++frameTimer >= 30) {
-      frameTimer = 0;
-      PlaySe(kSeRumble);
-      actionStep = 30;
-    }
-  }
+  if (actionStep == 10) SetAnimWindow(*this, 17, 19, 10, AnimPingPong);
+  WalkToAim(*this, kWalkSpeed);
+  if (actionStep == 20) SetAnimWindow(*this, 20, 22, 10, AnimPingPong);
+  if (PauseAtAim(*this)) PlaySe(kSeRumble);
   if (actionStep == 30) {
     SetAnimWindow(*this, 26, 29, 2, AnimLoop);
     if (++frameTimer >= 50) {
@@ -135,14 +120,8 @@ void C_beHaniwa::Act() {
     SetAnimWindow(*this, 21, 21, 20, AnimOnce);
     if (TalkFinished(*this)) actionStep = 70;
   }
-  if (actionStep == 70) {
-    StartWalkHome(*this);
-    actionStep = 80;
-  }
-  if (actionStep == 80) {
-    SetAnimWindow(*this, 23, 25, 10, AnimPingPong);
-    WalkHome(*this);
-  }
+  if (actionStep == 70 || actionStep == 80) SetAnimWindow(*this, 23, 25, 10, AnimPingPong);
+  WalkHomeSteps(*this, 70, 80);
 }
 
 void C_beHaniwa::SetPose(int pose) {

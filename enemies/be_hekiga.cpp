@@ -53,19 +53,12 @@ void C_beHekiga::BeginTurn() {
 
 void C_beHekiga::Act() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, kStageX, g_formationCenter[1]);
+    SetOffToward(*this, kStageX, g_formationCenter[1]);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    depthBias = -24;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
-    frameTimer = 0;
+  if (WalkToAim(*this, kWalkSpeed)) depthBias = -24;
+  if (PauseAtAim(*this))
     SpawnObject(new C_efect(kEfectShow, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0), ListEnd::Front);
-    actionStep = 30;
-  }
   if (actionStep >= 30 && actionStep <= 90)
     SetAnimWindow(*this, kFirstPictureCell + pictures[track], kFirstPictureCell + pictures[track],
                   20, AnimOnce);
@@ -109,11 +102,7 @@ void C_beHekiga::Act() {
     frameTimer = 0;
     actionStep = 90;
   }
-  if (actionStep == 90 && ++frameTimer >= 90) {
-    StartWalkHome(*this);
-    actionStep = 100;
-  }
-  if (actionStep == 100) WalkHome(*this);
+  WaitThenWalkHome(*this, 90, 90, 100);
 }
 
 void C_beHekiga::SetPose(int pose) { SetPoseWindow(*this, pose, kPoses); }

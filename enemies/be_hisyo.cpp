@@ -130,7 +130,7 @@ void C_beHisyo::Act() {
 void C_beHisyo::Strikes() {
   if (actionStep == 0) {
     const C_bPlayer* m = TargetMemberOf(*this);
-    SetHomeAndAim(*this, m->x + m->halfX + kStrikeGap, m->z);
+    SetOffToward(*this, m->x + m->halfX + kStrikeGap, m->z);
     SetPowerPercent(50);
     strikeCount = 0;
     depthBias = kStrikeDepthBias;
@@ -194,7 +194,7 @@ void C_beHisyo::Strikes() {
 void C_beHisyo::Dive() {
   const C_bPlayer* m = TargetMemberOf(*this);
   if (actionStep == 0) {
-    SetHomeAndAim(*this, kDiveX, m->z);
+    SetOffToward(*this, kDiveX, m->z);
     homeY = y;
     actionStep = 10;
   }
@@ -315,7 +315,7 @@ void C_beHisyo::Orbit() {
   if (actionStep == 0) {
     const OrbitCard& c = kOrbits[DrawFromDeck(orbitDeck, this, 4)];
     const C_bPlayer* m = TargetMemberOf(*this);
-    SetHomeAndAim(*this, m->x + kOrbitRadiusX, m->z);
+    SetOffToward(*this, m->x + kOrbitRadiusX, m->z);
     SetPowerPercent(200);
     orbitAngle = 90;
     attackDirection = c.attackDirection;

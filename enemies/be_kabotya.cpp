@@ -128,39 +128,19 @@ void C_beKabotya::ActFall() {
       actionStep = 60;
     }
   }
-  if (actionStep == 60) {
-    if (++frameTimer >= 60) {
-      StartWalkHome(*this);
-      actionStep = 70;
-    }
-  }
-  if (actionStep == 70) WalkHome(*this);
+  WaitThenWalkHome(*this, 60, 60, 70);
 }
 
 void C_beKabotya::ActFlame() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
-    aimX = x - 24;
-    aimZ = TargetMemberOf(*this)->z;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, x - 24, TargetMemberOf(*this)->z);
     actionStep = 10;
   }
-  if (actionStep == 10) {
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
-      frameTimer = 0;
-      actionStep = 20;
-    }
-  }
-  if (actionStep == 20) {
-    if (++frameTimer >= 30) {
-      frameTimer = 0;
-      actionVariant = DrawFromDeck(patternDeck, this, 2);
-      shakeCentreX = x;
-      shakeOffset = 2.0;
-      attackDirection = actionVariant == 1 ? FromAbove : FromRight;
-      actionStep = 30;
-    }
+  if (WalkThenPause(*this, kWalkSpeed)) {
+    actionVariant = DrawFromDeck(patternDeck, this, 2);
+    shakeCentreX = x;
+    shakeOffset = 2.0;
+    attackDirection = actionVariant == 1 ? FromAbove : FromRight;
   }
   if (actionStep == 30) {
     ++frameTimer;
@@ -177,14 +157,8 @@ void C_beKabotya::ActFlame() {
       actionStep = 40;
     }
   }
-  if (actionStep == 40) {
-    SetAnimWindow(*this, FireCell(), FireCell(), 20, AnimOnce);
-    if (++frameTimer >= 120) {
-      StartWalkHome(*this);
-      actionStep = 50;
-    }
-  }
-  if (actionStep == 50) WalkHome(*this);
+  if (actionStep == 40) SetAnimWindow(*this, FireCell(), FireCell(), 20, AnimOnce);
+  WaitThenWalkHome(*this, 40, 120, 50);
 }
 
 void C_beKabotya::SetPose(int pose) {

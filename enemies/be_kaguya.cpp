@@ -18,18 +18,12 @@ C_beKaguya::C_beKaguya() { ApplyEnemyStats(*this, "beKaguya"); }
 
 void C_beKaguya::Act() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, kStageX, g_formationCenter[1]);
+    SetOffToward(*this, kStageX, g_formationCenter[1]);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
-    frameTimer = 0;
+  if (WalkThenPause(*this, kWalkSpeed)) {
     PlaySe(kSeShot);
     FireBullet(*this, kBulletMoon, FromRight, attackTarget, x, y - kShotAbove, z);
-    actionStep = 30;
   }
   if (actionStep == 30) {
     SetAnimWindow(*this, 477, 478, 5, AnimLoop);

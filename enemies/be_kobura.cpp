@@ -27,13 +27,10 @@ void C_beKobura::BeginTurn() { BeginTurnByFormation(*this); }
 
 void C_beKobura::Act() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, kFluteX, TargetMemberOf(*this)->z);
+    SetOffToward(*this, kFluteX, TargetMemberOf(*this)->z);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20) {
     ++frameTimer;
     if (frameTimer < kFastTunesFrom)

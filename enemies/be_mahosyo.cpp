@@ -16,33 +16,19 @@ constexpr int kBulletSpell = 3;
 constexpr int kEfectTargetMark = 81;
 constexpr double kCastX = 352;
 constexpr double kWalkSpeed = 5;
-constexpr int kPauseFrames = 30, kChantFrames = 120, kAfterCastFrames = 240;
+constexpr int kChantFrames = 120, kAfterCastFrames = 240;
 }  // namespace
 
 C_beMahosyo::C_beMahosyo() { ApplyEnemyStats(*this, "beMahosyo"); }
 
 void C_beMahosyo::Act() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
-    aimX = kCastX;
-    aimZ = g_formationCenter[1];
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, kCastX, g_formationCenter[1]);
     actionStep = 10;
   }
-  if (actionStep == 10) {
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
-      frameTimer = 0;
-      actionStep = 20;
-    }
-  }
-  if (actionStep == 20) {
-    if (++frameTimer >= kPauseFrames) {
-      frameTimer = 0;
-      PlaySe(kSeCharm);
-      SpawnEfect(ListEnd::Front, kEfectTargetMark, x + 48, y - 64, z, attackTarget);
-      actionStep = 30;
-    }
+  if (WalkThenPause(*this, kWalkSpeed)) {
+    PlaySe(kSeCharm);
+    SpawnEfect(ListEnd::Front, kEfectTargetMark, x + 48, y - 64, z, attackTarget);
   }
   if (actionStep == 30) {
     SetAnimWindow(*this, 102, 103, 5, AnimLoop);
@@ -58,12 +44,8 @@ void C_beMahosyo::Act() {
   }
   if (actionStep == 40) {
     SetAnimWindow(*this, 104, 104, 20, AnimOnce);
-    if (++frameTimer >= kAfterCastFrames) {
-      StartWalkHome(*this);
-      actionStep = 50;
-    }
   }
-  if (actionStep == 50) WalkHome(*this);
+  WaitThenWalkHome(*this, 40, kAfterCastFrames, 50);
 }
 
 void C_beMahosyo::SetPose(int pose) {

@@ -21,11 +21,7 @@ void C_beMakenai::BeginTurn() { attackTarget = PickTargetMemberShuffled(); }
 
 void C_beMakenai::Act() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
-    aimX = x + kStepOutX;
-    aimZ = g_formationCenter[1];
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, x + kStepOutX, g_formationCenter[1]);
     // Whatever his attack, level or power, a hit of his does nothing.
     SetFixedDamage(0);
     if (firstTurnTalk == 1) {
@@ -37,11 +33,8 @@ void C_beMakenai::Act() {
     }
   }
   if (actionStep == 5 && TalkFinished(*this)) actionStep = 10;
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
+  if (WalkToAim(*this, kWalkSpeed))
     SpawnEfect(ListEnd::Front, kPointEfect, x + 48, y - 64, z, attackTarget);
-    actionStep = 20;
-  }
   if (actionStep == 20) {
     SetAnimWindow(*this, 84, 84, 20, AnimOnce);
     if (++frameTimer >= 120) {
@@ -81,11 +74,7 @@ void C_beMakenai::Act() {
     frameTimer = 0;
     actionStep = 80;
   }
-  if (actionStep == 80 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 90;
-  }
-  if (actionStep == 90) WalkHome(*this);
+  WaitThenWalkHome(*this, 80, 60, 90);
 }
 
 void C_beMakenai::SetPose(int pose) {

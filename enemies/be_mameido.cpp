@@ -21,17 +21,14 @@ C_beMameido::C_beMameido() { ApplyEnemyStats(*this, "beMameido"); }
 void C_beMameido::Act() {
   if (actionStep == 0) {
     const C_bPlayer* m = TargetMemberOf(*this);
-    SetHomeAndAim(*this, m->x + kRightOfMember, m->z);
+    SetOffToward(*this, m->x + kRightOfMember, m->z);
     PlaySe(kSeCall);
     SpawnObject(new C_gyogun(), ListEnd::Front);
     actionStep = 5;
   }
   if (actionStep == 5 && ++frameTimer >= 240) actionStep = 10;
   if (actionStep == 10 || actionStep == 20) SetAnimWindow(*this, 395, 396, 10, AnimLoop);
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kSwimSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kSwimSpeed);
   if (actionStep == 20 && ++frameTimer >= 60) {
     frameTimer = 0;
     actionStep = 60;
@@ -53,11 +50,7 @@ void C_beMameido::Act() {
     if (end == SweepEnd::Bounced) actionStep = 75;
   }
   if (actionStep == 75 && HopBack(*this, kHopBackStep)) actionStep = 80;
-  if (actionStep == 80 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 90;
-  }
-  if (actionStep == 90) WalkHome(*this);
+  WaitThenWalkHome(*this, 80, 60, 90);
 }
 
 void C_beMameido::SetPose(int pose) { SetPoseWindow(*this, pose, kPoses); }

@@ -19,29 +19,14 @@ C_beManmosu::C_beManmosu() { ApplyEnemyStats(*this, "beManmosu"); }
 
 void C_beManmosu::Act() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
     const C_bPlayer* m = TargetMemberOf(*this);
-    aimX = m->x;
-    aimZ = m->z + kBehindZ;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, m->x, m->z + kBehindZ);
     actionStep = 10;
   }
-  if (actionStep == 10) {
-    SetAnimWindow(*this, 33, 35, 10, AnimPingPong);
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
-      frameTimer = 0;
-      actionStep = 20;
-    }
-  }
-  if (actionStep == 20) {
-    SetAnimWindow(*this, 30, 32, 10, AnimPingPong);
-    if (++frameTimer >= 30) {
-      frameTimer = 0;
-      PlaySe(kSeRumble);
-      actionStep = 30;
-    }
-  }
+  if (actionStep == 10) SetAnimWindow(*this, 33, 35, 10, AnimPingPong);
+  WalkToAim(*this, kWalkSpeed);
+  if (actionStep == 20) SetAnimWindow(*this, 30, 32, 10, AnimPingPong);
+  if (PauseAtAim(*this)) PlaySe(kSeRumble);
   if (actionStep == 30) {
     SetAnimWindow(*this, 30, 32, 5, AnimPingPong);
     if (++frameTimer >= 50) {
@@ -75,14 +60,8 @@ void C_beManmosu::Act() {
     SetAnimWindow(*this, 30, 32, 10, AnimPingPong);
     if (++frameTimer >= 60) actionStep = 70;
   }
-  if (actionStep == 70) {
-    StartWalkHome(*this);
-    actionStep = 80;
-  }
-  if (actionStep == 80) {
-    SetAnimWindow(*this, 39, 41, 10, AnimPingPong);
-    WalkHome(*this);
-  }
+  if (actionStep == 70 || actionStep == 80) SetAnimWindow(*this, 39, 41, 10, AnimPingPong);
+  WalkHomeSteps(*this, 70, 80);
 }
 
 void C_beManmosu::SetPose(int pose) {

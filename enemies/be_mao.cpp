@@ -74,7 +74,7 @@ void C_beMao::Act() {
 void C_beMao::Strike() {
   const C_bPlayer* m = TargetMemberOf(*this);
   if (actionStep == 0) {
-    SetHomeAndAim(*this, m->x + m->halfX + 65, m->z);
+    SetOffToward(*this, m->x + m->halfX + 65, m->z);
     strikeCard = DrawFromDeck(strikeDeck, this, 3);
     if (strikeCard < 0 || strikeCard > 2) strikeCard = 0;
     depthBias = -24;
@@ -125,7 +125,7 @@ void C_beMao::Strike() {
 
 bool C_beMao::ReachedRightSide() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, g_cameraX + kRightSideX, g_formationCenter[1]);
+    SetOffToward(*this, g_cameraX + kRightSideX, g_formationCenter[1]);
     actionStep = 10;
   }
   if (actionStep != 10) return false;

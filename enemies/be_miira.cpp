@@ -29,7 +29,7 @@ void C_beMiira::BeginTurn() { BeginTurnByFormation(*this); }
 
 void C_beMiira::Act() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, kStageX, g_formationCenter[1]);
+    SetOffToward(*this, kStageX, g_formationCenter[1]);
     positionClass = PositionClassOf(*this);
     actionStep = 10;
   }
@@ -87,11 +87,7 @@ void C_beMiira::Act() {
       actionStep = 70;
     }
   }
-  if (actionStep == 70 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 80;
-  }
-  if (actionStep == 80) WalkHome(*this);
+  WaitThenWalkHome(*this, 70, 60, 80);
 }
 
 void C_beMiira::SetPose(int pose) { SetPoseWindow(*this, pose, kPoses); }

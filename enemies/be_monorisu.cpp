@@ -16,7 +16,7 @@ constexpr double kJumpSpeed = -13;
 constexpr int kJumpDepthBias = -24;
 constexpr int kFaintChance = 50;
 constexpr int kFallLimit = 300;
-constexpr int kPauseFrames = 30, kCrouchFrames = 30, kLandedFrames = 60;
+constexpr int kCrouchFrames = 30, kLandedFrames = 60;
 constexpr int kLandingShakeFrames = 5;
 }  // namespace
 
@@ -24,26 +24,11 @@ C_beMonorisu::C_beMonorisu() { ApplyEnemyStats(*this, "beMonrisu"); }
 
 void C_beMonorisu::Act() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
     const C_bPlayer* m = TargetMemberOf(*this);
-    aimX = m->x + kStandOffX;
-    aimZ = m->z;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, m->x + kStandOffX, m->z);
     actionStep = 10;
   }
-  if (actionStep == 10) {
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
-      frameTimer = 0;
-      actionStep = 20;
-    }
-  }
-  if (actionStep == 20) {
-    if (++frameTimer >= kPauseFrames) {
-      frameTimer = 0;
-      actionStep = 30;
-    }
-  }
+  WalkThenPause(*this, kWalkSpeed);
   if (actionStep == 30) {
     SetAnimWindow(*this, 204, 206, 5, AnimPingPong);
     if (++frameTimer >= kCrouchFrames) actionStep = 40;
@@ -71,10 +56,7 @@ void C_beMonorisu::Act() {
     SetAnimWindow(*this, 191, 191, 20, AnimOnce);
     ++walkSteps;
     // It does not bounce off the member: it falls on through to the floor.
-    if (attackLanded == 1) {
-      hostileBoxesActive = 0;
-      attackLanded = 0;
-    }
+    HurtOnce(*this);
     if (IsOnGround() || walkSteps > kFallLimit) {
       frameTimer = 0;
       walkSteps = 0;

@@ -26,7 +26,7 @@ C_beMosan::C_beMosan() {
 
 void C_beMosan::Act() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, kStageX, g_formationCenter[1]);
+    SetOffToward(*this, kStageX, g_formationCenter[1]);
     actionStep = 10;
   }
   if (actionStep == 10) {

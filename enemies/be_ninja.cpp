@@ -32,10 +32,7 @@ void C_beNinja::ActSteps() {
     throwCount = 0;
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 30) actionStep = 25;
   if (actionStep == 25) {
     frameTimer = 0;

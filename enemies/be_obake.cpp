@@ -11,7 +11,7 @@ constexpr int kSeSweep = 6;
 constexpr double kFloatSpeed = 5;
 constexpr double kSweepSpeed = 2;
 constexpr int kSweepLimit = 600;
-constexpr int kPauseFrames = 30, kWindUpFrames = 60, kRecoverFrames = 60;
+constexpr int kWindUpFrames = 60, kRecoverFrames = 60;
 
 // Targets at positions 0 and 2 are swept toward the back, the others to the left.
 bool SweepsToTheBack(int positionClass) { return positionClass == 0 || positionClass == 2; }
@@ -21,29 +21,13 @@ C_beObake::C_beObake() { ApplyEnemyStats(*this, "beObake"); }
 
 void C_beObake::Act() {
   if (actionStep == 0) {
-    const int position = TargetBattlePosition(*this);
-    positionClass = position < 0 ? 0 : position;
-    homeX = x;
-    homeZ = z;
+    positionClass = PositionClassOf(*this);
     ComputePartyAreaCorners();
     const int corner = positionClass <= 1 ? 1 : positionClass == 3 ? 0 : 2;
-    aimX = partyAreaCorners[corner][0];
-    aimZ = partyAreaCorners[corner][1];
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, partyAreaCorners[corner][0], partyAreaCorners[corner][1]);
     actionStep = 10;
   }
-  if (actionStep == 10) {
-    if (WalkTo(aimX, aimZ, kFloatSpeed)) {
-      frameTimer = 0;
-      actionStep = 20;
-    }
-  }
-  if (actionStep == 20) {
-    if (++frameTimer >= kPauseFrames) {
-      frameTimer = 0;
-      actionStep = 30;
-    }
-  }
+  WalkThenPause(*this, kFloatSpeed);
   if (actionStep == 30) {
     ++frameTimer;
     if (SweepsToTheBack(positionClass))
@@ -91,13 +75,7 @@ void C_beObake::Act() {
       actionStep = 70;
     }
   }
-  if (actionStep == 70) {
-    if (++frameTimer >= kRecoverFrames) {
-      StartWalkHome(*this);
-      actionStep = 80;
-    }
-  }
-  if (actionStep == 80) WalkHome(*this);
+  WaitThenWalkHome(*this, 70, kRecoverFrames, 80);
 }
 
 void C_beObake::SetPose(int pose) {

@@ -20,12 +20,7 @@ C_beOda::C_beOda() { ApplyEnemyStats(*this, "beOda"); }
 
 void C_beOda::Act() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
-    const C_bPlayer* m = TargetMemberOf(*this);
-    aimX = x + kStartOffsetX;
-    aimZ = m->z + kBehindZ;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, x + kStartOffsetX, TargetMemberOf(*this)->z + kBehindZ);
     actionVariant = DrawFromDeck(chargeDeck, this, 2);
     actionStep = 10;
   }
@@ -36,10 +31,7 @@ void C_beOda::Act() {
       SetAnimWindow(*this, 46, 47, 5, AnimLoop);
   }
   const C_bPlayer* m = TargetMemberOf(*this);
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 60) {
     frameTimer = 0;
     PlaySe(kSeCharge);
@@ -90,14 +82,8 @@ void C_beOda::Act() {
       actionStep = 70;
     }
   }
-  if (actionStep == 70 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 80;
-  }
-  if (actionStep == 80) {
-    SetAnimWindow(*this, 44, 45, 10, AnimPingPong);
-    WalkHome(*this);
-  }
+  WaitThenWalkHome(*this, 70, 60, 80);
+  if (actionStep == 80) SetAnimWindow(*this, 44, 45, 10, AnimPingPong);
 }
 
 void C_beOda::SetPose(int pose) {

@@ -21,18 +21,11 @@ void C_bePatora::BeginTurn() { BeginTurnByFormation(*this); }
 
 void C_bePatora::Act() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, kStageX, g_formationCenter[1]);
+    SetOffToward(*this, kStageX, g_formationCenter[1]);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    depthBias = -24;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
-    frameTimer = 0;
-    actionStep = 30;
-  }
+  if (WalkToAim(*this, kWalkSpeed)) depthBias = -24;
+  PauseAtAim(*this);
   if (actionStep == 30) {
     const int position = TargetBattlePosition(*this);
     const int first = position == 3 ? 254 : position == 1 ? 248 : 251;

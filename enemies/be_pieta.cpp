@@ -159,14 +159,11 @@ void C_bePieta::ActCups() {
     chosenSlot = -1;
     swapsDone = 0;
     SetPowerPercent(150);
-    SetHomeAndAim(*this, x - 32, z);
+    SetOffToward(*this, x - 32, z);
     ChooseDifficulty();
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20) {
     ++frameTimer;
     if (frameTimer == kBallDropFrame) {
@@ -227,7 +224,7 @@ void C_bePieta::ActCups() {
 
 void C_bePieta::ActFade() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, g_cameraX + 480, TargetMemberOf(*this)->z);
+    SetOffToward(*this, g_cameraX + 480, TargetMemberOf(*this)->z);
     attackDirection = FromRight;
     actionStep = 10;
   }
@@ -283,7 +280,7 @@ void C_bePieta::ActFade() {
 
 void C_bePieta::ActThrow() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, kThrowX, TargetMemberOf(*this)->z);
+    SetOffToward(*this, kThrowX, TargetMemberOf(*this)->z);
     actionStep = 10;
   }
   WalkThenPause(*this, kWalkSpeed);

@@ -56,10 +56,7 @@ void C_beRakugo::ActSteps() {
     lineCount = 0;
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20) {
     if (frameTimer >= 30) SetAnimWindow(*this, 546, 546, 20, AnimOnce);
     if (++frameTimer >= 90) actionStep = 30;

@@ -62,7 +62,7 @@ void C_beRanpu::Act() {
 void C_beRanpu::Leap() {
   const PositionRun& run = RunByPosition(positionClass);
   if (actionStep == 0) {
-    SetHomeAndAim(*this, g_formationCenter[0], g_formationCenter[1]);
+    SetOffToward(*this, g_formationCenter[0], g_formationCenter[1]);
     aimY = y;
     gravity = kLeapGravity;
     speedY = kLeapSpeed;

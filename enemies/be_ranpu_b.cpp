@@ -87,7 +87,7 @@ void C_beRanpuB::Charge() {
     side = RandomUpTo(3);
     const ChargeSide& s = kSides[side];
     const C_bPlayer* m = TargetMemberOf(*this);
-    SetHomeAndAim(*this, m->x + s.landX, m->z + s.landZ);
+    SetOffToward(*this, m->x + s.landX, m->z + s.landZ);
     attackDirection = s.attackDirection;
     aimY = y;
     gravity = kLeapGravity;
@@ -138,23 +138,17 @@ void C_beRanpuB::Charge() {
 void C_beRanpuB::Slam() {
   if (actionStep == 0) {
     const C_bPlayer* m = TargetMemberOf(*this);
-    SetHomeAndAim(*this, m->x + 64, m->z);
+    SetOffToward(*this, m->x + 64, m->z);
     depthBias = kSlamDepthBias;
     SetPowerPercent(150);
     actionStep = 10;
   }
   if (actionStep == 10 || actionStep == 20 || actionStep == 60)
     SetAnimWindow(*this, 267, 269, 10, AnimPingPong);
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
-    frameTimer = 0;
+  if (WalkThenPause(*this, kWalkSpeed)) {
     shakeCentreX = x;
     shakeOffset = 1.0;
     PlaySe(kSeShake);
-    actionStep = 30;
   }
   if (actionStep == 30) {
     SetAnimWindow(*this, 288, 288, 20, AnimOnce);

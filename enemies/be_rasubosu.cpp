@@ -44,24 +44,21 @@ constexpr VanishSide kSides[4] = {
 };
 constexpr double kSideGapX = 68, kSideGapZ = 52;
 
-// The windows while it fades out, by the side of the strike it just made.
+// The row of the side that strikes from that direction; null for none.
+const VanishSide* SideOf(int attackDirection) {
+  for (const VanishSide& s : kSides)
+    if (s.attackDirection == attackDirection) return &s;
+  return nullptr;
+}
+// The windows while it fades out, by the side of the strike it just made: its
+// strike, then its appearing picture; before the first strike, 94 and 115.
 int StruckCell(int side) {
-  switch (side) {
-    case FromRight: return 99;
-    case FromFront: return 100;
-    case FromLeft: return 101;
-    case FromBehind: return 98;
-    default: return 94;
-  }
+  const VanishSide* s = SideOf(side);
+  return s != nullptr ? s->strikeCell : 94;
 }
 int FadingCell(int side) {
-  switch (side) {
-    case FromRight: return 112;
-    case FromFront: return 113;
-    case FromLeft: return 114;
-    case FromBehind: return 111;
-    default: return 115;
-  }
+  const VanishSide* s = SideOf(side);
+  return s != nullptr ? s->appearCell : 115;
 }
 void Hold(C_chara& c, int cell) { SetAnimWindow(c, cell, cell, 20, AnimOnce); }
 
@@ -155,9 +152,7 @@ void C_beRasubosu::Vanish() {
     frameTimer = 0;
     actionStep = 60;
   }
-  const VanishSide* side = nullptr;
-  for (const VanishSide& s : kSides)
-    if (s.attackDirection == attackDirection) side = &s;
+  const VanishSide* side = SideOf(attackDirection);
   if (side != nullptr && actionStep >= 60 && actionStep <= 70) Hold(*this, side->appearCell);
   if (side != nullptr && actionStep >= 80 && actionStep <= 90) Hold(*this, side->strikeCell);
   if (actionStep == 60 && FadedIn(*this)) actionStep = 70;
@@ -208,7 +203,7 @@ void C_beRasubosu::Vanish() {
 void C_beRasubosu::Circling() {
   if (actionStep == 0) {
     SetPowerPercent(50);
-    SetHomeAndAim(*this, kShotStandX, g_formationCenter[1]);
+    SetOffToward(*this, kShotStandX, g_formationCenter[1]);
     actionStep = 10;
   }
   if (WalkThenPause(*this, kWalkSpeed)) PlaySe(kSeShotWindUp);
@@ -231,7 +226,7 @@ void C_beRasubosu::Circling() {
 void C_beRasubosu::Drop() {
   if (actionStep == 0) {
     SetPowerPercent(150);
-    SetHomeAndAim(*this, kShotStandX, g_formationCenter[1]);
+    SetOffToward(*this, kShotStandX, g_formationCenter[1]);
     dropDelay = RandomUpTo(1);
     if (dropDelay < 0 || dropDelay > 1) dropDelay = 0;
     actionStep = 10;
@@ -253,7 +248,7 @@ void C_beRasubosu::Drop() {
 void C_beRasubosu::AilmentShots() {
   if (actionStep == 0) {
     SetPowerPercent(50);
-    SetHomeAndAim(*this, kAilmentStandX, g_formationCenter[1]);
+    SetOffToward(*this, kAilmentStandX, g_formationCenter[1]);
     ailmentCard = 0;
     shotCount = 0;
     actionStep = 10;

@@ -5,6 +5,7 @@
 #include "core/obj.h"
 #include "enemies/be_atari.h"
 #include "enemies/enemy_family.h"
+#include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr int kSeSwing = 24;
 constexpr int kWindUpFrames = 30;
 constexpr int kFollowThroughFrames = 100;
 constexpr double kStandOffX = 45;  // stands to the member's right
-constexpr double kWalkSpeed = 5, kHomeSpeed = 8;
+constexpr double kWalkSpeed = 5;
 constexpr int kStrikeDepthBias = -24;  // in front of the member while striking
 }  // namespace
 
@@ -21,29 +22,13 @@ C_beSanta::C_beSanta() { ApplyEnemyStats(*this, "beSanta"); }
 // Each step runs in the frame the one before it hands over.
 void C_beSanta::Act() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
     const C_bPlayer* m = TargetMemberOf(*this);
-    aimX = m->x + kStandOffX;
-    aimZ = m->z;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, m->x + kStandOffX, m->z);
     actionStep = 10;
   }
-  if (actionStep == 10) {
-    SetAnimWindow(*this, 380, 382, 6, AnimPingPong);
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
-      frameTimer = 0;
-      actionStep = 20;
-    }
-  }
-  if (actionStep == 20) {
-    SetAnimWindow(*this, 380, 382, 6, AnimPingPong);
-    if (++frameTimer >= kWindUpFrames) {
-      PlaySe(kSeSwing);
-      frameTimer = 0;
-      actionStep = 30;
-    }
-  }
+  if (actionStep == 10 || actionStep == 20) SetAnimWindow(*this, 380, 382, 6, AnimPingPong);
+  WalkToAim(*this, kWalkSpeed);
+  if (PauseAtAim(*this)) PlaySe(kSeSwing);
   if (actionStep == 30) {
     SetAnimWindow(*this, 385, 385, 20, AnimOnce);
     if (++frameTimer >= kWindUpFrames) {
@@ -66,16 +51,11 @@ void C_beSanta::Act() {
   }
   if (actionStep == 50) {
     SetAnimWindow(*this, 387, 387, 20, AnimOnce);
-    if (++frameTimer >= kFollowThroughFrames) {
-      frameTimer = 0;
-      depthBias = 0;
-      HeadToward(*this, homeX, homeZ);
-      actionStep = 60;
-    }
+    HoldThenTurnHome(*this, kFollowThroughFrames, 60);
   }
   if (actionStep == 60) {
     SetAnimWindow(*this, 380, 382, 6, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kHomeSpeed)) battleState = ActionDone;
+    WalkHome(*this);
   }
 }
 

@@ -21,18 +21,12 @@ C_beSazae::C_beSazae() { ApplyEnemyStats(*this, "beSazae"); }
 
 void C_beSazae::Act() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, g_formationCenter[0] + kRightOfParty, g_formationCenter[1]);
+    SetOffToward(*this, g_formationCenter[0] + kRightOfParty, g_formationCenter[1]);
     positionClass = PositionClassOf(*this);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
-    frameTimer = 0;
+  if (WalkThenPause(*this, kWalkSpeed)) {
     PlaySe(kSeWindUp);
-    actionStep = 30;
   }
   if (actionStep == 30) {
     SetAnimWindow(*this, kThrowCells[positionClass], kThrowCells[positionClass], 20, AnimOnce);

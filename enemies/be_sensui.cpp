@@ -23,7 +23,7 @@ void C_beSensui::Act() {
   if (actionStep == 0) {
     positionClass = PositionClassOf(*this);
     const C_bPlayer* m = TargetMemberOf(*this);
-    SetHomeAndAim(*this, m->x + kRightOfMember, m->z);
+    SetOffToward(*this, m->x + kRightOfMember, m->z);
     ComputePartyAreaCorners();
     // The dive line: beside a target at position 0, else through the party.
     if (positionClass == 0)
@@ -34,10 +34,7 @@ void C_beSensui::Act() {
       diveX = g_formationCenter[0] + kPartyHalfWidth;
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 60) {
     frameTimer = 0;
     PlaySe(kSeSurface);

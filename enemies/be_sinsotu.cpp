@@ -123,14 +123,7 @@ void C_beSinsotu::LaterTurn() {
     AimBesideTarget(*this);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
-    frameTimer = 0;
-    actionStep = 30;
-  }
+  WalkThenPause(*this, kWalkSpeed);
   if (actionStep == 30 && ++frameTimer >= 60) {
     walkSteps = 0;
     attackDirection = FromRight;
@@ -143,11 +136,7 @@ void C_beSinsotu::LaterTurn() {
     if (end == SweepEnd::Bounced) actionStep = 50;
   }
   if (actionStep == 50 && HopBack(*this, kBounceStep)) actionStep = 60;
-  if (actionStep == 60 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 70;
-  }
-  if (actionStep == 70) WalkHome(*this);
+  WaitThenWalkHome(*this, 60, 60, 70);
 }
 
 void C_beSinsotu::SetPose(int pose) {

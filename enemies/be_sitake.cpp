@@ -93,11 +93,7 @@ void C_beSitake::Act() {
       actionStep = 100;
     }
   }
-  if (actionStep == 100 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 110;
-  }
-  if (actionStep == 110) WalkHome(*this);
+  WaitThenWalkHome(*this, 100, 60, 110);
 }
 
 void C_beSitake::SetPose(int pose) {

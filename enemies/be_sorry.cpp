@@ -24,53 +24,28 @@ void C_beSorry::BeginTurn() { BeginTurnByFormation(*this); }
 void C_beSorry::Act() {
   SetAnimWindow(*this, 9, 9, 20, AnimOnce);
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
-    aimX = g_cameraX + kStartOffsetX;
-    aimZ = TargetMemberOf(*this)->z;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, g_cameraX + kStartOffsetX, TargetMemberOf(*this)->z);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
+  if (WalkThenPause(*this, kWalkSpeed)) {
     walkSteps = 0;
     PlaySe(kSeCharge);
-    attackDirection = FromRight;
-    hostileBoxesActive = 1;
-    frameTimer = 0;
-    actionStep = 30;
+    StrikeWithBody(*this, FromRight);
   }
   if (actionStep == 30) {
-    ++walkSteps;
-    x -= kChargeStep;
-    ChargeDust(*this);
-    if (OffViewLeft(*this) || walkSteps > 300) {
-      ReEnter(*this);
-      actionStep = 60;
-    } else if (attackLanded) {
-      StartBounce(*this);
-      actionStep = 40;
-    }
+    const SweepEnd end = SweepLeftInDust(*this, kChargeStep, 300);
+    if (end == SweepEnd::ReEntered) actionStep = 60;
+    if (end == SweepEnd::Bounced) actionStep = 40;
   }
-  if (actionStep == 40) {
-    x += kBounceStep;
-    if (Landed(*this)) {
-      frameTimer = 0;
-      actionStep = 50;
-    }
+  if (actionStep == 40 && HopBack(*this, kBounceStep)) {
+    frameTimer = 0;
+    actionStep = 50;
   }
   if (actionStep == 50) {
     if (++frameTimer == kApologyAt) SpawnEfect(ListEnd::Front, kApologyEfect, x + 66, y - 40, z);
     if (frameTimer >= kApologyFrames) actionStep = 60;
   }
-  if (actionStep == 60) {
-    StartWalkHome(*this);
-    actionStep = 70;
-  }
-  if (actionStep == 70) WalkHome(*this);
+  WalkHomeSteps(*this, 60, 70);
 }
 
 void C_beSorry::SetPose(int pose) {

@@ -19,22 +19,12 @@ C_beSukaru::C_beSukaru() { ApplyEnemyStats(*this, "beSukaru"); }
 
 void C_beSukaru::Act() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
     const C_bPlayer* m = TargetMemberOf(*this);
-    aimX = m->x + kStandOffX;
-    aimZ = m->z;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, m->x + kStandOffX, m->z);
     actionStep = 10;
   }
-  if (actionStep == 10) {
-    SetAnimWindow(*this, 114, 116, 6, AnimPingPong);
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
-      frameTimer = 0;
-      PlaySe(kSeStep);
-      actionStep = 20;
-    }
-  }
+  if (actionStep == 10) SetAnimWindow(*this, 114, 116, 6, AnimPingPong);
+  if (WalkToAim(*this, kWalkSpeed)) PlaySe(kSeStep);
   if (actionStep == 20) {
     SetAnimWindow(*this, 123, 123, 20, AnimOnce);
     if (++frameTimer >= kFirstPoseFrames) {
@@ -46,12 +36,7 @@ void C_beSukaru::Act() {
   }
   if (actionStep == 50) {
     SetAnimWindow(*this, 124, 124, 20, AnimOnce);
-    if (++frameTimer >= kSecondPoseFrames) {
-      frameTimer = 0;
-      depthBias = 0;
-      StartWalkHome(*this);
-      actionStep = 60;
-    }
+    HoldThenTurnHome(*this, kSecondPoseFrames, 60);
   }
   if (actionStep == 60) {
     SetAnimWindow(*this, 120, 122, 6, AnimPingPong);

@@ -66,10 +66,7 @@ void C_beSumou::ActCharge() {
     stompCounter = 0;
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   // From the run-up to the re-entry: a constant small shake and footsteps.
   if (actionStep >= 20 && actionStep <= 50) {
     if (g_screenShakeFrames == 0) g_screenShakeFrames = 2;

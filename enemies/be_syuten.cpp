@@ -22,19 +22,12 @@ C_beSyuten::C_beSyuten() { ApplyEnemyStats(*this, "beSyuten"); }
 void C_beSyuten::Act() {
   if (actionStep == 0) {
     const C_bPlayer* m = TargetMemberOf(*this);
-    SetHomeAndAim(*this, m->x + kRightOfMember, m->z);
+    SetOffToward(*this, m->x + kRightOfMember, m->z);
     actionVariant = DrawFromDeck(patternDeck, this, 2);
     actionStep = 10;
   }
   const bool missile = actionVariant == kVariantMissile;
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
-    frameTimer = 0;
-    actionStep = 30;
-  }
+  WalkThenPause(*this, kWalkSpeed);
   if (actionStep == 30) {
     if (frameTimer == 0) PlaySe(kSeSwing);
     SetAnimWindow(*this, 454, 454, 20, AnimOnce);

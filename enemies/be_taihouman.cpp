@@ -30,15 +30,7 @@ void C_beTaihouman::Act() {
   const int walkCell = positionClass == 0 || positionClass == 2 ? 123 : 124;
   const int aimCell = kAimCells[positionClass & 3];
   if (actionStep == 10 || actionStep == 20) SetAnimWindow(*this, walkCell, walkCell, 20, AnimOnce);
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
-    frameTimer = 0;
-    PlaySe(kSeAim);
-    actionStep = 30;
-  }
+  if (WalkThenPause(*this, kWalkSpeed)) PlaySe(kSeAim);
   if (actionStep == 30 || actionStep == 50) SetAnimWindow(*this, aimCell, aimCell, 20, AnimOnce);
   if (actionStep == 30 && ++frameTimer >= 30) {
     frameTimer = 0;

@@ -47,10 +47,7 @@ void C_beTakenoko::Act() {
     actionStep = 10;
   }
   const bool rows = actionVariant == kVariantRows;
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 60) {
     frameTimer = 0;
     g_scriptSignal = kCueDance;

@@ -30,12 +30,8 @@ void C_beTankoro::BeginTurn() { BeginTurnFirstPatternOnce(*this, variant); }
 void C_beTankoro::Act() {
   const bool sitting = attackPattern == kPatternSitting;
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
     const C_bPlayer* m = TargetMemberOf(*this);
-    aimX = m->x + kBesideX;
-    aimZ = m->z;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, m->x + kBesideX, m->z);
     if (sitting) {
       StartTalk(*this, {"MEV020403"});
       actionStep = 5;
@@ -44,20 +40,10 @@ void C_beTankoro::Act() {
     }
   }
   if (actionStep == 5 && TalkFinished(*this)) actionStep = 10;
-  if (actionStep == 10) {
-    SetAnimWindow(*this, 63, 65, 5, AnimPingPong);
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
-      frameTimer = 0;
-      actionStep = 20;
-    }
-  }
-  if (actionStep == 20) {
-    SetAnimWindow(*this, 64, 64, 20, AnimOnce);
-    if (++frameTimer >= 30) {
-      frameTimer = 0;
-      actionStep = 30;
-    }
-  }
+  if (actionStep == 10) SetAnimWindow(*this, 63, 65, 5, AnimPingPong);
+  WalkToAim(*this, kWalkSpeed);
+  if (actionStep == 20) SetAnimWindow(*this, 64, 64, 20, AnimOnce);
+  PauseAtAim(*this);
   if (actionStep == 30) {
     SetAnimWindow(*this, 74, 74, 20, AnimOnce);
     if (++frameTimer >= 30) actionStep = 40;
@@ -123,11 +109,7 @@ void C_beTankoro::Act() {
       actionStep = 80;
     }
   }
-  if (actionStep == 80 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 90;
-  }
-  if (actionStep == 90) WalkHome(*this);
+  WaitThenWalkHome(*this, 80, 60, 90);
 }
 
 void C_beTankoro::SetPose(int pose) {

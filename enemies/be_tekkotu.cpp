@@ -32,10 +32,7 @@ void C_beTekkotu::Act() {
     }
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20) {
     SetAnimWindow(*this, first, first + 2, frameTimer < 60 ? 20 : 5, AnimPingPong);
     // It backs off a little before it goes.

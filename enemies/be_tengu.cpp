@@ -30,16 +30,13 @@ void C_beTengu::Act() {
 void C_beTengu::ActSteps() {
   if (actionStep == 0) {
     const C_bPlayer* m = TargetMemberOf(*this);
-    SetHomeAndAim(*this, m->x + kRightOfMember, m->z);
+    SetOffToward(*this, m->x + kRightOfMember, m->z);
     // Each feather carries the half power in its copy of the stats.
     SetPowerPercent(50);
     shotCount = 0;
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 60) {
     frameTimer = 0;
     actionStep = 30;
@@ -59,11 +56,7 @@ void C_beTengu::ActSteps() {
     frameTimer = 0;
     actionStep = ++shotCount < kShots ? 30 : 50;
   }
-  if (actionStep == 50 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 60;
-  }
-  if (actionStep == 60) WalkHome(*this);
+  WaitThenWalkHome(*this, 50, 60, 60);
 }
 
 void C_beTengu::SetPose(int pose) { SetPoseWindow(*this, pose, kPoses); }

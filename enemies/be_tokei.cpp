@@ -47,10 +47,7 @@ void C_beTokei::Charge() {
     AimBesideTarget(*this);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 30) {
     speedY = kHopSpeed;
     PlaySe(kSeHop);
@@ -77,43 +74,26 @@ void C_beTokei::Charge() {
     actionStep = 70;
   }
   if (actionStep == 70) {
-    ++walkSteps;
-    x -= kChargeStep;
-    ChargeDust(*this);
-    const SweepEnd end = ChargeFrameEnd(*this, OffViewLeft(*this), 300);
+    const SweepEnd end = SweepLeftInDust(*this, kChargeStep, 300);
     if (end == SweepEnd::ReEntered) actionStep = 80;
     if (end == SweepEnd::Bounced) actionStep = 75;
   }
   if (actionStep == 75 && HopBack(*this, kBounceStep)) actionStep = 80;
-  if (actionStep == 80 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 90;
-  }
-  if (actionStep == 90) WalkHome(*this);
+  WaitThenWalkHome(*this, 80, 60, 90);
 }
 
 // It shakes for a second and rings: a ring flies at the member.
 void C_beTokei::Ring() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
     const C_bPlayer* m = TargetMemberOf(*this);
     const int c = attackTarget;
     const bool wide = c >= 0 && c < kPartySize && g_battlePosition[c] == 2;
-    aimX = wide ? m->x + kRingWideOffsetX : x;
-    aimZ = m->z;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, wide ? m->x + kRingWideOffsetX : x, m->z);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
-    frameTimer = 0;
+  if (WalkThenPause(*this, kWalkSpeed)) {
     ringSavedX = x;
     shakeOffset = 1.0;
-    actionStep = 30;
   }
   if (actionStep == 30) {
     ++frameTimer;
@@ -131,14 +111,8 @@ void C_beTokei::Ring() {
                 ListEnd::Front);
     actionStep = 50;
   }
-  if (actionStep == 50) {
-    SetAnimWindow(*this, 156, 156, 20, AnimOnce);
-    if (++frameTimer >= 180) {
-      StartWalkHome(*this);
-      actionStep = 60;
-    }
-  }
-  if (actionStep == 60) WalkHome(*this);
+  if (actionStep == 50) SetAnimWindow(*this, 156, 156, 20, AnimOnce);
+  WaitThenWalkHome(*this, 50, 180, 60);
 }
 
 void C_beTokei::SetPose(int pose) {

@@ -26,10 +26,7 @@ void C_beTokitome::Act() {
     actionVariant = DrawFromDeck(patternDeck, this, 2);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20) {
     if (actionVariant == 1)
       SetAnimWindow(*this, 170, 171, 5, AnimLoop);

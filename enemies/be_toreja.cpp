@@ -13,7 +13,7 @@ namespace {
 constexpr int kSeDash = 6;
 constexpr int kVariantCellOffset = 14;
 constexpr double kWalkSpeed = 5;
-constexpr int kPauseFrames = 30, kWindUpFrames = 60, kRecoverFrames = 60;
+constexpr int kWindUpFrames = 60, kRecoverFrames = 60;
 constexpr int kDashLimit = 300, kLongDashLimit = 600;
 constexpr double kJumpSpeed = -10;
 
@@ -45,26 +45,12 @@ void C_beToreja::Act() {
   const int first = alongX ? 165 : 162;
   const C_bPlayer* m = TargetMemberOf(*this);
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
-    aimX = alongX ? m->x + 128 : m->x;
-    aimZ = alongX ? m->z : m->z + 72;
-    HeadToward(*this, aimX, aimZ);
+    SetOffToward(*this, alongX ? m->x + 128 : m->x, alongX ? m->z : m->z + 72);
     actionStep = 10;
   }
-  if (actionStep == 10) {
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
-      frameTimer = 0;
-      actionStep = 20;
-    }
-  }
-  if (actionStep == 20) {
-    if (!alongX) SetAnimWindow(*this, 162, 164, 20, AnimPingPong);
-    if (++frameTimer >= kPauseFrames) {
-      frameTimer = 0;
-      actionStep = 30;
-    }
-  }
+  WalkToAim(*this, kWalkSpeed);
+  if (actionStep == 20 && !alongX) SetAnimWindow(*this, 162, 164, 20, AnimPingPong);
+  PauseAtAim(*this);
   if (actionStep == 30 || actionStep == 40) SetAnimWindow(*this, first, first + 2, 5, AnimPingPong);
   if (actionStep == 30) {
     if (++frameTimer >= kWindUpFrames) {
@@ -138,14 +124,8 @@ void C_beToreja::Act() {
       actionStep = 100;
     }
   }
-  if (actionStep == 100) {
-    if (!alongX) SetAnimWindow(*this, 162, 164, 20, AnimPingPong);
-    if (++frameTimer >= kRecoverFrames) {
-      StartWalkHome(*this);
-      actionStep = 110;
-    }
-  }
-  if (actionStep == 110) WalkHome(*this);
+  if (actionStep == 100 && !alongX) SetAnimWindow(*this, 162, 164, 20, AnimPingPong);
+  WaitThenWalkHome(*this, 100, kRecoverFrames, 110);
 }
 
 void C_beToreja::SetPose(int pose) {

@@ -20,13 +20,10 @@ void C_beUni::BeginTurn() { BeginTurnByFormation(*this); }
 
 void C_beUni::Act() {
   if (actionStep == 0) {
-    SetHomeAndAim(*this, g_cameraX + kStartOffsetX, TargetMemberOf(*this)->z);
+    SetOffToward(*this, g_cameraX + kStartOffsetX, TargetMemberOf(*this)->z);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 60) {
     walkSteps = 0;
     PlaySe(kSeRoll);

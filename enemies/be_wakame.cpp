@@ -18,13 +18,10 @@ C_beWakame::C_beWakame() { ApplyEnemyStats(*this, "beWakame"); }
 void C_beWakame::Act() {
   if (actionStep == 0) {
     const C_bPlayer* m = TargetMemberOf(*this);
-    SetHomeAndAim(*this, m->x + kRightOfMember, m->z);
+    SetOffToward(*this, m->x + kRightOfMember, m->z);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kDriftSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
+  WalkToAim(*this, kDriftSpeed);
   if (actionStep == 20 && ++frameTimer >= 60) {
     frameTimer = 0;
     actionStep = 60;
@@ -45,11 +42,7 @@ void C_beWakame::Act() {
     SetAnimWindow(*this, 398, 398, 20, AnimOnce);
     if (HopBack(*this, kHopBackStep)) actionStep = 80;
   }
-  if (actionStep == 80 && ++frameTimer >= 60) {
-    StartWalkHome(*this);
-    actionStep = 90;
-  }
-  if (actionStep == 90) WalkHome(*this);
+  WaitThenWalkHome(*this, 80, 60, 90);
 }
 
 void C_beWakame::SetPose(int pose) { SetPoseWindow(*this, pose, kPoses); }

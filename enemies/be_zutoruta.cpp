@@ -23,20 +23,14 @@ C_beZutoruta::C_beZutoruta(int colour) : variant(colour) {
 void C_beZutoruta::Act() {
   const PositionRun& run = RunByPosition(positionClass);
   if (actionStep == 0) {
-    SetHomeAndAim(*this, g_formationCenter[0], g_formationCenter[1]);
+    SetOffToward(*this, g_formationCenter[0], g_formationCenter[1]);
     // Its own character, whatever that character's state.
     attackTarget = variant == 1 || variant == 2 ? variant : 0;
     positionClass = PositionClassOf(*this);
     actionStep = 10;
   }
-  if (actionStep == 10 && WalkTo(aimX, aimZ, kWalkSpeed)) {
-    frameTimer = 0;
-    actionStep = 20;
-  }
-  if (actionStep == 20 && ++frameTimer >= 30) {
-    frameTimer = 0;
+  if (WalkThenPause(*this, kWalkSpeed)) {
     PlaySe(kSeLand);
-    actionStep = 30;
   }
   if (actionStep == 30) {
     ++frameTimer;

@@ -76,6 +76,14 @@ bool WalkHome(C_bEnemy& e) {
   return true;
 }
 
+void WaitThenWalkHome(C_bEnemy& e, int waitStep, int frames, int walkStep) {
+  if (e.actionStep == waitStep && ++e.frameTimer >= frames) {
+    StartWalkHome(e);
+    e.actionStep = walkStep;
+  }
+  if (e.actionStep == walkStep) WalkHome(e);
+}
+
 void StrikeWithBody(C_bEnemy& e, int direction) {
   e.attackDirection = direction;
   e.hostileBoxesActive = 1;
@@ -126,14 +134,6 @@ void FireBullet(C_bEnemy& e, int kind, int direction, int target, double x, doub
               ListEnd::Front);
 }
 
-void SetHomeAndAim(C_bEnemy& e, double aimX, double aimZ) {
-  e.homeX = e.x;
-  e.homeZ = e.z;
-  e.aimX = aimX;
-  e.aimZ = aimZ;
-  HeadToward(e, aimX, aimZ);
-}
-
 SweepEnd ChargeFrameEnd(C_bEnemy& e, bool offView, int limit) {
   if (offView || e.walkSteps > limit) {
     ReEnter(e);
@@ -147,6 +147,13 @@ SweepEnd ChargeFrameEnd(C_bEnemy& e, bool offView, int limit) {
 SweepEnd SweepLeft(C_bEnemy& e, double step, int limit) {
   e.x -= step;
   ++e.walkSteps;
+  return ChargeFrameEnd(e, OffViewLeft(e), limit);
+}
+
+SweepEnd SweepLeftInDust(C_bEnemy& e, double step, int limit) {
+  e.x -= step;
+  ++e.walkSteps;
+  ChargeDust(e);
   return ChargeFrameEnd(e, OffViewLeft(e), limit);
 }
 
@@ -232,15 +239,24 @@ void LungeAndStrike(C_bEnemy& e, int position) {
   StrikeAtTarget(e, 12);
 }
 
-bool WalkThenPause(C_bEnemy& e, double speed) {
-  if (e.actionStep == 10 && e.WalkTo(e.aimX, e.aimZ, speed)) {
-    e.frameTimer = 0;
-    e.actionStep = 20;
-  }
-  if (e.actionStep != 20 || ++e.frameTimer < 30) return false;
+bool WalkToAim(C_bEnemy& e, double speed) {
+  if (e.actionStep != 10 || !e.WalkTo(e.aimX, e.aimZ, speed)) return false;
+  e.frameTimer = 0;
+  e.actionStep = 20;
+  return true;
+}
+
+bool PauseAtAim(C_bEnemy& e) {
+  constexpr int kPauseFrames = 30;
+  if (e.actionStep != 20 || ++e.frameTimer < kPauseFrames) return false;
   e.frameTimer = 0;
   e.actionStep = 30;
   return true;
+}
+
+bool WalkThenPause(C_bEnemy& e, double speed) {
+  WalkToAim(e, speed);
+  return PauseAtAim(e);
 }
 
 void WalkHomeThenRest(C_bEnemy& e, int turnStep, int restFrames) {

@@ -52,6 +52,10 @@ void RunStepsComingRound(C_bEnemy& e, Steps&& steps) {
 void StartWalkHome(C_bEnemy& e);
 // One step home at speed 8; on arrival the action is done (true).
 bool WalkHome(C_bEnemy& e);
+// The tail of many scripts: in waitStep, once frames have been counted on
+// frameTimer, the heading home and on to walkStep, which walks home until the
+// action is done.
+void WaitThenWalkHome(C_bEnemy& e, int waitStep, int frames, int walkStep);
 
 // The enemy's body carries the attack from the direction given.
 void StrikeWithBody(C_bEnemy& e, int direction);
@@ -88,14 +92,13 @@ const PositionRun& RunByPosition(int positionClass);
 void FireBullet(C_bEnemy& e, int kind, int direction, int target, double x, double y, double z,
                 int p1 = 0, int p2 = 0, double d1 = 0, double d2 = 0, double d3 = 0,
                 double d4 = 0);
-// Step 0 of most scripts: the home point where the enemy stands, the aim
-// point given, heading toward it.
-void SetHomeAndAim(C_bEnemy& e, double aimX, double aimZ);
 // The sweep to the left through the target member, step pixels a frame: past
 // the left of the view (or after limit frames) the enemy re-enters from the
 // right; a hit taken bounces it back. Both end the sweep.
 enum class SweepEnd { Going, ReEntered, Bounced };
 SweepEnd SweepLeft(C_bEnemy& e, double step, int limit);
+// The same sweep raising a puff of dust (ChargeDust) every 8th step.
+SweepEnd SweepLeftInDust(C_bEnemy& e, double step, int limit);
 // The end of one frame of any charge, once it has moved and counted its step:
 // out of the view (offView) or past limit steps it re-enters from the right;
 // a hit taken bounces it back; else it goes on.
@@ -123,16 +126,20 @@ void StrikeAtTarget(C_bEnemy& e, double h);
 bool StepOrbit(C_bEnemy& e, int& angle, int& laps, int lapsNeeded, int stopAngle, double cx,
                double cz, double rx, double rz);
 
-// The start of most scripts: the home point is where the enemy stands (x, z),
+// Step 0 of most scripts: the home point is where the enemy stands (x, z),
 // the aim point (ax, az), heading toward it.
 void SetOffToward(C_bEnemy& e, double ax, double az);
 // The blow dealt from the formation's centre: a step of 32 (x) or 24 (z)
 // toward the side of the battle position, the side attack direction, and a
 // strike at the target with half size 12.
 void LungeAndStrike(C_bEnemy& e, int position);
-// Steps 10 and 20 of most scripts: the walk to the aim point at the speed,
-// then a pause of 30 frames; the script goes on at step 30, frameTimer 0.
-// True in the frame the pause ends.
+// Step 10 of most scripts: the walk to the aim point at the speed; on
+// arrival frameTimer 0 and step 20, and true in that frame.
+bool WalkToAim(C_bEnemy& e, double speed);
+// Step 20 of most scripts: a pause of 30 frames at the aim point; the script
+// goes on at step 30, frameTimer 0, and the answer is true in that frame.
+bool PauseAtAim(C_bEnemy& e);
+// Steps 10 and 20 together: WalkToAim, then PauseAtAim (true as it ends).
 bool WalkThenPause(C_bEnemy& e, double speed);
 // The last steps of the scripts that rest a moment at home: in turnStep the
 // heading toward home, in turnStep + 10 the walk home at speed 8, in

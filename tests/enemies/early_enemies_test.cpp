@@ -15,6 +15,7 @@
 #include "enemies/be_tokei.h"
 #include "enemies/enemy_kinds.h"
 #include "core/scene.h"
+#include "enemy_row_check.h"
 #include "enemy_trace.h"
 #include "platform/headless.h"
 
@@ -86,19 +87,8 @@ TEST_F(EarlyEnemies, KindsBuildTheirClassWithItsRow) {
     C_bEnemy* e = MakeKind(c.kind);
     ASSERT_NE(e, nullptr);
     Spawn(e);
-    EXPECT_EQ(e->name, c.name);
-    EXPECT_EQ(e->GetStatus(StatLevel), c.level);
-    // HP full: the row's HP outlives the defaults set before it.
-    EXPECT_EQ(e->GetStatus(StatHp), c.hp);
-    EXPECT_EQ(e->GetStatus(StatMaxHp), c.hp);
-    EXPECT_EQ(e->GetStatus(StatAttack), c.attack);
-    EXPECT_EQ(e->GetStatus(StatDefence), c.defence);
-    EXPECT_EQ(e->GetStatus(StatExpReward), c.exp);
-    EXPECT_EQ(e->GetStatus(StatMoneyReward), c.money);
-    EXPECT_EQ(e->halfX, c.halfX);
-    EXPECT_EQ(e->halfY, c.halfY);
-    EXPECT_EQ(e->halfZ, c.halfZ);
-    EXPECT_EQ(e->image, SheetCell(c.sheet, c.cell));
+    ExpectStatsRow(*e, {c.name, c.level, c.hp, c.hp, 0, c.attack, c.defence, c.exp, c.money,
+                        c.halfX, c.halfY, c.halfZ, SheetCell(c.sheet, c.cell)});
     EXPECT_EQ(e->deferDefeat, c.boss);
     EXPECT_EQ(e->allowsFirstStrike, c.firstStrike);
   }

@@ -10,6 +10,7 @@
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_kinds.h"
 #include "enemies/enemy_stats.h"
+#include "enemy_row_check.h"
 #include "enemy_trace.h"
 #include "core/game_state.h"
 #include "core/master_records.h"
@@ -80,26 +81,14 @@ TEST_F(EnemyFamily, ClassesBuiltFromTheKindTableCarryTheirRows) {
     const EnemyKindRow* row = FindEnemyKind(c.kind);
     ASSERT_NE(row->make, nullptr);
     C_bEnemy* e = Spawn(row->make(row->variant));
-    EXPECT_EQ(e->name, c.name);
-    EXPECT_EQ(e->GetStatus(StatHp), c.hp);
-    EXPECT_EQ(e->GetStatus(StatMaxHp), c.maxHp);
-    EXPECT_EQ(e->GetStatus(StatMaxMp), c.maxMp);
-    EXPECT_EQ(e->GetStatus(StatAttack), c.attack);
-    EXPECT_EQ(e->GetStatus(StatDefence), c.defence);
-    EXPECT_EQ(e->GetStatus(StatExpReward), c.exp);
-    EXPECT_EQ(e->GetStatus(StatMoneyReward), c.money);
-    EXPECT_EQ(e->GetStatus(StatLevel), 1);
+    ExpectStatsRow(*e, {c.name, 1, c.hp, c.maxHp, c.maxMp, c.attack, c.defence, c.exp, c.money,
+                        c.halfX, c.halfY, c.halfZ, SheetCell(c.sheet, c.cell)});
     EXPECT_EQ(e->GetStatus(StatPowerPercent), 100);
     EXPECT_EQ(e->GetStatus(StatFixedDamage), -1);
     EXPECT_EQ(e->actionsPerTurn, 1);
-    EXPECT_EQ(e->halfX, c.halfX);
-    EXPECT_EQ(e->halfY, c.halfY);
-    EXPECT_EQ(e->halfZ, c.halfZ);
     // The one hit box spans the half sizes.
-    EXPECT_EQ(e->hitBoxCount, 1);
     EXPECT_EQ(e->hitBoxes[0][1], c.halfX);
     EXPECT_EQ(e->hitBoxes[0][3], c.halfY);
-    EXPECT_EQ(e->image, SheetCell(c.sheet, c.cell));
   }
 }
 

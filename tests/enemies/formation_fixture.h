@@ -10,6 +10,7 @@
 #include "enemies/enemy_kinds.h"
 #include "battle/battle_globals.h"
 #include "core/scene.h"
+#include "enemy_row_check.h"
 #include "enemy_trace.h"
 #include "platform/headless.h"
 
@@ -39,25 +40,13 @@ class FormationEnemies : public EnemyTraceFixture {
     EXPECT_NE(row->make, nullptr);
     if (row->make == nullptr) return nullptr;
     C_bEnemy* e = Spawn(row->make(row->variant));
-    EXPECT_EQ(e->name, c.name);
+    ExpectStatsRow(*e, {c.name, c.level, c.maxHp, c.maxHp, 0, c.attack, c.defence, c.exp, c.money,
+                        c.halfX, c.halfY, c.halfZ,
+                        c.cell < 0 ? g_blankImage : SheetCell(Sheet::MobEnemy, c.cell)});
     EXPECT_EQ(e->stats.nameJp, c.nameJp);
     EXPECT_EQ(e->stats.nameEn, c.nameEn);
-    EXPECT_EQ(e->GetStatus(StatLevel), c.level);
-    // The constructor's defaults come first: the HP of the row survives them.
-    EXPECT_EQ(e->GetStatus(StatHp), c.maxHp);
-    EXPECT_EQ(e->GetStatus(StatMaxHp), c.maxHp);
-    EXPECT_EQ(e->GetStatus(StatMaxMp), 0);
-    EXPECT_EQ(e->GetStatus(StatAttack), c.attack);
-    EXPECT_EQ(e->GetStatus(StatDefence), c.defence);
-    EXPECT_EQ(e->GetStatus(StatExpReward), c.exp);
-    EXPECT_EQ(e->GetStatus(StatMoneyReward), c.money);
-    EXPECT_EQ(e->halfX, c.halfX);
-    EXPECT_EQ(e->halfY, c.halfY);
-    EXPECT_EQ(e->halfZ, c.halfZ);
-    EXPECT_EQ(e->hitBoxCount, 1);
     EXPECT_EQ(e->shadowSize, c.shadowX);
     EXPECT_EQ(e->shadowDepth, c.shadowZ);
-    EXPECT_EQ(e->image, c.cell < 0 ? g_blankImage : SheetCell(Sheet::MobEnemy, c.cell));
     EXPECT_EQ(e->actionsPerTurn, c.actionsPerTurn);
     EXPECT_EQ(e->deferDefeat, c.boss);
     return e;

@@ -17,23 +17,11 @@ void LaterEnemiesFixture::ExpectRow(const RowCase& c) {
   C_bEnemy* made = MakeKind(c.kind);
   ASSERT_NE(made, nullptr);
   C_bEnemy* e = Spawn(made);
-  EXPECT_EQ(e->name, c.name);
+  ExpectStatsRow(*e, {c.name, c.level, c.maxHp, c.maxHp, 0, c.attack, c.defence, c.exp, c.money,
+                      c.halfX, c.halfY, c.halfZ, SheetCell(c.sheet, c.cell)});
   EXPECT_EQ(e->stats.nameJp, c.nameJp);
-  EXPECT_EQ(e->GetStatus(StatLevel), c.level);
-  EXPECT_EQ(e->GetStatus(StatHp), c.maxHp);
-  EXPECT_EQ(e->GetStatus(StatMaxHp), c.maxHp);
-  EXPECT_EQ(e->GetStatus(StatMaxMp), 0);
-  EXPECT_EQ(e->GetStatus(StatAttack), c.attack);
-  EXPECT_EQ(e->GetStatus(StatDefence), c.defence);
-  EXPECT_EQ(e->GetStatus(StatExpReward), c.exp);
-  EXPECT_EQ(e->GetStatus(StatMoneyReward), c.money);
-  EXPECT_EQ(e->halfX, c.halfX);
-  EXPECT_EQ(e->halfY, c.halfY);
-  EXPECT_EQ(e->halfZ, c.halfZ);
   EXPECT_EQ(e->shadowSize, c.shadowX);
   EXPECT_EQ(e->shadowDepth, c.shadowZ);
-  EXPECT_EQ(e->hitBoxCount, 1);
-  EXPECT_EQ(e->image, SheetCell(c.sheet, c.cell));
   EXPECT_EQ(e->deferDefeat, c.boss);
   Remove(e);
 }
