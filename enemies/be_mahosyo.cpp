@@ -42,9 +42,7 @@ void C_beMahosyo::Act() {
       actionStep = 40;
     }
   }
-  if (actionStep == 40) {
-    SetAnimWindow(*this, 104, 104, 20, AnimOnce);
-  }
+  if (actionStep == 40) SetAnimWindow(*this, 104, 104, 20, AnimOnce);
   WaitThenWalkHome(*this, 40, kAfterCastFrames, 50);
 }
 
