@@ -14,11 +14,6 @@
 
 namespace {
 
-const MapInfoRecord& CurrentMapRecord() {
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
-  return g_mapInfoFallback;
-}
-
 constexpr int kRegionEdge = 5;         // column-marker kind that bounds a camera region
 constexpr double kHalfViewWidth = 256;
 constexpr double kHalfViewHeight = 192;

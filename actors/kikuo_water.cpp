@@ -14,11 +14,6 @@
 
 namespace {
 
-const MapInfoRecord& CurrentMapRecord() {
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
-  return g_mapInfoFallback;
-}
-
 constexpr int kGreenWater = 3;      // water colour kind that hurts
 constexpr int kGreenWaterDamage = 10;
 constexpr double kNoMapSurface = 1280;

@@ -23,3 +23,12 @@ struct MapInfoRecord {
 enum { kMapCount = 412 };
 extern MapInfoRecord g_mapInfoTable[kMapCount];
 extern MapInfoRecord g_mapInfoFallback;
+
+// The current map's record, or the fallback outside the table. The field asks
+// for it with every cell it looks at, so it is always inlined, even in the
+// sanitizer build.
+extern int g_currentMap;  // core/game_state.h
+[[gnu::always_inline]] inline const MapInfoRecord& CurrentMapRecord() {
+  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
+  return g_mapInfoFallback;
+}

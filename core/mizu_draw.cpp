@@ -10,11 +10,6 @@
 
 namespace {
 
-const MapInfoRecord& CurrentMapInfo() {
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
-  return g_mapInfoFallback;
-}
-
 // Translucent water is drawn at this opacity.
 constexpr int kWaterAlpha = 100;
 
@@ -37,7 +32,7 @@ void C_mizuDraw::Draw() {
 
 void SetWaterColours() {
   C_mizuDraw& w = g_waterStrips;
-  switch (CurrentMapInfo().waterColourKind) {
+  switch (CurrentMapRecord().waterColourKind) {
     case 2:  // light blue
       w.stripColour = w.surfaceColour = PackColor(125, 203, 241);
       w.translucent = 0;
@@ -56,7 +51,7 @@ void SetWaterColours() {
 }
 
 void PlaceWaterStrip(C_mizuDraw* w) {
-  const MapInfoRecord& r = CurrentMapInfo();
+  const MapInfoRecord& r = CurrentMapRecord();
   w->stripDepth = r.sizeZ * 24.0;
   if (r.waterKind == 2)
     w->surfaceY = g_waterLevel;
@@ -69,7 +64,7 @@ void PlaceWaterStrip(C_mizuDraw* w) {
 }
 
 void DrawWaterSurface(C_mizuDraw* w) {
-  const MapInfoRecord& r = CurrentMapInfo();
+  const MapInfoRecord& r = CurrentMapRecord();
   const double top = w->surfaceY - w->stripDepth - g_cameraY + g_cameraZ;
   FilledBox(w, -g_cameraX, top, (r.sizeX + 1) * 32.0 - g_cameraX, top + r.sizeY * 16.0,
             w->surfaceColour);

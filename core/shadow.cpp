@@ -14,11 +14,6 @@
 
 namespace {
 
-const MapInfoRecord& CurrentMapInfo() {
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
-  return g_mapInfoFallback;
-}
-
 // Slope factors of the ramps, from the angles the game stores.
 const double kTanHalf = std::tan(0.4636476011428293);
 const double kTanTwoThirds = std::tan(0.5880025935874904);
@@ -107,7 +102,7 @@ void PlaceShadow(C_shadow* shadows, C_obj* c) {
     }
     return;
   }
-  const MapInfoRecord& r = CurrentMapInfo();
+  const MapInfoRecord& r = CurrentMapRecord();
   const double bottom = r.sizeY * 16.0;
   shadows->probeY = c->y;
   if (!std::isfinite(shadows->probeY) || shadows->probeY >= bottom) return;

@@ -68,11 +68,6 @@ double Back(const C_obj* o) { return o->z + o->halfZ; }
 
 bool IsLiveSolid(const C_obj* o) { return o != nullptr && o->lifeState == 1 && o->solid == 1; }
 
-const MapInfoRecord& CurrentRecord() {
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
-  return g_mapInfoFallback;
-}
-
 void SetGround(C_chara* c, double height, int degrees, int kind, double radians) {
   c->groundHeight = height;
   c->slopeDegrees = degrees;
@@ -361,7 +356,7 @@ void ResolveY(C_chara* c) {
 }
 
 bool BelowWaterLevel(double height) {
-  const MapInfoRecord& r = CurrentRecord();
+  const MapInfoRecord& r = CurrentMapRecord();
   double surface;
   if (r.waterKind == 1)
     surface = r.waterRow * 16.0;

@@ -8,11 +8,6 @@
 
 namespace {
 
-const MapInfoRecord& CurrentRecord() {
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
-  return g_mapInfoFallback;
-}
-
 // The blocks that cycle through neighbouring block ids, in the order the
 // drawing searches them. Entries 4 to 7 run the same ranges as 0 to 3, faster.
 struct AnimatedRow {
@@ -32,18 +27,6 @@ constexpr int kAnimatedMaps[] = {84,  89,  90,  92,  112, 122, 141, 222, 237, 23
                                  327, 328, 329, 330, 331, 349, 351, 359, 360, 367, 368, 369, 378};
 
 }  // namespace
-
-namespace {
-// By value: std::clamp's references give every call stack slots that the
-// address sanitizer guards, and this runs for every cell looked at.
-int ClampedSize(int size, int limit) { return size < 0 ? 0 : size > limit ? limit : size; }
-}  // namespace
-
-MapExtent CurrentMapExtent() {
-  const MapInfoRecord& r = CurrentRecord();
-  return {ClampedSize(r.sizeX, kGridColumns), ClampedSize(r.sizeY, kGridRows),
-          ClampedSize(r.sizeZ, kGridLevels)};
-}
 
 int CellIndexOf(double v, double size) {
   if (!(v >= 0)) return -1;  // negative or not a number
@@ -94,7 +77,7 @@ void C_map::SetCellAt(double x, double y, double z, int variant, int blockId) {
 }
 
 int C_map::CellClassAtIndex(int x, int y, int z) const {
-  const MapInfoRecord& r = CurrentRecord();
+  const MapInfoRecord& r = CurrentMapRecord();
   const MapExtent e = CurrentMapExtent();
   if (x < 0) return 1;
   // A marker makes its column solid from row 0 down, and above the map too.
@@ -149,7 +132,7 @@ void C_map::StepAnimations() { StepBlockAnimations(); }
 int C_map::StripCount() const { return std::clamp(stripCount, 0, static_cast<int>(kMaxDrawStrips)); }
 
 double WaterSurfaceY() {
-  const MapInfoRecord& r = CurrentRecord();
+  const MapInfoRecord& r = CurrentMapRecord();
   return r.waterKind == 1 ? r.waterRow * 16.0 : 1280.0;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/field_map.h"  // MapCell, DrawStrip, FieldMap
+#include "core/map_info_record.h"
 #include "core/obj.h"
 
 // Rows 0..markerRow of one column of one level count as solid, whatever the
@@ -53,7 +54,18 @@ enum {
 struct MapExtent {
   int sizeX, sizeY, sizeZ;
 };
-MapExtent CurrentMapExtent();
+
+[[gnu::always_inline]] inline int ClampedMapSize(int size, int limit) {
+  return size < 0 ? 0 : size > limit ? limit : size;
+}
+
+// Every cell looked at asks for it, so it is always inlined, even in the
+// sanitizer build.
+[[gnu::always_inline]] inline MapExtent CurrentMapExtent() {
+  const MapInfoRecord& r = CurrentMapRecord();
+  return {ClampedMapSize(r.sizeX, kGridColumns), ClampedMapSize(r.sizeY, kGridRows),
+          ClampedMapSize(r.sizeZ, kGridLevels)};
+}
 
 // A kept copy of a map as it was parsed from its room file. The grid holds
 // only the map's own extent (every other cell of the fixed grid is empty) and

@@ -20,11 +20,6 @@ namespace {
 
 constexpr int kShadeOpacity = 100;
 
-const MapInfoRecord& CurrentRecord() {
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
-  return g_mapInfoFallback;
-}
-
 bool Is(MapCell c, int variant, int blockId) { return c.variant == variant && c.blockId == blockId; }
 
 // The cell by value and the blocks as arguments rather than a list: a
@@ -195,7 +190,7 @@ void C_map::DrawSideShadows(int y, int z) {
 void C_map::DrawStrip(int y, int z) {
   const double sy = CellScreenY(y, z);
   if (!(sy <= 384 && sy + 80 >= 0)) return;
-  if (g_inBattle == 1 || CurrentRecord().drawBlocks == 0) return;
+  if (g_inBattle == 1 || CurrentMapRecord().drawBlocks == 0) return;
 
   const MapExtent e = CurrentMapExtent();
   if (y < 0 || y >= e.sizeY || z < 0 || z >= e.sizeZ) return;  // a strip of no cells

@@ -31,11 +31,6 @@ constexpr size_t kNameSearchLimit = 20;
 
 const char kPlayerName[] = "vizov";
 
-const MapInfoRecord& CurrentRecord() {
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
-  return g_mapInfoFallback;
-}
-
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // atoi: leading blanks, an optional sign, digits up to the first other
@@ -156,7 +151,7 @@ void LoadMapCsv() { LoadMapCsvWith(CreateFieldObject); }
 void RestoreSavedMap(int slot) { RestoreSavedMapWith(slot, CreateFieldObject); }
 
 void LoadMapCsvWith(RoomObjectFactory make) {
-  const MapInfoRecord& record = CurrentRecord();
+  const MapInfoRecord& record = CurrentMapRecord();
   const std::string path = "./csv/" + record.roomName + ".csv";
   const int handle = FileRead_open(path.c_str(), 0);
   if (handle == 0) {
