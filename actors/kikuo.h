@@ -14,6 +14,7 @@
 #include <string>
 
 #include "actors/kikuo_sounds.h"
+#include "core/anim_window.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
 #include "core/obj.h"
@@ -291,7 +292,6 @@ class C_kikuo : public C_playerView {
   void Throw();
   void SpawnFieldAttack(int kind, double distance, double angleOffsetDeg);
   void SpawnProjectile(double distance, double angleOffsetDeg);
-  void SetActionCells(int first, int last, int ticks, int mode);
   void EndActionStanding(int flatCell, int flatTicks);
   // Dash, charge, stomp, spring and float (kikuo_dash.cpp).
   void Dash();

@@ -83,7 +83,7 @@ void C_kikuo::SetRidePose() {
   if (facing == 2 && standingGroundKind == 4) first = kDownhillRight[c];
   if (facing == 6 && standingGroundKind == 4) first = kUphillLeft[c];
   if (facing == 6 && standingGroundKind == 2) first = kDownhillLeft[c];
-  SetActionCells(first, first + 1, 4, AnimLoop);
+  SetAnimWindow(*this, first, first + 1, 4, AnimLoop);
 }
 
 void C_kikuo::FollowRail() {

@@ -185,7 +185,7 @@ void C_kikuo::Dash() {
       break;
     case 2:  // the wind-up
       ++dashCounter;
-      SetActionCells(g_flatMap == 1 ? FlatHalf(facing, 413, 414) : f + 13,
+      SetAnimWindow(*this, g_flatMap == 1 ? FlatHalf(facing, 413, 414) : f + 13,
                      g_flatMap == 1 ? FlatHalf(facing, 413, 414) : f + 13, 10, AnimOnce);
       if (dashCounter >= 8) {
         canJump = 1;
@@ -196,9 +196,9 @@ void C_kikuo::Dash() {
     case 3: {  // the run
       if (g_flatMap == 1) {
         const int first = FlatHalf(facing, 415, 419);
-        SetActionCells(first, first + 3, 3, AnimLoop);
+        SetAnimWindow(*this, first, first + 3, 3, AnimLoop);
       } else {
-        SetActionCells(f + 14, f + 17, 3, AnimPingPong);
+        SetAnimWindow(*this, f + 14, f + 17, 3, AnimPingPong);
       }
       ++dashStepCounter;
       if (dashStepCounter % 5 == 0 && OnGround()) PlaySe(SndDashStep);
@@ -233,7 +233,7 @@ void C_kikuo::Dash() {
     case 5: {  // braking to a stop
       const int shown = dashState == 4 ? desiredFacing : facing;
       const int cell = g_flatMap == 1 ? FlatHalf(shown, 413, 414) : shown * 32 + 13;
-      SetActionCells(cell, cell, 10, AnimOnce);
+      SetAnimWindow(*this, cell, cell, 10, AnimOnce);
       brakeSpeed -= 0.25;
       if (!SlideDash(facing)) break;
       if (brakeSpeed <= 0) {
@@ -251,7 +251,7 @@ void C_kikuo::Dash() {
     }
     case kBumpState: {
       const int cell = g_flatMap == 1 ? FlatHalf(facing, 371, 379) : f + 3;
-      SetActionCells(cell, cell, 10, AnimOnce);
+      SetAnimWindow(*this, cell, cell, 10, AnimOnce);
       StepRecoil();
       break;
     }
@@ -290,7 +290,7 @@ void C_kikuo::Charge() {
     case 2: {
       ++chargeCounter;
       const int cell = g_flatMap == 1 ? FlatHalf(facing, 340, 343) : f + 10;
-      SetActionCells(cell, cell, 10, AnimOnce);
+      SetAnimWindow(*this, cell, cell, 10, AnimOnce);
       if (chargeCounter >= 8) {
         chargeCounter = 0;
         chargeState = 3;
@@ -299,7 +299,7 @@ void C_kikuo::Charge() {
     }
     case 3: {
       const int first = g_flatMap == 1 ? FlatHalf(facing, 340, 343) : f + 10;
-      SetActionCells(first, first + 2, 5, AnimPingPong);
+      SetAnimWindow(*this, first, first + 2, 5, AnimPingPong);
       BreakBlocksAhead();
       if (HitsWallAhead() || BumpSolidObject(facing) || chargeHit != 0) {
         SpawnProjectile(45, 0);
@@ -320,7 +320,7 @@ void C_kikuo::Charge() {
       break;
     }
     case kBumpState:
-      SetActionCells(f + 10, f + 10, 10, AnimOnce);
+      SetAnimWindow(*this, f + 10, f + 10, 10, AnimOnce);
       StepRecoil();
       break;
     default:
@@ -377,7 +377,7 @@ void C_kikuo::StompBlocks(double px, double pz) {
 void C_kikuo::GroundPound() {
   if (poundState == 0) return;
   const int cell = g_flatMap == 1 ? FlatHalf(facing, 326, 334) : facing * 32 + 9;
-  SetActionCells(cell, cell, 10, AnimOnce);
+  SetAnimWindow(*this, cell, cell, 10, AnimOnce);
   switch (poundState) {
     case 1:
       canWalk = canJump = 0;
@@ -430,10 +430,10 @@ void C_kikuo::SpringCrouch() {
   const int f = facing * 32;
   if (idle == 1) {
     const int cell = g_flatMap == 1 ? 352 : f + 19;
-    SetActionCells(cell, cell, 20, AnimOnce);
+    SetAnimWindow(*this, cell, cell, 20, AnimOnce);
   } else {
     const int first = g_flatMap == 1 ? FlatHalf(facing, 353, 356) : f + 20;
-    SetActionCells(first, first + 2, 8, AnimPingPong);
+    SetAnimWindow(*this, first, first + 2, 8, AnimPingPong);
   }
   if (Pressed(GameButton::Action)) {
     ResetActionState();
@@ -464,9 +464,9 @@ void C_kikuo::ElectricFloat() {
     return;
   }
   if (g_flatMap == 1)
-    SetActionCells(443, 445, 2, AnimPingPong);
+    SetAnimWindow(*this, 443, 445, 2, AnimPingPong);
   else
-    SetActionCells(432, 434, 2, AnimPingPong);
+    SetAnimWindow(*this, 432, 434, 2, AnimPingPong);
   y += speedY;
   if (HitCeiling(this) == 1) y += 4;
   if (OnGround()) canWalk = 0;

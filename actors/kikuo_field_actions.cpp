@@ -73,14 +73,6 @@ void ShiftShadow(C_kikuo& player, const ShadowShift (&shifts)[8]) {
 
 }  // namespace
 
-void C_kikuo::SetActionCells(int first, int last, int ticks, int mode) {
-  animFirst = first;
-  animLast = last;
-  animTicks = ticks;
-  animMode = mode;
-  animUseList = 0;
-}
-
 void C_kikuo::SwitchFieldAction() {
   selectionChanged = 0;
   if (!Pressed(GameButton::Select) || canAct != 1) return;
@@ -117,9 +109,9 @@ void C_kikuo::SpawnProjectile(double distance, double angleOffset) {
 void C_kikuo::EndActionStanding(int flatCell, int flatTicks) {
   ResetActionState();
   if (g_flatMap == 1)
-    SetActionCells(flatCell, flatCell, flatTicks, AnimOnce);
+    SetAnimWindow(*this, flatCell, flatCell, flatTicks, AnimOnce);
   else
-    SetActionCells(facing * 32 + 1, facing * 32 + 1, 20, AnimOnce);
+    SetAnimWindow(*this, facing * 32 + 1, facing * 32 + 1, 20, AnimOnce);
 }
 
 void C_kikuo::BasicAttack() {
@@ -135,9 +127,10 @@ void C_kikuo::BasicAttack() {
   ++attackCounter;
   if (character == 0 && attackState == 2) {  // the wind-up
     if (g_flatMap == 1)
-      SetActionCells(FlatCell(facing, kFlatWindUp), FlatCell(facing, kFlatWindUp), 10, AnimOnce);
+      SetAnimWindow(*this, FlatCell(facing, kFlatWindUp), FlatCell(facing, kFlatWindUp), 10,
+                    AnimOnce);
     else
-      SetActionCells(f + kWindUpCell, f + kWindUpCell, 10, AnimOnce);
+      SetAnimWindow(*this, f + kWindUpCell, f + kWindUpCell, 10, AnimOnce);
     if (attackCounter >= kWindUpFrames) {
       attackState = 3;
       attackCounter = 0;
@@ -147,9 +140,9 @@ void C_kikuo::BasicAttack() {
   }
   if (g_flatMap == 1) {
     const int first = FlatCell(facing, row.flatSwing);
-    SetActionCells(first, first + row.swingLast - row.swingFirst, row.ticks, AnimOnce);
+    SetAnimWindow(*this, first, first + row.swingLast - row.swingFirst, row.ticks, AnimOnce);
   } else {
-    SetActionCells(f + row.swingFirst, f + row.swingLast, row.ticks, AnimOnce);
+    SetAnimWindow(*this, f + row.swingFirst, f + row.swingLast, row.ticks, AnimOnce);
   }
   if (attackCounter == row.hitFrame) {
     SpawnFieldAttack(row.attackKind, row.distance, 0);
@@ -174,9 +167,9 @@ void C_kikuo::Throw() {
   ++throwCounter;
   if (g_flatMap == 1) {
     const int first = facing < 4 ? 342 : 350;
-    SetActionCells(first, first + 1, 10, AnimOnce);
+    SetAnimWindow(*this, first, first + 1, 10, AnimOnce);
   } else {
-    SetActionCells(facing * 32 + 17, facing * 32 + 18, 10, AnimOnce);
+    SetAnimWindow(*this, facing * 32 + 17, facing * 32 + 18, 10, AnimOnce);
   }
   if (throwCounter == 11) {
     PlaySe(SndThrow);
@@ -205,7 +198,7 @@ void C_kikuo::SpinBurst() {
     spinState = 2;
     return;
   }
-  SetActionCells(spinCell, spinCell, 2, AnimOnce);
+  SetAnimWindow(*this, spinCell, spinCell, 2, AnimOnce);
   if (OnGround() && standingGroundKind == 0) countdown = 5;
   ++spinSubCounter;
   if (spinSubCounter % 2 == 0) spinEffectCell = spinEffectCell >= 315 ? 312 : spinEffectCell + 1;
@@ -220,8 +213,8 @@ void C_kikuo::SpinBurst() {
     speedY = 0;
     ResetActionState();
     if (g_flatMap == 1)
-      SetActionCells(facing < 4 ? 371 : 380, facing < 4 ? 371 : 380, 20, AnimOnce);
+      SetAnimWindow(*this, facing < 4 ? 371 : 380, facing < 4 ? 371 : 380, 20, AnimOnce);
     else
-      SetActionCells(facing * 32 + 4, facing * 32 + 4, 20, AnimOnce);
+      SetAnimWindow(*this, facing * 32 + 4, facing * 32 + 4, 20, AnimOnce);
   }
 }

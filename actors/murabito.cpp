@@ -4,6 +4,7 @@
 
 #include "actors/murabito_scripts.h"
 #include "actors/murabito_types.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -15,14 +16,6 @@ namespace {
 constexpr double kScreenWidth = 512, kScreenHeight = 384;
 constexpr int kHiddenShownCell = 517;
 constexpr int kFastTicks = 3;
-
-void SetWindow(C_chara& c, int first, int last, int ticks, int mode, int useList) {
-  c.animFirst = first;
-  c.animLast = last;
-  c.animTicks = ticks;
-  c.animMode = mode;
-  c.animUseList = useList;
-}
 
 }  // namespace
 
@@ -164,7 +157,7 @@ bool C_murabito::StepCustomAnimation() {
   int ticks = row->ticks > 0 ? row->ticks : ticksPerCell;
   if (row->fastTicksBelow > 0 && g_storyProgress < row->fastTicksBelow) ticks = kFastTicks;
   const bool list = row->frames[0] >= 0;
-  SetWindow(*this, first, last, ticks, row->mode, list ? 1 : 0);
+  SetAnimWindow(*this, first, last, ticks, row->mode, list ? 1 : 0);
   image = SheetCell(row->sheet, list ? StepAnimationList() : StepAnimation());
   return true;
 }
@@ -176,17 +169,17 @@ void C_murabito::SetVillagerWalkWindow() {
       // Facing 0 away (+z), 1 right, 2 toward the viewer, 3 left.
       constexpr int kGroup[4] = {3, 9, 0, 6};
       const int first = b + kGroup[wanderFacing & 3];
-      SetWindow(*this, first, first + 2, ticksPerCell, AnimPingPong, 0);
+      SetAnimWindow(*this, first, first + 2, ticksPerCell, AnimPingPong);
       break;
     }
     case SpriteWalk2: {
       constexpr int kPair[4] = {2, 6, 0, 4};
       const int first = b + kPair[wanderFacing & 3];
-      SetWindow(*this, first, first + 1, ticksPerCell, AnimPingPong, 0);
+      SetAnimWindow(*this, first, first + 1, ticksPerCell, AnimPingPong);
       break;
     }
-    case SpriteLoop2: SetWindow(*this, b, b + 1, ticksPerCell, AnimLoop, 0); break;
-    default: SetWindow(*this, b, b, 20, AnimOnce, 0); break;
+    case SpriteLoop2: SetAnimWindow(*this, b, b + 1, ticksPerCell, AnimLoop); break;
+    default: SetAnimWindow(*this, b, b, 20, AnimOnce); break;
   }
 }
 

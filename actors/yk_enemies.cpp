@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/kikuo.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "field/collision.h"
@@ -26,14 +27,6 @@ constexpr int kKaniHopAfter = 29;
 constexpr int kItiboFirst = 517, kItiboLast = 518;
 constexpr int kGyozanCell = 519;
 constexpr int kGyozanTurnAfter = 60;  // frames each way
-
-void FaceAnimation(C_chara& c, int first, int last, int ticks, int mode) {
-  c.animFirst = first;
-  c.animLast = last;
-  c.animTicks = ticks;
-  c.animMode = mode;
-  c.animUseList = 0;
-}
 
 }  // namespace
 
@@ -86,7 +79,7 @@ C_ykHitotume::C_ykHitotume(double px, double py) : C_ykSmall(px, py, Sheet::Enem
   SetScaledHitBox(0.8);
 }
 
-void C_ykHitotume::SetAnimation() { FaceAnimation(*this, kHitotumeFirst, kHitotumeLast, 10, AnimPingPong); }
+void C_ykHitotume::SetAnimation() { SetAnimWindow(*this, kHitotumeFirst, kHitotumeLast, 10, AnimPingPong); }
 
 C_ykKarakasa::C_ykKarakasa(double px, double py) : C_ykSmall(px, py, Sheet::MobEnemy, kKarakasaRight) {
   name = "ykKarakasa";
@@ -97,7 +90,7 @@ C_ykKarakasa::C_ykKarakasa(double px, double py) : C_ykSmall(px, py, Sheet::MobE
   spriteLeft = SheetCell(Sheet::MobEnemy, kKarakasaDeadLeft);
   spriteRight = SheetCell(Sheet::MobEnemy, kKarakasaDeadRight);
   image = SheetCell(Sheet::MobEnemy, kKarakasaStand);
-  FaceAnimation(*this, kKarakasaStand, kKarakasaStand, 20, AnimOnce);
+  SetAnimWindow(*this, kKarakasaStand, kKarakasaStand, 20, AnimOnce);
   SetScaledHitBox(0.8);
 }
 
@@ -105,14 +98,14 @@ C_ykKarakasa::C_ykKarakasa(double px, double py) : C_ykSmall(px, py, Sheet::MobE
 void C_ykKarakasa::Move() {
   if (const C_chara* player = g_fieldPlayer.Get()) dirX = x > player->x ? -1 : 1;
   if (hopState == 0) {
-    FaceAnimation(*this, kKarakasaStand, kKarakasaStand, 20, AnimOnce);
+    SetAnimWindow(*this, kKarakasaStand, kKarakasaStand, 20, AnimOnce);
     if (++hopCounter > kKarakasaHopAfter) {
       StartHop();
       hopCounter = 0;
       hopState = 10;
     }
   } else {
-    FaceAnimation(*this, kKarakasaAir, kKarakasaAir, 20, AnimOnce);
+    SetAnimWindow(*this, kKarakasaAir, kKarakasaAir, 20, AnimOnce);
     if (Landed()) hopState = 0;
   }
 }
@@ -130,7 +123,7 @@ C_ykKani::C_ykKani(int kind, double px, double py)
 }
 
 void C_ykKani::SetAnimation() {
-  if (variant == 0) FaceAnimation(*this, kKaniWalkFirst, kKaniWalkLast, 10, AnimLoop);
+  if (variant == 0) SetAnimWindow(*this, kKaniWalkFirst, kKaniWalkLast, 10, AnimLoop);
 }
 
 void C_ykKani::Move() {
@@ -139,14 +132,14 @@ void C_ykKani::Move() {
     return;
   }
   if (hopState == 0) {
-    FaceAnimation(*this, kKaniCrouch, kKaniCrouch, 20, AnimOnce);
+    SetAnimWindow(*this, kKaniCrouch, kKaniCrouch, 20, AnimOnce);
     if (++crouchCounter > kKaniHopAfter) {
       StartHop();
       crouchCounter = 0;
       hopState = 10;
     }
   } else {
-    FaceAnimation(*this, kKaniAir, kKaniAir, 20, AnimOnce);
+    SetAnimWindow(*this, kKaniAir, kKaniAir, 20, AnimOnce);
     if (Landed()) hopState = 0;
   }
 }
@@ -163,7 +156,7 @@ C_ykItibo::C_ykItibo(double px, double py) : C_ykSmall(px, py, Sheet::EnemySmall
   SetScaledHitBox(0.8);
 }
 
-void C_ykItibo::SetAnimation() { FaceAnimation(*this, kItiboFirst, kItiboLast, 10, AnimPingPong); }
+void C_ykItibo::SetAnimation() { SetAnimWindow(*this, kItiboFirst, kItiboLast, 10, AnimPingPong); }
 
 void C_ykItibo::Move() {
   Walk();
@@ -182,7 +175,7 @@ C_ykGyozan::C_ykGyozan(double px, double py) : C_ykSmall(px, py, Sheet::EnemySma
   // Its one picture is also what a beaten one shows.
   spriteLeft = spriteRight = SheetCell(Sheet::EnemySmall, kGyozanCell);
   image = SheetCell(Sheet::EnemySmall, kGyozanCell);
-  FaceAnimation(*this, kGyozanCell, kGyozanCell, 0, AnimOnce);
+  SetAnimWindow(*this, kGyozanCell, kGyozanCell, 0, AnimOnce);
   SetScaledHitBox(0.8);
 }
 

@@ -8,6 +8,7 @@
 #include "battle/atack.h"
 #include "battle/b_enemy.h"
 #include "battle/b_guide.h"
+#include "battle/b_member_moves.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/game_state.h"
@@ -110,42 +111,20 @@ std::string C_bMazin::OutcomeName(int sector) const {
   return outcomeNames[g_language][sector];
 }
 
-bool C_bMazin::Pressed(int gameButton) {
-  return CheckPad(g_buttonPadMap[gameButton], g_padHold) == 1;
-}
-bool C_bMazin::Held(int gameButton) {
-  return CheckPad(g_buttonPadMap[gameButton], g_padHold) > 0;
-}
-
-void C_bMazin::ShowCells(int first, int last, int ticks, int mode) {
-  animFirst = first;
-  animLast = last;
-  animTicks = ticks;
-  animMode = mode;
-  animUseList = 0;
-}
-
-void C_bMazin::HeadFor(double targetX, double targetZ) {
-  aimX = targetX;
-  aimZ = targetZ;
-  heading = std::atan2(targetZ - z, targetX - x);
-  walkSteps = 0;
-}
-
 void C_bMazin::SetAnimation(int animationId) {
   if (animationId < 0 || animationId >= kMemberAnimationCount) return;
   const AnimWindow& w = kAnimations[animationId];
-  ShowCells(w.first, w.last, w.ticks, w.mode);
+  SetAnimWindow(*this, w.first, w.last, w.ticks, w.mode);
 }
 
-void C_bMazin::PoisonPose() { ShowCells(294, 294, 30, AnimOnce); }
+void C_bMazin::PoisonPose() { SetAnimWindow(*this, 294, 294, 30, AnimOnce); }
 
 void C_bMazin::NoMeaningPose() {
   int& count = noMeaningTimer[0];
   int& stage = noMeaningTimer[1];
   if (stage < 0 || stage >= kNoMeaningStageCount) stage = 0;
   const PoseStage& s = kNoMeaningStages[stage];
-  ShowCells(s.window.first, s.window.last, s.window.ticks, s.window.mode);
+  SetAnimWindow(*this, s.window.first, s.window.last, s.window.ticks, s.window.mode);
   if (++count > s.length) {
     count = 0;
     stage = (stage + 1) % kNoMeaningStageCount;
@@ -156,13 +135,13 @@ void C_bMazin::VictoryPose() {
   int& count = victoryTimer[0];
   int& stage = victoryTimer[1];
   if (stage == 0) {
-    ShowCells(288, 291, 14, AnimOnce);
+    SetAnimWindow(*this, 288, 291, 14, AnimOnce);
     if (++count >= 60) {
       count = 0;
       stage = 1;
     }
   } else {
-    ShowCell(292);
+    ShowCell(*this, 292);
     if (++count >= 60) battleState = MemberVictoryHold;
   }
 }
@@ -171,9 +150,7 @@ void C_bMazin::NormalAttack() {
   switch (actionStep) {
     case 0: {
       const C_bEnemy* target = GetBattleEnemy(targetEnemy);
-      homeX = x;
-      homeZ = z;
-      HeadFor(target->x - 64, target->z - 8);
+      SetOut(*this, target->x - 64, target->z - 8);
       chargeOriginX = x;
       chargeMeter = charging = fullHold = fullHoldFrames = 0;
       chargeShakeTick = chargeSoundTick = 0;
@@ -184,8 +161,7 @@ void C_bMazin::NormalAttack() {
       break;
     }
     case 1:
-      ShowCells(64, 66, 8, AnimPingPong);
-      if (WalkToAim(kWalkSpeed)) {
+      if (WalkOut(*this, kWalkSpeed, 8)) {
         chargeOriginX = x;
         frameTimer = 0;
         g_liveObjectList.push_front(new C_bGuide(2, this));
@@ -193,8 +169,8 @@ void C_bMazin::NormalAttack() {
       }
       break;
     case 2:
-      ShowCell(71);
-      if (charging == 0 && Pressed(GameButton::Action)) charging = 1;
+      ShowCell(*this, 71);
+      if (charging == 0 && ButtonPressed(GameButton::Action)) charging = 1;
       if (charging == 1) {
         // Divarov trembles harder as the meter fills.
         x = chargeOriginX + chargeShakeStep;
@@ -220,7 +196,7 @@ void C_bMazin::NormalAttack() {
           chargeMeter = kMeterFull;
           notOvercharged = 0;
           actionStep = 3;
-        } else if (!Held(GameButton::Action)) {
+        } else if (!ButtonHeld(GameButton::Action)) {
           actionStep = 3;
         }
       }
@@ -241,15 +217,14 @@ void C_bMazin::NormalAttack() {
       break;
     }
     case 4:
-      ShowCell(72);
+      ShowCell(*this, 72);
       if (++frameTimer >= kFollowThroughFrames) {
-        HeadFor(homeX, homeZ);
+        HeadHome(*this);
         actionStep = 5;
       }
       break;
     case 5:
-      ShowCells(192, 194, 8, AnimPingPong);
-      if (WalkToAim(kWalkSpeed)) battleState = ActionDone;
+      if (WalkHome(*this, kWalkSpeed, 8, 192)) battleState = ActionDone;
       break;
     default:
       break;

@@ -74,18 +74,6 @@ class C_bMazin : public C_bPlayer {
   int waveRings[128][2] = {};     // radius, packed colour
   int prizeItem = 0;              // consumable won by sector 0
 
-  // The animation window of the Divarov sheet; a single cell holds 20 frames.
-  void ShowCells(int first, int last, int ticks, int mode);
-  void ShowCell(int cell) { ShowCells(cell, cell, 20, AnimOnce); }
-
- protected:
-  // Heads for a point (the walk counter starts again) and remembers it in aimX/aimZ.
-  void HeadFor(double targetX, double targetZ);
-  bool WalkToAim(double speed) { return WalkTo(aimX, aimZ, speed) != 0; }
-  // A game button pressed this frame / held (a bad mapping is neither).
-  static bool Pressed(int gameButton);
-  static bool Held(int gameButton);
-
  private:
   // One frame of the outcome whose steps actionStep lies in.
   void RouletteOutcome();

@@ -12,6 +12,7 @@
 #include "battle/b_guide.h"
 #include "battle/b_kodogu.h"
 #include "battle/b_mazin.h"
+#include "battle/b_member_moves.h"
 #include "battle/battle_globals.h"
 #include "battle/final_star.h"
 #include "core/assets.h"
@@ -172,7 +173,7 @@ void AgainOutcome(Outcome o) {  // 5000: the wheel spins again
     o.Next(5010);
     return;
   }
-  o.m.ShowCell(292);
+  ShowCell(o.m, 292);
   if (++o.t >= 180) o.Next(50);
 }
 
@@ -196,7 +197,7 @@ void PrincipalOutcome(Outcome o) {  // 7000: 255 on every enemy
     o.Next(7010);
     return;
   }
-  m.ShowCell(65);
+  ShowCell(m, 65);
   ++o.t;
   if (o.t >= 140 && o.t <= 320) {
     m.principalScale += 0.006;
@@ -393,7 +394,7 @@ int RouletteOutcomeStep(int sector) {
 void C_bMazin::WonderRoulette() {
   // The wheel turns in steps 60 to 90, one tick of sound per sector passed.
   if (actionStep >= 60 && actionStep <= 90) {
-    ShowCell(292);
+    ShowCell(*this, 292);
     wheelAngle -= spinSpeed;
     if (wheelAngle <= 0) wheelAngle += 360;
     pointerSector = TruncToInt(wheelAngle / sectorAngle);
@@ -403,8 +404,9 @@ void C_bMazin::WonderRoulette() {
     }
     // Test play: Left and Right pick the sector the wheel will stop on.
     if (TestPlayOptionOn(TestRouletteChoice)) {
-      if (Pressed(GameButton::Left)) forcedSector = (forcedSector + kSectorCount - 1) % kSectorCount;
-      if (Pressed(GameButton::Right)) forcedSector = (forcedSector + 1) % kSectorCount;
+      if (ButtonPressed(GameButton::Left))
+        forcedSector = (forcedSector + kSectorCount - 1) % kSectorCount;
+      if (ButtonPressed(GameButton::Right)) forcedSector = (forcedSector + 1) % kSectorCount;
     }
   }
   switch (actionStep) {
@@ -424,7 +426,7 @@ void C_bMazin::WonderRoulette() {
       actionStep = 10;
       break;
     case 10:
-      ShowCells(336, 339, 3, AnimLoop);
+      SetAnimWindow(*this, 336, 339, 3, AnimLoop);
       if (++frameTimer >= 27) {
         frameTimer = 0;
         PlaySe(91);
@@ -432,14 +434,14 @@ void C_bMazin::WonderRoulette() {
       }
       break;
     case 20:
-      ShowCell(292);
+      ShowCell(*this, 292);
       if (++frameTimer >= 60) {
         g_liveObjectList.push_front(new C_bGuide(22, this));
         actionStep = 30;
       }
       break;
     case 30:
-      ShowCell(292);
+      ShowCell(*this, 292);
       wheelY += 6;  // the wheel drops in from the top
       if (wheelY >= kWheelRestY) {
         wheelY = kWheelRestY;
@@ -448,7 +450,7 @@ void C_bMazin::WonderRoulette() {
       }
       break;
     case 40:
-      ShowCell(292);
+      ShowCell(*this, 292);
       if (++frameTimer >= 30) actionStep = 50;
       break;
     case 50:
@@ -466,7 +468,7 @@ void C_bMazin::WonderRoulette() {
       if (++frameTimer >= extraSpinFrames + 30) actionStep = 80;
       break;
     case 80:
-      if (Pressed(GameButton::Action)) {
+      if (ButtonPressed(GameButton::Action)) {
         PlaySe(35);
         walkSteps = 0;
         actionStep = 90;
@@ -492,7 +494,7 @@ void C_bMazin::WonderRoulette() {
       actionStep = 110;
       break;
     case 110:
-      ShowCell(292);
+      ShowCell(*this, 292);
       if (++frameTimer == 60) {
         PlaySe(45);
         wheelColor = Yellow();

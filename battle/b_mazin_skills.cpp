@@ -9,6 +9,7 @@
 #include "battle/b_guide.h"
 #include "battle/b_kodogu.h"
 #include "battle/b_mazin.h"
+#include "battle/b_member_moves.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/game_state.h"
@@ -122,10 +123,10 @@ void C_bMazin::EatLettuce() {
       actionStep = 10;
       break;
     case 10:
-      if (itemTarget != characterIndex) ShowCell(271);
+      if (itemTarget != characterIndex) ShowCell(*this, 271);
       break;  // the dish sets step 20
     case 20:
-      ShowCell(262);
+      ShowCell(*this, 262);
       castsShadow = 1;
       battleState = ActionDone;
       break;
@@ -139,24 +140,21 @@ void C_bMazin::EatLettuce() {
 void C_bMazin::PressAttack() {
   switch (actionStep) {
     case 0:
-      homeX = x;
-      homeZ = z;
-      HeadFor(112, z);
+      SetOut(*this, 112, z);
       frameTimer = 0;
       steerX = steerZ = 0;
       landingX = landingZ = landingSpeedX = landingSpeedZ = 0;
       actionStep = 10;
       break;
     case 10:
-      ShowCells(64, 66, 8, AnimPingPong);
-      if (WalkToAim(5)) {
+      if (WalkOut(*this, 5, 8)) {
         frameTimer = 0;
         actionStep = 20;
       }
       break;
     case 20:
       ++frameTimer;
-      ShowCell(frameTimer <= 29 ? 33 : 286);
+      ShowCell(*this, frameTimer <= 29 ? 33 : 286);
       if (frameTimer > 59) {
         PlaySe(35);
         walkSteps = 0;
@@ -166,7 +164,7 @@ void C_bMazin::PressAttack() {
       break;
     case 30:
       ++walkSteps;
-      ShowCell(33);
+      ShowCell(*this, 33);
       if (y - z - g_cameraY + g_cameraZ + 100 < 0 || walkSteps > 300) {
         castsShadow = 0;
         y = -100;
@@ -187,9 +185,10 @@ void C_bMazin::PressAttack() {
       break;
     case 50:
       ++frameTimer;
-      SteerAxis(steerX, landingSpeedX, frameTimer, GameButton::Left, GameButton::Right, &Held);
+      SteerAxis(steerX, landingSpeedX, frameTimer, GameButton::Left, GameButton::Right,
+                &ButtonHeld);
       // Down lowers the depth: the cursor moves down the screen.
-      SteerAxis(steerZ, landingSpeedZ, frameTimer, GameButton::Down, GameButton::Up, &Held);
+      SteerAxis(steerZ, landingSpeedZ, frameTimer, GameButton::Down, GameButton::Up, &ButtonHeld);
       landingX = Clamp(landingX + landingSpeedX, g_cameraX - 96, g_cameraX + 608);
       landingZ = Clamp(landingZ + landingSpeedZ, -96, 240);
       if ((frameTimer >= kSteerFrames && landingSpeedX == 0 && landingSpeedZ == 0) ||
@@ -207,7 +206,7 @@ void C_bMazin::PressAttack() {
       break;
     case 70:
       ++walkSteps;
-      ShowCell(287);
+      ShowCell(*this, 287);
       if (groundOffset + groundY - halfY - 1 <= y || walkSteps > 300) {
         frameTimer = 0;
         g_screenShakeFrames = 20;
@@ -218,16 +217,15 @@ void C_bMazin::PressAttack() {
       }
       break;
     case 80:
-      ShowCell(287);
+      ShowCell(*this, 287);
       if (++frameTimer >= 150) actionStep = 90;
       break;
     case 90:
-      HeadFor(homeX, homeZ);
+      HeadHome(*this);
       actionStep = 100;
       break;
     case 100:
-      ShowCells(64, 66, 5, AnimPingPong);
-      if (WalkToAim(8)) battleState = ActionDone;
+      if (WalkHome(*this, 8, 5)) battleState = ActionDone;
       break;
     default:
       break;
@@ -239,9 +237,7 @@ void C_bMazin::PressAttack() {
 void C_bMazin::BakeOnigiri() {
   switch (actionStep) {
     case 0:
-      homeX = x;
-      homeZ = z;
-      HeadFor(x + 32, z);
+      SetOut(*this, x + 32, z);
       timerMillis = timerSeconds = timerMinutes = timerCentis = 0;
       timerGrade = 0;
       timerVisible = 1;
@@ -250,14 +246,13 @@ void C_bMazin::BakeOnigiri() {
       actionStep = 10;
       break;
     case 10:
-      ShowCells(64, 66, 8, AnimPingPong);
-      if (WalkToAim(5)) {
+      if (WalkOut(*this, 5, 8)) {
         frameTimer = RandomUpTo(80) + 20;
         actionStep = 20;
       }
       break;
     case 20:
-      ShowCells(64, 66, 8, AnimPingPong);
+      SetAnimWindow(*this, 64, 66, 8, AnimPingPong);
       if (--frameTimer < 1) {
         g_liveObjectList.push_front(new C_bGuide(9, this));
         frameTimer = 0;
@@ -266,7 +261,7 @@ void C_bMazin::BakeOnigiri() {
       }
       break;
     case 30:
-      ShowCells(295, 296, 8, AnimLoop);
+      SetAnimWindow(*this, 295, 296, 8, AnimLoop);
       if (timerVisible == 1 && timerSeconds == kSecondsDark) timerVisible = 0;
       timerMillis += kMillisPerFrame;
       if (timerMillis >= 1000) {
@@ -278,7 +273,7 @@ void C_bMazin::BakeOnigiri() {
         timerSeconds = 0;
       }
       timerCentis = timerMillis / 10;
-      if (Pressed(GameButton::Action)) {
+      if (ButtonPressed(GameButton::Action)) {
         const StopwatchGradeRow& row =
             GradeRow(timerMinutes * 60000 + timerSeconds * 1000 + timerMillis);
         timerGrade = row.grade;
@@ -296,9 +291,9 @@ void C_bMazin::BakeOnigiri() {
       for (const StopwatchGradeRow& r : kStopwatchGrades)
         if (r.grade == timerGrade) row = &r;
       if (frameTimer > 89)
-        ShowCell(262);
+        ShowCell(*this, 262);
       else if (row != nullptr)
-        ShowCell(row->pose);
+        ShowCell(*this, row->pose);
       if (frameTimer == 90) {
         PlaySe(96);
         for (int c = 0; c < kBattleMemberCount; ++c) {
@@ -311,12 +306,11 @@ void C_bMazin::BakeOnigiri() {
       break;
     }
     case 50:
-      HeadFor(homeX, homeZ);
+      HeadHome(*this);
       actionStep = 60;
       break;
     case 60:
-      ShowCells(64, 66, 5, AnimPingPong);
-      if (WalkToAim(8)) battleState = ActionDone;
+      if (WalkHome(*this, 8, 5)) battleState = ActionDone;
       break;
     default:
       break;
@@ -328,9 +322,7 @@ void C_bMazin::BakeOnigiri() {
 void C_bMazin::Tackle() {
   switch (actionStep) {
     case 0:
-      homeX = x;
-      homeZ = z;
-      HeadFor(208, GetBattleEnemy(targetEnemy)->z);
+      SetOut(*this, 208, GetBattleEnemy(targetEnemy)->z);
       tackleClock = 0;
       pressFlash = 0;
       dashTicks = 10;
@@ -341,15 +333,14 @@ void C_bMazin::Tackle() {
       break;
     case 10:
       ++tackleClock;
-      ShowCells(64, 66, 8, AnimPingPong);
-      if (WalkToAim(5)) {
+      if (WalkOut(*this, 5, 8)) {
         frameTimer = 0;
         actionStep = 20;
       }
       break;
     case 20:
       ++tackleClock;
-      ShowCells(64, 66, 8, AnimPingPong);
+      SetAnimWindow(*this, 64, 66, 8, AnimPingPong);
       if (tackleClock > 29) actionStep = 30;
       break;
     case 30:
@@ -358,9 +349,9 @@ void C_bMazin::Tackle() {
       actionStep = 40;
       break;
     case 40: {
-      ShowCells(304, 306, dashTicks, AnimPingPong);
+      SetAnimWindow(*this, 304, 306, dashTicks, AnimPingPong);
       if (pressFlash > 0) --pressFlash;
-      if (Pressed(GameButton::Action)) {
+      if (ButtonPressed(GameButton::Action)) {
         ++pressCount;
         pressFlash = 3;
         mashGauge += 0.01;
@@ -378,7 +369,7 @@ void C_bMazin::Tackle() {
       break;
     }
     case 50:
-      ShowCells(304, 306, dashTicks, AnimPingPong);
+      SetAnimWindow(*this, 304, 306, dashTicks, AnimPingPong);
       x -= 2;  // backing up
       if (++frameTimer >= 60) {
         PlaySe(6);
@@ -389,7 +380,7 @@ void C_bMazin::Tackle() {
       break;
     case 60:
       x += dashSpeed;
-      ShowCells(304, 306, dashTicks, AnimPingPong);
+      SetAnimWindow(*this, 304, 306, dashTicks, AnimPingPong);
       if (++frameTimer % 3 == 0)
         g_liveObjectList.push_front(new C_efect(15, 0, 0, 0, 0, x - 16, y + halfY, z, 0, 0, 0, 0, 0));
       if (x - 64 > g_cameraX + 512) {
@@ -405,12 +396,11 @@ void C_bMazin::Tackle() {
       }
       break;
     case 80:
-      HeadFor(homeX, homeZ);
+      HeadHome(*this);
       actionStep = 90;
       break;
     case 90:
-      ShowCells(64, 66, 5, AnimPingPong);
-      if (WalkToAim(8)) battleState = ActionDone;
+      if (WalkHome(*this, 8, 5)) battleState = ActionDone;
       break;
     default:
       break;

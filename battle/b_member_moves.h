@@ -1,9 +1,12 @@
 // Small steps every member's attack and skill routines share: reading a game
-// button, setting an animation window, turning toward a point, and the
-// objects they leave behind (put at the front of the live list, which owns them).
+// button, showing a cell, turning toward a point, the walk out to where a
+// skill is played and back home, and the objects they leave behind (put at the
+// front of the live list, which owns them).
 #pragma once
 #include <cmath>
 
+#include "battle/b_chara.h"
+#include "core/anim_window.h"
 #include "core/input.h"
 #include "core/obj.h"
 
@@ -17,22 +20,43 @@ inline bool ButtonHeld(int gameButton) {
   return CheckPad(g_buttonPadMap[gameButton], g_padHold) > 0;
 }
 
-// The animation window: cells first..last, ticks frames per cell.
-inline void ShowCells(C_chara& c, int first, int last, int ticks, AnimationMode mode) {
-  c.animFirst = first;
-  c.animLast = last;
-  c.animTicks = ticks;
-  c.animMode = mode;
-  c.animUseList = 0;
-}
 // One cell: a one-cell window of 20 frames, once.
-inline void ShowCell(C_chara& c, int cell) { ShowCells(c, cell, cell, 20, AnimOnce); }
+inline void ShowCell(C_chara& c, int cell) { SetAnimWindow(c, cell, cell, 20, AnimOnce); }
 
 // Heading toward a point in x and depth, with the walk counter zeroed, as
 // C_chara::WalkTo needs before a walk.
 inline void HeadToward(C_chara& c, double tx, double tz) {
   c.heading = std::atan2(tz - c.z, tx - c.x);
   c.walkSteps = 0;
+}
+// HeadToward the point, remembered as the aim point.
+inline void HeadFor(C_bChara& m, double tx, double tz) {
+  m.aimX = tx;
+  m.aimZ = tz;
+  HeadToward(m, tx, tz);
+}
+
+// The first of the three walking cells of Divarov, Rizori and Vuvevi (Vizov
+// walks on 288..290); a walk shows them to and fro, ticks frames a cell.
+constexpr int kWalkCell = 64;
+
+// A skill sets out: home is where the member stands, and it heads for the aim point.
+inline void SetOut(C_bChara& m, double tx, double tz) {
+  m.homeX = m.x;
+  m.homeZ = m.z;
+  HeadFor(m, tx, tz);
+}
+// One frame of the walk to the aim point, speed pixels a frame; true on arrival.
+inline bool WalkOut(C_bChara& m, double speed, int ticks, int firstCell = kWalkCell) {
+  SetAnimWindow(m, firstCell, firstCell + 2, ticks, AnimPingPong);
+  return m.WalkTo(m.aimX, m.aimZ, speed) != 0;
+}
+// Turning for home once the skill is played.
+inline void HeadHome(C_bChara& m) { HeadToward(m, m.homeX, m.homeZ); }
+// One frame of the walk home; true once there.
+inline bool WalkHome(C_bChara& m, double speed, int ticks, int firstCell = kWalkCell) {
+  SetAnimWindow(m, firstCell, firstCell + 2, ticks, AnimPingPong);
+  return m.WalkTo(m.homeX, m.homeZ, speed) != 0;
 }
 
 template <class T>

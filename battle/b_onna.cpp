@@ -97,9 +97,9 @@ void C_bOnna::SetAnimation(int id) {
   if (id < 0 || id >= kMemberAnimationCount) return;
   const AnimationRow& a = kAnimations[id];
   if (specialCostume == 1)
-    ShowCells(*this, a.costumeFirst, a.costumeLast, a.ticks, a.mode);
+    SetAnimWindow(*this, a.costumeFirst, a.costumeLast, a.ticks, a.mode);
   else
-    ShowCells(*this, a.first, a.last, a.ticks, a.mode);
+    SetAnimWindow(*this, a.first, a.last, a.ticks, a.mode);
 }
 
 void C_bOnna::ResetGaleCommands() {
@@ -193,13 +193,12 @@ void C_bOnna::NormalAttack() {
   if (actionStep == 4) {
     ShowCell(*this, throwResult != 0 ? 260 : 261);
     if (++frameTimer >= 120) {
-      HeadToward(*this, homeX, homeZ);
+      HeadHome(*this);
       actionStep = 5;
     }
   }
   if (actionStep == 5) {
-    ShowCells(*this, 64, 66, 5, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kHomeSpeed)) battleState = ActionDone;
+    if (WalkHome(*this, kHomeSpeed, 5)) battleState = ActionDone;
   }
 }
 
@@ -214,7 +213,7 @@ void C_bOnna::UseSkill() {
   }
 }
 
-void C_bOnna::NoMeaningPose() { ShowCells(*this, 281, 283, 20, AnimPingPong); }
+void C_bOnna::NoMeaningPose() { SetAnimWindow(*this, 281, 283, 20, AnimPingPong); }
 
 void C_bOnna::PoisonPose() { ShowCell(*this, 400); }
 
@@ -223,7 +222,7 @@ void C_bOnna::VictoryPose() {
   int& stage = victoryTimer[1];
   if (stage < 0 || stage > 3) stage = 0;
   const VictoryStage& s = kVictoryStages[stage];
-  ShowCells(*this, s.first, s.last, s.ticks, AnimOnce);
+  SetAnimWindow(*this, s.first, s.last, s.ticks, AnimOnce);
   if (++count >= s.frames) {
     count = 0;
     if (stage == 3)

@@ -71,17 +71,12 @@ void BlackOverlayOff() {
 void C_bOnna::Iaigiri() {
   C_bEnemy* target = GetBattleEnemy(targetEnemy);
   if (actionStep == 0) {
-    aimX = x + 32;
-    aimZ = z;
-    HeadToward(*this, aimX, aimZ);
-    homeX = x;
-    homeZ = z;
+    SetOut(*this, x + 32, z);
     signalFrame = reactionFrames = 0;
     actionStep = 10;
   }
   if (actionStep == 10) {
-    ShowCells(*this, 64, 66, 8, AnimPingPong);
-    if (WalkTo(aimX, aimZ, 5)) actionStep = 20;
+    if (WalkOut(*this, 5, 8)) actionStep = 20;
   }
   if (actionStep == 20) {
     frameTimer = 0;
@@ -141,16 +136,15 @@ void C_bOnna::Iaigiri() {
   }
   if (actionStep == 60) {  // missed
     if (frameTimer == 0) RestoreMusic();
-    ShowCells(*this, 313, 314, 5, AnimLoop);
+    SetAnimWindow(*this, 313, 314, 5, AnimLoop);
     if (++frameTimer >= 90) actionStep = 70;
   }
   if (actionStep == 70) {
-    HeadToward(*this, homeX, homeZ);
+    HeadHome(*this);
     actionStep = 80;
   }
   if (actionStep == 80) {
-    ShowCells(*this, 64, 66, 5, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kHomeSpeed)) {
+    if (WalkHome(*this, kHomeSpeed, 5)) {
       RestoreMusic();
       battleState = ActionDone;
     }
@@ -162,11 +156,7 @@ void C_bOnna::Iaigiri() {
 void C_bOnna::CutInTwo() {
   C_bEnemy* target = GetBattleEnemy(targetEnemy);
   if (actionStep == 0) {
-    aimX = target->x - 48;
-    aimZ = target->z;
-    HeadToward(*this, aimX, aimZ);
-    homeX = x;
-    homeZ = z;
+    SetOut(*this, target->x - 48, target->z);
     if (g_growingSkillPower < kPowerFresh || g_growingSkillPower > kPowerFull)
       g_growingSkillPower = kPowerFresh;
     SetPowerPercent(g_growingSkillPower);
@@ -175,8 +165,7 @@ void C_bOnna::CutInTwo() {
     actionStep = 10;
   }
   if (actionStep == 10) {
-    ShowCells(*this, 285, 287, 6, AnimPingPong);
-    if (WalkTo(aimX, aimZ, 6)) actionStep = 20;
+    if (WalkOut(*this, 6, 6, 285)) actionStep = 20;
   }
   if (actionStep == 20) {
     PushFront(new C_bGuide(19, this));
@@ -210,19 +199,18 @@ void C_bOnna::CutInTwo() {
   // From here cutInTwoLit keeps what the press met.
   if (actionStep == 40) {
     if (cutInTwoLit == 1)
-      ShowCells(*this, 330, 331, 5, AnimOnce);
+      SetAnimWindow(*this, 330, 331, 5, AnimOnce);
     else
       ShowCell(*this, 332);
     if (++frameTimer >= 120) actionStep = 50;
   }
   if (actionStep == 50) {
-    HeadToward(*this, homeX, homeZ);
+    HeadHome(*this);
     frameTimer = 0;
     actionStep = 60;
   }
   if (actionStep == 60) {
-    ShowCells(*this, 64, 66, 5, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kHomeSpeed)) {
+    if (WalkHome(*this, kHomeSpeed, 5)) {
       // A success starts afresh; every failure makes the next try stronger.
       if (cutInTwoLit == 1)
         g_growingSkillPower = kPowerFresh;
@@ -238,11 +226,7 @@ void C_bOnna::CutInTwo() {
 void C_bOnna::ChopUp() {
   C_bEnemy* target = GetBattleEnemy(targetEnemy);
   if (actionStep == 0) {
-    aimX = target->x - 48;
-    aimZ = target->z;
-    HeadToward(*this, aimX, aimZ);
-    homeX = x;
-    homeZ = z;
+    SetOut(*this, target->x - 48, target->z);
     chopDirection = chopLastDirection = chopHits = 0;
     // Each slash is worth 2 % of a normal hit, the tenths spread over ten slashes.
     const long long a = TruncToInt(CalcDamageToTarget() * 2.5);
@@ -252,8 +236,7 @@ void C_bOnna::ChopUp() {
     actionStep = 10;
   }
   if (actionStep == 10) {
-    ShowCells(*this, 285, 287, 6, AnimPingPong);
-    if (WalkTo(aimX, aimZ, 6)) actionStep = 20;
+    if (WalkOut(*this, 6, 6, 285)) actionStep = 20;
   }
   if (actionStep == 20) {
     chopDirection = -1;
@@ -281,12 +264,11 @@ void C_bOnna::ChopUp() {
     if (++frameTimer >= 90) actionStep = 50;
   }
   if (actionStep == 50) {
-    HeadToward(*this, homeX, homeZ);
+    HeadHome(*this);
     actionStep = 60;
   }
   if (actionStep == 60) {
-    ShowCells(*this, 64, 66, 5, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kHomeSpeed)) battleState = ActionDone;
+    if (WalkHome(*this, kHomeSpeed, 5)) battleState = ActionDone;
   }
 }
 
@@ -315,18 +297,14 @@ void C_bOnna::ChopPose() {
     return;
   }
   const int first = chopHits < kSecondPoseSet ? kFirstSet[chopDirection] : kSecondSet[chopDirection];
-  ShowCells(*this, first, first + 1, 4, AnimOnce);
+  SetAnimWindow(*this, first, first + 1, 4, AnimOnce);
 }
 
 // --- 3: Gale cut ------------------------------------------------------------------------
 
 void C_bOnna::GaleCut() {
   if (actionStep == 0) {
-    aimX = x + 32;
-    aimZ = z;
-    HeadToward(*this, aimX, aimZ);
-    homeX = x;
-    homeZ = z;
+    SetOut(*this, x + 32, z);
     ResetGaleCommands();
     galeCount = 1;
     galeCursor = 0;
@@ -336,8 +314,7 @@ void C_bOnna::GaleCut() {
     actionStep = 10;
   }
   if (actionStep == 10) {
-    ShowCells(*this, 64, 66, 8, AnimPingPong);
-    if (WalkTo(aimX, aimZ, 5)) {
+    if (WalkOut(*this, 5, 8)) {
       frameTimer = 0;
       actionStep = 20;
     }
@@ -443,7 +420,7 @@ void C_bOnna::GaleCut() {
     }
   }
   if (actionStep == 150) {
-    ShowCells(*this, 301, 302, 30, AnimOnce);
+    SetAnimWindow(*this, 301, 302, 30, AnimOnce);
     ++frameTimer;
     if (frameTimer == 30) PlaySe(33);
     if (frameTimer == 60) PushFront(new C_atack(10, 0, 384, groundY, 108));
@@ -457,16 +434,15 @@ void C_bOnna::GaleCut() {
     actionStep = 260;
   }
   if (actionStep == 260) {
-    ShowCells(*this, 313, 314, 5, AnimLoop);
+    SetAnimWindow(*this, 313, 314, 5, AnimLoop);
     if (++frameTimer >= 90) actionStep = 500;
   }
   if (actionStep == 500) {
-    HeadToward(*this, homeX, homeZ);
+    HeadHome(*this);
     actionStep = 510;
   }
   if (actionStep == 510) {
-    ShowCells(*this, 64, 66, 5, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kHomeSpeed)) battleState = ActionDone;
+    if (WalkHome(*this, kHomeSpeed, 5)) battleState = ActionDone;
   }
 }
 
@@ -479,11 +455,7 @@ void C_bOnna::LightningCut() {
     actionStep = 500;
   };
   if (actionStep == 0) {
-    aimX = x + 32;
-    aimZ = z;
-    HeadToward(*this, aimX, aimZ);
-    homeX = x;
-    homeZ = z;
+    SetOut(*this, x + 32, z);
     depthBias = 24;
     lightningCell = 340;
     lightningLit = lightningEarly = 0;
@@ -491,8 +463,7 @@ void C_bOnna::LightningCut() {
     actionStep = 10;
   }
   if (actionStep == 10) {
-    ShowCells(*this, 64, 66, 8, AnimPingPong);
-    if (WalkTo(aimX, aimZ, 5)) {
+    if (WalkOut(*this, 5, 8)) {
       frameTimer = 0;
       actionStep = 20;
     }
@@ -532,7 +503,7 @@ void C_bOnna::LightningCut() {
     }
   }
   if (actionStep == 100) {  // the dark
-    ShowCells(*this, 348, 349, 5, AnimLoop);
+    SetAnimWindow(*this, 348, 349, 5, AnimLoop);
     if (++frameTimer == 2) {
       lightningLit = 1;
       g_bgOverlayColour = PackColor(0, 0, 0);
@@ -571,9 +542,7 @@ void C_bOnna::LightningCut() {
       speedY = 0;
       gravityOn = 0;
       PlaySe(6);
-      aimX = target->x;
-      aimZ = target->z;
-      HeadToward(*this, aimX, aimZ);
+      HeadFor(*this, target->x, target->z);
       actionStep = 140;
     } else if (frameTimer > kLightningWindow) {
       fail();
@@ -693,11 +662,11 @@ void C_bOnna::LightningCut() {
     actionStep = 510;
   }
   if (actionStep == 510) {
-    ShowCells(*this, 313, 314, 5, AnimLoop);
+    SetAnimWindow(*this, 313, 314, 5, AnimLoop);
     if (++frameTimer >= 90) actionStep = 998;
   }
   if (actionStep == 998) {
-    HeadToward(*this, homeX, homeZ);
+    HeadHome(*this);
     depthBias = 0;
     castsShadow = 1;
     gravityOn = 1;
@@ -706,7 +675,6 @@ void C_bOnna::LightningCut() {
     actionStep = 999;
   }
   if (actionStep == 999) {
-    ShowCells(*this, 64, 66, 5, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kHomeSpeed)) battleState = ActionDone;
+    if (WalkHome(*this, kHomeSpeed, 5)) battleState = ActionDone;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "battle/atack.h"
 #include "battle/b_enemy.h"
+#include "battle/b_member_moves.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/input.h"
@@ -67,40 +68,21 @@ C_bPanya::C_bPanya() {
   PlaceAtFormation();
 }
 
-bool C_bPanya::Pressed(int gameButton) {
-  return CheckPad(g_buttonPadMap[gameButton], g_padHold) == 1;
-}
-
-void C_bPanya::ShowCells(int first, int last, int ticks, int mode) {
-  animFirst = first;
-  animLast = last;
-  animTicks = ticks;
-  animMode = mode;
-  animUseList = 0;
-}
-
-void C_bPanya::HeadFor(double targetX, double targetZ) {
-  aimX = targetX;
-  aimZ = targetZ;
-  heading = std::atan2(targetZ - z, targetX - x);
-  walkSteps = 0;
-}
-
 void C_bPanya::SetAnimation(int animationId) {
   if (animationId < 0 || animationId >= kMemberAnimationCount) return;
   const AnimWindow& w = kAnimations[animationId];
-  ShowCells(w.first, w.last, w.ticks, w.mode);
+  SetAnimWindow(*this, w.first, w.last, w.ticks, w.mode);
 }
 
-void C_bPanya::PoisonPose() { ShowCells(305, 306, 16, AnimLoop); }
+void C_bPanya::PoisonPose() { SetAnimWindow(*this, 305, 306, 16, AnimLoop); }
 
 void C_bPanya::NoMeaningPose() {
   int& count = noMeaningTimer[0];
   int& stage = noMeaningTimer[1];
   if (stage == 0)
-    ShowCells(384, 386, 3, AnimPingPong);
+    SetAnimWindow(*this, 384, 386, 3, AnimPingPong);
   else
-    ShowCells(387, 389, 3, AnimPingPong);
+    SetAnimWindow(*this, 387, 389, 3, AnimPingPong);
   if (++count > 89) {
     count = 0;
     stage = stage == 0 ? 1 : 0;
@@ -111,13 +93,13 @@ void C_bPanya::VictoryPose() {
   int& count = victoryTimer[0];
   int& stage = victoryTimer[1];
   if (stage == 0) {
-    ShowCells(300, 302, 12, AnimOnce);
+    SetAnimWindow(*this, 300, 302, 12, AnimOnce);
     if (++count >= 60) {
       count = 0;
       stage = 1;
     }
   } else {
-    ShowCell(303);
+    ShowCell(*this, 303);
     if (++count >= 60) battleState = MemberVictoryHold;
   }
 }
@@ -126,17 +108,14 @@ void C_bPanya::NormalAttack() {
   switch (actionStep) {
     case 0: {
       const C_bEnemy* target = GetBattleEnemy(targetEnemy);
-      homeX = x;
-      homeZ = z;
-      HeadFor(target->x - 48, target->z - 8);
+      SetOut(*this, target->x - 48, target->z - 8);
       itemRound = 0;
       shownItem = 0;
       actionStep = 1;
       break;
     }
     case 1:
-      ShowCells(64, 66, 8, AnimPingPong);
-      if (WalkToAim(kWalkSpeed)) {
+      if (WalkOut(*this, kWalkSpeed, 8)) {
         frameTimer = 0;
         actionStep = 2;
       }
@@ -152,7 +131,7 @@ void C_bPanya::NormalAttack() {
       actionStep = 3;
       break;
     case 3:
-      ShowCells(286, 287, 8, AnimLoop);  // rummaging in the bag
+      SetAnimWindow(*this, 286, 287, 8, AnimLoop);  // rummaging in the bag
       if (++frameTimer > kRummageFrames) {
         frameTimer = 0;
         shownItem = itemRound >= 0 && itemRound <= 3 ? itemOrder[itemRound] : 0;
@@ -162,8 +141,8 @@ void C_bPanya::NormalAttack() {
       break;
     case 4:
       ++frameTimer;
-      ShowCell(kItemCells[shownItem & 3]);
-      if (frameTimer < kShowFrames && Pressed(GameButton::Action)) {
+      ShowCell(*this, kItemCells[shownItem & 3]);
+      if (frameTimer < kShowFrames && ButtonPressed(GameButton::Action)) {
         if (shownItem == 0) {
           PlaySe(32);
           SetPowerPercent(frameTimer <= kBestPressFrames ? 150 : 100);
@@ -184,15 +163,14 @@ void C_bPanya::NormalAttack() {
       }
       break;
     case 5:
-      ShowCell(kItemCells[shownItem & 3] + 1);
+      ShowCell(*this, kItemCells[shownItem & 3] + 1);
       if (++frameTimer >= kFollowThroughFrames) {
-        HeadFor(homeX, homeZ);
+        HeadHome(*this);
         actionStep = 6;
       }
       break;
     case 6:
-      ShowCells(192, 194, 8, AnimPingPong);
-      if (WalkToAim(kWalkSpeed)) battleState = ActionDone;
+      if (WalkHome(*this, kWalkSpeed, 8, 192)) battleState = ActionDone;
       break;
     default:
       break;

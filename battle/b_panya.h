@@ -24,10 +24,6 @@ class C_bPanya : public C_bPlayer {
   void ShootBazooka();            // 3
   void ShootMissile();            // 4
 
-  // The animation window of the Rizori sheet; a single cell holds 20 frames.
-  void ShowCells(int first, int last, int ticks, int mode);
-  void ShowCell(int cell) { ShowCells(cell, cell, 20, AnimOnce); }
-
   int itemOrder[4] = {0, 1, 2, 3};  // the order the bag gives its four items
   int itemPool[4] = {0, 1, 2, 3};   // items not yet placed while shuffling
   int itemRound = 0;              // index into itemOrder
@@ -53,13 +49,6 @@ class C_bPanya : public C_bPlayer {
   double runDirection = 0;        // +1 / -1
   double runSpeed = 0;
   int drumTick = 0;
-
- protected:
-  // Heads for a point (the walk counter starts again) and remembers it in aimX/aimZ.
-  void HeadFor(double targetX, double targetZ);
-  bool WalkToAim(double speed) { return WalkTo(aimX, aimZ, speed) != 0; }
-  // A game button pressed this frame (a bad mapping never is).
-  static bool Pressed(int gameButton);
 };
 
 // Whether the bazooka's sight lies in the target circle (32 pixels, edge included).

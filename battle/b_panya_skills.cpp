@@ -6,6 +6,7 @@
 #include "battle/b_enemy.h"
 #include "battle/b_guide.h"
 #include "battle/b_kodogu.h"
+#include "battle/b_member_moves.h"
 #include "battle/b_panya.h"
 #include "battle/battle_globals.h"
 #include "battle/battle_setup.h"
@@ -75,6 +76,23 @@ bool WalkBackToFormation(C_bPlayer& m) {
   return false;
 }
 
+// Steps 10 and 20 of a skill played a little way out: the walk there, then
+// standing until kApproachWait frames from the start; then the skill's guide
+// comes and step 30, the mini game, begins.
+void WalkUpAndWait(C_bPanya& p, int guide) {
+  ++p.approachFrames;
+  if (p.actionStep == 10) {
+    if (WalkOut(p, kApproachSpeed, 6)) p.actionStep = 20;
+    return;
+  }
+  SetAnimWindow(p, kWalkCell, kWalkCell + 2, 6, AnimPingPong);
+  if (p.approachFrames > kApproachWait) {
+    PushFront(new C_bGuide(guide, &p));
+    p.frameTimer = 0;
+    p.actionStep = 30;
+  }
+}
+
 }  // namespace
 
 bool SightInCircle(double sx, double sy, double cx, double cy) {
@@ -87,9 +105,7 @@ void C_bPanya::ShootPistol() {
   C_bEnemy* target = GetBattleEnemy(targetEnemy);
   switch (actionStep) {
     case 0: {
-      homeX = x;
-      homeZ = z;
-      HeadFor(target->x - 128, target->z);
+      SetOut(*this, target->x - 128, target->z);
       recoilFrames = approachFrames = 0;
       shotHeading = shotPitch = 0;
       const int t = TruncToInt(CalcDamageToTarget() * 4.0);
@@ -100,23 +116,13 @@ void C_bPanya::ShootPistol() {
       break;
     }
     case 10:
-      ++approachFrames;
-      ShowCells(64, 66, 6, AnimPingPong);
-      if (WalkToAim(kApproachSpeed)) actionStep = 20;
-      break;
     case 20:
-      ++approachFrames;
-      ShowCells(64, 66, 6, AnimPingPong);
-      if (approachFrames > kApproachWait) {
-        g_liveObjectList.push_front(new C_bGuide(7, this));
-        frameTimer = 0;
-        actionStep = 30;
-      }
+      WalkUpAndWait(*this, 7);
       break;
     case 30:
       ++frameTimer;
-      ShowCell(307);
-      if (Pressed(GameButton::Action)) {
+      ShowCell(*this, 307);
+      if (ButtonPressed(GameButton::Action)) {
         DistanceAndAngles(target->x, x, target->y, y, target->z, z, this, &shotHeading, &shotPitch);
         recoilFrames = 3;
         PlaySe(4);
@@ -125,7 +131,7 @@ void C_bPanya::ShootPistol() {
                                                    shotHeading, shotPitch));
       }
       if (recoilFrames > 0) {
-        ShowCells(307, 308, 1, AnimOnce);
+        SetAnimWindow(*this, 307, 308, 1, AnimOnce);
         --recoilFrames;
       }
       if (target->GetStatus(StatHp) < 1 || frameTimer > 599) {
@@ -134,16 +140,15 @@ void C_bPanya::ShootPistol() {
       }
       break;
     case 40:
-      ShowCell(307);
+      ShowCell(*this, 307);
       if (++frameTimer >= 90) actionStep = 50;
       break;
     case 50:
-      HeadFor(homeX, homeZ);
+      HeadHome(*this);
       actionStep = 60;
       break;
     case 60:
-      ShowCells(64, 66, 5, AnimPingPong);
-      if (WalkToAim(kHomeSpeed)) battleState = ActionDone;
+      if (WalkHome(*this, kHomeSpeed, 5)) battleState = ActionDone;
       break;
     default:
       break;
@@ -155,39 +160,27 @@ void C_bPanya::ShootPistol() {
 void C_bPanya::ThrowDynamite() {
   switch (actionStep) {
     case 0:
-      homeX = x;
-      homeZ = z;
-      HeadFor(192, z);
+      SetOut(*this, 192, z);
       SetPowerPercent(50);
       recoilFrames = approachFrames = 0;
       for (int& slot : dynamiteDeck) slot = -1;
       actionStep = 10;
       break;
     case 10:
-      ++approachFrames;
-      ShowCells(64, 66, 6, AnimPingPong);
-      if (WalkToAim(kApproachSpeed)) actionStep = 20;
-      break;
     case 20:
-      ++approachFrames;
-      ShowCells(64, 66, 6, AnimPingPong);
-      if (approachFrames > kApproachWait) {
-        g_liveObjectList.push_front(new C_bGuide(11, this));
-        frameTimer = 0;
-        actionStep = 30;
-      }
+      WalkUpAndWait(*this, 11);
       break;
     case 30:
       ++frameTimer;
-      ShowCells(311, 312, 4, AnimLoop);
-      if (Pressed(GameButton::Action)) {
+      SetAnimWindow(*this, 311, 312, 4, AnimLoop);
+      if (ButtonPressed(GameButton::Action)) {
         recoilFrames = 3;
         PlaySe(22);
         const int slot = DrawFromDeck(dynamiteDeck, this, 9);
         g_liveObjectList.push_front(new C_bKodogu(PropDynamite, this, slot, x + 32, y - 24, z));
       }
       if (recoilFrames > 0) {
-        ShowCells(312, 313, 1, AnimOnce);
+        SetAnimWindow(*this, 312, 313, 1, AnimOnce);
         --recoilFrames;
       }
       if (PickRandomLivingEnemy() == -1 || frameTimer > 399) {
@@ -196,16 +189,15 @@ void C_bPanya::ThrowDynamite() {
       }
       break;
     case 40:
-      ShowCell(261);
+      ShowCell(*this, 261);
       if (++frameTimer >= 150) actionStep = 50;
       break;
     case 50:
-      HeadFor(homeX, homeZ);
+      HeadHome(*this);
       actionStep = 60;
       break;
     case 60:
-      ShowCells(64, 66, 5, AnimPingPong);
-      if (WalkToAim(kHomeSpeed)) battleState = ActionDone;
+      if (WalkHome(*this, kHomeSpeed, 5)) battleState = ActionDone;
       break;
     default:
       break;
@@ -231,7 +223,7 @@ void C_bPanya::SleepingPill() {
       actionStep = 10;
       break;
     case 10:
-      ShowCells(192, 193, 6, AnimPingPong);
+      SetAnimWindow(*this, 192, 193, 6, AnimPingPong);
       x -= 8;
       if (x < -40) {
         frameTimer = 0;
@@ -247,7 +239,7 @@ void C_bPanya::SleepingPill() {
       }
       break;
     case 30:
-      ShowCells(323, 328, 1, AnimLoop);
+      SetAnimWindow(*this, 323, 328, 1, AnimLoop);
       x += runSpeed;
       if (x - 80 > g_cameraX) {
         frameTimer = 0;
@@ -255,7 +247,7 @@ void C_bPanya::SleepingPill() {
       }
       break;
     case 40:
-      ShowCells(323, 328, 1, AnimLoop);
+      SetAnimWindow(*this, 323, 328, 1, AnimLoop);
       if (++frameTimer > 29) {
         if (RandomUpTo(1) == 0) runDirection = -runDirection;
         frameTimer = 0;
@@ -268,14 +260,14 @@ void C_bPanya::SleepingPill() {
         x = g_cameraX + 16;
         runDirection = 1;
       }
-      if (Pressed(GameButton::Action)) {
+      if (ButtonPressed(GameButton::Action)) {
         frameTimer = 0;
         actionStep = 50;
       }
       break;
     case 50:
       ++frameTimer;
-      ShowCell(328);
+      ShowCell(*this, 328);
       if (frameTimer == 29)
         g_liveObjectList.push_front(new C_tobidogu(9, 0, 0, 0, x + 48, y - 30, z, 0, 0));
       if (frameTimer > 29) {
@@ -285,16 +277,15 @@ void C_bPanya::SleepingPill() {
       }
       break;
     case 60:
-      ShowCell(329);
+      ShowCell(*this, 329);
       if (++frameTimer >= 180) actionStep = 998;
       break;
     case 998:
-      HeadFor(homeX, homeZ);
+      HeadHome(*this);
       actionStep = 999;
       break;
     case 999:
-      ShowCells(64, 66, 5, AnimPingPong);
-      if (WalkToAim(kHomeSpeed)) battleState = ActionDone;
+      if (WalkHome(*this, kHomeSpeed, 5)) battleState = ActionDone;
       break;
     default:
       break;
@@ -306,9 +297,7 @@ void C_bPanya::SleepingPill() {
 void C_bPanya::ShootBazooka() {
   switch (actionStep) {
     case 0:
-      homeX = x;
-      homeZ = z;
-      HeadFor(160, z);
+      SetOut(*this, 160, z);
       approachFrames = 0;
       bazookaLevel = 0;
       circleX = 384;
@@ -322,27 +311,17 @@ void C_bPanya::ShootBazooka() {
       actionStep = 10;
       break;
     case 10:
-      ++approachFrames;
-      ShowCells(64, 66, 6, AnimPingPong);
-      if (WalkToAim(kApproachSpeed)) actionStep = 20;
-      break;
     case 20:
-      ++approachFrames;
-      ShowCells(64, 66, 6, AnimPingPong);
-      if (approachFrames > kApproachWait) {
-        g_liveObjectList.push_front(new C_bGuide(18, this));
-        frameTimer = 0;
-        actionStep = 30;
-      }
+      WalkUpAndWait(*this, 18);
       break;
     case 30:
-      ShowCell(315);
-      if (Pressed(GameButton::Up)) {
+      ShowCell(*this, 315);
+      if (ButtonPressed(GameButton::Up)) {
         PlaySe(56);
         bazookaLevel = bazookaLevel + kLevelStep > kTopLevel ? kTopLevel : bazookaLevel + kLevelStep;
       }
       // Up and Down first pressed on one frame count as two presses.
-      if (Pressed(GameButton::Down)) {
+      if (ButtonPressed(GameButton::Down)) {
         PlaySe(56);
         bazookaLevel = bazookaLevel - kLevelStep < 0 ? 0 : bazookaLevel - kLevelStep;
       }
@@ -356,7 +335,7 @@ void C_bPanya::ShootBazooka() {
       }
       sightX = std::cos(sightAngle * kPi / 180) * 120 + circleX;
       sightY = std::sin(2 * sightAngle * kPi / 180) * 60 + circleY;
-      if (Pressed(GameButton::Action)) {
+      if (ButtonPressed(GameButton::Action)) {
         frameTimer = 0;
         if (TestPlayOptionOn(TestBazookaSureHit) || SightInCircle(sightX, sightY, circleX, circleY)) {
           PlaySe(2);
@@ -378,7 +357,7 @@ void C_bPanya::ShootBazooka() {
       break;
     }
     case 50:
-      ShowCell(315);
+      ShowCell(*this, 315);
       if (++frameTimer >= rocketWait) actionStep = 998;
       break;
     case 100:
@@ -386,16 +365,15 @@ void C_bPanya::ShootBazooka() {
       actionStep = 110;
       break;
     case 110:
-      ShowCell(332);
+      ShowCell(*this, 332);
       if (++frameTimer >= 120) actionStep = 998;
       break;
     case 998:
-      HeadFor(homeX, homeZ);
+      HeadHome(*this);
       actionStep = 999;
       break;
     case 999:
-      ShowCells(64, 66, 6, AnimPingPong);
-      if (WalkToAim(kHomeSpeed)) battleState = ActionDone;
+      if (WalkHome(*this, kHomeSpeed, 6)) battleState = ActionDone;
       break;
     default:
       break;
@@ -439,7 +417,7 @@ void C_bPanya::ShootMissile() {
     }
     case 10:
       // Everyone clears the stage to the left.
-      ShowCells(192, 194, 8, AnimPingPong);
+      SetAnimWindow(*this, 192, 194, 8, AnimPingPong);
       allInPlace = 1;
       if (x > 40) {
         x -= 8;
@@ -466,20 +444,20 @@ void C_bPanya::ShootMissile() {
       actionStep = 30;
       break;
     case 30:
-      ShowCells(261, 262, 25, AnimLoop);
+      SetAnimWindow(*this, 261, 262, 25, AnimLoop);
       if (++frameTimer >= 60) {
         g_liveObjectList.push_front(new C_bGuide(10, this));
         actionStep = 40;
       }
       break;
     case 40: {
-      ShowCells(261, 262, 25, AnimLoop);
+      SetAnimWindow(*this, 261, 262, 25, AnimLoop);
       int move = 0;
-      if (Pressed(GameButton::Up)) {
+      if (ButtonPressed(GameButton::Up)) {
         move = -1;
-      } else if (Pressed(GameButton::Down)) {
+      } else if (ButtonPressed(GameButton::Down)) {
         move = 1;
-      } else if (Pressed(GameButton::Action)) {
+      } else if (ButtonPressed(GameButton::Action)) {
         actionStep = 50;
         break;
       }
@@ -493,38 +471,36 @@ void C_bPanya::ShootMissile() {
       break;
     }
     case 50:
-      HeadFor(leverX, Lever(leverCursor).position);
+      HeadFor(*this, leverX, Lever(leverCursor).position);
       actionStep = 60;
       break;
     case 60:
-      ShowCells(64, 66, 6, AnimPingPong);
-      if (WalkToAim(kApproachSpeed)) {
+      if (WalkOut(*this, kApproachSpeed, 6)) {
         frameTimer = 0;
         z = Lever(leverCursor).position + 2;
         actionStep = 70;
       }
       break;
     case 70:
-      ShowCell(frameTimer < 30 ? 309 : 310);
+      ShowCell(*this, frameTimer < 30 ? 309 : 310);
       if (frameTimer == 30) PlaySe(15);
       if (frameTimer == 90) {
         Lever(leverCursor).pulled = 1;
         leverWon = Lever(leverCursor).winner;
       }
       if (++frameTimer > 119) {
-        HeadFor(homeX, homeZ);
+        HeadHome(*this);
         actionStep = 80;
       }
       break;
     case 80:
-      ShowCells(192, 194, 8, AnimPingPong);
-      if (WalkToAim(kApproachSpeed)) {
+      if (WalkHome(*this, kApproachSpeed, 8, 192)) {
         frameTimer = 0;
         actionStep = leverWon == 1 ? 90 : 500;
       }
       break;
     case 90:  // the launcher sets step 100 when its missile strikes
-      ShowCells(261, 262, 25, AnimLoop);
+      SetAnimWindow(*this, 261, 262, 25, AnimLoop);
       if (++frameTimer >= 300) actionStep = 100;
       break;
     case 100:
@@ -532,11 +508,11 @@ void C_bPanya::ShootMissile() {
       actionStep = 110;
       break;
     case 110:
-      ShowCells(261, 262, 25, AnimLoop);
+      SetAnimWindow(*this, 261, 262, 25, AnimLoop);
       if (++frameTimer >= 130) actionStep = 970;
       break;
     case 500:
-      ShowCell(261);
+      ShowCell(*this, 261);
       if (++frameTimer >= 60) actionStep = 970;
       break;
     case 970:
@@ -547,7 +523,7 @@ void C_bPanya::ShootMissile() {
       if (++frameTimer >= 3) actionStep = 990;
       break;
     case 990: {
-      ShowCells(64, 66, 6, AnimPingPong);
+      SetAnimWindow(*this, 64, 66, 6, AnimPingPong);
       allInPlace = WalkBackToFormation(*this) ? 1 : 0;
       ForEachOtherMember(this, [this](C_bPlayer& m) {
         if (!WalkBackToFormation(m)) allInPlace = 0;

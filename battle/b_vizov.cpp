@@ -81,7 +81,7 @@ void C_bVizov::FillStarNightPictures() {
 void C_bVizov::SetAnimation(int id) {
   if (id < 0 || id >= kMemberAnimationCount) return;
   const AnimationRow& a = kAnimations[id];
-  ShowCells(*this, a.first, a.last, a.ticks, a.mode);
+  SetAnimWindow(*this, a.first, a.last, a.ticks, a.mode);
 }
 
 // The run: Vizov crosses the screen (wrapping at the edges) until Action is
@@ -89,19 +89,13 @@ void C_bVizov::SetAnimation(int id) {
 // enemy's hit scan scores a touch of its outer end as the best timing.
 void C_bVizov::NormalAttack() {
   if (actionStep == 0) {
-    homeX = x;
-    homeZ = z;
-    const C_bEnemy* target = GetBattleEnemy(targetEnemy);
-    aimX = 32;
-    aimZ = target->z;
-    HeadToward(*this, aimX, aimZ);
+    SetOut(*this, 32, GetBattleEnemy(targetEnemy)->z);
     depthBias = -30;
     runStepCounter = 0;
     actionStep = 1;
   }
   if (actionStep == 1) {
-    ShowCells(*this, 288, 290, 5, AnimPingPong);
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
+    if (WalkOut(*this, kWalkSpeed, 5, 288)) {
       frameTimer = 0;
       actionStep = 2;
     }
@@ -129,16 +123,15 @@ void C_bVizov::NormalAttack() {
     }
   }
   if (actionStep == 4) {
-    ShowCells(*this, 74, 76, 3, AnimOnce);
+    SetAnimWindow(*this, 74, 76, 3, AnimOnce);
     if (frameTimer == kSwingBoxFrame) PushFront(new C_atack(1, 0, x + kSwingReach, y, z));
     if (++frameTimer >= kSwingFrames) {
-      HeadToward(*this, homeX, homeZ);
+      HeadHome(*this);
       actionStep = 5;
     }
   }
   if (actionStep == 5) {
-    ShowCells(*this, 288, 290, 5, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kWalkSpeed)) {
+    if (WalkHome(*this, kWalkSpeed, 5, 288)) {
       depthBias = 0;
       battleState = ActionDone;
     }
@@ -156,7 +149,7 @@ void C_bVizov::UseSkill() {
   }
 }
 
-void C_bVizov::NoMeaningPose() { ShowCells(*this, 272, 287, 16, AnimLoop); }
+void C_bVizov::NoMeaningPose() { SetAnimWindow(*this, 272, 287, 16, AnimLoop); }
 
 // Two 28-frame loops, one after the other, as long as the poison lasts.
 void C_bVizov::PoisonPose() {
@@ -167,9 +160,9 @@ void C_bVizov::PoisonPose() {
     stage = 1;
   }
   if (stage == 1)
-    ShowCells(*this, 320, 326, 4, AnimLoop);
+    SetAnimWindow(*this, 320, 326, 4, AnimLoop);
   else
-    ShowCells(*this, 327, 333, 4, AnimLoop);
+    SetAnimWindow(*this, 327, 333, 4, AnimLoop);
   if (++count > 27) {
     count = 0;
     stage = stage == 1 ? 2 : 1;
@@ -180,7 +173,7 @@ void C_bVizov::VictoryPose() {
   int& count = victoryTimer[0];
   int& stage = victoryTimer[1];
   if (stage == 0) {
-    ShowCells(*this, 266, 267, 3, AnimLoop);
+    SetAnimWindow(*this, 266, 267, 3, AnimLoop);
     if (++count >= 60) {
       count = 0;
       stage = 1;

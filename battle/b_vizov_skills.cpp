@@ -111,7 +111,7 @@ void C_bVizov::JumpingHeadButt() {
   }
   if (actionStep == 10) {  // off the left edge to fetch the trampoline
     x -= kWalkSpeed;
-    ShowCells(*this, 192, 194, 5, AnimPingPong);
+    SetAnimWindow(*this, 192, 194, 5, AnimPingPong);
     if (x <= g_cameraX - 48 || ++walkSteps > kGiveUpSteps) {
       x = g_cameraX - 48;
       walkSteps = 0;
@@ -124,7 +124,7 @@ void C_bVizov::JumpingHeadButt() {
   }
   if (actionStep == 30) {  // back with it
     x += kWalkSpeed;
-    ShowCells(*this, 315, 317, 5, AnimPingPong);
+    SetAnimWindow(*this, 315, 317, 5, AnimPingPong);
     if (x >= homeX || ++walkSteps > kGiveUpSteps) {
       x = homeX;
       walkSteps = 0;
@@ -186,9 +186,7 @@ void C_bVizov::JumpingHeadButt() {
     }
   }
   if (actionStep == 110) {  // launch at the target
-    aimX = target->x;
-    aimZ = target->z;
-    HeadToward(*this, aimX, aimZ);
+    HeadFor(*this, target->x, target->z);
     const HeadButtLevel& level = kHeadButtLevels[std::clamp(chargeLevel, 1, 5) - 1];
     gravity = level.gravity;
     speedY = level.launchSpeedY;
@@ -233,20 +231,19 @@ void C_bVizov::JumpingHeadButt() {
     if (++frameTimer >= 90) actionStep = 150;
   }
   if (actionStep == 150) {
-    HeadToward(*this, homeX, homeZ);
+    HeadHome(*this);
     groundOffset = 0;
     gravity = 0.5;
     actionStep = 160;
   }
   if (actionStep == 160) {
-    ShowCells(*this, 288, 290, 5, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kWalkSpeed)) {
+    if (WalkHome(*this, kWalkSpeed, 5, 288)) {
       frameTimer = 0;
       actionStep = 170;
     }
   }
   if (actionStep == 170) {
-    ShowCells(*this, 257, 257, 30, AnimOnce);
+    SetAnimWindow(*this, 257, 257, 30, AnimOnce);
     if (++frameTimer >= 30) battleState = ActionDone;
   }
 }
@@ -269,7 +266,7 @@ void C_bVizov::PoisonAttack() {
   }
   if (actionStep == 10) {  // off the left edge for the gas
     x -= kWalkSpeed;
-    ShowCells(*this, 192, 194, 5, AnimPingPong);
+    SetAnimWindow(*this, 192, 194, 5, AnimPingPong);
     if (x <= g_cameraX - 48 || ++walkSteps > kGiveUpSteps) {
       x = g_cameraX - 48;
       frameTimer = 0;
@@ -284,7 +281,7 @@ void C_bVizov::PoisonAttack() {
   }
   if (actionStep == 30) {
     x += 6;
-    ShowCells(*this, 352, 354, 5, AnimPingPong);
+    SetAnimWindow(*this, 352, 354, 5, AnimPingPong);
     if (x >= homeX || ++walkSteps > kGiveUpSteps) {
       walkSteps = 0;
       x = homeX;
@@ -401,7 +398,7 @@ void C_bVizov::PoisonAttack() {
     if (++frameTimer >= 120) actionStep = 500;
   }
   if (actionStep == 400) {  // too much: he blows himself up
-    ShowCells(*this, 356, 357, 4, AnimLoop);
+    SetAnimWindow(*this, 356, 357, 4, AnimLoop);
     ++frameTimer;
     if (frameTimer % 5 == 0) PlaySe(33);
     if (frameTimer >= 60) {
@@ -426,13 +423,12 @@ void C_bVizov::PoisonAttack() {
       x = g_cameraX - 48;
       y = groundY - halfY;
       speedY = 0;
-      HeadToward(*this, homeX, homeZ);
+      HeadHome(*this);
       actionStep = 500;
     }
   }
   if (actionStep == 500) {
-    ShowCells(*this, 288, 290, 5, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kWalkSpeed)) battleState = ActionDone;
+    if (WalkHome(*this, kWalkSpeed, 5, 288)) battleState = ActionDone;
   }
 }
 
@@ -472,12 +468,12 @@ void C_bVizov::PlayTennis() {
     }
   }
   if (actionStep == 30) {  // the swing: the next press is read 16 frames on
-    ShowCells(*this, 337, 338, 4, AnimOnce);
+    SetAnimWindow(*this, 337, 338, 4, AnimOnce);
     if (++frameTimer >= 16) actionStep = 20;
     return;
   }
   if (actionStep == 40) {  // set by the ball when the rally is over
-    ShowCells(*this, 257, 258, 30, AnimLoop);
+    SetAnimWindow(*this, 257, 258, 30, AnimLoop);
     allInPlace = WalkEveryoneBack() ? 1 : 0;
     if (allInPlace) battleState = ActionDone;
   }
@@ -501,7 +497,7 @@ void C_bVizov::FakeSurrender() {
   }
   if (actionStep == 10) {
     ++frameTimer;
-    if (frameTimer >= 31) ShowCells(*this, 408, 410, 10, AnimPingPong);
+    if (frameTimer >= 31) SetAnimWindow(*this, 408, 410, 10, AnimPingPong);
     if (frameTimer == 31) PlaySe(42);
     if (frameTimer >= 90) {
       depthBias = 24;
@@ -511,7 +507,7 @@ void C_bVizov::FakeSurrender() {
   }
   if (actionStep == 20) {  // off to the right edge
     x += 3;
-    ShowCells(*this, 408, 410, 10, AnimPingPong);
+    SetAnimWindow(*this, 408, 410, 10, AnimPingPong);
     if (x >= aimX || ++walkSteps > kGiveUpSteps) {
       x = aimX;
       walkSteps = 0;
@@ -520,7 +516,7 @@ void C_bVizov::FakeSurrender() {
     }
   }
   if (actionStep == 30) {
-    ShowCells(*this, 398, 399, 10, AnimLoop);
+    SetAnimWindow(*this, 398, 399, 10, AnimLoop);
     if (++frameTimer >= 90) {
       // Only Vizov and the cut-in run while it slides through.
       modeEnabled[ModeTransition] = 1;
@@ -568,15 +564,12 @@ void C_bVizov::FakeSurrender() {
       actionStep = 140;
     } else {
       const C_bEnemy* e = GetBattleEnemy(enemyCursor);
-      aimX = e->x + 62;
-      aimZ = e->z;
-      HeadToward(*this, aimX, aimZ);
+      HeadFor(*this, e->x + 62, e->z);
       actionStep = 60;
     }
   }
   if (actionStep == 60) {
-    ShowCells(*this, 349, 351, 5, AnimPingPong);
-    if (WalkTo(aimX, aimZ, kWalkSpeed)) {
+    if (WalkOut(*this, kWalkSpeed, 5, 349)) {
       frameTimer = 0;
       surrenderHit = 0;
       actionStep = 70;
@@ -616,12 +609,11 @@ void C_bVizov::FakeSurrender() {
     if (++frameTimer >= 60) actionStep = 150;
   }
   if (actionStep == 150) {
-    HeadToward(*this, homeX, homeZ);
+    HeadHome(*this);
     actionStep = 160;
   }
   if (actionStep == 160) {
-    ShowCells(*this, 288, 290, 5, AnimPingPong);
-    if (WalkTo(homeX, homeZ, kWalkSpeed)) battleState = ActionDone;
+    if (WalkHome(*this, kWalkSpeed, 5, 288)) battleState = ActionDone;
   }
 }
 
@@ -650,7 +642,7 @@ void C_bVizov::StarNight() {
     allInPlace = 1;
     if (x > -40) {
       x -= kWalkSpeed;
-      ShowCells(*this, 349, 351, 5, AnimPingPong);
+      SetAnimWindow(*this, 349, 351, 5, AnimPingPong);
       allInPlace = 0;
     } else {
       x = -40;
@@ -666,7 +658,7 @@ void C_bVizov::StarNight() {
   }
   if (actionStep == 30) {
     x += kWalkSpeed;
-    ShowCells(*this, 400, 402, 5, AnimPingPong);
+    SetAnimWindow(*this, 400, 402, 5, AnimPingPong);
     if (x > 128) {
       x = 128;
       z = 108;
@@ -767,10 +759,10 @@ void C_bVizov::StarNight() {
   }
   if (actionStep == 300) {  // set by a robot that landed unanswered
     switch (chosenDirection) {
-      case 2: ShowCells(*this, 390, 391, 4, AnimLoop); break;
-      case 4: ShowCells(*this, 392, 393, 4, AnimLoop); break;
-      case 6: ShowCells(*this, 394, 395, 4, AnimLoop); break;
-      default: ShowCells(*this, 396, 397, 4, AnimLoop); break;
+      case 2: SetAnimWindow(*this, 390, 391, 4, AnimLoop); break;
+      case 4: SetAnimWindow(*this, 392, 393, 4, AnimLoop); break;
+      case 6: SetAnimWindow(*this, 394, 395, 4, AnimLoop); break;
+      default: SetAnimWindow(*this, 396, 397, 4, AnimLoop); break;
     }
     if (++frameTimer >= 60) {
       walkSteps = 0;
@@ -790,7 +782,7 @@ void C_bVizov::StarNight() {
     }
   }
   if (actionStep == 320) {
-    ShowCells(*this, 257, 258, 30, AnimLoop);
+    SetAnimWindow(*this, 257, 258, 30, AnimLoop);
     if (++frameTimer >= 120) actionStep = 998;
   }
   if (actionStep == 998) {
@@ -798,7 +790,7 @@ void C_bVizov::StarNight() {
     actionStep = 999;
   }
   if (actionStep == 999) {
-    ShowCells(*this, 257, 258, 30, AnimLoop);
+    SetAnimWindow(*this, 257, 258, 30, AnimLoop);
     allInPlace = WalkEveryoneBack() ? 1 : 0;
     if (allInPlace) battleState = ActionDone;
   }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/anim_window.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/screen_coords.h"
@@ -39,11 +40,7 @@ void C_chara::DrawSprite(int handle, double px, double py, double pz, double spr
 }
 
 void C_chara::SetAnimationOnce(int first, int last, int ticks) {
-  animFirst = first;
-  animLast = last;
-  animTicks = ticks;
-  animMode = AnimOnce;
-  animUseList = 0;
+  SetAnimWindow(*this, first, last, ticks, AnimOnce);
 }
 
 namespace {

@@ -7,17 +7,8 @@
 #include "core/assets.h"
 #include "core/helpers.h"
 
-void SetAnimWindow(C_chara& c, int first, int last, int ticks, int mode) {
-  c.animFirst = first;
-  c.animLast = last;
-  c.animTicks = ticks;
-  c.animMode = mode;
-  c.animUseList = 0;
-}
-
 void SetAnimWindowList(C_chara& c, int first, int last, int ticks, int mode) {
-  SetAnimWindow(c, first, last, ticks, mode);
-  c.animUseList = 1;
+  SetAnimWindow(c, first, last, ticks, mode, 1);
 }
 
 void HeadToward(C_chara& c, double targetX, double targetZ) {

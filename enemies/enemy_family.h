@@ -4,12 +4,11 @@
 //   void UpdateCell() override { UpdateCellSmallEnemy(*this); }
 #pragma once
 #include "battle/b_enemy.h"
+#include "core/anim_window.h"
 
 class C_bPlayer;
 
-// Sets the animation window (AnimationMode), without the frame list.
-void SetAnimWindow(C_chara& c, int first, int last, int ticks, int mode);
-// The same window over entries of the frame list (animFrames) instead of cells.
+// SetAnimWindow over entries of the frame list (animFrames) instead of cells.
 void SetAnimWindowList(C_chara& c, int first, int last, int ticks, int mode);
 // Points heading at (x, z) and restarts the step count of WalkTo.
 void HeadToward(C_chara& c, double targetX, double targetZ);

@@ -46,11 +46,7 @@ void Show(C_evKodogu& a, Sheet sheet, int cell) { a.image = SheetCell(sheet, cel
 void Blank(C_evKodogu& a) { a.image = g_blankImage; }
 
 void Anim(C_evKodogu& a, Sheet sheet, int first, int last, int ticks, int mode) {
-  a.animFirst = first;
-  a.animLast = last;
-  a.animTicks = ticks;
-  a.animMode = mode;
-  a.animUseList = 0;
+  SetAnimWindow(a, first, last, ticks, mode);
   a.image = SheetCell(sheet, a.StepAnimation());
 }
 

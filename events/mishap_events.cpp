@@ -49,7 +49,7 @@ void StartledLoop(C_kikuo& p) {
     p.SetAnimationOnce(1, 1, 20);
   } else {
     const int first = kStartled[member].firstCell[p.facing / 2];
-    p.SetActionCells(first, first + 1, kStartled[member].ticks, AnimLoop);
+    SetAnimWindow(p, first, first + 1, kStartled[member].ticks, AnimLoop);
   }
   p.StepAnimation();
 }

@@ -96,9 +96,9 @@ int RunEvent022(C_kikuo& p) {
   }
   if (p.eventStep == 100) {
     if (p.facing == kFacingAway)
-      p.SetActionCells(426, 427, 10, AnimLoop);
+      SetAnimWindow(p, 426, 427, 10, AnimLoop);
     else
-      p.SetActionCells(291, 291, 10, AnimLoop);
+      SetAnimWindow(p, 291, 291, 10, AnimLoop);
     if (p.scriptFrame % 10 == 0) PlaySe(kSeFire);
     p.StepAnimation();
     if (FramesPassed(p, 120)) {

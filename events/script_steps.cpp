@@ -231,7 +231,7 @@ void StartDrop(C_kikuo& p) {
 
 void StartWalk(C_kikuo& p, int firstCell, int lastCell) {
   p.walkSteps = 0;
-  p.SetActionCells(firstCell, lastCell, 10, AnimPingPong);
+  SetAnimWindow(p, firstCell, lastCell, 10, AnimPingPong);
 }
 
 bool WalkDone(C_kikuo& p, double x, double z, double speed) {
@@ -299,7 +299,7 @@ void FanfarePoses(C_kikuo& p) {
 }
 
 void CellsOfSheet(C_kikuo& p, int member, int first, int last, int ticks, int mode) {
-  p.SetActionCells(first, last, ticks, mode);
+  SetAnimWindow(p, first, last, ticks, mode);
   ShowMemberCell(p, member, p.C_chara::StepAnimation());
 }
 

@@ -147,7 +147,7 @@ int RunEvent042(C_kikuo& p) {
     PlayBgm(kTrackDanger);
     p.eventStep = 600;
   } else if (p.eventStep == 600) {
-    p.SetActionCells(392, 393, 3, AnimLoop);
+    SetAnimWindow(p, 392, 393, 3, AnimLoop);
     ShowMemberCell(p, 0, p.C_chara::StepAnimation());
     StepShake(p);
     if (FramesPassed(p, 90)) {

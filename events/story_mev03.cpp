@@ -34,7 +34,7 @@ void Place(C_kikuo& p, int column, int row, int depth, int facing) {
 
 // A run of rud.png's cells as the player's picture, stepped each frame.
 void RudCells(C_kikuo& p, int first, int last, int ticks, int mode) {
-  p.SetActionCells(first, last, ticks, mode);
+  SetAnimWindow(p, first, last, ticks, mode);
   ShowMemberCell(p, 0, p.C_chara::StepAnimation());
 }
 

@@ -57,7 +57,7 @@ void MemberBeside(int member, int facing, int row, int untilCue, double x, doubl
 // Cells first..last of a member's sheet stepped as the player's picture; set
 // every frame, so the window keeps its place.
 void AnimateMemberCells(C_kikuo& p, int member, int first, int last, int ticks, int mode) {
-  p.SetActionCells(first, last, ticks, mode);
+  SetAnimWindow(p, first, last, ticks, mode);
   ShowMemberCell(p, member, p.C_chara::StepAnimation());
 }
 

@@ -1038,7 +1038,7 @@ int RunEvent120(C_kikuo& p) {
     p.eventStep = 100;
   }
   if (p.eventStep == 100 || p.eventStep == 200) {
-    p.SetActionCells(388, 389, 30, AnimLoop);
+    SetAnimWindow(p, 388, 389, 30, AnimLoop);
     p.StepAnimation();
   }
   if (p.eventStep == 100 && FramesPassed(p, 180)) {

@@ -40,7 +40,7 @@ void Rud(C_kikuo& p, int cell) { ShowMemberCell(p, 0, cell); }
 
 // A looping or back-and-forth run of the controlled member's cells, stepped.
 void Loop(C_kikuo& p, int first, int last, int ticks, int mode) {
-  p.SetActionCells(first, last, ticks, mode);
+  SetAnimWindow(p, first, last, ticks, mode);
   p.StepAnimation();
 }
 

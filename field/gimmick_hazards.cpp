@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -49,14 +50,6 @@ C_playerView* TouchingPlayer(C_evSikake& g) {
   return (p != nullptr && g.HitBoxesOverlap(p)) ? p : nullptr;
 }
 
-void SetLoop(C_chara& c, int first, int last, int ticks, int mode = AnimLoop) {
-  c.animFirst = first;
-  c.animLast = last;
-  c.animTicks = ticks;
-  c.animMode = mode;
-  c.animUseList = 0;
-}
-
 // A block standing on the map itself, hit by the charge's impact, flies off
 // in the direction of the projectile that hit it.
 constexpr int kChargeImpact = ProjectileSmallBox;
@@ -82,7 +75,7 @@ constexpr int kFanCharged = 180, kFanChargeMax = 300;
 constexpr double kFanRise = 96, kFanTopSpeed = 3, kFanSpeedStep = 1.0 / 16;
 
 void PlayFan(C_evSikake& g) {
-  SetLoop(g, 427, 427, 20, AnimOnce);
+  SetAnimWindow(g, 427, 427, 20, AnimOnce);
   if (g.solid == 0 && !g.PlayerNear(g.halfX, g.halfY, g.halfZ)) g.solid = 1;
   double& risingSpeed = g.homeX;
   switch (g.state) {
@@ -93,18 +86,18 @@ void PlayFan(C_evSikake& g) {
         --g.counter;
       }
       if (g.counter >= 1 && g.counter <= 60)
-        SetLoop(g, 427, 428, 5);
+        SetAnimWindow(g, 427, 428, 5, AnimLoop);
       else if (g.counter >= 61 && g.counter <= 120)
-        SetLoop(g, 427, 428, 2);
+        SetAnimWindow(g, 427, 428, 2, AnimLoop);
       else if (g.counter > 120)
-        SetLoop(g, 429, 430, 3);
+        SetAnimWindow(g, 429, 430, 3, AnimLoop);
       if (g.counter >= kFanCharged) {
         risingSpeed = 0;
         g.state = 10;
       }
       break;
     case 10:
-      SetLoop(g, 429, 430, 3);
+      SetAnimWindow(g, 429, 430, 3, AnimLoop);
       risingSpeed = std::min(risingSpeed + kFanSpeedStep, kFanTopSpeed);
       g.y -= risingSpeed;
       if (g.y <= g.restY - kFanRise) {
@@ -114,7 +107,7 @@ void PlayFan(C_evSikake& g) {
       }
       break;
     case 20:
-      SetLoop(g, 429, 430, 3);
+      SetAnimWindow(g, 429, 430, 3, AnimLoop);
       break;
     default:
       break;
@@ -159,7 +152,7 @@ void PlayChaser(C_evSikake& g) {
     }
     return;
   }
-  SetLoop(g, 120, 121, 4);
+  SetAnimWindow(g, 120, 121, 4, AnimLoop);
   if (g.state != 10) {
     g.image = SheetCell(Sheet::EnemyLarge, g.StepAnimation());
     return;
@@ -345,7 +338,7 @@ constexpr int kJetFrames = 240;
 
 void PlayRisingJet(C_evSikake& g) {
   if (g.state == 0) {
-    SetLoop(g, 482, 483, 40);
+    SetAnimWindow(g, 482, 483, 40, AnimLoop);
     if (TouchingPlayer(g)) {
       g.eventCounter = 0;
       PlaySe(kWindSound);
@@ -357,7 +350,7 @@ void PlayRisingJet(C_evSikake& g) {
     if (g.eventCounter % 6 == 0)
       SpawnObject(new C_efect(77, 0, 0, 0, 0, g.x, g.y + 20, g.z, 0.2, 0, 2.0, 0.003, 0.1),
                   ListEnd::Front);
-    SetLoop(g, 484, 485, 4);
+    SetAnimWindow(g, 484, 485, 4, AnimLoop);
     if (g.eventCounter >= kJetFrames) g.Remove();
   }
   g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());

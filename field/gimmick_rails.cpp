@@ -6,6 +6,7 @@
 // the map's edge.
 #include <cmath>
 
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/game_state.h"
@@ -42,14 +43,6 @@ bool IsRailCell(MapCell c) { return c.variant == 1 && (c.blockId == 1205 || c.bl
 bool RailAt(double x, double y, double z) { return IsRailCell(g_map.CellAt(x, y, z)); }
 
 void SetSprite(C_evSikake& g, int cell) { g.image = SheetCell(Sheet::EnemySmall, cell); }
-
-void SetWindow(C_evSikake& g, int first, int last, int ticks, int mode) {
-  g.animFirst = first;
-  g.animLast = last;
-  g.animTicks = ticks;
-  g.animMode = mode;
-  g.animUseList = 0;
-}
 
 // What a cart does on meeting a dead end (or an elevator the end of its shaft).
 void EndOfRail(C_evSikake& g) {
@@ -110,7 +103,7 @@ void PlayAttackStartedLift(C_evSikake& g) {
     if (g.HitByFieldAttack() == kStartAttack) g.state = 10;
     return;
   }
-  SetWindow(g, 439, 440, 3, AnimLoop);
+  SetAnimWindow(g, 439, 440, 3, AnimLoop);
   const int cell = g.StepAnimation();
   g.StepRailCart();
   SetSprite(g, cell);
@@ -119,9 +112,9 @@ void PlayAttackStartedLift(C_evSikake& g) {
 // The horse's legs move only while it runs.
 void PlayRiddenHorse(C_evSikake& g) {
   if (g.cartState == Moving)
-    SetWindow(g, 450, 451, 5, AnimLoop);
+    SetAnimWindow(g, 450, 451, 5, AnimLoop);
   else
-    SetWindow(g, 450, 450, 30, AnimOnce);
+    SetAnimWindow(g, 450, 450, 30, AnimOnce);
   const int cell = g.StepAnimation();
   g.StepRailCart();
   SetSprite(g, cell);
@@ -159,7 +152,7 @@ void PlayMover(C_evSikake& g) {
     const bool plusX = g.dirX > 0, minusX = g.dirX < 0;
     if ((plusX && g.x + g.halfX + kMoverEdgeMargin + kMoverWarnMargin >= edge) ||
         (minusX && g.x - g.halfX - kMoverEdgeMargin - kMoverWarnMargin <= 0)) {
-      SetWindow(g, 549, 550, 4, AnimLoop);
+      SetAnimWindow(g, 549, 550, 4, AnimLoop);
       SetSprite(g, g.StepAnimation());
     }
     bool arrived = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -25,14 +26,6 @@ constexpr int kElectricField = 10;
 // Raises the story progress to at least `value`; it never goes back.
 void RaiseProgress(int value) { g_storyProgress = std::max(g_storyProgress, value); }
 
-void SetLoop(C_chara& c, int first, int last, int ticks, int mode = AnimLoop) {
-  c.animFirst = first;
-  c.animLast = last;
-  c.animTicks = ticks;
-  c.animMode = mode;
-  c.animUseList = 0;
-}
-
 C_playerView* TouchingPlayer(C_evSikake& g) {
   C_playerView* p = g.player.Get();
   return (p != nullptr && g.HitBoxesOverlap(p)) ? p : nullptr;
@@ -50,7 +43,7 @@ void PlayXFollower(C_evSikake& g) {
   g.y = BottomLevelY(g, *p);
   // It rises with a jumping player only so far.
   if (g.y - g.halfY <= g.restY) g.y = g.restY + g.halfY;
-  SetLoop(g, 486, 487, 12);
+  SetAnimWindow(g, 486, 487, 12, AnimLoop);
   g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
 }
 
@@ -395,7 +388,7 @@ void EventWalker(C_evSikake& g) {
       break;
     case 200: {
       const WalkOff& w = kWalkOffs[s];
-      SetLoop(g, w.firstCell, w.lastCell, 3, AnimPingPong);
+      SetAnimWindow(g, w.firstCell, w.lastCell, 3, AnimPingPong);
       g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
       g.x += w.dx;
       g.z += w.dz;
@@ -407,7 +400,7 @@ void EventWalker(C_evSikake& g) {
       break;
     }
     case 1000:
-      SetLoop(g, 72, 74, 3, AnimPingPong);
+      SetAnimWindow(g, 72, 74, 3, AnimPingPong);
       g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
       g.z -= 10;
       if (++g.eventCounter >= kWalkFrames) {
