@@ -11,11 +11,6 @@ void SetAnimWindowList(C_chara& c, int first, int last, int ticks, int mode) {
   SetAnimWindow(c, first, last, ticks, mode, 1);
 }
 
-void HeadToward(C_chara& c, double targetX, double targetZ) {
-  c.heading = std::atan2(targetZ - c.z, targetX - c.x);
-  c.walkSteps = 0;
-}
-
 C_bPlayer* TargetMemberOf(const C_bChara& c) { return GetBattleMember(c.attackTarget); }
 
 void AimAtTarget(C_bChara& c) {

@@ -4,14 +4,13 @@
 //   void UpdateCell() override { UpdateCellSmallEnemy(*this); }
 #pragma once
 #include "battle/b_enemy.h"
+#include "battle/b_member_moves.h"  // HeadToward
 #include "core/anim_window.h"
 
 class C_bPlayer;
 
 // SetAnimWindow over entries of the frame list (animFrames) instead of cells.
 void SetAnimWindowList(C_chara& c, int first, int last, int ticks, int mode);
-// Points heading at (x, z) and restarts the step count of WalkTo.
-void HeadToward(C_chara& c, double targetX, double targetZ);
 
 // The member the enemy targets (g_fallbackPlayer for a bad index or empty slot).
 C_bPlayer* TargetMemberOf(const C_bChara& c);
