@@ -294,7 +294,7 @@ void Story40Scene(C_murabito& v) {
   }
   if (v.eventStep == 500 && LinesDone(v)) {
     CloseLines(v);
-    RaiseStoryTo(50);
+    StoryFloor(50);
     v.eventStep = kScriptDone;
   }
 }
@@ -381,7 +381,7 @@ void Story90Scene(C_murabito& v) {
     ++v.scriptTimer;
     if (v.scriptTimer >= 30) {
       PlayBgm(8);
-      RaiseStoryTo(100);
+      StoryFloor(100);
       v.eventStep = kScriptDone;
     }
   }
@@ -411,7 +411,7 @@ void Story70And90Talker(C_murabito& v) {
   if (v.eventStep == 10) {
     if (LinesDone(v)) {
       CloseLines(v);
-      if (v.scriptValueA == 1) RaiseStoryTo(80);
+      if (v.scriptValueA == 1) StoryFloor(80);
       v.eventStep = kScriptDone;
     }
     return;
@@ -438,7 +438,7 @@ void Story190Talker(C_murabito& v) {
   }
   if (v.eventStep == 100 && LinesDone(v)) {
     CloseLines(v);
-    RaiseStoryTo(200);
+    StoryFloor(200);
     v.eventStep = kScriptDone;
   }
   if (v.eventStep == 1000 && LinesDone(v)) {
@@ -477,7 +477,7 @@ void Story270Talker(C_murabito& v) {
   }
   if (v.eventStep == 300 && LinesDone(v)) {
     CloseLines(v);
-    RaiseStoryTo(280);
+    StoryFloor(280);
     v.eventStep = kScriptDone;
   }
   CloseWhenDone(v, 1000);

@@ -113,7 +113,7 @@ void FourQuestionQuiz(C_murabito& v) {
   }
   if (v.eventStep == kRight && LinesDone(v)) {
     CloseLines(v);
-    RaiseStoryTo(510);
+    StoryFloor(510);
     v.eventStep = kScriptDone;
   }
 }
@@ -173,7 +173,7 @@ void CollectionGrader(C_murabito& v) {
   }
   if (v.eventStep == kClosing && LinesDone(v)) {
     CloseLines(v);
-    if (v.scriptValueA >= 1) RaiseStoryTo(610);
+    if (v.scriptValueA >= 1) StoryFloor(610);
     v.eventStep = kScriptDone;
   }
 }

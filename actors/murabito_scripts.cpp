@@ -151,10 +151,6 @@ int TalkAnswer(C_murabito& v) { return v.GetTalkChoice(0); }
 
 void CloseLines(C_murabito& v) { v.CloseTalkWindows(); }
 
-void RaiseStoryTo(int value) {
-  if (g_storyProgress < value) g_storyProgress = value;
-}
-
 void AdvanceStory(int from, int to) {
   if (g_storyProgress == from) g_storyProgress = to;
 }

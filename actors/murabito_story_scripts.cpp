@@ -181,7 +181,7 @@ void Story350Scene(C_murabito& v) {
   }
   if (v.eventStep == 300 && LinesDone(v)) {
     CloseLines(v);
-    RaiseStoryTo(360);
+    StoryFloor(360);
     v.eventStep = kScriptDone;
   }
   CloseWhenDone(v, 1000);
@@ -246,7 +246,7 @@ void Story400To430Scene(C_murabito& v) {
   }
   if (v.eventStep == 200 && LinesDone(v)) {
     CloseLines(v);
-    RaiseStoryTo(440);
+    StoryFloor(440);
     v.eventStep = kScriptDone;
   }
   if (v.eventStep == 1000 && LinesDone(v)) {
@@ -286,7 +286,7 @@ void Story410Scene(C_murabito& v) {
   }
   if (v.eventStep == 400 && LinesDone(v)) {
     CloseLines(v);
-    RaiseStoryTo(420);
+    StoryFloor(420);
     v.eventStep = kScriptDone;
   }
   CloseWhenDone(v, 1000);
@@ -466,7 +466,7 @@ void Story640Reward(C_murabito& v) {
   }
   if (v.eventStep == kReward && LinesDone(v)) {
     CloseLines(v);
-    RaiseStoryTo(650);
+    StoryFloor(650);
     AddMoney(10000);
     v.eventStep = kScriptDone;
   }

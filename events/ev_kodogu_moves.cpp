@@ -37,8 +37,6 @@ bool WaitExactly(C_evKodogu& a, int step, int value) {
   return true;
 }
 
-void SetCue(int value) { g_eventPhase = value; }
-
 bool After(C_evKodogu& a, int frames) { return ++a.frameCounter >= frames; }
 
 void Show(C_evKodogu& a, Sheet sheet, int cell) { a.image = SheetCell(sheet, cell); }

@@ -11,6 +11,7 @@
 #include "core/obj.h"
 #include "core/sheet_manifest.h"
 #include "events/ev_kodogu.h"
+#include "events/script_steps.h"  // SetCue: the cue g_eventPhase an actor writes
 
 class C_kikuo;
 
@@ -35,8 +36,6 @@ void GoTo(C_evKodogu& a, int step);
 bool Wait(C_evKodogu& a, int step, int above);
 // The wait at `step` passes when the cue is exactly n.
 bool WaitExactly(C_evKodogu& a, int step, int value);
-// The cue g_eventPhase := value.
-void SetCue(int value);
 // One frame of a timer in the frame counter: true on the frame it reaches n.
 bool After(C_evKodogu& a, int frames);
 

@@ -142,10 +142,6 @@ void FadeThroughBlack(int fadeSpeed, int holdFrames) {
   SpawnObject(new C_feedio(fadeSpeed, holdFrames, PackColor(0, 0, 0)), ListEnd::Front);
 }
 
-void StoryFloor(int value) {
-  if (g_storyProgress < value) g_storyProgress = value;
-}
-
 void FinishScene(C_kikuo& p, int track, int floor, int facing) {
   PlayBgm(track);
   StoryFloor(floor);
@@ -223,10 +219,44 @@ void AddEquipCount(int equipment, int delta) {
   g_equipCounts[equipment] = AddClamped(g_equipCounts[equipment], delta, 0, kMaxOwned);
 }
 
+void PlaceAt(C_kikuo& p, int column, int row, int level, int facing, double shiftX) {
+  p.PlaceAtCell(row, column, level, facing);
+  p.x += shiftX;
+}
+
 void StartDrop(C_kikuo& p) {
   p.scriptFrame = 0;
   p.speedY = 0;
   p.walkSteps = 0;
+}
+
+void DropIn(C_kikuo& p, int row) {
+  if (p.eventStep == kStepFirst) {
+    StartDrop(p);
+    p.eventStep = 100;
+  }
+  if (p.eventStep == 100 && FallOntoRow(p, 4, row)) {
+    StandFacing(p, 4);
+    HeadSign(p);
+    StopBgm();
+    ResetFrames(p);
+    p.eventStep = 200;
+  }
+}
+
+bool DropInAndLookRound(C_kikuo& p, int row, int waitFrames, int panFrames, double x, double lookY,
+                        double z) {
+  DropIn(p, row);
+  if (p.eventStep == 200 && FramesPassed(p, waitFrames)) {
+    StartPan(p, panFrames, x, lookY - p.halfY - 194, z);
+    p.eventStep = 300;
+  }
+  if (p.eventStep == 300 && PanDone(p)) {
+    ResetFrames(p);
+    p.eventStep = 400;
+    return true;
+  }
+  return false;
 }
 
 void StartWalk(C_kikuo& p, int firstCell, int lastCell) {

@@ -22,6 +22,8 @@
 #pragma once
 #include <initializer_list>
 
+#include "core/story_progress.h"
+
 class C_kikuo;
 class C_chara;
 
@@ -119,8 +121,6 @@ void ShowPicture(int pictureId);
 // A black fade that holds holdFrames and clears by itself (C_feedio).
 void FadeThroughBlack(int fadeSpeed, int holdFrames);
 
-// The story floor: progress becomes at least value.
-void StoryFloor(int value);
 // The last beat of a story scene: the track plays, the story floor rises and
 // the event ends, the player turned to facing (-1 keeps the facing).
 void FinishScene(C_kikuo& p, int track, int floor, int facing = -1);
@@ -180,9 +180,25 @@ void AddEquipCount(int equipment, int delta);
 
 // ---- Scene openings, walks and the leader ----
 
+// The player on the cell (column, row, level), turned to facing, then moved
+// shiftX to the right: kHalfCellRight stands it half a cell right of the
+// cell's middle. (C_kikuo::PlaceAtCell takes the row first.)
+constexpr double kHalfCellRight = 16;
+void PlaceAt(C_kikuo& p, int column, int row, int level, int facing, double shiftX = 0);
+
 // The drop that opens a scene: frame counter, vertical speed and walk counter
 // 0 (then FallOntoRow each frame).
 void StartDrop(C_kikuo& p);
+// The usual drop into a scene, steps 0 and 100: the player falls onto row and
+// lands standing, facing the depth, with the sign over the head; the music
+// stops and a frame wait starts. The script goes on in step 200.
+void DropIn(C_kikuo& p, int row);
+// DropIn and the look round, steps 0 to 300: after waitFrames the camera pans
+// over panFrames to (x, lookY less the player's half height and 194, z); on
+// arrival a frame wait starts and the script goes on in step 400. True in the
+// frame the camera arrives.
+bool DropInAndLookRound(C_kikuo& p, int row, int waitFrames, int panFrames, double x, double lookY,
+                        double z);
 // A scripted walk to (x, z): StartWalk zeroes the walk counter and sets the
 // walking cells of the controlled member (back and forth, 10 ticks); WalkDone
 // each frame steps the cells, the camera and the walk, and is true on arrival

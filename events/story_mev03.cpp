@@ -27,11 +27,6 @@ constexpr int kTrackTheme = 1, kTrackDanger = 4, kTrackCutScene = 5, kTrackMine 
 constexpr int kAxisY = 1;
 constexpr int kEffectMemberFigure = 143;
 
-// A cell (column, row, depth) as the player's place, facing.
-void Place(C_kikuo& p, int column, int row, int depth, int facing) {
-  p.PlaceAtCell(row, column, depth, facing);
-}
-
 // A run of rud.png's cells as the player's picture, stepped each frame.
 void RudCells(C_kikuo& p, int first, int last, int ticks, int mode) {
   SetAnimWindow(p, first, last, ticks, mode);
@@ -132,7 +127,7 @@ int RunEvent051(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    Place(p, 8, 7, 3, 4);
+    PlaceAt(p, 8, 7, 3, 4);
     p.UpdateCamera();
     SpawnObject(new C_efect(kEffectMemberFigure, 1, 4, 100, 7, p.x + 32, p.y, p.z - 12, 0, 0, 0, 0, 0),
                 ListEnd::Back);
@@ -170,7 +165,7 @@ int RunEvent051(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(100);
-      Place(p, 8, 7, 4, 0);
+      PlaceAt(p, 8, 7, 4, 0);
       p.x += 16;
       StopBgm();
     }
@@ -187,7 +182,7 @@ int RunEvent014(C_kikuo& p) {
   if (p.eventStep == kStepFirst) p.eventStep = 100;
   if (p.eventStep == 100 && CueReached(100)) {
     LeadWith(p, 0);
-    Place(p, 13, 8, 16, 4);
+    PlaceAt(p, 13, 8, 16, 4);
     p.walkSteps = 0;
     p.eventStep = 200;
   }
@@ -222,7 +217,7 @@ int RunEvent054(C_kikuo& p) {
   if (g_eventId != 54) return 0;
   if (p.eventStep == kStepFirst) {
     LeadWith(p, 1);
-    Place(p, 10, 46, 10, 4);
+    PlaceAt(p, 10, 46, 10, 4);
     ShowMemberCell(p, 1, 256);
     p.UpdateCamera();
     SpawnEfect(ListEnd::Back, 145, p.x - 128, p.y, p.z + 24);
@@ -294,7 +289,7 @@ int RunEvent055(C_kikuo& p) {
   if (p.eventStep == 400 && TalkDone(p)) { CloseTalk(p); p.walkSteps = 0; p.eventStep = 500; }
   if (p.eventStep == 500 && CameraRightTo(p, 512, 2, 600)) { ResetFrames(p); p.eventStep = 600; }
   if (p.eventStep == 600 && FramesPassed(p, 60)) {
-    Place(p, 15, 1, 4, 2);
+    PlaceAt(p, 15, 1, 4, 2);
     SetCue(200);
     p.walkSteps = 0;
     p.eventStep = 700;
@@ -340,7 +335,7 @@ int RunEvent055(C_kikuo& p) {
     const bool waited = FramesPassed(p, 120);
     if (p.scriptFrame == 60) {
       SetCue(400);
-      Place(p, 23, 1, 3, 4);
+      PlaceAt(p, 23, 1, 3, 4);
       p.x += 16;
       EndShake(p);
     }
@@ -372,7 +367,7 @@ int RunEvent055(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(600);
-      Place(p, 24, 1, 6, 0);
+      PlaceAt(p, 24, 1, 6, 0);
       p.UpdateCamera();
       StopBgm();
     }
@@ -389,24 +384,12 @@ int RunEvent055(C_kikuo& p) {
 // battle (encounter 32) to boss music.
 int RunEvent056(C_kikuo& p) {
   if (g_eventId != 56) return 0;
-  if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 10)) {
-    StandFacing(p, 4);
-    HeadSign(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = 200;
-  }
-  if (p.eventStep == 200 && FramesPassed(p, 90)) {
-    StartPan(p, 180, 128, 128 - p.halfY - 194, 432);
-    p.eventStep = 300;
-  }
-  if (p.eventStep == 300 && PanDone(p)) { ResetFrames(p); p.eventStep = 400; }
+  DropInAndLookRound(p, 10, 90, 180, 128, 128, 432);
   if (p.eventStep == 400 && FramesPassed(p, 60)) { QueueLines(p, {"MEV030900"}); PlayBgm(kTrackBold); p.eventStep = 500; }
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
     LeadWith(p, 0);
-    Place(p, 11, 10, 10, 4);
+    PlaceAt(p, 11, 10, 10, 4);
     SetCue(100);
     p.walkSteps = 0;
     p.eventStep = 600;
@@ -493,7 +476,7 @@ int RunEvent056(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(1000);
-      Place(p, 12, 8, 20, 0);
+      PlaceAt(p, 12, 8, 20, 0);
       p.x += 16;
       StandFacing(p, 0);
       p.UpdateCamera();
@@ -511,7 +494,7 @@ int RunEvent057(C_kikuo& p) {
   if (g_eventId != 57) return 0;
   if (p.eventStep == kStepFirst) {
     LeadWith(p, 0);
-    Place(p, 8, 7, 4, 4);
+    PlaceAt(p, 8, 7, 4, 4);
     p.x += 16;
     p.UpdateCamera();
     ResetFrames(p);

@@ -16,35 +16,10 @@ namespace {
 constexpr int kUnreachedCue = 9999;  // the member sprites of event 58 stay to the scene change
 constexpr int kFanfareDone = 99999;
 
-// Cells are given as (column, row, level), the player's arrival cell.
-void PlaceAt(C_kikuo& p, int column, int row, int level, int facing) {
-  p.PlaceAtCell(row, column, level, facing);
-  p.x += 16;
-}
-
 // A party member's standing picture beside the player, gone once the cue
 // reaches untilCue.
 void MemberBeside(int member, int facing, int row, int untilCue, double x, double y, double z) {
   SpawnObject(new C_efect(143, member, facing, untilCue, row, x, y, z, 0, 0, 0, 0, 0), ListEnd::Back);
-}
-
-// Steps 0 and 100 of the two fights: the player falls onto the row facing
-// away, a sign over the head, the music stops.
-void LandAlarmed(C_kikuo& p, int row) {
-  if (p.eventStep == 0) {
-    ResetFrames(p);
-    p.speedY = 0;
-    p.walkSteps = 0;
-    p.eventStep = 100;
-  }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, row)) {
-    StandFacing(p, 4);
-    EffectOverHead(p, 140, 20);
-    PlaySe(57);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = 200;
-  }
 }
 
 // ---- The rhythm game's prize ----
@@ -108,7 +83,7 @@ int RunEvent058(C_kikuo& p) {
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 8, 10, 3, 4);
+    PlaceAt(p, 8, 10, 3, 4, kHalfCellRight);
     p.UpdateCamera();
     MemberBeside(1, 4, 10, kUnreachedCue, p.x - 32, p.y, p.z);
     MemberBeside(2, 4, 10, kUnreachedCue, p.x + 32, p.y, p.z - 24);
@@ -189,7 +164,7 @@ int RunEvent059(C_kikuo& p) {
   if (g_eventId != 59) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
-    PlaceAt(p, 8, 10, 4, 4);
+    PlaceAt(p, 8, 10, 4, 4, kHalfCellRight);
     p.eventStep = 100;
   }
   if (p.eventStep == 100 && FramesPassed(p, 60)) {
@@ -249,7 +224,7 @@ int RunEvent061(C_kikuo& p) {
 
 int RunEvent063(C_kikuo& p) {
   if (g_eventId != 63) return 0;
-  LandAlarmed(p, 2);
+  DropIn(p, 2);
   if (p.eventStep == 200 && FramesPassed(p, 60)) {
     p.walkSteps = 0;
     p.eventStep = 300;
@@ -325,18 +300,10 @@ int RunEvent063(C_kikuo& p) {
 
 int RunEvent066(C_kikuo& p) {
   if (g_eventId != 66) return 0;
-  LandAlarmed(p, 9);
-  if (p.eventStep == 200 && FramesPassed(p, 60)) {
-    StartPan(p, 180, 128, 144 - p.halfY - 194, 576);
-    p.eventStep = 300;
-  }
-  if (p.eventStep == 300 && PanDone(p)) {
-    ResetFrames(p);
-    p.eventStep = 400;
-  }
+  DropInAndLookRound(p, 9, 60, 180, 128, 144, 576);
   if (p.eventStep == 400 && FramesPassed(p, 60)) {
     LeadWith(p, 0);
-    PlaceAt(p, 12, 9, 12, 4);
+    PlaceAt(p, 12, 9, 12, 4, kHalfCellRight);
     SetCue(100);
     p.eventStep = 500;
   }

@@ -36,13 +36,6 @@ constexpr int kFallPicture = 8;
 constexpr int kBaker = 3;
 constexpr int kBakerWeapon = 44, kBakerArmour = 48;
 
-// Cells are given as (column, row, level); the player stands half a cell
-// right of the cell's middle.
-void PlaceAt(C_kikuo& p, int column, int row, int level, int facing) {
-  p.PlaceAtCell(row, column, level, facing);
-  p.x += 16;
-}
-
 // A black fade that holds until g_fadeRelease lets it go.
 void HoldBlack(int fadeIn, int fadeOut, int depthKey) {
   SpawnObject(new C_niniFeedio(fadeIn, fadeOut, PackColor(0, 0, 0), depthKey), ListEnd::Front);
@@ -100,7 +93,7 @@ int RunEvent068(C_kikuo& p) {
   if (g_eventId != 68) return 0;
   if (p.eventStep == kStepFirst) {
     LeadWith(p, 0);
-    PlaceAt(p, 24, 7, 37, 4);
+    PlaceAt(p, 24, 7, 37, 4, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -190,7 +183,7 @@ int RunEvent072(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 24, 7, 36, 4);
+    PlaceAt(p, 24, 7, 36, 4, kHalfCellRight);
     p.UpdateCamera();
     MemberBeside(1, 4, 7, 300, p.x - 32, p.y, p.z);
     MemberBeside(2, 4, 7, 300, p.x + 32, p.y, p.z);
@@ -233,7 +226,7 @@ int RunEvent072(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(300);
-      PlaceAt(p, 24, 7, 38, 0);
+      PlaceAt(p, 24, 7, 38, 0, kHalfCellRight);
       StopBgm();
     }
     if (waited) p.eventStep = 800;
@@ -301,7 +294,7 @@ int RunEvent074(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, kBaker);
-    PlaceAt(p, 8, 12, 2, 4);
+    PlaceAt(p, 8, 12, 2, 4, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -362,26 +355,7 @@ int RunEvent074(C_kikuo& p) {
 // the event actors.
 int RunEvent075(C_kikuo& p) {
   if (g_eventId != 75) return 0;
-  if (p.eventStep == kStepFirst) {
-    StartDrop(p);
-    p.eventStep = 100;
-  }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 15)) {
-    StandFacing(p, 4);
-    HeadSign(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = 200;
-  }
-  if (p.eventStep == 200 && FramesPassed(p, 60)) {
-    StartPan(p, 120, 128, 224 - p.halfY - 194, 384);
-    p.eventStep = 300;
-  }
-  if (p.eventStep == 300 && PanDone(p)) {
-    ResetFrames(p);
-    SetCue(100);
-    p.eventStep = 400;
-  }
+  if (DropInAndLookRound(p, 15, 60, 120, 128, 224, 384)) SetCue(100);
   if (p.eventStep == 400 && FramesPassed(p, 80)) {
     QueueLines(p, {"MEV050500"});
     p.eventStep = 500;
@@ -389,7 +363,7 @@ int RunEvent075(C_kikuo& p) {
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
     LeadWith(p, 0);
-    PlaceAt(p, 11, 15, 4, 4);
+    PlaceAt(p, 11, 15, 4, 4, kHalfCellRight);
     SetCue(200);
     p.walkSteps = 0;
     p.eventStep = 600;

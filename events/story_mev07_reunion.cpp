@@ -22,11 +22,6 @@ constexpr int kRingKind = 165;
 constexpr int kRingBurstKind = 166;
 constexpr int kJoiner = 3;              // the character event 108 brings in
 
-// Cells are given as (column, row, level), as the scene's arrival cell.
-void PlaceAt(C_kikuo& p, int column, int row, int level, int facing) {
-  p.PlaceAtCell(row, column, level, facing);
-}
-
 // ---- Event 111's ring ----
 
 // The seven lights round the spot at (288, 112, 888), 51 degrees apart, the
@@ -170,8 +165,7 @@ int RunEvent109(C_kikuo& p) {
   if (p.eventStep == 0) {
     for (int& member : g_partyMembership) member = 1;
     LeadWith(p, 0);
-    PlaceAt(p, 8, 10, 8, 0);
-    p.x += 16;
+    PlaceAt(p, 8, 10, 8, 0, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -303,29 +297,10 @@ int RunEvent110(C_kikuo& p) {
 
 int RunEvent111(C_kikuo& p) {
   if (g_eventId != 111) return 0;
-  if (p.eventStep == 0) {
-    StartDrop(p);
-    p.eventStep = 100;
-  }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 9)) {
-    StandFacing(p, 4);
-    HeadSign(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = 200;
-  }
-  if (p.eventStep == 200 && FramesPassed(p, 60)) {
-    StartPan(p, 180, 32, 144 - p.halfY - 194, 768);
-    p.eventStep = 300;
-  }
-  if (p.eventStep == 300 && PanDone(p)) {
-    ResetFrames(p);
-    p.eventStep = 400;
-  }
+  DropInAndLookRound(p, 9, 60, 180, 32, 144, 768);
   if (p.eventStep == 400 && FramesPassed(p, 30)) {
     LeadWith(p, 0);
-    PlaceAt(p, 8, 9, 21, 4);
-    p.x += 16;
+    PlaceAt(p, 8, 9, 21, 4, kHalfCellRight);
     SetCue(100);
     p.walkSteps = 0;
     p.eventStep = 500;
@@ -556,8 +531,7 @@ int RunEvent112(C_kikuo& p) {
   if (g_eventId != 112) return 0;
   if (p.eventStep == 0) {
     LeadWith(p, 0);
-    PlaceAt(p, 46, 8, 49, 0);
-    p.x += 16;
+    PlaceAt(p, 46, 8, 49, 0, kHalfCellRight);
     p.UpdateCamera();
     p.walkSteps = 0;
     p.eventStep = 100;

@@ -30,11 +30,6 @@ void QueueBlock(C_kikuo& p, Lines keys) {
   for (const char* key : keys) QueueMoreLine(p, key);
 }
 
-// Cells are given as (column, row, level).
-void PlaceAt(C_kikuo& p, int column, int row, int level, int facing) {
-  p.PlaceAtCell(row, column, level, facing);
-}
-
 void Vanish(C_kikuo& p) {
   p.castsShadow = 0;
   p.image = g_blankImage;
@@ -86,34 +81,8 @@ void LoneBattle(C_kikuo& p, int step, int character, int encounter,
   }
 }
 
-// The drop that opens a scene, steps 0 and 100: the player lands on the row
-// facing the depth, alert, in silence.
-void DropIn(C_kikuo& p, int row) {
-  if (p.eventStep == kStepFirst) {
-    StartDrop(p);
-    p.eventStep = 100;
-  }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, row)) {
-    StandFacing(p, 4);
-    HeadSign(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = 200;
-  }
-}
-
 // The drop into a stage and the pan to where it plays, steps 0 to 300.
-void DropAndPan(C_kikuo& p) {
-  DropIn(p, 11);
-  if (p.eventStep == 200 && FramesPassed(p, 60)) {
-    StartPan(p, 120, 112, 176 - p.halfY - 194, 360);
-    p.eventStep = 300;
-  }
-  if (p.eventStep == 300 && PanDone(p)) {
-    ResetFrames(p);
-    p.eventStep = 400;
-  }
-}
+void DropAndPan(C_kikuo& p) { DropInAndLookRound(p, 11, 60, 120, 112, 176, 360); }
 
 // Member 0 takes the lead at the stage's door (cell 11, 11, 5); the walk in
 // follows.
@@ -413,8 +382,7 @@ constexpr const char* kSeen3[] = {"MEV080080", "MEV080081", "MEV080082", "MEV080
 void ShrineOpening(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeaderTakesControl(p);
-    PlaceAt(p, 12, 5, 2, 4);
-    p.x += 16;
+    PlaceAt(p, 12, 5, 2, 4, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -551,8 +519,7 @@ void ShrineEnd(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(3400);
-      PlaceAt(p, 12, 5, 22, 0);
-      p.x += 16;
+      PlaceAt(p, 12, 5, 22, 0, kHalfCellRight);
       p.facing = 0;
       p.UpdateCamera();
       StopBgm();
@@ -1047,8 +1014,7 @@ int RunEvent120(C_kikuo& p) {
   }
   if (p.eventStep == 200 && TalkDone(p)) {
     QueueLines(p, {"MEV081203"});
-    PlaceAt(p, 24, 7, 11, 6);
-    p.x += 16;
+    PlaceAt(p, 24, 7, 11, 6, kHalfCellRight);
     ShowMemberCell(p, 0, 114);
     ResetFrames(p);
     p.eventStep = 300;
@@ -1103,8 +1069,7 @@ constexpr double kGatheringLights[5][2] = {{549, 508}, {592, 468}, {640, 468}, {
 constexpr int kFootstepEvery = 5;  // frames between the rumble's sounds
 
 void GatheringOpens(C_kikuo& p) {
-  PlaceAt(p, 20, 12, 18, 0);
-  p.x += 16;
+  PlaceAt(p, 20, 12, 18, 0, kHalfCellRight);
   p.UpdateCamera();
   for (int i = 0; i < 5; ++i)
     SpawnObject(new C_efect(kGatheringLightKind, i, 0, 0, 0, kGatheringLights[i][0], p.y,

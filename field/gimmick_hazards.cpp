@@ -16,6 +16,7 @@
 #include "field/ev_sikake.h"
 #include "field/field_attack.h"
 #include "field/gimmick_families.h"
+#include "field/gimmick_touch.h"
 #include "field/map.h"
 #include "field/player_view.h"
 #include "platform/platform.h"
@@ -42,12 +43,6 @@ constexpr int kFirstWatchFlag = 24, kWatchFlagCount = 4;
 
 bool IsBreakable(MapCell c) {
   return c.variant == 0 && (c.blockId == kBreakableUpper || c.blockId == kBreakableLower);
-}
-
-// The field player when bound and touching the gimmick's hit boxes.
-C_playerView* TouchingPlayer(C_evSikake& g) {
-  C_playerView* p = g.player.Get();
-  return (p != nullptr && g.HitBoxesOverlap(p)) ? p : nullptr;
 }
 
 // A block standing on the map itself, hit by the charge's impact, flies off

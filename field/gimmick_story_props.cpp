@@ -11,9 +11,11 @@
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/story_progress.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
+#include "field/gimmick_touch.h"
 #include "field/player_view.h"
 
 namespace {
@@ -22,14 +24,6 @@ constexpr int kQuakeSound = 1, kCarSound = 26, kRumbleSound = 28, kBoingSound = 
 constexpr int kNoSound = -1;
 
 constexpr int kElectricField = 10;
-
-// Raises the story progress to at least `value`; it never goes back.
-void RaiseProgress(int value) { g_storyProgress = std::max(g_storyProgress, value); }
-
-C_playerView* TouchingPlayer(C_evSikake& g) {
-  C_playerView* p = g.player.Get();
-  return (p != nullptr && g.HitBoxesOverlap(p)) ? p : nullptr;
-}
 
 // Ground level with the player: the bottoms of the two boxes level.
 double BottomLevelY(const C_evSikake& g, const C_playerView& p) { return p.y + p.halfY - g.halfY; }
@@ -210,7 +204,7 @@ void EventPickUp(C_evSikake& g) {
     case 20:
       if (++g.eventCounter >= 10) {
         g_eventPhase = 0;
-        RaiseProgress(row->progressAfter);
+        StoryFloor(row->progressAfter);
         EndEvent();
         g.Remove();
       }
@@ -393,7 +387,7 @@ void EventWalker(C_evSikake& g) {
       g.x += w.dx;
       g.z += w.dz;
       if (++g.eventCounter >= kWalkFrames) {
-        RaiseProgress(530 + 10 * s);
+        StoryFloor(530 + 10 * s);
         EndEvent();
         g.Remove();
       }
@@ -411,7 +405,7 @@ void EventWalker(C_evSikake& g) {
     case 1100:
       if (g.RunTalkQueue()) {
         g.CloseTalkWindows();
-        RaiseProgress(570);
+        StoryFloor(570);
         EndEvent();
         g.Remove();
       }

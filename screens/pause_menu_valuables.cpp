@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/master_access.h"
+#include "core/story_progress.h"
 #include "core/ui_messages.h"
 #include "field/gimmick_state.h"
 #include "platform/platform.h"
@@ -380,7 +381,7 @@ void C_pauseMenu::StepCompass() {
 bool C_pauseMenu::StartChapterWarp() {
   if (phoneChapter < 0 || phoneChapter >= kChapterCount) return false;
   const ChapterStart& c = kChapterStarts[phoneChapter];
-  if (c.floor > 0) g_storyProgress = std::max(g_storyProgress, c.floor);
+  if (c.floor > 0) StoryFloor(c.floor);
   if (c.extra != nullptr) c.extra();
   RequestMapChange(c.x, c.map, GetMapInfo(c.map).bgm, 60, 5, 0, c.y, c.z);
   return true;

@@ -82,10 +82,11 @@ void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   static const std::regex kMarks(
       R"(int RunEvent0*(\d+)\(C_kikuo|g_eventId != (\d+)|\bT\((\d+),|villagerType [!=]= (\d+)|\n    \{(\d+), \d+, \d+, |switch \((?:\w+\.)?(villagerType)\)|(switch) \(|case (\d+):|\n(?:int|void|bool) (\w+)\()");
-  // What a function raises the story to: the scripts' story floors and the
-  // villagers' raises.
+  // What a function raises the story to: the story floors of the event scripts
+  // (events/) and of the villagers' scripts (actors/). The field's story props
+  // raise it too, but their lines are not told as a scene's way to a goal.
   static const std::regex kRaise(
-      R"((?:RaiseStoryTo|StoryFloor)\((\d+)\)|AdvanceStory\(\d+, (\d+)\)|FinishScene\(p, [^,]+, (\d+)|CloseWithMapMusic\(p, [^,]+, [^,]+, (\d+)\))");
+      R"(StoryFloor\((\d+)\)|AdvanceStory\(\d+, (\d+)\)|FinishScene\(p, [^,]+, (\d+)|CloseWithMapMusic\(p, [^,]+, [^,]+, (\d+)\))");
   // Every context mark with its place, in order.
   struct Mark {
     size_t at;
@@ -109,8 +110,9 @@ void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
     marks.push_back(mark);
   }
   // Each function's raise, from its start to the next function's.
+  const bool scripts = relative.starts_with("events/") || relative.starts_with("actors/");
   for (size_t i = 0; i < marks.size(); ++i) {
-    if (!marks[i].function) continue;
+    if (!scripts || !marks[i].function) continue;
     size_t end = text.size();
     for (size_t j = i + 1; j < marks.size(); ++j)
       if (marks[j].function) {
