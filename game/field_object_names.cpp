@@ -1,9 +1,7 @@
 // The room-object name tables, which make the objects of every folder: rows
 // stand in byte order of their names (checked at compile time); the families
 // follow. The field's lookup (field/field_object_names.h) takes them when the
-// program starts. Objects of classes that are not
-// written yet are made as stand-ins (field/stand_in_objects.h) with the
-// arguments their class takes.
+// program starts.
 #include "field/field_object_names.h"
 
 #include <algorithm>
@@ -29,7 +27,6 @@
 #include "field/kaiten_senro.h"
 #include "field/lift.h"
 #include "field/simple_mizu.h"
-#include "field/stand_in_objects.h"
 #include "field/takara.h"
 #include "field/torace.h"
 #include "field/toroko.h"
