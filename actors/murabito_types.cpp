@@ -1,8 +1,11 @@
-// The villager types, the custom animations and the save-point numbers.
+// The villager types, the custom animations, the save-point numbers and the
+// story windows of the villagers who come and go.
 #include "actors/murabito_types.h"
 
+#include <climits>
 #include <iterator>
 
+#include "core/game_state.h"
 #include "core/kind_table.h"
 
 namespace {
@@ -247,6 +250,46 @@ constexpr SavePointRow kSavePoints[] = {
 
 constexpr int kNoSavePoint = -999;
 
+// A villager who comes and goes: there while the story progress is within
+// first..last (or, away, while it is outside), or while an event flag is not 1.
+struct VillagerPresenceRow {
+  int type;
+  int first, last;
+  bool away = false;
+  int flag = -1;
+};
+
+constexpr int kStart = INT_MIN, kEnd = INT_MAX;
+
+constexpr VillagerPresenceRow Within(int type, int first, int last) { return {type, first, last}; }
+constexpr VillagerPresenceRow AwayWithin(int type, int first, int last) {
+  return {type, first, last, true};
+}
+constexpr VillagerPresenceRow UnlessFlag(int type, int flag) { return {type, kStart, kEnd, false, flag}; }
+
+constexpr VillagerPresenceRow kPresence[] = {
+    Within(9, kStart, 809),    Within(10, 50, 809),       Within(11, 330, 809),
+    Within(12, kStart, 809),   Within(13, kStart, 809),   Within(18, kStart, 29),
+    Within(26, 130, kEnd),     Within(27, 620, kEnd),     UnlessFlag(60, 18),
+    AwayWithin(71, 670, 739),  AwayWithin(72, 670, 739),  AwayWithin(73, 670, 739),
+    Within(74, kStart, 669),   Within(75, kStart, 669),   Within(76, kStart, 49),
+    Within(77, 120, kEnd),     Within(85, kStart, 449),   Within(92, 580, 580),
+    Within(97, kStart, 659),   Within(98, kStart, 669),   UnlessFlag(99, 37),
+    Within(102, kStart, 699),  Within(103, 720, 720),     Within(104, 740, kEnd),
+    Within(105, 740, kEnd),    Within(106, 740, kEnd),    Within(109, 810, kEnd),
+    Within(110, 810, kEnd),    Within(111, 810, kEnd),    Within(112, 810, kEnd),
+    Within(113, 810, kEnd),    Within(114, 810, kEnd),    Within(115, 810, kEnd),
+    Within(116, 620, kEnd),    Within(117, 740, kEnd),    Within(118, 740, kEnd),
+    Within(119, 740, kEnd),    Within(120, 750, kEnd),    Within(121, 750, kEnd),
+    Within(122, 750, kEnd),    Within(123, 750, kEnd),    Within(124, 740, kEnd),
+    Within(125, 740, kEnd),    Within(126, 740, kEnd),
+};
+
+static_assert(CheckKindTable<kVillagerTypeCount>(std::span<const VillagerPresenceRow>(kPresence),
+                                                 [](const VillagerPresenceRow& r) { return r.type; })
+                  .Unique(),
+              "a villager type has at most one presence row");
+
 }  // namespace
 
 const VillagerTypeRow& VillagerTypeFor(int type) {
@@ -266,4 +309,14 @@ int SavePointNumberOf(int mapId) {
   for (const SavePointRow& row : kSavePoints)
     if (row.mapId == mapId) return row.number;
   return kNoSavePoint;
+}
+
+bool VillagerPresent(int type) {
+  for (const VillagerPresenceRow& row : kPresence) {
+    if (row.type != type) continue;
+    if (row.flag >= 0) return g_eventFlags[row.flag] != 1;
+    const bool within = g_storyProgress >= row.first && g_storyProgress <= row.last;
+    return within != row.away;
+  }
+  return true;
 }

@@ -1,5 +1,6 @@
 // The villager type table and the custom animations, as data: one row per
-// villager type 0..126 and one row per custom-animated type.
+// villager type 0..126, one row per custom-animated type and one per type
+// whose presence depends on the story.
 #pragma once
 #include <span>
 
@@ -87,3 +88,7 @@ const VillagerAnimationRow* VillagerAnimationFor(int type);
 
 // The save-point number of a map (-999 for a map without one).
 int SavePointNumberOf(int mapId);
+
+// Whether a villager of the type stands in its room at the present story
+// progress and event flags; a type without a presence row always does.
+bool VillagerPresent(int type);

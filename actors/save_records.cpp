@@ -260,46 +260,58 @@ SaveRecord UnpackSaveRecordBytes(const SaveRecordBytes& bytes) {
   return r;
 }
 
-SlotSideRecordBytes PackSlotSideRecord(const SlotSideRecord& r) {
-  SlotSideRecordBytes bytes{};
-  Packer p(bytes.data(), kSlotSideRecordSize);
-  p.Int(0, r.saveId);
-  p.Int(4, r.clearGrade);
-  p.Int(8, r.difficulty);
+namespace {
+
+// The slot side record and the options record hold only 32-bit integers. Each
+// lists its fields once, for packing and unpacking alike: the offset, the
+// first integer and how many follow.
+constexpr auto kSlotSideFields = [](auto& r, auto field) {
+  field(0, &r.saveId, 1);
+  field(4, &r.clearGrade, 1);
+  field(8, &r.difficulty, 1);
+};
+
+constexpr auto kOptionsFields = [](auto& r, auto field) {
+  field(0, &r.bgmVolume, 1);
+  field(4, &r.seVolume, 1);
+  field(8, &r.language, 1);
+  field(12, &r.noodles, 1);
+  field(16, r.keyMap, 8);
+  field(48, r.padMap, 8);
+};
+
+template <size_t Size, class Record, class Fields>
+std::array<unsigned char, Size> PackIntFields(const Record& r, Fields fields) {
+  std::array<unsigned char, Size> bytes{};
+  Packer p(bytes.data(), Size);
+  fields(r, [&p](int at, const int32_t* v, int n) { p.Ints(at, v, n); });
   return bytes;
+}
+
+template <class Record, size_t Size, class Fields>
+Record UnpackIntFields(const std::array<unsigned char, Size>& bytes, Fields fields) {
+  Unpacker u(bytes.data(), Size);
+  Record r;
+  fields(r, [&u](int at, int32_t* v, int n) { u.Ints(at, v, n); });
+  return r;
+}
+
+}  // namespace
+
+SlotSideRecordBytes PackSlotSideRecord(const SlotSideRecord& r) {
+  return PackIntFields<kSlotSideRecordSize>(r, kSlotSideFields);
 }
 
 SlotSideRecord UnpackSlotSideRecordBytes(const SlotSideRecordBytes& bytes) {
-  Unpacker u(bytes.data(), kSlotSideRecordSize);
-  SlotSideRecord r;
-  r.saveId = u.Int(0);
-  r.clearGrade = u.Int(4);
-  r.difficulty = u.Int(8);
-  return r;
+  return UnpackIntFields<SlotSideRecord>(bytes, kSlotSideFields);
 }
 
 OptionsRecordBytes PackOptionsRecord(const OptionsRecord& r) {
-  OptionsRecordBytes bytes{};
-  Packer p(bytes.data(), kOptionsRecordSize);
-  p.Int(0, r.bgmVolume);
-  p.Int(4, r.seVolume);
-  p.Int(8, r.language);
-  p.Int(12, r.noodles);
-  p.Ints(16, r.keyMap, 8);
-  p.Ints(48, r.padMap, 8);
-  return bytes;
+  return PackIntFields<kOptionsRecordSize>(r, kOptionsFields);
 }
 
 OptionsRecord UnpackOptionsRecordBytes(const OptionsRecordBytes& bytes) {
-  Unpacker u(bytes.data(), kOptionsRecordSize);
-  OptionsRecord r;
-  r.bgmVolume = u.Int(0);
-  r.seVolume = u.Int(4);
-  r.language = u.Int(8);
-  r.noodles = u.Int(12);
-  u.Ints(16, r.keyMap, 8);
-  u.Ints(48, r.padMap, 8);
-  return r;
+  return UnpackIntFields<OptionsRecord>(bytes, kOptionsFields);
 }
 
 // --- File names ---

@@ -14,7 +14,7 @@ namespace {
 
 enum class Shadow { Default, Disc, Box, None };
 enum class HitBox { None, Half, Given };
-enum RowSnap { kNoSnap = -1 };
+enum { kNoSnap = -1 };
 
 // One row of the constructor's type table.
 struct GimmickTypeRow {
@@ -40,7 +40,7 @@ constexpr HitBox kNoBox = HitBox::None, kHalf = HitBox::Half, kGiven = HitBox::G
 
 // type, half sizes, sheet and cell, row snap, shadow, solid, surface, collides,
 // push weight, carrier, hit box. Set-ups that depend on the arguments or the
-// story follow in TypeSetUp.
+// story follow in the type's family (field/gimmick_families.h).
 constexpr GimmickTypeRow kTypes[kGimmickTypeCount] = {
     {1, 48, 40, 12, kSmall, 394, kNoSnap, kBoxS, 104, 34, 0, 0, 0, 0, 0, kNoBox, {}},
     {2, 48, 40, 12, kSmall, 403, kNoSnap, kBoxS, 104, 34, 0, 0, 0, 0, 0, kNoBox, {}},
@@ -113,246 +113,9 @@ constexpr GimmickTypeRow kTypes[kGimmickTypeCount] = {
 
 static_assert(kTypes[0].type == 1 && kTypes[kGimmickTypeCount - 1].type == kGimmickTypeCount);
 
-double RowSnap(double y, double k) { return (std::floor(y / 16) + 1) * 16 - k; }
-
-bool SwitchIndexOk(int i) { return i >= 0 && i < 8; }
-
-void Hide(C_evSikake& g) {
-  g.image = g_blankImage;
-  g.castsShadow = 0;
-  g.solid = 0;
-}
-
-// The set-ups that depend on the arguments, the story or the language.
-void TypeSetUp(C_evSikake& g) {
-  const int sub = g.subtype;
-  switch (g.GimmickType) {
-    case 1:
-    case 2:
-      g.restY = RowSnap(g.y, 40);
-      g.y = g.restY - 80;  // starts open
-      g.state = 20;
-      break;
-    case 3:
-      if (sub == 1) {
-        g.image = SheetCell(Sheet::EnemySmall, 565);
-        g.castsShadow = 0;
-      }
-      g.alpha = 128;
-      g.state = 1;
-      break;
-    case 4:
-      g.restX = g.x;
-      break;
-    case 5:
-      g.restY = g.y;
-      break;
-    case 7:
-    case 8:
-      // A candle of the candle room stays lit once its riddle is solved; a
-      // type 8 candle is made lit.
-      if (g_currentMap == 343 && g_eventFlags[48] != 0) {
-        if (SwitchIndexOk(sub)) g_gimmickSwitches[sub] = 1;
-        g.state = 20;
-      }
-      if (g.GimmickType == 8) {
-        if (SwitchIndexOk(sub)) g_gimmickSwitches[sub] = 1;
-        g.state = 20;
-      }
-      g.GimmickType = 7;
-      break;
-    case 9:
-      if ((sub >= 0 && sub <= 3 && g_eventFlags[1 + sub] != 0) || g_storyProgress > 239) {
-        g.image = SheetCell(Sheet::EnemySmall, 412);
-        g.state = 20;
-      }
-      break;
-    case 10:
-      g.image = SheetCell(Sheet::EnemySmall, 417 + sub);
-      if (g_storyProgress >= 290) {
-        g.touchKind = 0;
-        g.state = 999;
-      } else if (g_pushBlockReset == 1) {
-        g.x = 64.0 * sub + 176;
-        g.z = sub == 7 ? 300 : 324;
-        if (sub != 7) g.placementFlag = 1;
-      }
-      break;
-    case 13:
-      g.keepDepthKeys = 1;
-      if (sub == 1) g.state = 20;
-      break;
-    case 15:
-      g.depthBias = 24;
-      break;
-    case 16:
-      if (g.param == 1 && SwitchIndexOk(sub)) g_gimmickSwitches[sub] = 1;
-      break;
-    case 17:
-    case 36:
-      g.railDirection = sub;
-      g.walkSpeed = 2;
-      g.railEndAction = 1;
-      g.railStartMode = 0;
-      g.SetRailHeading();
-      if (g.GimmickType == 36) {
-        g.dirX = g.speedZ = 0;  // straight up or down
-        g.speedY = sub == 5 ? 1 : -1;
-      }
-      break;
-    case 18:
-    case 19:
-      g.railDirection = sub;
-      g.railStartMode = g.GimmickType == 18 ? g.param : 0;
-      g.railEndAction = g.GimmickType == 18 ? 0 : 3;
-      g.walkSpeed = g.extra > 0 ? g.extra : 2;
-      g.depthBias = 12;
-      g.SetRailHeading();
-      break;
-    case 20:
-      g.depthBias = -48;
-      break;
-    case 21:
-    case 24:
-      g.railDirection = sub;
-      g.walkSpeed = 2;
-      g.railEndAction = 0;
-      g.SetRailHeading();
-      if (g.GimmickType == 24) g.image = SheetCell(Sheet::EnemySmall, 444 + g.param);
-      break;
-    case 23:
-      g.image = SheetCell(Sheet::EnemySmall, 441 + sub);
-      break;
-    case 25:
-      g.railDirection = 1;
-      g.walkSpeed = 2;
-      g.railStartMode = 1;
-      g.railEndAction = 3;
-      g.SetRailHeading();
-      break;
-    case 28:
-      g.image = SheetCell(Sheet::EnemySmall, (g_language == 1 ? 461 : 456) + sub);
-      break;
-    case 29: {
-      struct Beam {
-        int length;
-        double box[6];
-      };
-      static constexpr Beam kBeams[6] = {
-          {192, {-8, -8, 8, 8, 8, 200}},     {256, {8, -8, -8, 264, 8, 8}},
-          {192, {-8, -8, -200, 8, 8, -8}},   {256, {-264, -8, -8, -8, 8, 8}},
-          {256, {-8, -264, -8, 8, -8, 8}},   {256, {-8, 8, -8, 8, 264, 8}},
-      };
-      g.image = SheetCell(Sheet::EnemySmall, 466 + sub);
-      g.homeX = g.x;
-      g.homeY = g.y;
-      g.homeZ = g.z;
-      if (sub >= 0 && sub < 6) {
-        const Beam& b = kBeams[sub];
-        g.weightOrLength = b.length;
-        g.AddHitBox(b.box[0], b.box[1], b.box[2], b.box[3], b.box[4], b.box[5]);
-      }
-      break;
-    }
-    case 30:
-      if (sub == 2) g.image = SheetCell(Sheet::EnemySmall, 474);
-      break;
-    case 31:
-      g.image = SheetCell(Sheet::MobEnemy2, 548 + sub);
-      if (sub == 2) {  // the tall prize: its hit box grows with it
-        g.halfY = 24;
-        g.ClearHitBoxes();
-        g.AddHitBox(-g.halfX, -g.halfY, -g.halfZ, g.halfX, g.halfY, g.halfZ);
-      }
-      g.y = RowSnap(g.y, g.halfY);
-      if (sub == 1 || sub == 2) {
-        g.shadowKind = 2;
-        g.shadowSize = 34;
-        g.shadowDepth = 26;
-      }
-      g.weightOrLength = sub == 1 ? 1 : 2;
-      break;
-    case 32:
-      g.depthBias = -8;
-      if (sub == 1) g.image = SheetCell(Sheet::EnemySmall, 497);
-      break;
-    case 34:
-      g.restX = g.x;
-      g.restY = g.y;
-      g.restZ = g.z;
-      g.y -= 10;
-      g.z += 12;
-      break;
-    case 39:
-      g.updatePriority = 60;
-      g.restY = g.y - 96;
-      break;
-    case 40:
-    case 43:
-      g.updatePriority = 60;
-      g.alpha = 128;
-      break;
-    case 42:
-      g.updatePriority = 60;
-      break;
-    case 46:
-      if (sub == 1) {
-        g.homeX = 128, g.homeY = 60, g.homeZ = 336;
-      } else {
-        g.homeX = 40, g.homeY = 60, g.homeZ = 192;
-      }
-      break;
-    case 47:
-      g.alpha = 200;
-      break;
-    case 48:
-      g.depthBias = 24;
-      if (g_storyProgress <= 30) {
-        g.image = g_blankImage;
-        g.y -= 384;
-      }
-      break;
-    case 49:
-      g.railDirection = sub;
-      g.walkSpeed = g.param;
-      g.depthBias = 12;
-      g.homeY = g.y;
-      g.homeZ = g.z;
-      g.SetRailHeading();
-      break;
-    case 50:
-      g.eventCounter = 120;
-      break;
-    case 52:
-      g.shadowThroughWater = 1;
-      break;
-    case 53:
-      if (g_storyProgress < 80) Hide(g);
-      break;
-    case 59:
-      if (g_storyProgress < 420) Hide(g);
-      break;
-    case 61:
-      if (!C_evSikake::WalkerPresent(sub)) Hide(g);
-      break;
-    case 63:
-      if (sub == 32) g.castsShadow = 0;
-      if (sub == 33) g.y -= 8;
-      break;
-    case 66:
-      if (sub == 43) {
-        g.castsShadow = 0;
-        g.state = 0;
-      } else {
-        g.state = 100;
-      }
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
+
+double RowSnap(double y, double k) { return (std::floor(y / 16) + 1) * 16 - k; }
 
 bool C_evSikake::WalkerPresent(int subtype) { return g_storyProgress == 520 + 10 * subtype; }
 
@@ -404,7 +167,7 @@ C_evSikake::C_evSikake(int type, int sub, int prm, int ext, double px, double py
   if (r.box == HitBox::Half) AddHitBox(-halfX, -halfY, -halfZ, halfX, halfY, halfZ);
   if (r.box == HitBox::Given)
     AddHitBox(r.boxes[0], r.boxes[1], r.boxes[2], r.boxes[3], r.boxes[4], r.boxes[5]);
-  TypeSetUp(*this);
+  if (GimmickHandler setUp = GimmickSetUpHandler(type)) setUp(*this);
 }
 
 void C_evSikake::Remove() { lifeState = 2; }
@@ -482,10 +245,11 @@ GimmickHandlers HandlersOf(int type) {
   };
   for (Lookup family : kFamilies) {
     GimmickHandlers h = family(type);
-    if (h.play != nullptr || h.event != nullptr) return h;
+    if (h.play != nullptr || h.event != nullptr || h.setUp != nullptr) return h;
   }
   return {};
 }
 
 GimmickHandler GimmickPlayHandler(int type) { return HandlersOf(type).play; }
 GimmickHandler GimmickEventHandler(int type) { return HandlersOf(type).event; }
+GimmickHandler GimmickSetUpHandler(int type) { return HandlersOf(type).setUp; }

@@ -3,8 +3,9 @@
 // pick-ups, story props and the crane game's buttons and prizes. It is made
 // with a type (1..67) and three integers whose meaning depends on the type;
 // the constructor sets the type's size, sprite, placement, shadow and
-// collision from one table, and the update runs the type's play handler in
-// play mode and its event handler while an event runs.
+// collision from one table and then runs the type's set-up, and the update
+// runs the type's play handler in play mode and its event handler while an
+// event runs.
 #pragma once
 #include "core/obj.h"
 #include "core/obj_ref.h"
@@ -78,3 +79,8 @@ void StartGimmickEvent(int eventId);
 // a type with no handler does nothing.
 GimmickHandler GimmickPlayHandler(int type);
 GimmickHandler GimmickEventHandler(int type);
+GimmickHandler GimmickSetUpHandler(int type);
+
+// The centre y of a box of half height k whose bottom rests on the floor of
+// the 16-pixel row that holds y.
+double RowSnap(double y, double k);

@@ -1,7 +1,6 @@
 // The field object factory: an exact name fires its row, any other name the
 // family it belongs to; a row's filter reads the game state at the moment of
-// the call. A name no row knows, or whose class is not written yet, makes
-// nothing.
+// the call. A name no row knows makes nothing.
 #include "field/field_objects.h"
 
 #include "field/field_object_names.h"

@@ -159,13 +159,46 @@ void EventCranePrize(C_evSikake& g) {
   }
 }
 
+// ---- Set-ups ----
+
+// Type 30: the depth button shows its own unlit face.
+void SetUpCraneButton(C_evSikake& g) {
+  if (IsDepthButton(g)) g.image = SheetCell(Sheet::EnemySmall, kDepthLook.unlit);
+}
+
+// Type 31: the prize shows its subtype's face and stands on its row; the tall
+// prize (2) grows its hit box with it, and the two boxed prizes (1, 2) cast a
+// box shadow. The small prize weighs 1, the others 2.
+void SetUpCranePrize(C_evSikake& g) {
+  const int sub = g.subtype;
+  g.image = SheetCell(Sheet::MobEnemy2, 548 + sub);
+  if (sub == 2) {
+    g.halfY = 24;
+    g.ClearHitBoxes();
+    g.AddHitBox(-g.halfX, -g.halfY, -g.halfZ, g.halfX, g.halfY, g.halfZ);
+  }
+  g.y = RowSnap(g.y, g.halfY);
+  if (sub == 1 || sub == 2) {
+    g.shadowKind = 2;
+    g.shadowSize = 34;
+    g.shadowDepth = 26;
+  }
+  g.weightOrLength = sub == 1 ? 1 : 2;
+}
+
+// Type 32: the credit digit is drawn behind; the second shows its own face.
+void SetUpCreditDigit(C_evSikake& g) {
+  g.depthBias = -8;
+  if (g.subtype == 1) g.image = SheetCell(Sheet::EnemySmall, 497);
+}
+
 }  // namespace
 
 GimmickHandlers CraneHandlers(int type) {
   switch (type) {
-    case 30: return {PlayCraneButton, nullptr};
-    case 31: return {PlayCranePrize, EventCranePrize};
-    case 32: return {PlayCreditDigit, nullptr};
+    case 30: return {PlayCraneButton, nullptr, SetUpCraneButton};
+    case 31: return {PlayCranePrize, EventCranePrize, SetUpCranePrize};
+    case 32: return {PlayCreditDigit, nullptr, SetUpCreditDigit};
     default: return {};
   }
 }

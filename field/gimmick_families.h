@@ -1,6 +1,6 @@
 // The gimmick families: each source answers for the types it handles with the
-// play handler and the event handler of that type (either may be null), and
-// leaves every other type to the next family.
+// play handler, the event handler and the set-up of that type (any may be
+// null), and leaves every other type to the next family.
 #pragma once
 
 class C_evSikake;
@@ -10,6 +10,9 @@ using GimmickHandler = void (*)(C_evSikake& g);
 struct GimmickHandlers {
   GimmickHandler play = nullptr;   // run in play mode
   GimmickHandler event = nullptr;  // run while an event runs
+  // Run last in the constructor, after the type table: what depends on the
+  // arguments, the story or the language.
+  GimmickHandler setUp = nullptr;
 };
 
 // One lookup per family, each in the family's own source.

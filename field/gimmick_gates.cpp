@@ -332,15 +332,33 @@ void EventEightSwitchDoor(C_evSikake& g) {
   }
 }
 
+// ---- Set-ups ----
+
+// Type 4: the door shakes about the x it is placed at.
+void SetUpEightSwitchDoor(C_evSikake& g) { g.restX = g.x; }
+
+// Type 15: drawn in front of what stands at its depth.
+void SetUpSlidingGate(C_evSikake& g) { g.depthBias = 24; }
+
+// Type 34: the leaves grow from where they are placed, drawn a little lower
+// and further back.
+void SetUpLeafGate(C_evSikake& g) {
+  g.restX = g.x;
+  g.restY = g.y;
+  g.restZ = g.z;
+  g.y -= 10;
+  g.z += 12;
+}
+
 }  // namespace
 
 GimmickHandlers GateHandlers(int type) {
   switch (type) {
-    case 4: return {PlayEightSwitchDoor, EventEightSwitchDoor};
-    case 15: return {PlaySlidingGate, EventGateScene<15>};
+    case 4: return {PlayEightSwitchDoor, EventEightSwitchDoor, SetUpEightSwitchDoor};
+    case 15: return {PlaySlidingGate, EventGateScene<15>, SetUpSlidingGate};
     case 27: return {PlayLanternGate, EventGateScene<27>};
     case 33: return {PlayLatticeGate, EventGateScene<33>};
-    case 34: return {PlayLeafGate, EventGateScene<34>};
+    case 34: return {PlayLeafGate, EventGateScene<34>, SetUpLeafGate};
     default: return {};
   }
 }

@@ -366,23 +366,74 @@ void PlayFakeFloor(C_evSikake& g) {
   g.state = 10;
 }
 
+// ---- Set-ups ----
+
+// Type 5: the fan rises from the height it is placed at.
+void SetUpFan(C_evSikake& g) { g.restY = g.y; }
+
+// Type 20: the chaser is drawn behind what stands at its depth.
+void SetUpChaser(C_evSikake& g) { g.depthBias = -48; }
+
+// Type 23: a stack block shows the face its subtype names.
+void SetUpStackBlock(C_evSikake& g) { g.image = SheetCell(Sheet::EnemySmall, 441 + g.subtype); }
+
+// Type 29: a flame jet points the way its subtype says (0 +z, 1 +x, 2 -z,
+// 3 -x, 4 up, 5 down); its flame reaches as far as the beam's length.
+void SetUpFlameJet(C_evSikake& g) {
+  struct Beam {
+    int length;
+    double box[6];
+  };
+  static constexpr Beam kBeams[6] = {
+      {192, {-8, -8, 8, 8, 8, 200}},     {256, {8, -8, -8, 264, 8, 8}},
+      {192, {-8, -8, -200, 8, 8, -8}},   {256, {-264, -8, -8, -8, 8, 8}},
+      {256, {-8, -264, -8, 8, -8, 8}},   {256, {-8, 8, -8, 8, 264, 8}},
+  };
+  const int sub = g.subtype;
+  g.image = SheetCell(Sheet::EnemySmall, 466 + sub);
+  g.homeX = g.x;
+  g.homeY = g.y;
+  g.homeZ = g.z;
+  if (sub >= 0 && sub < 6) {
+    const Beam& b = kBeams[sub];
+    g.weightOrLength = b.length;
+    g.AddHitBox(b.box[0], b.box[1], b.box[2], b.box[3], b.box[4], b.box[5]);
+  }
+}
+
+// Type 46: the gatekeeper's sight, half extents around it (the second one
+// looks further).
+void SetUpGatekeeper(C_evSikake& g) {
+  if (g.subtype == 1) {
+    g.homeX = 128, g.homeY = 60, g.homeZ = 336;
+  } else {
+    g.homeX = 40, g.homeY = 60, g.homeZ = 192;
+  }
+}
+
+// Type 47: the sensor line shows faintly.
+void SetUpSensorLine(C_evSikake& g) { g.alpha = 200; }
+
+// Type 52: the refill's shadow falls through water.
+void SetUpRefill(C_evSikake& g) { g.shadowThroughWater = 1; }
+
 struct HazardRow {
   int type;
   GimmickHandlers handlers;
 };
 
 constexpr HazardRow kHazards[] = {
-    {5, {PlayFan, nullptr}},
-    {20, {PlayChaser, nullptr}},
+    {5, {PlayFan, nullptr, SetUpFan}},
+    {20, {PlayChaser, nullptr, SetUpChaser}},
     {22, {PlayFallingTop, nullptr}},
-    {23, {PlayStackBlock, nullptr}},
-    {29, {PlayFlameJet, nullptr}},
+    {23, {PlayStackBlock, nullptr, SetUpStackBlock}},
+    {29, {PlayFlameJet, nullptr, SetUpFlameJet}},
     {44, {PlayBlockWatcher, nullptr}},
     {45, {PlayBoulder, EventBoulder}},
-    {46, {PlayGatekeeper, nullptr}},
-    {47, {PlaySensorLine, nullptr}},
+    {46, {PlayGatekeeper, nullptr, SetUpGatekeeper}},
+    {47, {PlaySensorLine, nullptr, SetUpSensorLine}},
     {51, {PlayRisingJet, nullptr}},
-    {52, {PlayRefill, nullptr}},
+    {52, {PlayRefill, nullptr, SetUpRefill}},
     {57, {PlayFakeFloor, nullptr}},
 };
 

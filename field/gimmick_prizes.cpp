@@ -292,12 +292,32 @@ void EventRaceGoal(C_evSikake& g) {
       break;
   }
 }
+
+// ---- Set-ups ----
+
+// Type 63: the dropped prize hovers without a shadow until it falls; prize 33
+// stands 8 higher.
+void SetUpPrize(C_evSikake& g) {
+  if (g.subtype == kDroppedPrize) g.castsShadow = 0;
+  if (g.subtype == 33) g.y -= 8;
+}
+
+// Type 66: the dropped button hovers without a shadow until it falls; every
+// other button waits to be pressed.
+void SetUpFloorButton(C_evSikake& g) {
+  if (g.subtype == kDroppedButton) {
+    g.castsShadow = 0;
+    g.state = ButtonHovering;
+  } else {
+    g.state = ButtonWaiting;
+  }
+}
 }  // namespace
 
 GimmickHandlers PrizeHandlers(int type) {
   switch (type) {
-    case 63: return {PlayPrize, EventPrize};
-    case 66: return {PlayFloorButton, EventFloorButton};
+    case 63: return {PlayPrize, EventPrize, SetUpPrize};
+    case 66: return {PlayFloorButton, EventFloorButton, SetUpFloorButton};
     case 67: return {PlayRaceGoal, EventRaceGoal};
     default: return {};
   }

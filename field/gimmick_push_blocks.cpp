@@ -125,14 +125,35 @@ void PlayLetterBlock(C_evSikake& g) {
   if (g.placementFlag == 0) TidyAfterPush(g);
 }
 
+// Type 10: block n shows its own number. Once the puzzle is solved the blocks
+// stay where they are; a chapter warp puts them back in the start layout, a
+// row along x with block 7 further forward.
+void SetUpPushBlock(C_evSikake& g) {
+  const int sub = g.subtype;
+  g.image = SheetCell(Sheet::EnemySmall, 417 + sub);
+  if (g_storyProgress >= kFreezeProgress) {
+    g.touchKind = kNotPushable;
+    g.state = Frozen;
+  } else if (g_pushBlockReset == 1) {
+    g.x = 64.0 * sub + 176;
+    g.z = sub == 7 ? 300 : 324;
+    if (sub != 7) g.placementFlag = 1;
+  }
+}
+
+// Type 28: the letter blocks have a face for each language.
+void SetUpLetterBlock(C_evSikake& g) {
+  g.image = SheetCell(Sheet::EnemySmall, (g_language == 1 ? 461 : 456) + g.subtype);
+}
+
 }  // namespace
 
 GimmickHandlers PushBlockHandlers(int type) {
   switch (type) {
     case 10:
-      return {PlayPushBlock, nullptr};
+      return {PlayPushBlock, nullptr, SetUpPushBlock};
     case 28:
-      return {PlayLetterBlock, nullptr};
+      return {PlayLetterBlock, nullptr, SetUpLetterBlock};
     default:
       return {};
   }

@@ -185,6 +185,66 @@ void PlayMoverSpawner(C_evSikake& g) {
   g.eventCounter = 0;
 }
 
+// ---- Set-ups ----
+
+// A cart heads along its rail from the start: its direction, its speed, when
+// it starts (at once, or once ridden) and what it does at a dead end.
+void SetUpCart(C_evSikake& g, int direction, double speed, int startMode, int endAction) {
+  g.railDirection = direction;
+  g.walkSpeed = speed;
+  g.railStartMode = startMode;
+  g.railEndAction = endAction;
+  g.SetRailHeading();
+}
+
+// Type 17: the rail platform, heading as its subtype says.
+void SetUpRailPlatform(C_evSikake& g) { SetUpCart(g, g.subtype, 2, 0, WaitThenGoBack); }
+
+// Type 36: a platform on a shaft, straight up or down (subtype 5 down).
+void SetUpRailElevator(C_evSikake& g) {
+  SetUpRailPlatform(g);
+  g.dirX = g.speedZ = 0;
+  g.speedY = g.subtype == Down ? 1 : -1;
+}
+
+// Type 18: the rail lift starts as its parameter says; its extra is its speed.
+void SetUpRailLift(C_evSikake& g) {
+  SetUpCart(g, g.subtype, g.extra > 0 ? g.extra : 2, g.param, GoBack);
+  g.depthBias = 12;
+}
+
+// Type 19: the powered lift stops at a dead end.
+void SetUpPoweredLift(C_evSikake& g) {
+  SetUpCart(g, g.subtype, g.extra > 0 ? g.extra : 2, 0, Stop);
+  g.depthBias = 12;
+}
+
+// Type 21: the lift an attack starts.
+void SetUpAttackStartedLift(C_evSikake& g) { SetUpCart(g, g.subtype, 2, 0, GoBack); }
+
+// Type 24: a conveyor plate shows the dish its parameter names.
+void SetUpConveyorPlate(C_evSikake& g) {
+  SetUpAttackStartedLift(g);
+  SetSprite(g, 444 + g.param);
+}
+
+// Type 25: the horse goes along +x once ridden and stops at the end.
+void SetUpRiddenHorse(C_evSikake& g) { SetUpCart(g, PlusX, 2, 1, Stop); }
+
+// Type 49: a mover swims along its heading at the speed its parameter gives
+// and sinks below where it was made.
+void SetUpMover(C_evSikake& g) {
+  g.railDirection = g.subtype;
+  g.walkSpeed = g.param;
+  g.depthBias = 12;
+  g.homeY = g.y;
+  g.homeZ = g.z;
+  g.SetRailHeading();
+}
+
+// Type 50: the spawner's first mover comes on its first frame.
+void SetUpMoverSpawner(C_evSikake& g) { g.eventCounter = kMoverSpawnFrames; }
+
 }  // namespace
 
 void C_evSikake::SetRailHeading() {
@@ -236,21 +296,23 @@ void C_evSikake::StepRailCart() {
 GimmickHandlers RailHandlers(int type) {
   switch (type) {
     case 17:  // rail platform
+      return {PlayRailCart, nullptr, SetUpRailPlatform};
     case 18:  // rail lift
+      return {PlayRailCart, nullptr, SetUpRailLift};
     case 24:  // conveyor plate
-      return {PlayRailCart, nullptr};
+      return {PlayRailCart, nullptr, SetUpConveyorPlate};
     case 19:
-      return {PlayPoweredLift, nullptr};
+      return {PlayPoweredLift, nullptr, SetUpPoweredLift};
     case 21:
-      return {PlayAttackStartedLift, nullptr};
+      return {PlayAttackStartedLift, nullptr, SetUpAttackStartedLift};
     case 25:
-      return {PlayRiddenHorse, nullptr};
+      return {PlayRiddenHorse, nullptr, SetUpRiddenHorse};
     case 36:
-      return {PlayRailElevator, nullptr};
+      return {PlayRailElevator, nullptr, SetUpRailElevator};
     case 49:
-      return {PlayMover, nullptr};
+      return {PlayMover, nullptr, SetUpMover};
     case 50:
-      return {PlayMoverSpawner, nullptr};
+      return {PlayMoverSpawner, nullptr, SetUpMoverSpawner};
     default:
       return {};
   }

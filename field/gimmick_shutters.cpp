@@ -62,6 +62,14 @@ bool Lift(C_evSikake& g) {
   g.y = OpenY(g);
   return true;
 }
+
+// Types 1 and 2: the rest row is the floor of the row the shutter is placed
+// on; it starts open and drops once the doorway is clear.
+void SetUpShutter(C_evSikake& g) {
+  g.restY = RowSnap(g.y, g.halfY);
+  g.y = OpenY(g);
+  g.state = Open;
+}
 }  // namespace
 
 void PlayCartGateShutter(C_evSikake& g) {
@@ -192,8 +200,8 @@ void EventTimedShutter(C_evSikake& g) {
 
 GimmickHandlers ShutterHandlers(int type) {
   switch (type) {
-    case 1: return {PlayCartGateShutter, nullptr};
-    case 2: return {PlayTimedShutter, EventTimedShutter};
+    case 1: return {PlayCartGateShutter, nullptr, SetUpShutter};
+    case 2: return {PlayTimedShutter, EventTimedShutter, SetUpShutter};
     case 6: return {PlayTimerSwitch, nullptr};
     default: return {};
   }

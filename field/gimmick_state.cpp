@@ -1,4 +1,4 @@
-// Stand-in until the field gimmicks land.
+// The gimmicks' shared state and its reset at scene entry.
 #include "field/gimmick_state.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Stand-in until the field gimmicks land: the state they share, cleared at
-// every scene entry.
+// The state the field gimmicks share: the eight gimmick switches and the
+// shutter countdown are cleared at every field scene entry.
 #pragma once
 
 extern int g_gimmickSwitches[8];

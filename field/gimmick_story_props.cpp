@@ -415,6 +415,57 @@ void EventWalker(C_evSikake& g) {
   }
 }
 
+// ---- Set-ups ----
+
+// The followers update after the player (priority 60).
+constexpr int kAfterPlayer = 60;
+
+// Type 39: the x follower rises with a jumping player at most 96 above
+// where it is made.
+void SetUpXFollower(C_evSikake& g) {
+  g.updatePriority = kAfterPlayer;
+  g.restY = g.y - 96;
+}
+
+// Types 40 and 43: the shades are half seen.
+void SetUpFollowerShade(C_evSikake& g) {
+  g.updatePriority = kAfterPlayer;
+  g.alpha = 128;
+}
+
+// Type 42.
+void SetUpZFollower(C_evSikake& g) { g.updatePriority = kAfterPlayer; }
+
+// Type 48: drawn in front; until the story passes 30 the block hangs unseen
+// a screen above its place.
+void SetUpFallingBlock(C_evSikake& g) {
+  g.depthBias = 24;
+  if (g_storyProgress <= 30) {
+    g.image = g_blankImage;
+    g.y -= 384;
+  }
+}
+
+// Unseen, without shadow and not solid.
+void Hide(C_evSikake& g) {
+  g.image = g_blankImage;
+  g.castsShadow = 0;
+  g.solid = 0;
+}
+
+// Types 53 and 59: a pick-up is there from its own story progress on.
+void SetUpPickUpFrom80(C_evSikake& g) {
+  if (g_storyProgress < 80) Hide(g);
+}
+void SetUpPickUpFrom420(C_evSikake& g) {
+  if (g_storyProgress < 420) Hide(g);
+}
+
+// Type 61: a story walker is there only at its own story progress.
+void SetUpWalker(C_evSikake& g) {
+  if (!C_evSikake::WalkerPresent(g.subtype)) Hide(g);
+}
+
 struct StoryPropRow {
   int type;
   GimmickHandlers handlers;
@@ -423,19 +474,19 @@ struct StoryPropRow {
 constexpr StoryPropRow kStoryProps[] = {
     {37, {PlaySolidWhenClear, EventFlyingProp}},
     {38, {PlayChargeTrigger, nullptr}},
-    {39, {PlayXFollower, nullptr}},
-    {40, {PlayXFollowerShade, nullptr}},
-    {42, {PlayZFollower, nullptr}},
-    {43, {PlayZFollowerShade, nullptr}},
-    {48, {nullptr, EventFallingBlock}},
-    {53, {PlayPickUp, EventPickUp}},
+    {39, {PlayXFollower, nullptr, SetUpXFollower}},
+    {40, {PlayXFollowerShade, nullptr, SetUpFollowerShade}},
+    {42, {PlayZFollower, nullptr, SetUpZFollower}},
+    {43, {PlayZFollowerShade, nullptr, SetUpFollowerShade}},
+    {48, {nullptr, EventFallingBlock, SetUpFallingBlock}},
+    {53, {PlayPickUp, EventPickUp, SetUpPickUpFrom80}},
     {54, {PlayPickUp, EventPickUp}},
     {55, {PlayStoryTrigger, nullptr}},
     {56, {nullptr, EventRisingProp}},
     {58, {nullptr, EventShakingProp}},
-    {59, {PlayPickUp, EventPickUp}},
+    {59, {PlayPickUp, EventPickUp, SetUpPickUpFrom420}},
     {60, {nullptr, EventVanishingProp<79>}},
-    {61, {PlayWalker, EventWalker}},
+    {61, {PlayWalker, EventWalker, SetUpWalker}},
     {62, {nullptr, EventVanishingProp<88>}},
     {65, {nullptr, EventChangingProp}},
 };

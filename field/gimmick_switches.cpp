@@ -221,15 +221,59 @@ void PlayPressurePad(C_evSikake& g) {
   g.state = Done;
 }
 
+// ---- Set-ups ----
+
+// Type 3: the second kind shows its own face and casts no shadow; both stand
+// half seen until the switches are pressed.
+void SetUpSwitchOffBlock(C_evSikake& g) {
+  if (g.subtype == 1) {
+    g.image = EnemySmall(565);
+    g.castsShadow = 0;
+  }
+  g.alpha = 128;
+  g.state = 1;
+}
+
+// Types 7 and 8: a candle of the candle room stays lit once its riddle is
+// solved; a type 8 candle is made lit. Both play as a 7.
+void SetUpCandle(C_evSikake& g) {
+  if (g_currentMap == 343 && g_eventFlags[48] != 0) {
+    SetSwitch(g.subtype, 1);
+    g.state = Lit;
+  }
+  if (g.GimmickType == 8) {
+    SetSwitch(g.subtype, 1);
+    g.state = Lit;
+  }
+  g.GimmickType = 7;
+}
+
+// Type 9: a pumpkin already pressed, or every pumpkin once the story is past
+// 239, is made pressed.
+void SetUpPumpkin(C_evSikake& g) {
+  const int sub = g.subtype;
+  if ((sub >= 0 && sub < kPumpkinCount && g_eventFlags[kFirstPumpkinFlag + sub] != 0) ||
+      g_storyProgress > 239) {
+    g.image = EnemySmall(412);
+    g.state = Pressed;
+  }
+}
+
+// Type 16: a watch with parameter 1 starts with its switch on.
+void SetUpBlockWatch(C_evSikake& g) {
+  if (g.param == 1) SetSwitch(g.subtype, 1);
+}
+
 }  // namespace
 
 GimmickHandlers SwitchHandlers(int type) {
   switch (type) {
-    case 3: return {PlaySwitchOffBlock, nullptr};
-    case 7: return {PlayCandle, nullptr};  // a lit candle (8) is made as a 7
-    case 9: return {PlayPumpkin, EventPumpkinQuake};
+    case 3: return {PlaySwitchOffBlock, nullptr, SetUpSwitchOffBlock};
+    case 7: return {PlayCandle, nullptr, SetUpCandle};
+    case 8: return {nullptr, nullptr, SetUpCandle};  // a lit candle, made as a 7
+    case 9: return {PlayPumpkin, EventPumpkinQuake, SetUpPumpkin};
     case 14: return {PlayHitSwitch, nullptr};
-    case 16: return {PlayBlockWatch, nullptr};
+    case 16: return {PlayBlockWatch, nullptr, SetUpBlockWatch};
     case 26: return {PlayTargetCrate, nullptr};
     case 35: return {PlayFloorSwitch, nullptr};
     case 41: return {PlayPressurePad, nullptr};

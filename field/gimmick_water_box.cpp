@@ -103,6 +103,13 @@ void PlayFloatingBox(C_evSikake& g) {
   }
 }
 
+// Type 13: the box keeps its depth keys; one made already afloat (subtype 1)
+// waits locked for its switch.
+void SetUpFloatingBox(C_evSikake& g) {
+  g.keepDepthKeys = 1;
+  if (g.subtype == 1) g.state = BoxLocked;
+}
+
 }  // namespace
 
 GimmickHandlers WaterBoxHandlers(int type) {
@@ -110,7 +117,7 @@ GimmickHandlers WaterBoxHandlers(int type) {
     case 12:
       return {PlayWaterCrystal, nullptr};
     case 13:
-      return {PlayFloatingBox, nullptr};
+      return {PlayFloatingBox, nullptr, SetUpFloatingBox};
     default:
       return {};
   }

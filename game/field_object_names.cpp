@@ -1,9 +1,7 @@
 // The room-object name tables, which make the objects of every folder: rows
 // stand in byte order of their names (checked at compile time); the families
 // follow. The field's lookup (field/field_object_names.h) takes them when the
-// program starts. Objects of classes that are not
-// written yet are made as stand-ins (field/stand_in_objects.h) with the
-// arguments their class takes.
+// program starts.
 #include "field/field_object_names.h"
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "actors/e_sinboru.h"
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
+#include "actors/murabito_types.h"
 #include "actors/titoseame.h"
 #include "actors/yk_dekahan.h"
 #include "actors/yk_enemies.h"
@@ -29,7 +28,6 @@
 #include "field/kaiten_senro.h"
 #include "field/lift.h"
 #include "field/simple_mizu.h"
-#include "field/stand_in_objects.h"
 #include "field/takara.h"
 #include "field/torace.h"
 #include "field/toroko.h"
@@ -116,36 +114,6 @@ void MakeSymbol(int number, double x, double y, double z) {
 }
 
 // ---- Filters ----
-
-// The story windows of the villagers whose presence depends on the story.
-bool VillagerPresent(int number) {
-  const int p = g_storyProgress;
-  switch (number) {
-    case 9: case 12: case 13: return p < 810;
-    case 10: return p >= 50 && p <= 809;
-    case 11: return p >= 330 && p <= 809;
-    case 18: return p < 30;
-    case 26: return p >= 130;
-    case 27: case 116: return p >= 620;
-    case 60: return g_eventFlags[18] != 1;
-    case 71: case 72: case 73: return p < 670 || p > 739;
-    case 74: case 75: case 98: return p < 670;
-    case 76: return p < 50;
-    case 77: return p >= 120;
-    case 85: return p < 450;
-    case 92: return p == 580;
-    case 97: return p < 660;
-    case 99: return g_eventFlags[37] != 1;
-    case 102: return p < 700;
-    case 103: return p == 720;
-    case 104: case 105: case 106: case 117: case 118: case 119: case 124: case 125: case 126:
-      return p >= 740;
-    default: break;
-  }
-  if (number >= 109 && number <= 115) return p >= 810;
-  if (number >= 120 && number <= 123) return p >= 750;
-  return true;
-}
 
 // Enemy symbols 0..416 that are not in the defeated list.
 bool SymbolPresent(int number) {

@@ -10,7 +10,6 @@
 #include "core/master_records.h"
 #include "core/sound_files.h"
 #include "field/room_fixture.h"
-#include "field/stand_in_objects.h"
 #include "screens/pause_menu.h"
 
 namespace {

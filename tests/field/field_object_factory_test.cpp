@@ -26,7 +26,6 @@
 #include "field/kaiten_senro.h"
 #include "field/lift.h"
 #include "field/simple_mizu.h"
-#include "field/stand_in_objects.h"
 #include "field/takara.h"
 #include "field/torace.h"
 #include "field/toroko.h"
@@ -52,13 +51,6 @@ std::string Num(double v) {
 
 // One object as "class(arguments)", the way the factory made it.
 std::string Describe(const C_obj* o) {
-  if (auto* s = dynamic_cast<const C_standIn*>(o)) {
-    std::string out = s->className + "(";
-    const char* sep = "";
-    for (int v : s->ints) out += sep + std::to_string(v), sep = ",";
-    for (double v : s->doubles) out += sep + Num(v), sep = ",";
-    return out + ")";
-  }
   // An event actor where its type put it (most stand on the floor of their row).
   if (auto* a = dynamic_cast<const C_evKodogu*>(o))
     return "C_evKodogu(" + std::to_string(a->actorType) + "," + std::to_string(a->variant) + "," +

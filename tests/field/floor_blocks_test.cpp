@@ -9,7 +9,6 @@
 #include "field/collision.h"
 #include "field/floor_blocks.h"
 #include "field/room_fixture.h"
-#include "field/stand_in_objects.h"
 #include "ui/popups.h"
 #include "ui/weather.h"
 
