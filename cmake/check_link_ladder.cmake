@@ -4,15 +4,16 @@
 # lower folder to a higher one through a declaration of its own (an extern in
 # a lower header for a variable defined higher up).
 #
-# game/ is let through for what it defines on purpose for the folders below
-# it: its globals (data symbols) and the frame loop's entries GameInit and
-# SceneEnter (core/scene.h).
+# Nothing is let through: every global is defined in the folder whose header
+# declares it, and what core/ reaches above itself (the frame loop's GameInit
+# and SceneEnter, the field map and the background) goes through pointers that
+# game/ fills when the program starts (core/game_hooks.h, core/field_map.h).
+# So each folder's library links with the libraries below it alone, as its
+# tests do.
 #
 #   cmake -DNM=nm -Dplatform_LIB=libplatform.a -Dcore_LIB=libcore.a ... -P cmake/check_link_ladder.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/folder_ladder.cmake)
-# GameInit() and SceneEnter(), mangled.
-set(game_entries _Z8GameInitv _Z10SceneEnterv)
 
 if(NOT NM)
   set(NM nm)
@@ -53,12 +54,6 @@ foreach(folder ${folders})
     endforeach()
     if(found_below)
       continue()
-    endif()
-    if(DEFINED "def_game_${symbol}")
-      # Data: B, D, R, G, S (bss, data, read-only, small data), V (weak object).
-      if("${def_game_${symbol}}" MATCHES "^[BDGRSV]$" OR symbol IN_LIST game_entries)
-        continue()
-      endif()
     endif()
     foreach(other ${folders})
       if(DEFINED "def_${other}_${symbol}")

@@ -78,7 +78,7 @@ void WalkStep(C_Rchara& a) {
   const double cell = alongX ? 32 : 24;
   pos += dir * a.stepSpeed;
   const int side = alongX ? (dir < 0 ? 1 : 2) : (dir < 0 ? 4 : 3);
-  if (g_fieldMap.SideHit(&a, side)) {
+  if (g_fieldMap->SideHit(&a, side)) {
     // Flush against the wall of the cell it ran into.
     if (dir < 0)
       pos = std::floor((pos - half) / cell) * cell + half + (cell - 1);
@@ -120,8 +120,8 @@ void ChooseStep(C_Rchara& a) {
     a.wanderFacing = a.wanderDirection > 0 ? 1 : 3;
     a.stepTarget = a.wanderHomeX + a.cellOffsetX * 32.0;
   }
-  const int cellClass = a.wanderAxis == 1 ? g_fieldMap.CellClassAt(a.x, a.y, a.stepTarget)
-                                          : g_fieldMap.CellClassAt(a.stepTarget, a.y, a.z);
+  const int cellClass = a.wanderAxis == 1 ? g_fieldMap->CellClassAt(a.x, a.y, a.stepTarget)
+                                          : g_fieldMap->CellClassAt(a.stepTarget, a.y, a.z);
   if (cellClass == 1) {
     a.cellOffsetX = a.keptOffsetX;
     a.cellOffsetZ = a.keptOffsetZ;

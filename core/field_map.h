@@ -2,9 +2,10 @@
 // draw strips with the objects and step its animated blocks, the shadows and
 // the wandering ask its cells, the weather's snow and the effects that break
 // blocks write cells, and falling debris asks for the ground. The field map
-// (C_map, field/map.h) is the one FieldMap of the game, and g_fieldMap is it;
-// g_backgroundObject is the background (C_haikei, field/haikei.h), which the
-// scene updates first and draws first.
+// (C_map, field/map.h) is the one FieldMap of the game, and g_fieldMap points
+// at it; g_backgroundObject at the background (C_haikei, field/haikei.h), which
+// the scene updates first and draws first. game/ sets both when the program
+// starts (game/game_hooks.cpp); they stay null in a program without the field.
 #pragma once
 
 class C_chara;
@@ -55,5 +56,5 @@ class FieldMap {
   ~FieldMap() = default;
 };
 
-extern FieldMap& g_fieldMap;
-extern C_chara& g_backgroundObject;
+extern FieldMap* g_fieldMap;
+extern C_chara* g_backgroundObject;

@@ -26,7 +26,7 @@ bool DarkMapHidden() {
 }
 
 bool StripRemains() {
-  return s_stripIndex >= 0 && s_stripIndex < g_fieldMap.StripCount();
+  return s_stripIndex >= 0 && s_stripIndex < g_fieldMap->StripCount();
 }
 
 bool ShadowRemains() {
@@ -51,7 +51,7 @@ int ObjectDepthKey() {
   return (*s_drawNext)->depthKey;
 }
 
-int BlockDepthKey() { return StripRemains() ? g_fieldMap.StripAt(s_stripIndex).depthKey : INT_MIN; }
+int BlockDepthKey() { return StripRemains() ? g_fieldMap->StripAt(s_stripIndex).depthKey : INT_MIN; }
 
 int ShadowDepthKey() { return ShadowRemains() ? g_shadows.records[g_shadows.drawIndex].mainKey : INT_MIN; }
 
@@ -68,7 +68,7 @@ void SceneDraw() {
 
   const bool inBattle = g_inBattle == 1;
   const bool darkHidden = DarkMapHidden();
-  if (inBattle || !darkHidden) g_backgroundObject.Draw();
+  if (inBattle || !darkHidden) g_backgroundObject->Draw();
 
   const bool waterActive = g_waterShown == 1 && !inBattle;
   for (;;) {
@@ -100,7 +100,7 @@ void SceneDraw() {
       // A strip whose back lies behind the candidate's front and whose back
       // edge is deeper than the candidate's corner goes first; otherwise the
       // larger key, the strip on ties.
-      const ::DrawStrip& strip = g_fieldMap.StripAt(s_stripIndex);
+      const ::DrawStrip& strip = g_fieldMap->StripAt(s_stripIndex);
       const double front = strip.depth * 24.0 + 24.0;
       const int b = strip.depthKey;
       if ((front > best.depth - best.halfDepth && best.cornerKey < strip.backKey) || b >= best.key)
@@ -120,8 +120,8 @@ void SceneDraw() {
         break;
       }
       case Stream::Strip: {
-        const ::DrawStrip& strip = g_fieldMap.StripAt(s_stripIndex);
-        if (!darkHidden) g_fieldMap.DrawStrip(strip.row, strip.depth);
+        const ::DrawStrip& strip = g_fieldMap->StripAt(s_stripIndex);
+        if (!darkHidden) g_fieldMap->DrawStrip(strip.row, strip.depth);
         ++s_stripIndex;
         break;
       }

@@ -1,5 +1,6 @@
 // The program's entry and its frame loop: pump messages, clear, read input, act
 // on the scene state, present, then sleep out the rest of a 16 ms frame.
+#include "core/game_hooks.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/obj.h"
@@ -48,7 +49,7 @@ int StartUp() {
   SetWindowTitle("すたこらステラＲＰＧ");
   if (InitLibrary() < 0) return -1;
   if (SelectDrawTarget(-2) != 0) return -1;
-  GameInit();
+  g_gameHooks.gameInit();
   g_testPlayMode = g_testPlayAtStart;
   s_previousFrameMs = 0;
   s_exitStatus = 0;
@@ -65,7 +66,7 @@ bool RunOneFrame() {
 
   switch (g_sceneState) {
     case SceneStateEnter:
-      SceneEnter();
+      g_gameHooks.sceneEnter();
       g_sceneState = SceneStateRun;
       break;
     case SceneStateRun:
@@ -79,7 +80,7 @@ bool RunOneFrame() {
     case SceneStateReenter:
       DiscardSetAsideField();
       ClearSceneObjects();
-      SceneEnter();
+      g_gameHooks.sceneEnter();
       RunScene();
       g_sceneState = SceneStateRun;
       break;
@@ -96,7 +97,7 @@ bool RunOneFrame() {
       g_savedUpdateMode = g_updateMode;
       g_savedCameraZ = g_cameraZ;
       DetachSceneObjects();
-      SceneEnter();  // builds the battle: the transition has set g_inBattle
+      g_gameHooks.sceneEnter();  // builds the battle: the transition has set g_inBattle
       RunScene();
       g_sceneState = SceneStateRun;
       break;

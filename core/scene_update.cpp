@@ -35,8 +35,8 @@ void RecomputeDepthKeys(C_obj* o) {
 
 void SceneUpdate() {
   g_shadows.count = 0;
-  g_backgroundObject.Update();
-  if (EnabledFor(&g_fieldMap.AsObject(), g_updateMode)) g_fieldMap.StepAnimations();
+  g_backgroundObject->Update();
+  if (EnabledFor(&g_fieldMap->AsObject(), g_updateMode)) g_fieldMap->StepAnimations();
 
   // std::list::sort is a stable merge sort: equal priorities keep list order.
   g_liveObjectList.sort(

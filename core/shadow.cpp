@@ -72,14 +72,14 @@ bool ObjectSurface(C_shadow* shadows, const C_obj* c, double probe, Surface& out
 
 bool WaterSurface(const MapInfoRecord& r, const C_obj* c, double probe, Surface& out) {
   if (c->shadowThroughWater) return false;
-  if (g_fieldMap.IsWaterAt(c->x, probe, c->z) == 1) {
+  if (g_fieldMap->IsWaterAt(c->x, probe, c->z) == 1) {
     out = {std::floor(probe / 16) * 16 - 1, -12};
     return true;
   }
   if (r.waterKind == 1 || r.waterKind == 2) {
     const double level = r.waterKind == 2 ? g_waterLevel : r.waterRow * 16.0;
     if (level <= probe) {
-      out = {(r.waterKind == 2 ? g_waterLevel : g_fieldMap.WaterSurface()) - 1, -12};
+      out = {(r.waterKind == 2 ? g_waterLevel : g_fieldMap->WaterSurface()) - 1, -12};
       return true;
     }
   }
@@ -112,7 +112,7 @@ void PlaceShadow(C_shadow* shadows, C_obj* c) {
     const double probe = shadows->probeY;
     shadows->foundOnObject = c->shadowOnObjects && ObjectSurface(shadows, c, probe, found);
     if (shadows->foundOnObject || WaterSurface(r, c, probe, found) ||
-        CellSurface(g_fieldMap.CellClassAt(c->x, probe, c->z), probe, c->x, c->z, found)) {
+        CellSurface(g_fieldMap->CellClassAt(c->x, probe, c->z), probe, c->x, c->z, found)) {
       placed = true;
       break;
     }

@@ -12,9 +12,11 @@
 #include "core/input.h"
 #include "core/item_tables.h"
 #include "core/master_records.h"
+#include "core/mizu_draw.h"
 #include "core/obj.h"
 #include "core/party_table.h"
 #include "core/scene.h"
+#include "core/shadow.h"
 #include "core/ui_messages.h"
 #include "field/haikei.h"
 #include "field/map.h"
@@ -78,6 +80,12 @@ void GameInit() {
   g_map.name = "map";
   g_background.depthKey = 3000;
   g_background.name = "haikei";
+  // The scene objects that live for the whole run hold the first three object
+  // ids in this order, whichever folder's globals the program constructed
+  // first (field/field_globals.cpp, core/game_globals.cpp).
+  g_background.objectId = 0;
+  g_shadows.objectId = 1;
+  g_waterStrips.objectId = 2;
 
   g_waterLevel = -1.0;
   g_targetWaterLevel = -1.0;

@@ -519,9 +519,9 @@ struct BrokenCell {
 template <size_t N>
 void BreakBlocks(C_efect& e, const std::array<BrokenCell, N>& cells) {
   if (e.frameCounter == e.timer)
-    for (const BrokenCell& c : cells) g_fieldMap.SetCellAt(e.x + c.dx, e.y, e.z + c.dz, -1, -1);
+    for (const BrokenCell& c : cells) g_fieldMap->SetCellAt(e.x + c.dx, e.y, e.z + c.dz, -1, -1);
   if (e.frameCounter > 299) {
-    for (const BrokenCell& c : cells) g_fieldMap.SetCellAt(e.x + c.dx, e.y, e.z + c.dz, 0, c.block);
+    for (const BrokenCell& c : cells) g_fieldMap->SetCellAt(e.x + c.dx, e.y, e.z + c.dz, 0, c.block);
     e.End();
   }
 }

@@ -232,7 +232,7 @@ void C_hahen::Update() {
   switch (args.landingMode) {
     case HahenLandsOnMap:
       // Over a hole there is no ground to land on: it also ends below the screen.
-      if ((speedY >= 0 && g_fieldMap.GroundUnder(this) == 1) || belowScreen) lifeState = 2;
+      if ((speedY >= 0 && g_fieldMap->GroundUnder(this) == 1) || belowScreen) lifeState = 2;
       break;
     case HahenLandsAtFloorLine:
       if (y > args.floorLine) lifeState = 2;

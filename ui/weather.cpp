@@ -106,7 +106,7 @@ void C_namisei::Update() {
     for (int level = 0; level <= map.sizeZ + 7 && waveCount < kMaxWaves; ++level) {
       for (int column = 0; column < map.sizeX && waveCount < kMaxWaves; ++column) {
         if (level < map.sizeZ) {
-          const MapCell cell = g_fieldMap.CellAtIndex(column, row, level);
+          const MapCell cell = g_fieldMap->CellAtIndex(column, row, level);
           if (cell.blockId != -1 || cell.variant != -1) continue;
         }
         if (DrawFromDeck(waveDeck, this, 8) != 0) continue;
@@ -170,7 +170,7 @@ void EmptyCell(int column, int row, int level) {
   if (column < 0 || column >= map.sizeX || row < 0 || row >= map.sizeY || level < 0 ||
       level >= map.sizeZ)
     return;
-  g_fieldMap.SetCellAt(column * 32.0 + 16, row * 16.0 + 8, level * 24.0 + 12, -1, -1);
+  g_fieldMap->SetCellAt(column * 32.0 + 16, row * 16.0 + 8, level * 24.0 + 12, -1, -1);
 }
 
 }  // namespace
@@ -199,10 +199,10 @@ void C_bakuhiba::Update() {
     nextColumn = cellColumn + step[0];
     nextRow = cellRow + step[1];
     nextLevel = cellLevel + step[2];
-    const MapCell cell = g_fieldMap.CellAtIndex(nextColumn, nextRow, nextLevel);
+    const MapCell cell = g_fieldMap->CellAtIndex(nextColumn, nextRow, nextLevel);
     if (cell.variant != 0 || (cell.blockId != 736 && cell.blockId != 786)) continue;
     const bool tall = cell.blockId == 786;
-    g_fieldMap.SetCellAt(nextColumn * 32.0 + 16, nextRow * 16.0 + 8, nextLevel * 24.0 + 12, 0,
+    g_fieldMap->SetCellAt(nextColumn * 32.0 + 16, nextRow * 16.0 + 8, nextLevel * 24.0 + 12, 0,
                     cell.blockId + 1);
     if (tall) burnsTallBlock = 1;
     SpawnObject(new C_bakuhiba(nextRow, nextColumn, nextLevel, 1, tall ? 1 : 0), ListEnd::Back);

@@ -1,21 +1,20 @@
-// Every global of the game that lives for the whole run, defined in one place
-// so their construction follows the game's order: the map first, the two
-// object lists before the three C_chara-based objects (each C_chara
-// constructor reads the front of the live list and takes an object id).
-// The font and the dialogue table are defined with the text code; the event
-// triggers with the trigger table.
+// The globals that core/ declares (core/game_state.h, core/scene.h,
+// core/obj.h, core/master_records.h, core/map_info_record.h, core/shadow.h,
+// core/mizu_draw.h, core/field_map.h), defined in one place. The shadows and
+// the water strips take scene object ids when they are constructed; GameInit
+// (game/game_init.cpp) numbers them and the background in the game's order,
+// whichever library's globals the program constructs first.
 #include "core/field_map.h"
 #include "core/game_state.h"
+#include "core/game_hooks.h"
+#include "core/map_info_record.h"
 #include "core/master_records.h"
 #include "core/mizu_draw.h"
 #include "core/obj.h"
 #include "core/scene.h"
 #include "core/shadow.h"
-#include "field/haikei.h"
-#include "field/map.h"
 
 // --- Global objects, in construction order ---
-C_map g_map;
 ItemRecord g_itemTable[kItemCount];
 SkillRecord g_skillTable[4][5];
 std::string g_uiMessages[2][100];
@@ -27,12 +26,13 @@ ObjectList g_liveObjectList;
 ObjectList g_backupObjectList;
 MapInfoRecord g_mapInfoTable[kMapCount];
 MapInfoRecord g_mapInfoFallback;
-C_haikei g_background;
 C_shadow g_shadows;
 C_mizuDraw g_waterStrips;
-// The map and the background as core/ sees them (core/field_map.h).
-FieldMap& g_fieldMap = g_map;
-C_chara& g_backgroundObject = g_background;
+
+// Filled by game/ when the program starts (game/game_hooks.cpp).
+FieldMap* g_fieldMap = nullptr;
+C_chara* g_backgroundObject = nullptr;
+GameHooks g_gameHooks;
 
 int g_nextObjectId = 0;
 LeverRecord g_leverRecords[5];
@@ -81,8 +81,6 @@ unsigned char g_testPlayMode = 0;
 unsigned char g_testPlayOptions[16] = {};
 int g_testPlayValues[5] = {};
 unsigned char g_debugMode = 0;
-// The field player's reveal form (field/map.h), which ui/ reads as well.
-unsigned char g_revealMode = 0;
 
 double g_cameraX = 0, g_cameraY = 0, g_cameraZ = 0;
 int g_eventId = 0, g_eventPhase = 0, g_eventParam = 0, g_eventVarA = 0, g_eventVarB = 0;
