@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/kikuo_sounds.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
 #include "ui/efect.h"
@@ -24,13 +25,13 @@ constexpr double kRiseStep = 16, kLeapTop = -416, kDropSpeed = 10;
 constexpr int kRingBullets = 32;
 constexpr double kRingStep = 11.25;  // degrees between bullets
 // The prizes the houses leave, both at one spot of their arenas.
-constexpr int kPrizeType = 63, kPrizeSubtype = 32, kPrizeUntilProgress = 610, kPrizeFlag = 32;
-constexpr int kButtonType = 66, kButtonSubtype = 43, kButtonFlag = 43;
+constexpr int kPrizeType = 63, kPrizeSubtype = 32, kPrizeUntilProgress = 610;
+constexpr int kButtonType = 66, kButtonSubtype = 43;
 constexpr double kDropX = 272, kDropY = -400, kDropZ = 192;
 
 void Quake() {
   g_screenShakeFrames = 10;
-  PlaySe(SndQuake);
+  PlaySe(kSeQuake);
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ void C_bikuriHouse::Charge() {
         if ((z < lowZ && player->z < lowZ) || (z > highZ && player->z > highZ)) targetZ = z;
       }
       heading = std::atan2(targetZ - z, targetX - x);
-      PlaySe(SndHammer);
+      PlaySe(kSeHammer);
       subState = 40;
       break;
     }
@@ -271,9 +272,9 @@ void C_bikuriHouse::StepZ() {
 void C_bikuriHouse::Die([[maybe_unused]] int dieKind) {
   if (lifeState >= 2) return;
   SpawnEfect(ListEnd::Front, kBurstEfect, x, y, z);
-  if (variant == 0 && g_storyProgress < kPrizeUntilProgress && g_eventFlags[kPrizeFlag] == 0)
+  if (variant == 0 && g_storyProgress < kPrizeUntilProgress && g_eventFlags[kFlagMagicStatue5] == 0)
     SpawnObject(new C_evSikake(kPrizeType, kPrizeSubtype, 0, 0, kDropX, kDropY, kDropZ), ListEnd::Front);
-  if (variant == 1 && g_eventFlags[kButtonFlag] == 0)
+  if (variant == 1 && g_eventFlags[kFlagCastleButton6] == 0)
     SpawnObject(new C_evSikake(kButtonType, kButtonSubtype, 0, 0, kDropX, kDropY, kDropZ), ListEnd::Front);
   lifeState = 2;
 }

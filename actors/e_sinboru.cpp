@@ -6,11 +6,11 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "ui/seni_feedio.h"
 
 namespace {
 
-constexpr int kStunSound = 42;        // SE_落ちる
 constexpr int kStunFrames = 120;
 constexpr double kKnockSpeedX = 20, kKnockRiseY = 15;
 constexpr int kRoundShadowCell = 24;
@@ -132,7 +132,7 @@ void C_eSinboru::Update() {
             stunCounter = 0;
             stunOffset = 1;
             x = stunOriginX + 1;
-            PlaySe(kStunSound);
+            PlaySe(kSeFall);
             shakePhase = ShakeRunning;
           }
           ++stunCounter;

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/map.h"
 #include "platform/platform.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kNoticeSound = 53;   // SE_敵発見
-constexpr int kDropSound = 42;     // SE_落ちる
 constexpr double kFullTurn = 6.283184;
 constexpr double kPi = 3.1415926;
 constexpr int kLegMoving = 10, kLegPausing = 0;
@@ -59,7 +58,7 @@ void C_eSinboru::StepChase() {
       if (player == nullptr || ViewFieldPlayerForSymbols().crouching) break;
       if (Distance2D(player->x, x, player->z, z) <= noticeRadius && y - halfY <= player->y + player->halfY &&
           y + halfY >= player->y - player->halfY) {
-        PlaySe(kNoticeSound);
+        PlaySe(kSeSparrow1);
         speedY = -4;  // a hop
         countdown = 5;  // lets the hop leave the ground
         AimAtPlayer();
@@ -291,7 +290,7 @@ void C_eSinboru::StepDropIn() {
     case 0:
       if (player == nullptr || ViewFieldPlayerForSymbols().crouching) break;
       if (Distance2D(player->x, x, player->z, z) <= kDropInReach) {
-        PlaySe(kDropSound);
+        PlaySe(kSeFall);
         ShowCell(kDropInCell);
         speedY = 5;
         castsShadow = 1;
@@ -445,7 +444,7 @@ bool C_eSinboru::SeesPlayer() {
 void C_eSinboru::StartSpottedEvent() {
   // The player facing that looks at the sentry, by the sentry's direction.
   static constexpr int kFacingTowardSentry[4] = {4, 2, 0, 6};
-  PlaySe(kNoticeSound);
+  PlaySe(kSeSparrow1);
   g_eventId = kSpottedEvent;
   g_updateMode = ModeEvent;
   for (C_obj* o : g_liveObjectList) o->eventStep = 0;

@@ -4,10 +4,10 @@
 
 #include "actors/f_atack.h"
 #include "actors/kikuo.h"
-#include "actors/kikuo_sounds.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/map.h"
 
@@ -44,7 +44,7 @@ void C_enemy::Die(int dieKind) {
 void C_enemy::TakeHit(int damage, int dieKind) {
   if (hitTimer != 0) return;
   hp -= damage;
-  PlaySe(dieKind == DieStruck ? SndKnockAway : SndMenu);
+  PlaySe(dieKind == DieStruck ? kSeKnockAway : kSeHeave);
   if (hp < 1) Die(dieKind);
   hitTimer = 1;
 }
@@ -100,7 +100,7 @@ void C_enemy::TouchPlayer(C_kikuo& player) {
       if (diesOnContact == 1) Die(DieTouched);
     }
   } else if (diesOnHurtTouch == 1) {
-    PlaySe(SndKnockAway);
+    PlaySe(kSeKnockAway);
     Die(DieTouched);
   }
 }

@@ -4,12 +4,12 @@
 
 #include "actors/field_contacts.h"
 #include "actors/kikuo.h"
-#include "actors/kikuo_sounds.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/floor_blocks.h"
 #include "ui/seni_feedio.h"
@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kFlatMapDepthKey = 2600;
-constexpr int kBattleMusic = 2;
 constexpr double kDegree = 3.1415926 / 180;
 
 struct AttackKindRow {
@@ -106,10 +105,10 @@ void C_fAtack::Update() {
         if (g_inBattle == 0 && symbol.seenOnScreen == 1) {
           // The party strikes first.
           StartBattle(g_controlledMember, -1, 1, symbol.encounterId, symbol.battleBackground,
-                      symbol.floorType, kBattleMusic, GetMapInfo(g_currentMap).bgm);
+                      symbol.floorType, kBgmBattle, GetMapInfo(g_currentMap).bgm);
           SetSymbolState(o, SymbolInBattle);
           player->battleBlinkState = 1;
-          PlaySe(SndKnockAway);
+          PlaySe(kSeKnockAway);
           lifeState = 2;
           break;
         }
@@ -164,7 +163,7 @@ C_ftobiDogu::C_ftobiDogu(int direction, int kind, double px, double py, double p
       image = SheetCell(Sheet::ObjectSmall, kBlastCell);
       blastGrowth = 0.3;
       depthBias = -32;
-      PlaySe(SndDashStart);
+      PlaySe(kSeExplosion);
       break;
     case ProjectileWideBox:
       halfX = halfZ = 120;

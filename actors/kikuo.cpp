@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/master_access.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/floor_blocks.h"
 #include "field/map_info.h"
@@ -43,7 +45,6 @@ constexpr AreaRow kAreaMaps[] = {
     {99, 8},   {118, 9},  {130, 10}, {144, 11}, {163, 12}, {185, 13}, {228, 14},
     {236, 15}, {243, 16}, {264, 17}, {272, 18}, {287, 19}, {324, 20}, {335, 21},
 };
-constexpr int kAreaFlag = 60;
 
 // Blocks of the first screen that a player arriving on them would be stuck in
 // (doors and bars that the room draws closed): emptied at the first update.
@@ -190,7 +191,7 @@ void C_kikuo::Update() {
       StepAnimation();
 
       if (buttons[GameButton::Pause] == 1 && g_updateMode == ModePlay) {
-        PlaySe(SndMenu);
+        PlaySe(kSeHeave);
         menuRestricted = (rideState > 0 || restoreSpeedOnLanding[1] != 0) ? 1 : 0;
         memberSwitchRequest = -1;
         g_updateMode = ModePauseMenu;
@@ -211,7 +212,7 @@ void C_kikuo::Update() {
       PrepareBoxForMember();
       airActionUsed = 1;
       g_leaderVariant = 0;
-      PlaySe(SndMemberSwitch);
+      PlaySe(kSeMemberSwitch);
     }
     memberSwitchRequest = -1;
     g_nextUpdateMode = ModePlay;
@@ -289,8 +290,8 @@ void C_kikuo::UpdateMemberFlags() {
 
 void C_kikuo::RecordAreaReached() {
   for (const AreaRow& row : kAreaMaps)
-    if (row.map == g_currentMap && g_eventFlags[kAreaFlag] < row.area)
-      g_eventFlags[kAreaFlag] = row.area;
+    if (row.map == g_currentMap && g_eventFlags[kFlagAreaReached] < row.area)
+      g_eventFlags[kFlagAreaReached] = row.area;
 }
 
 void C_kikuo::ClearBlocksAtStart() {

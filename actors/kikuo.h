@@ -13,7 +13,6 @@
 #pragma once
 #include <string>
 
-#include "actors/kikuo_sounds.h"
 #include "core/anim_window.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"

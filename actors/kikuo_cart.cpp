@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "actors/field_contacts.h"
-#include "actors/kikuo_sounds.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/map.h"
 #include "ui/efect.h"
@@ -153,25 +153,25 @@ void C_kikuo::RideCart() {
         if (ride != nullptr) SetCartState(ride, kCartCrashed);
         if (Pressed(GameButton::Action)) {  // jumps clear, forward
           speedY = -8;
-          PlaySe(SndJump);
+          PlaySe(kSeJump);
           rideState = RideJumpedOff;
         } else {  // thrown back
           speedY = -5;
-          PlaySe(SndBump);
+          PlaySe(kSeBump);
           rideState = RideThrown;
         }
         break;
       }
       if (OnGround()) FollowRail();
       if (++cartSoundTimer > kCartSoundFrames - 1) {
-        PlaySe(SndCart);
+        PlaySe(kSeCartRide);
         cartSoundTimer = 0;
       }
       break;
     }
     case RideEnd: {
       speedY = -8;
-      PlaySe(SndJump);
+      PlaySe(kSeJump);
       constexpr int kBackTheWayItCame[4] = {2, 3, 0, 1};
       if (ride != nullptr) {
         SetCartType(ride, kBackTheWayItCame[rideDirection >= 0 && rideDirection <= 3 ? rideDirection : 1]);

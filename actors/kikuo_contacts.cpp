@@ -5,14 +5,15 @@
 #include <cmath>
 
 #include "actors/field_contacts.h"
-#include "actors/kikuo_sounds.h"
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
 #include "core/assets.h"
 #include "core/chapters.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "core/test_play.h"
 #include "field/takara.h"
 #include "ui/seni_feedio.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kBattleBlinkFrames = 180;
-constexpr int kBattleMusic = 2;
 constexpr int kEnemiesFirst = 99;  // initiative: the symbol caught the player from behind
 constexpr double kPi = 3.1415926;
 
@@ -183,23 +183,23 @@ bool C_kikuo::TouchSymbol(C_obj* object) {
       symbol.symbolState != SymbolRoaming || symbol.seenOnScreen != 1)
     return false;
   const int character = g_controlledMember;
-  if ((chargeState == 3 && symbol.level + 1 < g_eventFlags[60]) || rideState > 0) {
+  if ((chargeState == 3 && symbol.level + 1 < g_eventFlags[kFlagAreaReached]) || rideState > 0) {
     KnockSymbolAway(object, object->x > x ? 1.0 : -1.0);
-    PlaySe(SndKnockAway);
+    PlaySe(kSeKnockAway);
     return true;
   }
   int initiative = -1;
   if (y + halfY < object->y && speedY > 0) {  // came down on it
     if (character != 1) {
       initiative = character;
-      PlaySe(SndHomeRun);
+      PlaySe(kSeHomeRun);
     }
   } else if (!(character == 1 && g_leaderVariant == 1) && SymbolBehind(*object)) {
     initiative = kEnemiesFirst;
-    PlaySe(SndDodge);
+    PlaySe(kSeDodge);
   }
   StartBattle(-1, initiative, 1, symbol.encounterId, symbol.battleBackground, symbol.floorType,
-              kBattleMusic, GetMapInfo(g_currentMap).bgm);
+              kBgmBattle, GetMapInfo(g_currentMap).bgm);
   SetSymbolState(object, SymbolInBattle);
   battleBlinkState = 1;
   return true;

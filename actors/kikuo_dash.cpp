@@ -6,12 +6,12 @@
 #include <cstdlib>
 
 #include "actors/f_atack.h"
-#include "actors/kikuo_sounds.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/floor_blocks.h"
 #include "field/map.h"
@@ -99,7 +99,7 @@ void C_kikuo::Bump(int& state) {
   if (FacesMinusX(facing)) recoilSpeedX = 6, recoilDecelX = -0.4;
   if (FacesPlusZ(facing)) recoilSpeedZ = -6, recoilDecelZ = 0.4;
   if (FacesMinusZ(facing)) recoilSpeedZ = 6, recoilDecelZ = -0.4;
-  PlaySe(SndBump);
+  PlaySe(kSeBump);
   jumpCut = 0;
   gravityOn = 1;
   state = kBumpState;
@@ -189,7 +189,7 @@ void C_kikuo::Dash() {
                      g_flatMap == 1 ? FlatHalf(facing, 413, 414) : f + 13, 10, AnimOnce);
       if (dashCounter >= 8) {
         canJump = 1;
-        PlaySe(SndDashStart);
+        PlaySe(kSeExplosion);
         dashState = 3;
       }
       break;
@@ -201,13 +201,13 @@ void C_kikuo::Dash() {
         SetAnimWindow(*this, f + 14, f + 17, 3, AnimPingPong);
       }
       ++dashStepCounter;
-      if (dashStepCounter % 5 == 0 && OnGround()) PlaySe(SndDashStep);
+      if (dashStepCounter % 5 == 0 && OnGround()) PlaySe(kSeDashStep);
       if (HitsWallAhead() || BumpSolidObject(facing)) {
         Bump(dashState);
         break;
       }
       if (Pressed(GameButton::Action)) {
-        PlaySe(SndTurn);
+        PlaySe(kSeTurn);
         brakeSpeed = walkSpeed;
         dashState = 5;
         break;
@@ -223,7 +223,7 @@ void C_kikuo::Dash() {
         facing = desiredFacing;
         turnCooldown = kTurnCooldown;
       } else if (steps >= 2) {
-        PlaySe(SndTurn);
+        PlaySe(kSeTurn);
         brakeSpeed = walkSpeed;
         dashState = 4;
       }
@@ -314,7 +314,7 @@ void C_kikuo::Charge() {
       ++chargeCounter;
       if (chargeCounter % 5 == 0) {
         SpawnEfect(ListEnd::Front, kAfterimageKind, x, y, z, image);
-        PlaySe(SndChargeStep);
+        PlaySe(kSeChargeStep);
       }
       if (chargeCounter >= kChargeFrames) ResetActionState();
       break;
@@ -404,7 +404,7 @@ void C_kikuo::GroundPound() {
           for (int j = -1; j <= 1; ++j) StompBlocks(x + i * 32, z + j * 24);
         speedY = 0;
         g_screenShakeFrames = 10;
-        PlaySe(SndQuake);
+        PlaySe(kSeQuake);
         poundCounter = 0;
         SpawnObject(new C_ftobiDogu(0, ProjectileWideBox, x, y + halfY - 4, z), ListEnd::Front);
         poundState = 4;
@@ -423,7 +423,7 @@ void C_kikuo::SpringCrouch() {
   if (springState == 1) {
     walkSpeed = 1;
     canAct = 0;
-    PlaySe(SndCrouch);
+    PlaySe(kSeCrouch);
     springState = 2;
     return;
   }
@@ -441,7 +441,7 @@ void C_kikuo::SpringCrouch() {
     jumpCut = 0;
     speedY = -12;
     restoreSpeedOnLanding[1] = 1;  // walk speed 3 again on landing
-    PlaySe(SndQuake);
+    PlaySe(kSeQuake);
     g_screenShakeFrames = 5;
     SpawnEfect(ListEnd::Front, kSpringEfectKind, x, y, z, g_flatMap == 1 ? 352 : f + 19);
   } else if (Pressed(GameButton::Jump)) {
@@ -470,7 +470,7 @@ void C_kikuo::ElectricFloat() {
   y += speedY;
   if (HitCeiling(this) == 1) y += 4;
   if (OnGround()) canWalk = 0;
-  if (++floatSoundCounter % 4 == 0) PlaySe(SndElectric);
+  if (++floatSoundCounter % 4 == 0) PlaySe(kSeElectricCap);
   chargeMeter = chargeMeter + 4 > kChargeMeterFull ? kChargeMeterFull : chargeMeter + 4;
   if (buttons[GameButton::Action] == 0) {
     ResetActionState();

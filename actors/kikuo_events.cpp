@@ -5,6 +5,7 @@
 #include "actors/event_mode_scripts.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -15,7 +16,7 @@ namespace {
 
 enum TriggerKind { TriggerInspect = 1, TriggerStepOn = 2, TriggerOnScreen = 3, TriggerOnEntry = 4, TriggerLine = 5 };
 
-constexpr int kBlockBreakMap = 249, kBlockBreakEvent = 92, kBlockBreakFlag = 35;
+constexpr int kBlockBreakMap = 249, kBlockBreakEvent = 92;
 constexpr int kBlocksToBreak = 4384;
 constexpr int kScriptWaits = 100;  // the step of a player who only stands in a scene
 
@@ -154,7 +155,7 @@ bool C_kikuo::CheckTriggers() {
   if (eventStartedThisFrame == 0) CheckFallOut();
   if (eventStartedThisFrame == 0) CheckHazards();
   if (eventStartedThisFrame == 0 && g_currentMap == kBlockBreakMap &&
-      g_eventFlags[kBlockBreakFlag] == 0 && brokenBlocks >= kBlocksToBreak)
+      g_eventFlags[kFlagBlockGift] == 0 && brokenBlocks >= kBlocksToBreak)
     StartEvent(kBlockBreakEvent, 0);
   return eventStartedThisFrame != 0;
 }

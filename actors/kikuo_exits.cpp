@@ -8,6 +8,7 @@
 #include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/chapters.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/tile_box.h"
@@ -30,7 +31,7 @@ struct ExitGate {
 };
 constexpr ExitGate kExitGates[] = {
     {1, 3, [] { return g_storyProgress < 810; }},
-    {1, 9, [] { return g_eventFlags[60] >= 0; }},
+    {1, 9, [] { return g_eventFlags[kFlagAreaReached] >= 0; }},
     {1, 12, [] { return ProgressIn(60, 809); }},
     {3, 1, [] { return g_storyProgress < 810; }},
     {5, 1, [] { return ProgressIn(120, 809); }},
@@ -41,7 +42,7 @@ constexpr ExitGate kExitGates[] = {
     {32, 1, [] { return g_storyProgress >= 160; }},
     {33, 1, [] { return g_revealMode == 1; }},
     {291, 1, [] { return g_revealMode == 1; }},
-    {46, 5, [] { return FlagsSet(1, 2) && FlagsSet(3, 4); }},
+    {46, 5, [] { return FlagsSet(kFlagPumpkin1, kFlagPumpkin2) && FlagsSet(kFlagPumpkin3, kFlagPumpkin4); }},
     {53, 2, [] { return g_revealMode == 1; }},
     {159, 3, [] { return g_storyProgress >= 390; }},
     {205, 1, [] { return g_storyProgress >= 510; }},
@@ -49,11 +50,11 @@ constexpr ExitGate kExitGates[] = {
     {285, 1, [] { return g_storyProgress >= 660; }},
     {287, 0, [] { return g_storyProgress >= 720; }},
     {295, 0, [] { return g_revealMode == 1; }},
-    {337, 2, [] { return FlagsSet(38, 39); }},  // the five seals of the last castle
-    {347, 2, [] { return FlagsSet(40, 41); }},
-    {354, 2, [] { return FlagsSet(42, 43); }},
-    {363, 2, [] { return FlagsSet(44, 45); }},
-    {371, 2, [] { return FlagsSet(46, 47); }},
+    {337, 2, [] { return FlagsSet(kFlagCastleButton1, kFlagCastleButton2); }},  // the five seals of the last castle
+    {347, 2, [] { return FlagsSet(kFlagCastleButton3, kFlagCastleButton4); }},
+    {354, 2, [] { return FlagsSet(kFlagCastleButton5, kFlagCastleButton6); }},
+    {363, 2, [] { return FlagsSet(kFlagCastleButton7, kFlagCastleButton8); }},
+    {371, 2, [] { return FlagsSet(kFlagCastleButton9, kFlagCastleButton10); }},
 };
 
 // How the fade and the music of a map change differ by where it leads and the
@@ -114,7 +115,7 @@ void C_kikuo::AdjustExitTransition(int destinationMap, int destinationExit) {
     if (row.progress != kAnyProgress && row.progress != g_storyProgress) continue;
     if (row.hold != 0) exitHoldFrames = row.hold;
     if (row.music != kKeepMusic) exitMusic = row.music;
-    if (row.flag48 != kNoFlag) g_eventFlags[48] = row.flag48;
+    if (row.flag48 != kNoFlag) g_eventFlags[kFlagCandleRiddleSolved] = row.flag48;
   }
 }
 

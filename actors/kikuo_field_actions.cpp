@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "actors/f_atack.h"
-#include "actors/kikuo_sounds.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 
 namespace {
 
@@ -43,10 +43,10 @@ struct AttackRow {
   int flatSwing[2], flatEnd[2];      // one-level maps: facing 0..3, then 4..7
 };
 constexpr AttackRow kAttacks[4] = {
-    {10, 12, 3, 4, 30, 1, 45, SndSpin, {373, 381}, {369, 377}},  // after a 10-frame wind-up
-    {12, 14, 4, 5, 24, 2, 56, SndSlash, {373, 382}, {369, 378}},
-    {7, 8, 15, 16, 40, 3, 50, SndHammer, {324, 332}, {321, 329}},
-    {11, 12, 10, 11, 30, 4, 40, SndPunch, {340, 348}, {336, 344}},
+    {10, 12, 3, 4, 30, 1, 45, kSeSpin, {373, 381}, {369, 377}},  // after a 10-frame wind-up
+    {12, 14, 4, 5, 24, 2, 56, kSeSlashDamage, {373, 382}, {369, 378}},
+    {7, 8, 15, 16, 40, 3, 50, kSeHammer, {324, 332}, {321, 329}},
+    {11, 12, 10, 11, 30, 4, 40, kSePunch, {340, 348}, {336, 344}},
 };
 constexpr int kWindUpFrames = 10, kWindUpCell = 9, kFlatWindUp[2] = {372, 380};
 
@@ -90,7 +90,7 @@ void C_kikuo::SwitchFieldAction() {
     }
     break;
   }
-  if (selectionChanged == 1) PlaySe(SndSelect);
+  if (selectionChanged == 1) PlaySe(kSeSelect);
 }
 
 void C_kikuo::SpawnFieldAttack(int kind, double distance, double angleOffset) {
@@ -172,7 +172,7 @@ void C_kikuo::Throw() {
     SetAnimWindow(*this, facing * 32 + 17, facing * 32 + 18, 10, AnimOnce);
   }
   if (throwCounter == 11) {
-    PlaySe(SndThrow);
+    PlaySe(kSeThrow);
     ShiftShadow(*this, kThrowShadow);
     SpawnObject(new C_ftobiDogu(facing, ProjectileShot, x, y, z), ListEnd::Front);
   }
@@ -194,7 +194,7 @@ void C_kikuo::SpinBurst() {
       SpawnObject(new C_fAtack(this, 5, x + std::sin(angle * kDegree) * 40, y,
                                z - std::cos(angle * kDegree) * 40),
                   ListEnd::Front);
-    PlaySe(SndSpin);
+    PlaySe(kSeSpin);
     spinState = 2;
     return;
   }

@@ -11,6 +11,7 @@
 #include "core/input.h"
 #include "core/master_records.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "ui/efect.h"
 
@@ -268,11 +269,11 @@ void C_kikuo::Jump() {
   standingGroundKind = 0;
   countdown = 5;
   if (OnStickyGround()) {
-    PlaySe(SndStickyJump);
+    PlaySe(kSeSticky);
     countdown = 3;
     speedY = -2;
   } else {
-    PlaySe(SndJump);
+    PlaySe(kSeJump);
     speedY = -9.5;
   }
 }
@@ -404,7 +405,7 @@ void C_kikuo::StepOnBlocks() {
         g_map.SetCellAt(px, py, pz, 0, kCrumbledFloor);
         SpawnEfect(ListEnd::Front, 105, CellCentre(px, 32), rowCentre, CellCentre(pz, 24));
         SpawnEfect(ListEnd::Front, 106, CellCentre(px, 32), rowCentre, CellCentre(pz, 24));
-        PlaySe(SndMenu);
+        PlaySe(kSeHeave);
       } else if (c.variant == 0 && (c.blockId == 1350 || c.blockId == 1351 || c.blockId == 1400 ||
                                     c.blockId == 1401)) {
         // A 2 x 2 crumbling floor: 1350 far-left, 1351 far-right, 1400 near-left, 1401 near-right.
@@ -415,11 +416,11 @@ void C_kikuo::StepOnBlocks() {
         SpawnEfect(ListEnd::Front, 108, x0 + 16, rowCentre, z0 - 12);
         for (const double cx : {x0, x0 + 32})
           for (const double cz : {z0, z0 - 24}) g_map.SetCellAt(cx, py, cz, 0, kCrumbledFloor);
-        PlaySe(SndMenu);
+        PlaySe(kSeHeave);
       } else if (c.variant == 3 && Contains(kSpringBlocks, c.blockId)) {
         if (speedY >= 0 && floatState == 0) {
           speedY = -15;
-          PlaySe(SndSpring);
+          PlaySe(kSeBoing);
           jumpCut = 0;
         }
       }

@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 
 namespace {
@@ -182,7 +183,7 @@ void C_kikuo::StepAnimation() {
   currentCell = cell;
   image = KikuoSheetCell(g_controlledMember, cell);
   if (g_controlledMember == 2 && IsFootstepCell(cell)) {
-    if (footstepPlayed == 0) PlaySe(SndFootstep);
+    if (footstepPlayed == 0) PlaySe(kSeFootstep);
     footstepPlayed = 1;
   } else {
     footstepPlayed = 0;

@@ -8,6 +8,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "platform/platform.h"
 #include "ui/feedio.h"
@@ -112,7 +113,7 @@ void C_kikuo::RunFanfareSequence() {
     castsShadow = 0;
   }
   ++scriptFrame;
-  if (scriptFrame == 60) PlaySe(SndFanfare);
+  if (scriptFrame == 60) PlaySe(kSeFanfare);
   if (scriptFrame == 380 && g_eventId != kEventWithoutPicture) {
     g_eventPictureId = kFanfarePicture;
     SpawnObject(new C_imageView(), ListEnd::Back);

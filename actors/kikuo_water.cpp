@@ -10,6 +10,7 @@
 #include "core/map_info_record.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 
 namespace {
@@ -72,7 +73,7 @@ void C_kikuo::Swim() {
   if (inWater == 0 && InWaterAt(x, head, z)) {
     ResetActionState();
     speedY = 0;
-    PlaySe(SndSplash);
+    PlaySe(kSeSplash);
     FindSurface(head);
     inWater = 1;
     atSurface = 1;
@@ -118,7 +119,7 @@ void C_kikuo::Swim() {
       bobAngle += 10;
       if (bobAngle > 359) bobAngle = 0;
     }
-    if (g_controlledMember == 0 && ++swimSoundCounter % 6 == 0) PlaySe(SndSwim);
+    if (g_controlledMember == 0 && ++swimSoundCounter % 6 == 0) PlaySe(kSeSwim);
   } else {
     speedY = std::max(speedY + 0.05, -2.0);
     if (g_controlledMember == 3 && idle == 0 && speedY > 0) speedY = 0;
@@ -135,7 +136,7 @@ void C_kikuo::Swim() {
       speedY = -9.5;
     } else {
       speedY = -2;
-      PlaySe(SndStroke);
+      PlaySe(kSeStroke);
     }
   }
   if (inWater == 1 &&
@@ -171,7 +172,7 @@ void C_kikuo::SetSwimPose() {
 }
 
 void C_kikuo::SwimSounds() {
-  if (g_controlledMember == 3 && idle == 0 && ++swimSoundCounter % 8 == 0) PlaySe(SndSwim);
+  if (g_controlledMember == 3 && idle == 0 && ++swimSoundCounter % 8 == 0) PlaySe(kSeSwim);
   if (diving == 1 && diveBox == 0) {
     // Flat along the water while swimming under it.
     ClearHitBoxes();
@@ -189,7 +190,7 @@ void C_kikuo::LeaveWater() {
   jumpCut = 0;
   airActionUsed = 1;
   ResetHitBox();
-  PlaySe(SndSplash);
+  PlaySe(kSeSplash);
 }
 
 void C_kikuo::CheckFallOut() {
@@ -197,7 +198,7 @@ void C_kikuo::CheckFallOut() {
   if (g_flatMap == 1) {
     if (y > r.sizeY * 16.0 + halfY) KnockOut();
   } else if (y > (r.sizeY + 24) * 16.0 + halfY) {
-    PlaySe(SndMiss);
+    PlaySe(kSeCaught);
     StartEvent(kEventFellOut, 0);
   }
 }
@@ -209,14 +210,14 @@ void C_kikuo::CheckHazards() {
         const MapCell c = g_map.CellAt(x + i * halfX, y + j * halfY, z + k * halfZ);
         if (c.variant == 0 && c.blockId == kSpikeBlock &&
             !(g_controlledMember == 0 && g_leaderVariant == 2)) {
-          PlaySe(SndHazard);
+          PlaySe(kSeHazard);
           StartEvent(kEventHazard, 0);
           return;
         }
         if (i == 0 && j == 1 && k == 0 &&
             ((c.variant == 0 && Contains(kFloorHazards0, c.blockId)) ||
              (c.variant == 3 && Contains(kFloorHazards3, c.blockId)))) {
-          PlaySe(SndMiss);
+          PlaySe(kSeCaught);
           StartEvent(kEventHazard, 0);
           return;
         }
@@ -226,17 +227,17 @@ void C_kikuo::CheckHazards() {
 void C_kikuo::TakeFieldDamage(int damage) {
   ResetActionState();
   hurtTimer = 100;
-  PlaySe(SndFieldDamage);
+  PlaySe(kSeFieldDamage);
   fieldLife = AddClamped(fieldLife, -static_cast<long long>(damage), 0, kKikuoFullLife);
   if (fieldLife <= 0) {
     fieldLife = 0;
-    PlaySe(SndMiss);
+    PlaySe(kSeCaught);
     StartEvent(kEventKnockedOut, 0);
   }
 }
 
 void C_kikuo::KnockOut() {
   fieldLife = 0;
-  PlaySe(SndMiss);
+  PlaySe(kSeCaught);
   StartEvent(kEventKnockedOut, 0);
 }

@@ -6,6 +6,7 @@
 #include "actors/murabito_types.h"
 #include "core/anim_window.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "field/collision.h"
@@ -192,7 +193,7 @@ bool C_murabito::IsVillagerOnScreen() const {
 
 void C_murabito::RecordSavePointReached() {
   const int number = SavePointNumberOf(g_currentMap);
-  if (number > g_eventFlags[0]) g_eventFlags[0] = number;
+  if (number > g_eventFlags[kFlagSavePointsReached]) g_eventFlags[kFlagSavePointsReached] = number;
 }
 
 void C_murabito::UpdateHiddenVillager() {

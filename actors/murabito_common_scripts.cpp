@@ -5,8 +5,10 @@
 #include "actors/murabito.h"
 #include "actors/murabito_scripts.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
@@ -20,10 +22,6 @@ enum {
   kLower = 1,       // the lower window
   kHide = 1,        // hide the window when its line is done
 };
-
-constexpr int kSndHammer = 6;       // hanm.ogg
-constexpr int kSndBurst = 5;        // nbaku.ogg
-constexpr int kSndEnemySpotted = 57;  // SE_敵発見.ogg
 
 // ---- Talk scripts ----
 
@@ -74,7 +72,7 @@ void YesNoExplainer(C_murabito& v) {
 void TwoQuestions(C_murabito& v) {
   if (g_eventId != 26) return;
   if (v.eventStep == kFirstFrame) {
-    if (g_eventFlags[37] == 1) {
+    if (g_eventFlags[kFlagPhoneGot] == 1) {
       StartLines(v, {{"HIT002412"}});
       v.eventStep = 100;
     } else {
@@ -102,7 +100,7 @@ void TwoQuestions(C_murabito& v) {
     v.eventStep = 1200;
   }
   if (v.eventStep == 1200 && LinesDone(v)) {
-    if (v.scriptValueA == 1) g_eventFlags[37] = 1;
+    if (v.scriptValueA == 1) g_eventFlags[kFlagPhoneGot] = 1;
     CloseLines(v);
     v.eventStep = kScriptDone;
   }
@@ -162,16 +160,16 @@ void QueueProgressLines(C_murabito& v) {
         StartLines(v, {{"HIT021100"}});
       break;
     case 61:
-      if (early && g_eventFlags[22] == 2)
+      if (early && g_eventFlags[kFlagQuizProgress] == 2)
         StartLines(v, {{"HIT060100"}, {"HIT060101"}, {"HIT060102"}, {"HIT060103"}, {"HIT060104"},
                        {"HIT060105"}, {"HIT060106"}, {"HIT060107"}, {"HIT060108"}, {"HIT060109"}});
-      else if (early && g_eventFlags[22] >= 3)
+      else if (early && g_eventFlags[kFlagQuizProgress] >= 3)
         StartLines(v, {{"HIT060107"}});
       else
         StartLines(v, {{"HIT060100"}});
       break;
     case 62:
-      StartLines(v, {{early && g_eventFlags[22] >= 1 ? "HIT060201" : "HIT060200"}});
+      StartLines(v, {{early && g_eventFlags[kFlagQuizProgress] >= 1 ? "HIT060201" : "HIT060200"}});
       break;
     case 109: StartLines(v, {{"HIT001800"}, {"HIT001801"}, {"HIT001802"}}); break;
     case 110: StartLines(v, {{"HIT002700"}, {"HIT002701"}, {"HIT002702"}}); break;
@@ -206,17 +204,17 @@ void ApplyProgressEffects(const C_murabito& v) {
     case 25: AdvanceStory(120, 130); break;
     case 26: AdvanceStory(130, 140); break;
     case 61:
-      if (early && g_eventFlags[22] == 2) g_eventFlags[22] = 3;
+      if (early && g_eventFlags[kFlagQuizProgress] == 2) g_eventFlags[kFlagQuizProgress] = 3;
       break;
     case 62:
-      if (early && g_eventFlags[22] == 1) g_eventFlags[22] = 2;
+      if (early && g_eventFlags[kFlagQuizProgress] == 1) g_eventFlags[kFlagQuizProgress] = 2;
       break;
-    case 109: g_eventFlags[52] = 1; break;
-    case 110: g_eventFlags[57] = 1; break;
+    case 109: g_eventFlags[kFlagSixQuest1] = 1; break;
+    case 110: g_eventFlags[kFlagSixQuest6] = 1; break;
     // The test includes the villager's own flag, so the first talk writes 1.
-    case 111: g_eventFlags[54] = AllFlags52To57Set() ? 2 : 1; break;
-    case 112: g_eventFlags[53] = AllFlags52To57Set() ? 2 : 1; break;
-    case 113: g_eventFlags[56] = AllFlags52To57Set() ? 2 : 1; break;
+    case 111: g_eventFlags[kFlagSixQuest3] = AllFlags52To57Set() ? 2 : 1; break;
+    case 112: g_eventFlags[kFlagSixQuest2] = AllFlags52To57Set() ? 2 : 1; break;
+    case 113: g_eventFlags[kFlagSixQuest5] = AllFlags52To57Set() ? 2 : 1; break;
     default: break;
   }
 }
@@ -263,7 +261,7 @@ void Story40Scene(C_murabito& v) {
       SpawnObject(new C_imageView(), ListEnd::Front);
     }
     if (v.scriptTimer == 61) {
-      PlayBgm(41);
+      PlayBgm(kBgmHermit);
       g_fadeRelease = 1;
     }
     if (v.scriptTimer >= 150) {
@@ -288,7 +286,7 @@ void Story40Scene(C_murabito& v) {
     if (v.scriptTimer >= 150) {
       StartLines(v, {{"MEV000512"}, {"MEV000513"}, {"MEV000514"}, {"MEV000515"}, {"MEV000516"},
                      {"MEV00050A"}, {"MEV000517"}, {"MEV000518"}, {"MEV000519"}, {"MEV000520"}});
-      PlayBgm(3);
+      PlayBgm(kBgmCastleTown);
       v.eventStep = 500;
     }
   }
@@ -351,7 +349,7 @@ void Story90Scene(C_murabito& v) {
     StartLines(v, {{"MEV010207"}, {"MEV010208"}, {"MEV010209"}, {"MEV010210"}, {"MEV010211"},
                    {"MEV01020C"}, {"MEV010212"}});
     g_eventPhase = 300;
-    PlayBgm(1);
+    PlayBgm(kBgmHero);
     v.eventStep = 400;
   }
   if (v.eventStep == 400 && LinesDone(v)) {
@@ -380,7 +378,7 @@ void Story90Scene(C_murabito& v) {
   if (v.eventStep == 800) {
     ++v.scriptTimer;
     if (v.scriptTimer >= 30) {
-      PlayBgm(8);
+      PlayBgm(kBgmFirstVillage);
       StoryFloor(100);
       v.eventStep = kScriptDone;
     }
@@ -520,7 +518,7 @@ void Runner(C_murabito& v) {
   if (g_eventId != 21 || v.villagerType != 60) return;
   if (v.eventStep == 0 && g_eventPhase == 10) {
     StartLines(v, {{"HIT051602"}, {"HIT051603"}});
-    g_eventFlags[18] = 1;
+    g_eventFlags[kFlagBambooCut] = 1;
     v.eventStep = 10;
   }
   if (v.eventStep == 10 && LinesDone(v)) {
@@ -532,7 +530,7 @@ void Runner(C_murabito& v) {
   if (v.eventStep == 20) {
     ++v.scriptTimer;
     if (v.scriptTimer >= 90) {
-      PlaySe(kSndHammer);
+      PlaySe(kSeHammer);
       v.eventStep = 30;
     }
   }
@@ -540,7 +538,7 @@ void Runner(C_murabito& v) {
     v.x += 15;
     if (v.x >= 448 && g_eventVarA == 0) {
       g_eventVarA = 1;
-      PlaySe(kSndBurst);
+      PlaySe(kSeExplosion);
     }
     if (v.x > g_cameraX + 612) {
       g_eventPhase = 20;
@@ -584,7 +582,7 @@ void Event58Jumpers(C_murabito& v) {
   }
   if (v.eventStep == 100 && g_eventPhase >= 100) {
     SpawnEfect(ListEnd::Front, 140, v.x, v.y - v.halfY - 20, v.z);
-    if (v.villagerType == 80) PlaySe(kSndEnemySpotted);
+    if (v.villagerType == 80) PlaySe(kSeEnemySpotted);
     v.eventStep = 200;
   }
   if (v.eventStep == 200 && g_eventPhase >= 200) {

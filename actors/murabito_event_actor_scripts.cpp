@@ -7,6 +7,7 @@
 #include "actors/murabito.h"
 #include "actors/murabito_scripts.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 
 namespace {
@@ -250,7 +251,7 @@ void GatheringCaller(C_murabito& v) {
   enum { kFirstTime = 100, kAsk = 200, kAgreed = 300 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
-    if (g_eventFlags[51] == 0) {
+    if (g_eventFlags[kFlagEventActorTalked] == 0) {
       StartLines(v, {{"HIT002503"}, {"HIT002504"}});
       v.eventStep = kFirstTime;
     } else {
@@ -260,7 +261,7 @@ void GatheringCaller(C_murabito& v) {
   }
   if (v.eventStep == kFirstTime && LinesDone(v)) {
     CloseLines(v);
-    g_eventFlags[51] = 1;
+    g_eventFlags[kFlagEventActorTalked] = 1;
     v.eventStep = kScriptDone;
   }
   if (v.eventStep == kAsk && LinesDone(v)) {

@@ -8,9 +8,11 @@
 #include "actors/murabito.h"
 #include "actors/murabito_scripts.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
+#include "core/sound_names.h"
 #include "core/ui_messages.h"
 #include "ui/dialogue_table.h"
 #include "ui/image_view.h"
@@ -21,10 +23,6 @@ namespace {
 
 enum { kFirstFrame = 1 };
 
-constexpr int kSndRight = 147;    // SE_正解.ogg
-constexpr int kSndWrong = 148;    // SE_不正解.ogg
-constexpr int kSndRecover = 96;   // kaihu.ogg
-constexpr int kSndFanfare = 127;  // SE_勝利.ogg
 constexpr int kMaxOwned = 999;
 
 std::optional<int> Answered(C_murabito& v, int step) {
@@ -96,19 +94,19 @@ void FourQuestionQuiz(C_murabito& v) {
         v.eventStep = kAsking + question + 1;
       } else if (v.scriptValueA == 0) {
         StartLines(v, {{"HIT060006"}, {"HIT060008"}, {"HIT060009"}});
-        PlaySe(kSndWrong);
+        PlaySe(kSeWrong);
         v.eventStep = kWrong;
       } else {
         StartLines(v, {{"HIT060007"}});
         g_eventPhase = 100;  // the gimmick of the quiz room opens
-        PlaySe(kSndRight);
+        PlaySe(kSeCorrect);
         v.eventStep = kRight;
       }
     }
   }
   if (v.eventStep == kWrong && LinesDone(v)) {
     CloseLines(v);
-    if (g_eventFlags[22] == 0) g_eventFlags[22] = 1;
+    if (g_eventFlags[kFlagQuizProgress] == 0) g_eventFlags[kFlagQuizProgress] = 1;
     v.eventStep = kScriptDone;
   }
   if (v.eventStep == kRight && LinesDone(v)) {
@@ -163,10 +161,10 @@ void CollectionGrader(C_murabito& v) {
       StartLines(v, {{"MEV060643"}, {"MEV060644"}, {"MEV060648"}});
     } else {
       StartLines(v, {{"MEV060642"}});
-      PlaySe(kSndWrong);
+      PlaySe(kSeWrong);
     }
     if (v.scriptValueA >= 1) {
-      PlaySe(kSndRight);
+      PlaySe(kSeCorrect);
       g_eventPhase = 100;  // the gimmick of the grader's room opens
     }
     v.eventStep = kClosing;
@@ -184,7 +182,7 @@ void GiftVillager(C_murabito& v) {
   if (g_eventId != 96) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
-    if (g_eventFlags[36] == 0)
+    if (g_eventFlags[kFlagVillagerGiftGiven] == 0)
       StartLines(v, {{"HIT021300"}, {"HIT021301"}});
     else
       StartLines(v, {{"HIT021302"}});
@@ -206,7 +204,7 @@ void FullRecoveryVillager(C_murabito& v) {
   if (const std::optional<int> answer = Answered(v, 100)) {
     if (*answer == 0) {
       StartLines(v, {{"HIT071401"}});
-      PlaySe(kSndRecover);
+      PlaySe(kSeRecover);
       v.eventStep = 200;
     } else {
       CloseAndEnd(v);
@@ -220,8 +218,8 @@ void FullRecoveryVillager(C_murabito& v) {
 }
 
 bool SixFlagsSatisfied() {
-  return AllFlags52To57Set() && g_eventFlags[53] >= 2 && g_eventFlags[54] >= 2 &&
-         g_eventFlags[56] >= 2;
+  return AllFlags52To57Set() && g_eventFlags[kFlagSixQuest2] >= 2 && g_eventFlags[kFlagSixQuest3] >= 2 &&
+         g_eventFlags[kFlagSixQuest5] >= 2;
 }
 
 void SixFlagCheck(C_murabito& v) {
@@ -248,7 +246,7 @@ void SixFlagCheck(C_murabito& v) {
   CloseWhenDone(v, kMore);
   if (v.eventStep == kNotYet && LinesDone(v)) {
     CloseLines(v);
-    g_eventFlags[55] = 1;
+    g_eventFlags[kFlagSixQuest4] = 1;
     v.eventStep = kScriptDone;
   }
 }
@@ -299,7 +297,7 @@ DialogueRecord ChestHintLine(C_murabito& v) {
     }
   }
   DialogueRecord line = MakePlaceholderDialogue();
-  if (area == nullptr || g_eventFlags[60] < area->area) {
+  if (area == nullptr || g_eventFlags[kFlagAreaReached] < area->area) {
     line.textJa = "ちなみに、今いけるダンジョンに@あけてない宝箱はないんだから！";
     line.textEn = "Ｔｈｅｒｅ　ａｒｅ　ｃｕｒｒｅｎｔｌｙ　ｎｏ　ｕｎｃｌａｉｍｅｄ　ｔｒｅａｓｕｒｅ　ｃｈｅｓｔｓ．";
   } else {
@@ -333,7 +331,7 @@ void TreasureChestHint(C_murabito& v) {
     if (g_storyProgress >= 810) {
       StartLines(v, {{"HIT002308"}});
       v.eventStep = kShort;
-    } else if (g_eventFlags[59] == 1) {
+    } else if (g_eventFlags[kFlagQuestEquipmentGiven] == 1) {
       StartLines(v, {{"HIT002307"}});
       v.eventStep = kShort;
     } else {
@@ -363,7 +361,7 @@ void TreasureChestHint(C_murabito& v) {
   if (v.eventStep == kReward && LinesDone(v)) {
     CloseLines(v);
     GiveEquipment(82, v);
-    g_eventFlags[59] = 1;
+    g_eventFlags[kFlagQuestEquipmentGiven] = 1;
     v.eventStep = kScriptDone;
   }
 }
@@ -391,7 +389,7 @@ void OneHourWait(C_murabito& v) {
   if (g_eventId != 128) return;
   enum { kShort = 10, kAsk = 100, kAskAgain = 110, kAgreed = 120, kWaiting = 200, kOver = 300 };
   if (v.eventStep == kFirstFrame) {
-    if (g_eventFlags[62] == 1) {
+    if (g_eventFlags[kFlagRequest62Met] == 1) {
       StartLines(v, {{"HIT071612"}});
       v.eventStep = kShort;
     } else {
@@ -429,7 +427,7 @@ void OneHourWait(C_murabito& v) {
   if (v.eventStep == kWaiting && StepCountdown(v)) {
     g_eventPictureId = 0;
     StartLines(v, {{"HIT071609"}, {"HIT071610"}, {"HIT071611"}});
-    PlaySe(kSndRight);
+    PlaySe(kSeCorrect);
     v.eventStep = kOver;
   }
   if (v.eventStep == kOver && LinesDone(v)) {
@@ -450,7 +448,7 @@ void BattleChallenge(C_murabito& v) {
     kFighting = 200, kAfterBattle = 300, kPraise = 400, kReward = 500,
   };
   if (v.eventStep == kFirstFrame) {
-    if (g_eventFlags[63] == 1) {
+    if (g_eventFlags[kFlagRequest63Met] == 1) {
       StartLines(v, {{"HIT010508"}});
       v.eventStep = kShort;
     } else {
@@ -487,7 +485,7 @@ void BattleChallenge(C_murabito& v) {
   }
   if (v.eventStep == kAfterBattle && ++v.scriptTimer >= 60) {
     StartLines(v, {{"HIT010505"}, {"HIT010506"}, {"HIT010507"}});
-    PlayBgm(1);
+    PlayBgm(kBgmHero);
     v.eventStep = kPraise;
   }
   if (v.eventStep == kPraise && LinesDone(v)) {
@@ -498,7 +496,7 @@ void BattleChallenge(C_murabito& v) {
   }
   if (v.eventStep == kReward && ++v.scriptTimer >= 30) {
     GiveEquipmentOnce(24, 63, v);
-    PlayBgm(9);
+    PlayBgm(kBgmRoaringMountain);
     v.eventStep = kScriptDone;
   }
 }
@@ -517,7 +515,7 @@ void FeeChecker(C_murabito& v) {
   enum { kShort = 10, kCheck = 100, kReward = 200 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
-    if (g_eventFlags[64] == 1) {
+    if (g_eventFlags[kFlagRequest64Met] == 1) {
       StartLines(v, {{"HIT051706"}});
       v.eventStep = kShort;
     } else {
@@ -554,11 +552,11 @@ constexpr const char* kTenQuizVerdicts[] = {
     "HIT002824", "HIT002825", "HIT002826", "HIT002827", "HIT002828",
 };
 static_assert(std::size(kTenQuizVerdicts) == kTenQuizCount);
-constexpr int kQuizMusic = 2, kTenseMusic = 31, kTenseQuestion = 5;
+constexpr int kTenseQuestion = 5;
 
 void AskTenQuizQuestion(C_murabito& v, int q) {
   StartLines(v, {{kTenQuiz[q].line}});
-  if (q == kTenseQuestion) PlayBgm(kTenseMusic);
+  if (q == kTenseQuestion) PlayBgm(kBgmClockTower);
 }
 
 void TenQuestionQuiz(C_murabito& v) {
@@ -569,7 +567,7 @@ void TenQuestionQuiz(C_murabito& v) {
   };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
-    if (g_eventFlags[73] == 1) {
+    if (g_eventFlags[kFlagRequest73Met] == 1) {
       StartLines(v, {{"HIT002834"}});
       v.eventStep = kShort;
     } else {
@@ -589,20 +587,20 @@ void TenQuestionQuiz(C_murabito& v) {
   if (v.eventStep == kRules && LinesDone(v)) {
     v.scriptValueA = 0;  // the question
     v.scriptValueB = 0;  // the score
-    PlayBgm(kQuizMusic);
+    PlayBgm(kBgmBattle);
     AskTenQuizQuestion(v, 0);
     v.eventStep = kQuestion;
   }
   if (const std::optional<int> answer = Answered(v, kQuestion)) {
     const int q = v.scriptValueA;
     if (q >= 0 && q < kTenQuizCount && *answer == kTenQuiz[q].right) ++v.scriptValueB;
-    if (q == kTenseQuestion) PlayBgm(kQuizMusic);
+    if (q == kTenseQuestion) PlayBgm(kBgmBattle);
     v.scriptValueA = q + 1;
     if (v.scriptValueA >= 0 && v.scriptValueA < kTenQuizCount) {
       AskTenQuizQuestion(v, v.scriptValueA);
     } else {
       StartLines(v, {{"HIT002818"}});
-      PlayBgm(3);
+      PlayBgm(kBgmCastleTown);
       v.eventStep = kTally;
     }
   }
@@ -610,7 +608,7 @@ void TenQuestionQuiz(C_murabito& v) {
   if (v.eventStep == kTally && LinesDone(v)) {
     if (fullScore) {
       StartLines(v, {{"HIT002829"}});
-      PlaySe(kSndFanfare);
+      PlaySe(kSeVictory);
     } else {
       StartLines(v, {{kTenQuizVerdicts[v.scriptValueB < 0 ? 0 : v.scriptValueB]}});
     }

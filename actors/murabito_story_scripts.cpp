@@ -7,8 +7,10 @@
 #include "actors/murabito.h"
 #include "actors/murabito_scripts.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "field/gimmick_state.h"
 #include "ui/efect.h"
 #include "ui/image_view.h"
@@ -24,7 +26,6 @@ enum {
   kParkedAt9989 = 9989,  // handed over: the reward scene's closing
 };
 
-constexpr int kSndPistol = 4;  // SE_ピストル.ogg
 constexpr int kRhythmFee = 100;
 constexpr int kRhythmPicture = 1;
 
@@ -99,7 +100,7 @@ void RhythmGameHost(C_murabito& v) {
     if (g_storyProgress < 360) {
       StartLines(v, {{"MEV040104"}});
       v.eventStep = kHostNotYet;
-    } else if (g_eventFlags[14] == 1 && g_storyProgress >= 750) {
+    } else if (g_eventFlags[kFlagRhythmSecondPrize] == 1 && g_storyProgress >= 750) {
       StartLines(v, {{"MEV040117"}, {"MEV040106"}});
       ShowHostPicture();
       v.eventStep = kHostTwoLevelAsk;
@@ -198,7 +199,7 @@ void PassageTo403(C_murabito& v) {
   }
   AskThenHandOver(v, 100, kParkedAt989, [] {
     StopBgm();
-    if (g_eventFlags[17] == 1)
+    if (g_eventFlags[kFlagSeaSceneSeen] == 1)
       g_eventPhase = 100;
     else
       ChangeMapNow(403, -1);  // "zzz_uminonaka"
@@ -398,7 +399,7 @@ void QuestionWithMemory(C_murabito& v) {
     if (g_storyProgress >= 590) {
       StartLines(v, {{"MEV060317"}, {"MEV060318"}});
       v.eventStep = kLate;
-    } else if (g_eventFlags[23] == 1) {
+    } else if (g_eventFlags[kFlagChapter6Favour] == 1) {
       StartLines(v, {{"MEV060315"}});
       v.eventStep = kEarly;
     } else {
@@ -407,7 +408,7 @@ void QuestionWithMemory(C_murabito& v) {
     }
   }
   AskThenHandOver(v, kEarly, kParkedAt9898, [] {
-    g_eventFlags[23] = 1;
+    g_eventFlags[kFlagChapter6Favour] = 1;
     g_eventPhase = 100;
   });
   AskThenHandOver(v, kLate, kParkedAt9898, [] { g_eventPhase = 200; });
@@ -437,7 +438,7 @@ void PassageTo263(C_murabito& v) {
   if (g_eventId != 94) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
-    if (g_storyProgress < 610 && g_eventFlags[34] == 0)
+    if (g_storyProgress < 610 && g_eventFlags[kFlagMagicStatue7] == 0)
       StartLines(v, {{"MEV060631"}, {"MEV060632"}});
     else
       StartLines(v, {{"MEV060633"}});
@@ -445,7 +446,7 @@ void PassageTo263(C_murabito& v) {
   }
   AskThenHandOver(v, 100, kParkedAt9898, [] {
     StopBgm();
-    ChangeMapNow(263, 39);  // "64yuenti_br"
+    ChangeMapNow(263, kBgmBrave);  // "64yuenti_br"
   });
 }
 
@@ -511,7 +512,7 @@ void LeavingVillager(C_murabito& v) {
   }
   if (v.eventStep == kGoing && LinesDone(v)) {
     CloseLines(v);
-    g_eventFlags[37] = 1;
+    g_eventFlags[kFlagPhoneGot] = 1;
     v.lifeState = 2;
     v.eventStep = kScriptDone;
   }
@@ -525,7 +526,7 @@ void SwitchVillager(C_murabito& v) {
   enum { kAsk = 100, kTalkOnly = 200 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
-    const int flag = g_eventFlags[58];
+    const int flag = g_eventFlags[kFlagPrizeWins];
     v.scriptValueA = 0;  // the switch value a yes gives
     if (flag == 1) {
       StartLines(v, {{"HIT061211"}});
@@ -548,8 +549,8 @@ void SwitchVillager(C_murabito& v) {
   if (const std::optional<int> answer = Answered(v, kAsk)) {
     CloseLines(v);
     if (*answer == 0) {
-      PlaySe(kSndPistol);
-      PlayBgm(28);
+      PlaySe(kSePistol);
+      PlayBgm(kBgmTrain);
       v.image = g_blankImage;
       v.castsShadow = 0;
       v.solid = 0;

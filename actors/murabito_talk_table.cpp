@@ -6,6 +6,7 @@
 
 #include "actors/murabito.h"
 #include "actors/murabito_scripts.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "ui/efect_decorations.h"
 
@@ -146,8 +147,8 @@ constexpr TalkRow kTalk[] = {
 bool Holds(const TalkRow& row) {
   return g_storyProgress >= row.storyMin && g_storyProgress <= row.storyMax &&
          (row.member == kAny || row.member == g_controlledMember) &&
-         (row.reveal == kAny || row.reveal == g_revealMode) && g_eventFlags[22] >= row.flag22Min &&
-         g_eventFlags[22] <= row.flag22Max;
+         (row.reveal == kAny || row.reveal == g_revealMode) && g_eventFlags[kFlagQuizProgress] >= row.flag22Min &&
+         g_eventFlags[kFlagQuizProgress] <= row.flag22Max;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/chapters.h"
+#include "core/event_flags.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -704,7 +705,7 @@ void ResetNewGameState() {
   std::fill(std::begin(g_keyItemOwned), std::end(g_keyItemOwned), 0);
   std::fill(std::begin(g_openedChests), std::end(g_openedChests), 0);
   std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
-  g_eventFlags[60] = -1;
+  g_eventFlags[kFlagAreaReached] = -1;
   g_storyProgress = 0;
   g_saveSlot = 0;
   g_saveId = 0;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actors/kikuo_sounds.h"
 #include "core/assets.h"
 #include "core/chapters.h"
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/floor_blocks.h"
 
@@ -160,7 +160,7 @@ void C_ykDekahan::Slam() {
     y = groundHeight - halfY;
     speedY = 0;
     g_screenShakeFrames = 10;
-    PlaySe(SndQuake);
+    PlaySe(kSeQuake);
     subState = 40;
   } else if (y > bottom) {
     y = bottom;

@@ -12,6 +12,7 @@
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "core/test_play.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
@@ -266,7 +267,7 @@ void C_bEnemy::StepKnockUp() {
     speedY += 1.5;
     if (IsOnGround() && speedY >= 0) {
       g_screenShakeFrames = 10;
-      PlaySe(1);
+      PlaySe(kSeQuake);
       // The member's damage comes on landing.
       DamageEnemyByMember(knockUpAttacker, this, 90, 0, 8, 90, 0);
       speedY = -5;
@@ -386,7 +387,7 @@ void C_bEnemy::StepDefeatShake() {
 }
 
 void C_bEnemy::DefeatBurst() {
-  PlaySe(5);
+  PlaySe(kSeExplosion);
   g_screenShakeFrames = 10;
   castsShadow = 0;
   SpawnAfterimage(*this);
@@ -432,13 +433,13 @@ void ApplyEnemyDamage(const EnemyHitRecord& record, int member, int damage, C_bE
   e.hitStunTimer = 0;
 
   if (member < 0 || member > 3) {
-    PlaySe(29);
+    PlaySe(kSeKnockAway);
   } else {
     C_bPlayer* m = GetBattleMember(member);
     const bool bell = m->Wears(kBellSlot, kBellId), drum = m->Wears(kDrumSlot, kDrumId);
-    if (bell) PlaySe(92);
-    if (drum) PlaySe(5);
-    if (!bell && !drum) PlaySe(29);
+    if (bell) PlaySe(kSeFartSpecial);
+    if (drum) PlaySe(kSeExplosion);
+    if (!bell && !drum) PlaySe(kSeKnockAway);
   }
 
   if (record.popup == 1) {

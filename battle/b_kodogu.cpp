@@ -15,6 +15,7 @@
 #include "core/master_access.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 
@@ -33,12 +34,6 @@ struct PropKindRow {
   void (*setUp)(C_bKodogu& p);
   void (*step)(C_bKodogu& p);
 };
-
-// Sounds.
-constexpr int kSeMissileLaunch = 35;
-constexpr int kSeMissileImpact = 114;
-constexpr int kSeFoodThrow = 30;
-constexpr int kSeHammerThrow = 94;
 
 // Effects.
 constexpr int kEfectMissileBlast = 9;
@@ -172,7 +167,7 @@ void StepMissile(C_bKodogu& p) {
     case 0: FallToFloor(p); break;
     case 1:
       if (o.leverWon == 1) {
-        PlaySe(kSeMissileLaunch);
+        PlaySe(kSeBoing);
         p.actionStep = 2;
       } else if (o.actionStep == 980) {
         p.battleState = 1;
@@ -198,7 +193,7 @@ void StepMissile(C_bKodogu& p) {
     case 4:
       AnimateMissile(p, 11);
       if (p.y + 64 >= p.groundY) {
-        PlaySe(kSeMissileImpact);
+        PlaySe(kSeBigExplosion);
         g_screenShakeFrames = 10;
         SpawnEfect(ListEnd::Front, kEfectMissileBlast, p.x, p.groundY, p.z);
         SpawnObject(new C_atack(8, 0, p.x, p.groundY, p.z), ListEnd::Front);
@@ -340,9 +335,9 @@ void StepThrowing(C_bKodogu& p, C_bMazin& o) {
     }
     ShowThrowerPicture(p, o, p.specialFlag == 1 ? PictureReadySpecial : PictureReady);
     if (CheckPad(g_buttonPadMap[GameButton::Action], g_padHold) == 1)
-      Throw(p, o, 5, kSeFoodThrow);
+      Throw(p, o, 5, kSeClatter);
     else if (CheckPad(g_buttonPadMap[GameButton::Jump], g_padHold) == 1)
-      Throw(p, o, 6, kSeHammerThrow);
+      Throw(p, o, 6, kSeDodge);
     return;
   }
   if (p.actionStep == 3) {

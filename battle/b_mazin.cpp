@@ -13,6 +13,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 
 namespace {
@@ -183,7 +184,7 @@ void C_bMazin::NormalAttack() {
           chargeShakeTick = 0;
         }
         if (++chargeSoundTick >= 8) {
-          PlaySe(82);
+          PlaySe(kSeCharge);
           chargeSoundTick = 0;
         }
         if (fullHold == 1) {

@@ -20,6 +20,7 @@
 #include "core/input.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "core/test_play.h"
 #include "platform/platform.h"
 #include "ui/background_overlay.h"
@@ -101,7 +102,7 @@ void ItemOutcome(Outcome o) {  // 1000
       m.prizeItem = kPrizeItems[RandomUpTo(7) & 7];
       const long long count = g_itemCounts[m.prizeItem] + 1LL;
       g_itemCounts[m.prizeItem] = static_cast<int>(count < 0 ? 0 : count > 999 ? 999 : count);
-      PlaySe(45);
+      PlaySe(kSeMemberSwitch);
       o.Next(1020);  // the banner names the prize
     }
   } else if (++o.t >= 180) {
@@ -148,7 +149,7 @@ template <int kFirstStep, int* kFactor>
 void DoublingOutcome(Outcome o) {
   if (o.step == kFirstStep) {
     *kFactor = 2;
-    PlaySe(45);
+    PlaySe(kSeMemberSwitch);
     o.Next(kFirstStep + 10);  // the banner
   } else if (++o.t >= 180) {
     o.End();
@@ -158,7 +159,7 @@ void DoublingOutcome(Outcome o) {
 void ExcitementOutcome(Outcome o) {  // 4000: a red flash and everyone at 1 HP
   if (o.step == 4000) {
     Spawn(new C_feedio(20, 10, PackColor(255, 0, 0)));
-    PlaySe(18);
+    PlaySe(kSeCaught);
     o.Next(4010);
     return;
   }
@@ -169,7 +170,7 @@ void ExcitementOutcome(Outcome o) {  // 4000: a red flash and everyone at 1 HP
 
 void AgainOutcome(Outcome o) {  // 5000: the wheel spins again
   if (o.step == 5000) {
-    PlaySe(45);
+    PlaySe(kSeMemberSwitch);
     o.Next(5010);
     return;
   }
@@ -202,7 +203,7 @@ void PrincipalOutcome(Outcome o) {  // 7000: 255 on every enemy
   if (o.t >= 140 && o.t <= 320) {
     m.principalScale += 0.006;
     if (m.principalScale > 0.84) m.principalScale = 0.84;
-    if (o.t % 2 == 0) PlaySe(111);
+    if (o.t % 2 == 0) PlaySe(kSeBeamShort);
   }
   if (o.t == 321) Spawn(new C_atack(16, 0, 384, m.groundY, 120));
   if (o.t > 639) o.End();
@@ -220,7 +221,7 @@ void ScrubberOutcome(Outcome o) {  // 8000
 void AllHealOutcome(Outcome o) {  // 9000: fainted members too
   if (o.step == 9000) {
     ForEachTargetableMember([](int c, C_bPlayer&) { ApplyItemEffect(c, 6, 999, 0); });
-    PlaySe(96);
+    PlaySe(kSeRecover);
     o.Next(9010);
   } else if (++o.t >= 180) {
     o.End();
@@ -237,7 +238,7 @@ void HypnosisOutcome(Outcome o) {  // 12000: sleep for everyone not immune
       if (ring[0] > 1023) ring[0] = 0;
     }
     ++o.t;
-    if (o.t % 4 == 0) PlaySe(130);
+    if (o.t % 4 == 0) PlaySe(kSeWaveForSoundwave);
     if (o.t >= 120) {
       ForEachTargetableMember([](int, C_bPlayer& p) {
         if (p.GetStatus(StatHp) < 1 || p.Wears(kAwakeBandSlot, kAwakeBandId) ||
@@ -399,7 +400,7 @@ void C_bMazin::WonderRoulette() {
     if (wheelAngle <= 0) wheelAngle += 360;
     pointerSector = TruncToInt(wheelAngle / sectorAngle);
     if (pointerSector != lastSector) {
-      PlaySe(133);
+      PlaySe(kSeGongQuiet);
       lastSector = pointerSector;
     }
     // Test play: Left and Right pick the sector the wheel will stop on.
@@ -429,7 +430,7 @@ void C_bMazin::WonderRoulette() {
       SetAnimWindow(*this, 336, 339, 3, AnimLoop);
       if (++frameTimer >= 27) {
         frameTimer = 0;
-        PlaySe(91);
+        PlaySe(kSeIce);
         actionStep = 20;
       }
       break;
@@ -469,7 +470,7 @@ void C_bMazin::WonderRoulette() {
       break;
     case 80:
       if (ButtonPressed(GameButton::Action)) {
-        PlaySe(35);
+        PlaySe(kSeBoing);
         walkSteps = 0;
         actionStep = 90;
       }
@@ -496,7 +497,7 @@ void C_bMazin::WonderRoulette() {
     case 110:
       ShowCell(*this, 292);
       if (++frameTimer == 60) {
-        PlaySe(45);
+        PlaySe(kSeMemberSwitch);
         wheelColor = Yellow();
       }
       if (frameTimer >= 180) {

@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 
@@ -156,7 +157,7 @@ void C_bMazin::PressAttack() {
       ++frameTimer;
       ShowCell(*this, frameTimer <= 29 ? 33 : 286);
       if (frameTimer > 59) {
-        PlaySe(35);
+        PlaySe(kSeBoing);
         walkSteps = 0;
         speedY = -50;
         actionStep = 30;
@@ -210,8 +211,8 @@ void C_bMazin::PressAttack() {
       if (groundOffset + groundY - halfY - 1 <= y || walkSteps > 300) {
         frameTimer = 0;
         g_screenShakeFrames = 20;
-        PlaySe(1);
-        PlaySe(5);
+        PlaySe(kSeQuake);
+        PlaySe(kSeExplosion);
         g_liveObjectList.push_front(new C_atack(11, 0, x, y, z));
         actionStep = 80;
       }
@@ -280,7 +281,7 @@ void C_bMazin::BakeOnigiri() {
         healEffect = row.healEffect;
         healAmount = row.healAmount;
         frameTimer = 0;
-        PlaySe(45);
+        PlaySe(kSeMemberSwitch);
         timerVisible = 1;
         actionStep = 40;
       }
@@ -295,7 +296,7 @@ void C_bMazin::BakeOnigiri() {
       else if (row != nullptr)
         ShowCell(*this, row->pose);
       if (frameTimer == 90) {
-        PlaySe(96);
+        PlaySe(kSeRecover);
         for (int c = 0; c < kBattleMemberCount; ++c) {
           C_bPlayer* m = GetBattleMember(c);
           if (m != g_fallbackPlayer && IsValidSkillTarget(healEffect, m))
@@ -355,7 +356,7 @@ void C_bMazin::Tackle() {
         ++pressCount;
         pressFlash = 3;
         mashGauge += 0.01;
-        PlaySe(98);
+        PlaySe(kSeSuction);
       }
       const TackleRow& row = TackleRowFor(pressCount);
       dashTicks = row.dashTicks;
@@ -372,7 +373,7 @@ void C_bMazin::Tackle() {
       SetAnimWindow(*this, 304, 306, dashTicks, AnimPingPong);
       x -= 2;  // backing up
       if (++frameTimer >= 60) {
-        PlaySe(6);
+        PlaySe(kSeHammer);
         frameTimer = 0;
         hostileBoxesActive = 1;
         actionStep = 60;

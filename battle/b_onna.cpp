@@ -10,6 +10,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/seni_feedio.h"
@@ -161,18 +162,18 @@ void C_bOnna::NormalAttack() {
     ShowCell(*this, 259);
     aimAngle += kAimStep;
     if (aimAngle > 359) aimAngle = 0;
-    if (aimAngle == 90 || aimAngle == 270) PlaySe(33);
+    if (aimAngle == 90 || aimAngle == 270) PlaySe(kSeFire);
     aimZ = aimTargetZ + kAimSweep * std::cos(aimAngle * kPi / 180);
     if (ButtonPressed(GameButton::Action)) {
       if (aimZ < aimTargetZ - kAimWindow || aimZ > aimTargetZ + kAimWindow) {
-        PlaySe(94);
+        PlaySe(kSeDodge);
         throwResult = 0;
       } else if (aimAngle == 90 || aimAngle == 270) {
-        PlaySe(34);
+        PlaySe(kSeThunder);
         SetPowerPercent(150);
         throwResult = 2;
       } else {
-        PlaySe(50);
+        PlaySe(kSeSticky);
         SetPowerPercent(100);
         throwResult = 1;
       }

@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/background_overlay.h"
 #include "ui/efect.h"
@@ -91,7 +92,7 @@ void C_bOnna::Iaigiri() {
       miss = true;
     } else {
       if (++frameTimer == signalFrame) {
-        PlaySe(34);
+        PlaySe(kSeThunder);
         PushFront(new C_bGuide(8, this));
       }
       if (ButtonPressed(GameButton::Action)) {
@@ -101,11 +102,11 @@ void C_bOnna::Iaigiri() {
           reactionFrames = frameTimer - signalFrame;
           if (reactionFrames > kQuickReaction) {
             SetPowerPercent(100);
-            PlaySe(29);
+            PlaySe(kSeKnockAway);
           } else {
             SetPowerPercent(200);
             PushFront(new C_frashEfect(1));
-            PlaySe(34);
+            PlaySe(kSeThunder);
           }
           frameTimer = 0;
           actionStep = 40;
@@ -114,7 +115,7 @@ void C_bOnna::Iaigiri() {
     }
     if (miss) {
       frameTimer = 0;
-      PlaySe(94);
+      PlaySe(kSeDodge);
       actionStep = 60;
     }
   }
@@ -181,16 +182,16 @@ void C_bOnna::CutInTwo() {
       cutInTwoLit = cutInTwoLit ? 0 : 1;
     }
     if (++frameTimer >= 5) {
-      PlaySe(128);
+      PlaySe(kSeSlashForSword);
       frameTimer = 0;
     }
     if (ButtonPressed(GameButton::Action)) {
       if (cutInTwoLit == 1) {
-        PlaySe(34);
+        PlaySe(kSeThunder);
         PushFront(new C_frashEfect(3));
         PushFront(new C_atack(13, 0, target->x, target->y, target->z));
       } else {
-        PlaySe(94);
+        PlaySe(kSeDodge);
       }
       frameTimer = 0;
       actionStep = 40;
@@ -276,7 +277,7 @@ void C_bOnna::ChopSlash(int direction) {
   if (direction == chopLastDirection) return;
   ++chopHits;
   chopDirection = chopLastDirection = direction;
-  PlaySe(27);
+  PlaySe(kSeSlashDamage);
   if (frameTimer < kChopFrames) {
     PushFront(new C_atack(4, NextSplitHitDamage(), x + 42, y, z));
   } else {
@@ -341,7 +342,7 @@ void C_bOnna::GaleCut() {
       if (galeCount >= kGaleMax) {
         actionStep = 40;
       } else {
-        PlaySe(33);
+        PlaySe(kSeFire);
         galeEntries[galeCount][0] = 1;
         frameTimer = 0;
       }
@@ -353,7 +354,7 @@ void C_bOnna::GaleCut() {
     modeEnabled[ModeTransition] = 1;
     g_updateMode = ModeTransition;
     PushFront(new C_frashEfect(2));
-    PlaySe(115);
+    PlaySe(kSeHazard);
     actionStep = 50;
   }
   if (actionStep == 50) {
@@ -369,10 +370,10 @@ void C_bOnna::GaleCut() {
       galeEntries[galeCursor][0] = 3;
       const int command = galeEntries[galeCursor][1];
       if (command >= 0 && command < 4 && ButtonPressed(kGaleButtons[command])) {
-        PlaySe(56);
+        PlaySe(kSeSwitch);
         if (++galeCursor >= galeCount) actionStep = 100;
       } else {
-        PlaySe(94);
+        PlaySe(kSeDodge);
         actionStep = 250;
       }
     }
@@ -408,7 +409,7 @@ void C_bOnna::GaleCut() {
     ShowCell(*this, 300);
     ++frameTimer;
     if (frameTimer % 10 == 0 && galeSlashes < galeCount && galeSlashes < kGaleMax) {
-      PlaySe(27);
+      PlaySe(kSeSlashDamage);
       const double sx = 368 + 8 * RandomUpTo(4);
       const double sy = 176 + 8 * RandomUpTo(4);
       PushFront(new C_efect(11, galeEntries[galeSlashes][1], 0, 0, 0, sx, sy, 0, 0, 0, 0, 0, 0));
@@ -422,7 +423,7 @@ void C_bOnna::GaleCut() {
   if (actionStep == 150) {
     SetAnimWindow(*this, 301, 302, 30, AnimOnce);
     ++frameTimer;
-    if (frameTimer == 30) PlaySe(33);
+    if (frameTimer == 30) PlaySe(kSeFire);
     if (frameTimer == 60) PushFront(new C_atack(10, 0, 384, groundY, 108));
     if (frameTimer >= 160) actionStep = 500;
   }
@@ -472,7 +473,7 @@ void C_bOnna::LightningCut() {
     ShowCell(*this, 340);
     if (++frameTimer >= 60) {
       frameTimer = 0;
-      PlaySe(83);
+      PlaySe(kSeMaster);
       actionStep = 30;
     }
   }
@@ -494,7 +495,7 @@ void C_bOnna::LightningCut() {
     ++frameTimer;
     if (frameTimer <= kLightningWindow && ButtonPressed(GameButton::Action)) {
       frameTimer = 0;
-      PlaySe(31);
+      PlaySe(kSeBump);
       depthBias = -24;
       PushFront(new C_frashEfect(1));
       actionStep = 100;
@@ -521,7 +522,7 @@ void C_bOnna::LightningCut() {
     ShowCell(*this, 367);
     if (++frameTimer >= 60) {
       frameTimer = 0;
-      PlaySe(24);
+      PlaySe(kSePunch);
       actionStep = 120;
     }
   }
@@ -541,7 +542,7 @@ void C_bOnna::LightningCut() {
       frameTimer = 0;
       speedY = 0;
       gravityOn = 0;
-      PlaySe(6);
+      PlaySe(kSeHammer);
       HeadFor(*this, target->x, target->z);
       actionStep = 140;
     } else if (frameTimer > kLightningWindow) {
@@ -551,7 +552,7 @@ void C_bOnna::LightningCut() {
   // In the leap and the dive a press is too early: the third window is lost.
   const auto earlyPress = [this] {
     if (lightningEarly == 0 && ButtonPressed(GameButton::Action)) {
-      PlaySe(94);
+      PlaySe(kSeDodge);
       lightningLit = 0;
       lightningEarly = 1;
     }
@@ -593,8 +594,8 @@ void C_bOnna::LightningCut() {
       ++frameTimer;
       if (frameTimer <= kDiveWindow && ButtonPressed(GameButton::Action)) {
         frameTimer = 0;
-        PlaySe(34);
-        PlaySe(117);
+        PlaySe(kSeThunder);
+        PlaySe(kSeSwordCut);
         g_screenShakeFrames = 10;
         g_bgWhiteFlash = 1;
         lightningLit = 0;
@@ -623,7 +624,7 @@ void C_bOnna::LightningCut() {
     if (x > g_cameraX) x -= 3;
     if ((IsOnGround() && speedY >= 0) || ++walkSteps > 300) {
       y = groundY - halfY;
-      PlaySe(129);
+      PlaySe(kSeFlyForLightning);
       frameTimer = 0;
       actionStep = 200;
     }
@@ -638,7 +639,7 @@ void C_bOnna::LightningCut() {
     walkSteps = 0;
     lightningLit = 0;
     BlackOverlayOff();
-    PlaySe(35);
+    PlaySe(kSeBoing);
     actionStep = 410;
   }
   if (actionStep == 410) {
@@ -657,7 +658,7 @@ void C_bOnna::LightningCut() {
   if (actionStep == 500) {  // failed before the leap
     lightningLit = 0;
     BlackOverlayOff();
-    PlaySe(94);
+    PlaySe(kSeDodge);
     frameTimer = 0;
     actionStep = 510;
   }

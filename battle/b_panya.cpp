@@ -10,6 +10,7 @@
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/input.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 
 namespace {
@@ -135,7 +136,7 @@ void C_bPanya::NormalAttack() {
       if (++frameTimer > kRummageFrames) {
         frameTimer = 0;
         shownItem = itemRound >= 0 && itemRound <= 3 ? itemOrder[itemRound] : 0;
-        PlaySe(30);
+        PlaySe(kSeClatter);
         actionStep = 4;
       }
       break;
@@ -144,11 +145,11 @@ void C_bPanya::NormalAttack() {
       ShowCell(*this, kItemCells[shownItem & 3]);
       if (frameTimer < kShowFrames && ButtonPressed(GameButton::Action)) {
         if (shownItem == 0) {
-          PlaySe(32);
+          PlaySe(kSeSpin);
           SetPowerPercent(frameTimer <= kBestPressFrames ? 150 : 100);
           g_liveObjectList.push_front(new C_atack(3, 0, x + kBlowReach, y, z));
         } else {
-          PlaySe(94);
+          PlaySe(kSeDodge);
         }
         frameTimer = 0;
         actionStep = 5;

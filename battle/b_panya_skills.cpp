@@ -15,6 +15,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/sound_names.h"
 #include "core/test_play.h"
 #include "core/master_records.h"
 #include "core/numeric.h"
@@ -125,7 +126,7 @@ void C_bPanya::ShootPistol() {
       if (ButtonPressed(GameButton::Action)) {
         DistanceAndAngles(target->x, x, target->y, y, target->z, z, this, &shotHeading, &shotPitch);
         recoilFrames = 3;
-        PlaySe(4);
+        PlaySe(kSePistol);
         g_liveObjectList.push_front(new C_efect(6, 0, 0, 0, 0, x + 38, y - 5, z, 0, 0, 0, 0, 0));
         g_liveObjectList.push_front(new C_tobidogu(3, NextSplitHitDamage(), 0, 0, x + 40, y - 5, z,
                                                    shotHeading, shotPitch));
@@ -175,7 +176,7 @@ void C_bPanya::ThrowDynamite() {
       SetAnimWindow(*this, 311, 312, 4, AnimLoop);
       if (ButtonPressed(GameButton::Action)) {
         recoilFrames = 3;
-        PlaySe(22);
+        PlaySe(kSeThrow);
         const int slot = DrawFromDeck(dynamiteDeck, this, 9);
         g_liveObjectList.push_front(new C_bKodogu(PropDynamite, this, slot, x + 32, y - 24, z));
       }
@@ -208,7 +209,7 @@ void C_bPanya::ThrowDynamite() {
 void C_bPanya::SleepingPill() {
   if (actionStep == 30 || actionStep == 40) {
     if (++drumTick > 2) {  // a drum beat every third frame
-      PlaySe(132);
+      PlaySe(kSeDrumForSleep);
       drumTick = 0;
     }
   }
@@ -272,7 +273,7 @@ void C_bPanya::SleepingPill() {
         g_liveObjectList.push_front(new C_tobidogu(9, 0, 0, 0, x + 48, y - 30, z, 0, 0));
       if (frameTimer > 29) {
         frameTimer = 0;
-        PlaySe(22);
+        PlaySe(kSeThrow);
         actionStep = 60;
       }
       break;
@@ -317,12 +318,12 @@ void C_bPanya::ShootBazooka() {
     case 30:
       ShowCell(*this, 315);
       if (ButtonPressed(GameButton::Up)) {
-        PlaySe(56);
+        PlaySe(kSeSwitch);
         bazookaLevel = bazookaLevel + kLevelStep > kTopLevel ? kTopLevel : bazookaLevel + kLevelStep;
       }
       // Up and Down first pressed on one frame count as two presses.
       if (ButtonPressed(GameButton::Down)) {
-        PlaySe(56);
+        PlaySe(kSeSwitch);
         bazookaLevel = bazookaLevel - kLevelStep < 0 ? 0 : bazookaLevel - kLevelStep;
       }
       sightSpeed = SightSpeedFor(bazookaLevel);
@@ -330,7 +331,7 @@ void C_bPanya::ShootBazooka() {
       if (sightAngle > 359) sightAngle = 0;
       sightSoundTick += sightSpeed;
       if (sightSoundTick > 59) {
-        PlaySe(131);
+        PlaySe(kSeSuctionForBazooka);
         sightSoundTick = 0;
       }
       sightX = std::cos(sightAngle * kPi / 180) * 120 + circleX;
@@ -338,10 +339,10 @@ void C_bPanya::ShootBazooka() {
       if (ButtonPressed(GameButton::Action)) {
         frameTimer = 0;
         if (TestPlayOptionOn(TestBazookaSureHit) || SightInCircle(sightX, sightY, circleX, circleY)) {
-          PlaySe(2);
+          PlaySe(kSeCannon);
           actionStep = 40;
         } else {
-          PlaySe(94);
+          PlaySe(kSeDodge);
           actionStep = 100;
         }
       }
@@ -462,7 +463,7 @@ void C_bPanya::ShootMissile() {
         break;
       }
       if (move != 0) {
-        PlaySe(121);
+        PlaySe(kSeCursor);
         for (int i = 0; leversLeft >= 2 && i < kLeverCount; ++i) {
           leverCursor = (leverCursor + move + kLeverCount) % kLeverCount;
           if (g_leverRecords[leverCursor].pulled == 0) break;
@@ -483,7 +484,7 @@ void C_bPanya::ShootMissile() {
       break;
     case 70:
       ShowCell(*this, frameTimer < 30 ? 309 : 310);
-      if (frameTimer == 30) PlaySe(15);
+      if (frameTimer == 30) PlaySe(kSeHeave);
       if (frameTimer == 90) {
         Lever(leverCursor).pulled = 1;
         leverWon = Lever(leverCursor).winner;

@@ -12,6 +12,7 @@
 #include "core/master_access.h"
 #include "core/master_records.h"
 #include "core/numeric.h"
+#include "core/sound_names.h"
 #include "core/test_play.h"
 #include "battle/battle_setup.h"
 #include "platform/platform.h"
@@ -351,7 +352,7 @@ void C_bPlayer::UseBattleItem() {
     case 1:
       SetAnimation(AnimRaiseItem);
       if (++frameTimer >= 50) {
-        PlaySe(20);
+        PlaySe(kSeItem);
         g_liveObjectList.push_front(
             new C_efect(3, itemId, 0, 0, 0, x + itemOffsetX, y + itemOffsetY, z, 0, 0, 0, 0, 0));
         frameTimer = 0;
@@ -367,7 +368,7 @@ void C_bPlayer::UseBattleItem() {
       break;
     case 3: {
       SetAnimation(AnimUseItem);
-      PlaySe(96);
+      PlaySe(kSeRecover);
       // An item index from outside the consumables does nothing and costs nothing.
       if (itemId >= 0 && itemId < kItemCount) {
         const ItemRecord& item = g_itemTable[itemId];
@@ -464,7 +465,7 @@ void C_bPlayer::EscapeRoulette() {
       if (++frameTimer >= 30) {
         frameTimer = 0;
         if (Wears(kSureEscapeSlot, kSureEscapeId)) {
-          PlaySe(42);
+          PlaySe(kSeFall);
           actionStep = 4;
         } else {
           actionStep = 2;
@@ -479,7 +480,7 @@ void C_bPlayer::EscapeRoulette() {
       break;
     case 3:
       if (++frameTimer >= rouletteStepFrames) {
-        PlaySe(37);
+        PlaySe(kSeGong);
         rouletteSlot = rouletteSlot >= 5 ? 0 : rouletteSlot + 1;
         frameTimer = 0;
       }
@@ -487,10 +488,10 @@ void C_bPlayer::EscapeRoulette() {
         const bool escapes = TestPlayOptionOn(TestFixedEscape) ? g_testPlayValues[TestEscapeOutcome] == 0
                                                                : rouletteSlot % 2 == 0;
         if (escapes) {
-          PlaySe(42);
+          PlaySe(kSeFall);
           actionStep = 4;
         } else {
-          PlaySe(94);
+          PlaySe(kSeDodge);
           if (g_escapeAttempts < kMaxEscapeAttempts) ++g_escapeAttempts;
           actionStep = 100;
         }

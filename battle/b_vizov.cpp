@@ -11,6 +11,7 @@
 #include "core/assets.h"
 #include "battle/battle_setup.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 
 namespace {
 
@@ -111,14 +112,14 @@ void C_bVizov::NormalAttack() {
     x += kRunSpeed;
     ShowCell(*this, 73);
     if (++runStepCounter >= kRunSoundFrames) {
-      PlaySe(8);
+      PlaySe(kSeSlash);
       runStepCounter = 0;
     }
     // Out on the right, back in from the left.
     if (x - 100 >= g_cameraX + 512) x = g_cameraX - 100;
     if (ButtonPressed(GameButton::Action)) {
       frameTimer = 0;
-      PlaySe(32);
+      PlaySe(kSeSpin);
       actionStep = 4;
     }
   }

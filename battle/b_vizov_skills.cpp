@@ -21,6 +21,7 @@
 #include "core/helpers.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "core/test_play.h"
 #include "platform/platform.h"
 #include "ui/background_overlay.h"
@@ -138,7 +139,7 @@ void C_bVizov::JumpingHeadButt() {
   }
   if (actionStep == 50) {
     frameTimer = 0;
-    PlaySe(23);
+    PlaySe(kSeBatSwing);
     PushFront(new C_bKodogu(PropTrampoline, this, 0, x, y - 37, z));
     actionStep = 60;
   }
@@ -147,7 +148,7 @@ void C_bVizov::JumpingHeadButt() {
     speedY = -10;
     HeadToward(*this, jumpTargetX, z);
     walkSpeed = CalcSpdForVy(x, jumpTargetX, y, y, z, z, 0.5, this);
-    PlaySe(0);
+    PlaySe(kSeJump);
     actionStep = 80;
   }
   if (actionStep == 80) {
@@ -182,7 +183,7 @@ void C_bVizov::JumpingHeadButt() {
     }
     if (ButtonPressed(GameButton::Action)) {
       mashCount = std::min(mashCount + kMashStep, kMashFull);
-      PlaySe(82);
+      PlaySe(kSeCharge);
     }
   }
   if (actionStep == 110) {  // launch at the target
@@ -195,7 +196,7 @@ void C_bVizov::JumpingHeadButt() {
     fallSpeedMax = 0;
     hostileBoxesActive = 1;
     castsShadow = 0;
-    PlaySe(35);
+    PlaySe(kSeBoing);
     // He lands on the target's head.
     groundOffset = -target->halfY;
     actionStep = 120;
@@ -216,7 +217,7 @@ void C_bVizov::JumpingHeadButt() {
       castsShadow = 1;
       if (chargeLevel == 5) {
         g_screenShakeFrames = 10;
-        PlaySe(1);
+        PlaySe(kSeQuake);
       }
       actionStep = 140;
     }
@@ -297,7 +298,7 @@ void C_bVizov::PoisonAttack() {
   if (actionStep == 50) {  // the mini game: hold Action, let go in the band
     ShowCell(*this, 355);
     if (gaugePressed == 0 && ButtonPressed(GameButton::Action)) {
-      PlaySe(56);
+      PlaySe(kSeSwitch);
       gaugePressed = 1;
     }
     if (gaugePressed == 1) {
@@ -310,7 +311,7 @@ void C_bVizov::PoisonAttack() {
           actionStep = 60;
         }
       } else {
-        PlaySe(56);
+        PlaySe(kSeSwitch);
         actionStep = 60;
       }
     }
@@ -371,7 +372,7 @@ void C_bVizov::PoisonAttack() {
         if (targetEnemy >= 0 && targetEnemy < kEnemySlotCount)
           PushFront(new C_tobidogu(4, targetEnemy, 0, 0, x + 20, y + 3, z, 0, 0));
       }
-      PlaySe(12);
+      PlaySe(kSeChime);
       frameTimer = 0;
       actionStep = 260;
     }
@@ -384,7 +385,7 @@ void C_bVizov::PoisonAttack() {
     ++frameTimer;
     ShowCell(*this, frameTimer <= 44 ? 360 : 358);
     if (frameTimer >= 45 && frameTimer % 4 == 0) {
-      PlaySe(12);
+      PlaySe(kSeChime);
       for (int puff = 0; puff < 3; ++puff) SpawnEfect(ListEnd::Front, 14, x + 15, y + 1, z);
     }
     if (frameTimer > 134) {
@@ -400,10 +401,10 @@ void C_bVizov::PoisonAttack() {
   if (actionStep == 400) {  // too much: he blows himself up
     SetAnimWindow(*this, 356, 357, 4, AnimLoop);
     ++frameTimer;
-    if (frameTimer % 5 == 0) PlaySe(33);
+    if (frameTimer % 5 == 0) PlaySe(kSeFire);
     if (frameTimer >= 60) {
       SpawnEfect(ListEnd::Front, 10, x, y, z);
-      PlaySe(5);
+      PlaySe(kSeExplosion);
       gravityOn = 0;
       actionStep = 410;
     }
@@ -498,7 +499,7 @@ void C_bVizov::FakeSurrender() {
   if (actionStep == 10) {
     ++frameTimer;
     if (frameTimer >= 31) SetAnimWindow(*this, 408, 410, 10, AnimPingPong);
-    if (frameTimer == 31) PlaySe(42);
+    if (frameTimer == 31) PlaySe(kSeFall);
     if (frameTimer >= 90) {
       depthBias = 24;
       aimX = 496;
@@ -522,7 +523,7 @@ void C_bVizov::FakeSurrender() {
       modeEnabled[ModeTransition] = 1;
       g_updateMode = ModeTransition;
       PushFront(new C_bGuide(20, this));
-      PlaySe(126);
+      PlaySe(kSeCutIn);
       actionStep = 40;
     }
   }
@@ -587,11 +588,11 @@ void C_bVizov::FakeSurrender() {
   }
   if (actionStep == 80) {
     if (surrenderHit) {
-      PlaySe(1);
+      PlaySe(kSeQuake);
       PushFront(new C_atack(14, 0, x - 62, y, z));  // the enemy's place
       g_screenShakeFrames = 5;
     } else {
-      PlaySe(94);
+      PlaySe(kSeDodge);
     }
     frameTimer = 0;
     actionStep = 90;
@@ -681,7 +682,7 @@ void C_bVizov::StarNight() {
     if (frameTimer >= 30) {
       x = 128;
       frameTimer = 0;
-      PlaySe(35);
+      PlaySe(kSeBoing);
       g_screenShakeFrames = 10;
       actionStep = 60;
     }
@@ -694,7 +695,7 @@ void C_bVizov::StarNight() {
       const double px = x - 16 + 8 * RandomUpTo(4);
       PushFront(new C_efect(18, SheetCell(Sheet::Vizov, cell), 0, 0, 0, px, y - 70, z, 0, 0, 0,
                             0, 0));
-      if (frameTimer >= 20) PlaySe(110);
+      if (frameTimer >= 20) PlaySe(kSeGourdMiss);
     }
     if (g_screenShakeFrames == 0) g_screenShakeFrames = 2;
     if (frameTimer >= 150) {
@@ -745,7 +746,7 @@ void C_bVizov::StarNight() {
     for (const DirectionButton& d : kDirectionButtons) {
       if (ButtonPressed(d.button)) {
         chosenDirection = d.direction;
-        PlaySe(24);
+        PlaySe(kSePunch);
         break;
       }
     }

@@ -13,6 +13,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
+#include "core/sound_names.h"
 #include "core/ui_messages.h"
 #include "ui/list_windows.h"
 #include "ui/popups.h"
@@ -74,7 +75,7 @@ void C_batoruMaster::PhaseSkillOpenStep() {
 void C_batoruMaster::PhaseSkillListStep() {
   if (!hasSkills) {
     if (BattlePressed(GameButton::Jump)) {
-      PlaySe(120);
+      PlaySe(kSeCancel);
       phase = PhaseCommandHelp;
     }
     return;
@@ -82,7 +83,7 @@ void C_batoruMaster::PhaseSkillListStep() {
   if (helpShown) {
     if (BattlePressed(GameButton::Select) || BattlePressed(GameButton::Jump)) {
       helpShown = 0;
-      PlaySe(120);
+      PlaySe(kSeCancel);
     }
     return;
   }
@@ -93,7 +94,7 @@ void C_batoruMaster::PhaseSkillListStep() {
       if (GetSkillRecord(skillMember, skillIndex, this).learned == 1) break;
     }
     ShowSkillDescription(skillMember, skillIndex);
-    PlaySe(121);
+    PlaySe(kSeCursor);
   } else if (BattlePressed(GameButton::Action)) {
     const SkillRecord skill = GetSkillRecord(skillMember, skillIndex, this);
     const int cost = GetSkillMpCost(skillMember, skillIndex, mpCostPercent);
@@ -101,17 +102,17 @@ void C_batoruMaster::PhaseSkillListStep() {
                           (skill.kind == ItemCure && skillSomeoneAiling == 0) ||
                           GetPartyRecord(skillMember).mp < cost;
     if (unusable) {
-      PlaySe(110);
+      PlaySe(kSeGourdMiss);
     } else {
-      PlaySe(122);
+      PlaySe(kSeDecide);
       phase = PhaseSkillTargetBegin;
     }
   } else if (BattlePressed(GameButton::Jump)) {
-    PlaySe(120);
+    PlaySe(kSeCancel);
     phase = PhaseCommandHelp;
   } else if (BattlePressed(GameButton::Select)) {
     if (helpPage >= 0 && helpPage < kInstructionPageCount) {
-      PlaySe(122);
+      PlaySe(kSeDecide);
       helpShown = 1;
       helpUsed = 1;
     }
@@ -183,23 +184,23 @@ void C_batoruMaster::PhaseItemListStep() {
       MoveItemCursor(BattlePressed(GameButton::Up) ? -1 : +1, &itemListTop, itemListMode,
                      itemListRows, &itemIndex);
       LoadItemDescription(itemIndex);
-      PlaySe(121);
+      PlaySe(kSeCursor);
       return;
     }
     if (BattlePressed(GameButton::Action)) {
       const ItemRecord item = GetItemRecord(itemIndex, this);
       if ((item.effect == ItemRevive && someoneFainted == 0) ||
           (item.effect == ItemCure && someoneAiling == 0)) {
-        PlaySe(110);
+        PlaySe(kSeGourdMiss);
       } else {
-        PlaySe(122);
+        PlaySe(kSeDecide);
         phase = PhaseItemTargetBegin;
       }
       return;
     }
   }
   if (BattlePressed(GameButton::Jump)) {
-    PlaySe(120);
+    PlaySe(kSeCancel);
     phase = PhaseCommandHelp;
   }
 }
@@ -251,11 +252,11 @@ void C_batoruMaster::PhaseConfirmStep() {
     m->nextState = phase == PhaseStiffConfirm  ? ActionDefend
                    : phase == PhaseRunConfirm ? ActionEscape
                                               : ActionNoMeaning;
-    PlaySe(122);
+    PlaySe(kSeDecide);
     waitStep = 0;
     phase = PhaseActionWait;
   } else if (BattlePressed(GameButton::Jump)) {
-    PlaySe(120);
+    PlaySe(kSeCancel);
     phase = PhaseCommandHelp;
   }
 }

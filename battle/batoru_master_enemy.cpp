@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 
 namespace {
@@ -269,7 +270,7 @@ void C_batoruMaster::PhaseTurnEndStep() {
       }
       if (gutsAnySaved) {
         phaseTimer = 0;
-        PlaySe(45);
+        PlaySe(kSeMemberSwitch);
         turnEndStep = 5;
       } else {
         turnEndStep = 6;

@@ -11,6 +11,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
+#include "core/sound_names.h"
 #include "ui/seni_feedio.h"
 
 namespace {
@@ -241,7 +242,7 @@ void C_batoruMaster::PhaseCommandRingStep() {
   if (helpShown) {
     if (BattlePressed(GameButton::Select) || BattlePressed(GameButton::Jump)) {
       helpShown = 0;
-      PlaySe(120);
+      PlaySe(kSeCancel);
     }
     return;
   }
@@ -250,28 +251,28 @@ void C_batoruMaster::PhaseCommandRingStep() {
     commandIndex = (commandIndex + dir + kCommandCount) % kCommandCount;
     ringTurnDir = dir;
     ringTurnStep = 0;
-    PlaySe(124);
+    PlaySe(kSeCommand);
     phase = PhaseRingTurn;
   } else if (BattlePressed(GameButton::Down) || BattlePressed(GameButton::Up)) {
     if (actableCount > 1) {
       RotateFormation(BattlePressed(GameButton::Down) ? -1 : +1);
       ringShown = 0;
-      PlaySe(32);
+      PlaySe(kSeSpin);
       phase = PhaseFormationWait;
     }
   } else if (BattlePressed(GameButton::Action)) {
     if (commands[commandIndex].disabled) {
-      PlaySe(94);
+      PlaySe(kSeDodge);
       return;
     }
-    PlaySe(122);
+    PlaySe(kSeDecide);
     static constexpr int kFirstPhase[kCommandCount] = {
         PhaseAttackBegin, PhaseSkillOpen, PhaseItemOpen, PhaseRunBegin, PhaseStiffBegin,
         PhaseNoMeaningBegin};
     phase = kFirstPhase[commandIndex];
   } else if (BattlePressed(GameButton::Select)) {
     if (helpPage >= 0 && helpPage < kInstructionPageCount) {
-      PlaySe(122);
+      PlaySe(kSeDecide);
       helpShown = 1;
       helpUsed = 1;
     }

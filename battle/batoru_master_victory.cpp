@@ -9,22 +9,22 @@
 #include "battle/batoru_master_input.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/party_table.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/seni_feedio.h"
 
 namespace {
 
-constexpr int kResultTrack = 40;
 constexpr int kGameOverMap = 411;
 constexpr int kNoExpPiece = 86;   // worn in the pot slot: no experience
 constexpr int kGamblePiece = 88;  // worn in the chest slot: the money gamble
-constexpr int kInstructionFlag = 75;
 
 // Level-up layout by member: portrait y, shadow cell, first pose cell.
 constexpr double kPortraitY[4] = {30, 30, 39, 36};
@@ -53,7 +53,7 @@ void C_batoruMaster::PhaseVictoryStep() {
       break;
     case 1:
       if (++victoryTimer >= 40) {
-        PlaySe(127);
+        PlaySe(kSeVictory);
         victoryTimer = 0;
         victoryStep = 2;
       }
@@ -66,7 +66,7 @@ void C_batoruMaster::PhaseVictoryStep() {
       if (++victoryTimer >= 180) victoryStep = 4;
       break;
     case 4: {
-      PlayBgm(kResultTrack);
+      PlayBgm(kBgmResult);
       rewardWindowX = 256;
       rewardWindowY = -32;
       rewardStep = 0;
@@ -118,7 +118,7 @@ void C_batoruMaster::PhaseRewardStep() {
       [[fallthrough]];
     case 3:
       if (g_difficulty == 0 && g_slotClearRate < 100) g_assistUsed = 1;
-      if (helpUsed && g_eventFlags[kInstructionFlag] == 0) g_eventFlags[kInstructionFlag] = 1;
+      if (helpUsed && g_eventFlags[kFlagBattleHelpSeen] == 0) g_eventFlags[kFlagBattleHelpSeen] = 1;
       levelUpState = 0;
       phase = PhaseLevelUp;
       rewardStep = 4;
@@ -200,8 +200,8 @@ void C_batoruMaster::LevelUpStep() {
         }
       } else if (levelUpSubStep == 1) {
         if (++levelUpTimer >= 60) {
-          PlaySe(21);
-          PlaySe(40);
+          PlaySe(kSeOneUp);
+          PlaySe(kSeCheer);
           levelUpSubStep = 2;
         }
       } else {
@@ -245,7 +245,7 @@ void C_batoruMaster::LevelUpStep() {
         const int sign = levelUpStats[5 + levelUpStatIndex] > 0 ? 1 : -1;
         levelUpStats[5 + levelUpStatIndex] -= sign;
         levelUpStats[levelUpStatIndex] += sign;
-        PlaySe(37);
+        PlaySe(kSeGong);
       }
       break;
     case 600:
@@ -275,7 +275,7 @@ void C_batoruMaster::LevelUpStep() {
         }
         if (learned) {
           newSkillShown = 1;
-          PlaySe(45);
+          PlaySe(kSeMemberSwitch);
           levelUpState = 900;
         } else {
           levelUpState = 0;

@@ -9,6 +9,7 @@
 #include "battle/batoru_master.h"
 #include "battle/battle_screen.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
@@ -118,7 +119,7 @@ void C_batoruMaster::Draw() {
     DrawBattlePicture(256, 368, SheetCell(Sheet::Wide, 1));
     if (helpPage >= 0 && helpPage < kInstructionPageCount) {
       DrawBattlePicture(492, 368, SheetCell(Sheet::ObjectSmall, iconBlinkCell));
-      if (g_eventFlags[75] == 0) {
+      if (g_eventFlags[kFlagBattleHelpSeen] == 0) {
         DrawBattlePicture(448, 336, SheetCell(Sheet::MobEnemy2, 563));
         DrawMiniFontText(g_language == 0 ? "セレクトボタンで" : "Ｓｅｌｅｃｔ", 0, 393, 323);
         DrawMiniFontText(g_language == 0 ? "くわしいせつめい" : "Ｄｅｔａｉｌｅｄ", 0, 393, 339);

@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/popups.h"
@@ -118,7 +119,7 @@ void DamageEnemyByMember(int member, C_bEnemy* enemy, int stunFrames, unsigned c
   int percent = m->EquipAttackBonus() + 100;
   if (criticalAllowed && RollCritical(member)) {
     percent += 50;
-    PlaySe(5);
+    PlaySe(kSeExplosion);
     g_liveObjectList.push_front(new C_efect(
         139, 0, 0, 0, 0, enemy->x + enemy->effectOffsetX + 8,
         enemy->y - enemy->halfY + 6 + enemy->effectOffsetY, enemy->z, 0, 0, 0, 0, 0));
@@ -221,11 +222,11 @@ void C_bPlayer::TakeEnemyHit() {
   if (hurtStep == 1) {
     hurtTimer = 0;
     if (incomingEffect == AttackScatter) {
-      PlaySe(119);
+      PlaySe(kSeIllness);
       for (int i = 0; i < 8; ++i)
         g_liveObjectList.push_front(new C_efect(16, 0, 0, 0, 0, x, y, z, 45.0 * i, 0, 0, 0, 0));
     } else if (incomingEffect == AttackHeal) {
-      PlaySe(96);
+      PlaySe(kSeRecover);
       ApplyItemEffect(characterIndex, ItemHealHp, incomingHealAmount, 0);
     } else {
       int damage;
@@ -249,7 +250,7 @@ void C_bPlayer::TakeEnemyHit() {
         if (m != 100) damage = TruncToInt(static_cast<double>(damage) * m / 100);
         if (damage < 0) damage = 0;
       }
-      PlaySe(17);
+      PlaySe(kSeDamage);
       g_liveObjectList.push_front(new C_heelDamage(x, y + hitPopupOffsetY, z, PopupDamage, damage));
       AddHp(-damage);
       if (ailment == AilmentSleep && RandomUpTo(1) == 0) {
@@ -290,7 +291,7 @@ void C_bPlayer::TakeEnemyHit() {
 
   if (guardStep == 1) {
     guardTimer = 0;
-    PlaySe(62);
+    PlaySe(kSeDing);
     guardOriginX = x;
     guardShake = 6.0;
     guardStep = 2;

@@ -19,6 +19,7 @@
 #include "core/helpers.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 
@@ -45,7 +46,7 @@ void MarkCritical(C_bEnemy& e) {
 // Vizov's swing: the tip of the blade reaching the front edge is the best timing.
 void SwingHit(C_bEnemy& e, C_obj& o) {
   if (o.x + 7 < e.x + e.hitBoxes[0][0]) {
-    PlaySe(5);
+    PlaySe(kSeExplosion);
     Member(0)->SetPowerPercent(kBestTiming);
     MarkCritical(e);
   } else {
@@ -58,7 +59,7 @@ void PunchHit(C_bEnemy& e, C_obj&) {
   if (Member(2)->GetStatus(StatPowerPercent) >= kBestTiming) {
     MarkCritical(e);
     g_screenShakeFrames = 5;
-    PlaySe(5);
+    PlaySe(kSeExplosion);
   }
   DamageEnemyByMember(2, &e, 90, 0, 8, 90, 1);
 }
@@ -66,7 +67,7 @@ void PunchHit(C_bEnemy& e, C_obj&) {
 void BlowHit(C_bEnemy& e, C_obj&) {
   if (Member(3)->GetStatus(StatPowerPercent) >= kBestTiming) {
     MarkCritical(e);
-    PlaySe(5);
+    PlaySe(kSeExplosion);
   }
   DamageEnemyByMember(3, &e, 90, 0, 8, 90, 1);
 }
@@ -151,7 +152,7 @@ void RobotHit(C_bEnemy& e, C_obj& o) {
 void PillHit(C_bEnemy& e, C_obj& o) {
   auto& pill = static_cast<C_tobidogu&>(o);
   if (pill.battleState != 1 || pill.speedY <= 0) return;
-  PlaySe(1);
+  PlaySe(kSeQuake);
   g_screenShakeFrames = 10;
   DamageEnemyByMember(3, &e, 90, 0, 8, 90, 0);
   const int resistance = e.ailmentResistance[AilmentFaint];
@@ -186,7 +187,7 @@ void TackleHit(C_bEnemy& e, C_obj& o) {
   auto& mazin = static_cast<C_bMazin&>(o);
   if (mazin.skillIndex != 4) return;
   if (mazin.pressCount >= 75) {
-    PlaySe(5);
+    PlaySe(kSeExplosion);
     g_screenShakeFrames = 5;
     // Knocked up: the damage comes on landing.
     e.knockUpAttacker = 2;

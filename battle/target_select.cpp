@@ -8,6 +8,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
+#include "core/sound_names.h"
 #include "core/ui_messages.h"
 
 namespace {
@@ -139,11 +140,11 @@ bool C_batoruMaster::StepEnemyTargeting(int cancelPhase) {
       cursorBlink = 1;
       cursorBlinkTimer = 0;
       cursorShown = 0;
-      PlaySe(122);
+      PlaySe(kSeDecide);
       return true;
     } else if (BattlePressed(GameButton::Jump)) {
       cursorShown = 0;
-      PlaySe(120);
+      PlaySe(kSeCancel);
       phase = cancelPhase;
       return false;
     }
@@ -151,7 +152,7 @@ bool C_batoruMaster::StepEnemyTargeting(int cancelPhase) {
   if (cursorMoved) {
     if (targetSlot < 0 || targetSlot > 8) targetSlot = 0;
     PointCursorAtEnemy(targetSlot);
-    PlaySe(121);
+    PlaySe(kSeCursor);
     cursorMoved = 0;
   }
   return false;
@@ -188,7 +189,7 @@ bool C_batoruMaster::StepMemberTargeting(int cancelPhase, int kind) {
         memberCursor = (memberCursor + step + 4) % 4;
         if (IsValidSkillTarget(kind, GetBattleMember(memberCursor))) break;
       }
-      PlaySe(121);
+      PlaySe(kSeCursor);
     }
   } else if (BattlePressed(GameButton::Action)) {
     ringShown = 0;
@@ -196,12 +197,12 @@ bool C_batoruMaster::StepMemberTargeting(int cancelPhase, int kind) {
     front->battleState = 500;
     descriptionText.clear();
     front->itemTarget = memberCursor;
-    PlaySe(122);
+    PlaySe(kSeDecide);
     memberTargetActive = 0;
     return true;
   } else if (BattlePressed(GameButton::Jump)) {
     memberTargetActive = 0;
-    PlaySe(120);
+    PlaySe(kSeCancel);
     phase = cancelPhase;
     return false;
   }

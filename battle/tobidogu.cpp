@@ -15,6 +15,7 @@
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "core/test_play.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
@@ -189,7 +190,7 @@ void C_tobidogu::UpdateTennisBall() {
         vizov->ResetSplitDamage(TruncToInt(vizov->CalcDamageToTarget() * stage.factor));
       }
     }
-    PlaySe(51);
+    PlaySe(kSeDrum);
     actionStep = 2;
   } else if (actionStep == 2) {
     for (int i = 0; i < ballSubSteps; ++i) {
@@ -279,14 +280,14 @@ void C_tobidogu::UpdateThrownItem() {
       int damage = itemHurtAmount;
       if (damage > hp - 1) damage = hp - 1;
       if (damage < 0) damage = 0;
-      PlaySe(17);
+      PlaySe(kSeDamage);
       g_liveObjectList.push_front(new C_heelDamage(member->x, member->y + member->hitPopupOffsetY,
                                                    member->z, PopupDamage, damage));
       member->AddHp(-damage);
       member->flinching = 1;
       member->flinchTimer = 0;
     } else {
-      PlaySe(96);
+      PlaySe(kSeRecover);
       ApplyItemEffect(member->characterIndex, ItemHealHp, itemHealAmount, 0);
     }
     lifeState = 2;
@@ -360,7 +361,7 @@ void C_tobidogu::UpdateRobot() {
         speedY += gravity * 0.5;
         y += speedY;
         if (speedY > 0 && y >= answerLine && owner->chosenDirection == answerDirection) {
-          PlaySe(63);
+          PlaySe(kSeFish);
           actionStep = 1;
           y = answerLine;
           speedY = 0;
@@ -416,7 +417,7 @@ void C_tobidogu::UpdateRobot() {
     animTicks = 5;
     animMode = AnimLoop;
     image = SheetCell(Sheet::EnemySmall, StepAnimation());
-    if (frameTimer % 5 == 0) PlaySe(33);
+    if (frameTimer % 5 == 0) PlaySe(kSeFire);
     if (frameTimer >= 60) {
       g_liveObjectList.push_front(new C_efect(10, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0));
       lifeState = 2;
@@ -448,7 +449,7 @@ void C_tobidogu::UpdatePill() {
         speedY = 0;
         g_screenShakeFrames = 10;
         y = groundY - halfY;
-        PlaySe(1);
+        PlaySe(kSeQuake);
         frameTimer = 0;
         battleState = 3;
       }

@@ -1,5 +1,6 @@
 #include "core/master_access.h"
 
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/obj.h"
@@ -9,8 +10,6 @@ namespace {
 
 // Test play's option byte 6: every skill costs 0 MP.
 constexpr int kTestOptionFreeSkills = 6;
-// g_eventFlags entry that keeps the accessory-slot marker.
-constexpr int kEquipKindMarkerFlag = 74;
 
 // The empty records for a null owner; the same contents a C_chara carries.
 struct NullOwnerRecords {
@@ -87,7 +86,7 @@ int GetSkillMpCost(int character, int move, int percent) {
 }
 
 void RaiseEquipKindMarker(int id, const C_chara* owner) {
-  int& marker = g_eventFlags[kEquipKindMarkerFlag];
+  int& marker = g_eventFlags[kFlagEquipKindMarker];
   if (static_cast<unsigned>(id) >= kUnequipBase || marker >= 3) return;
   int kind = 0;
   switch (GetEquipRecord(id, owner).slot) {

@@ -30,7 +30,7 @@ void SetSkillLearned(int character, int move, unsigned char value);
 int GetSkillMpCost(int character, int move, int percent);
 
 // Remembers that piece id has been obtained: the accessory-slot marker
-// (g_eventFlags[74]) rises to 1 for a pot, 2 for miso, 3 for a chest of drawers
+// (g_eventFlags[kFlagEquipKindMarker]) rises to 1 for a pot, 2 for miso, 3 for a chest of drawers
 // and never falls.
 void RaiseEquipKindMarker(int id, const C_chara* owner);
 

@@ -7,6 +7,7 @@
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/be_atari.h"
 #include "enemies/be_denko.h"
 #include "enemies/be_hisyo.h"
@@ -39,7 +40,6 @@ void StepDecoy(C_bKodoguE& p, C_bEnemy& owner) {
 // frames), ticks (60) and, on the 150th frame, strikes the owner's target with the owner's guard
 // direction, shows the strike (90) and sinks again (20). Its step is its
 // battleState; its cells are cells of 敵大.
-constexpr int kSeTrapTick = 24, kSeTrapStrike = 6;
 void SetUpTrap(C_bKodoguE& p, C_bEnemy&) {
   p.shadowSize = 12;
   p.shadowDepth = 6;
@@ -55,7 +55,7 @@ void StepTrap(C_bKodoguE& p, C_bEnemy& owner) {
       p.battleState = 1;
     }
   } else if (p.battleState == 1) {
-    if (p.frameTimer == 0 || p.frameTimer == 30) PlaySe(kSeTrapTick);
+    if (p.frameTimer == 0 || p.frameTimer == 30) PlaySe(kSePunch);
     SetAnimWindow(p, 37, 37, 20, AnimOnce);
     if (++p.frameTimer >= 60) p.battleState = 2;
   }
@@ -64,7 +64,7 @@ void StepTrap(C_bKodoguE& p, C_bEnemy& owner) {
     SpawnObject(new C_beAtari(owner.attackDirection, owner.attackTarget, m->x, m->y, m->z, 12, 12,
                               12, owner.stats),
                 ListEnd::Front);
-    PlaySe(kSeTrapStrike);
+    PlaySe(kSeHammer);
     p.frameTimer = 0;
     p.battleState = 3;
   }

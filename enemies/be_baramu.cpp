@@ -3,13 +3,13 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
 constexpr int kCharge = 0, kJumpOn = 1;
-constexpr int kSeLeap = 118, kSeCharge = 6;
 constexpr double kBesideX = 96;
 constexpr double kHopSpeed = -8, kLeapSpeed = -12, kJumpSpeed = -10, kGravity = 0.5;
 constexpr double kChargeStep = 3, kBounceStep = 2;
@@ -50,7 +50,7 @@ void C_beBaramu::Act() {
     gravity = kGravity;
     speedY = kLeapSpeed;
     moveSpeed = CalcSpdForVy(x, aimX, y, aimY, z, aimZ, kGravity, this);
-    PlaySe(kSeLeap);
+    PlaySe(kSeEnemyJump);
     frameTimer = 0;
     actionStep = 40;
   }
@@ -68,7 +68,7 @@ void C_beBaramu::Act() {
         actionStep = 70;
       } else {
         walkSteps = 0;
-        PlaySe(kSeCharge);
+        PlaySe(kSeHammer);
         attackDirection = FromRight;
         hostileBoxesActive = 1;
         actionStep = 60;
@@ -83,7 +83,7 @@ void C_beBaramu::Act() {
   }
   if (actionStep == 70) {
     ThrowAtTarget(*this, kGravity, kJumpSpeed);
-    PlaySe(kSeLeap);
+    PlaySe(kSeEnemyJump);
     walkSteps = 0;
     frameTimer = 0;
     actionStep = 80;

@@ -3,6 +3,7 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/b_guide_e.h"
 #include "enemies/b_kodogu_e.h"
 #include "enemies/enemy_family.h"
@@ -10,7 +11,6 @@
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeWindUp = 24, kSeThrow = 22, kSeCatch = 85;
 constexpr double kStandOffX = 128;
 constexpr double kWalkSpeed = 5;
 constexpr double kThrowSpeed = -8.0, kSlowDown = 0.125;
@@ -50,7 +50,7 @@ void C_beBumeran::Act() {
   // Two wind-ups over frame-list entries 0..2 and 3..5.
   for (int windUp = 0; windUp < 2; ++windUp) {
     if (actionStep != 30 + 10 * windUp) continue;
-    if (frameTimer == 0) PlaySe(kSeWindUp);
+    if (frameTimer == 0) PlaySe(kSePunch);
     SetAnimWindowList(*this, 3 * windUp, 3 * windUp + 2, 5, AnimOnce);
     if (++frameTimer >= 30) {
       frameTimer = 0;
@@ -73,7 +73,7 @@ void C_beBumeran::Act() {
     angle = 0;
     frameTimer = 0;
     x = throwX;
-    PlaySe(kSeCatch);
+    PlaySe(kSeFly);
     actionStep = 70;
   }
   if (actionStep == 70) {

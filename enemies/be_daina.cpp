@@ -2,14 +2,13 @@
 
 #include "battle/battle_setup.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeThrow = 23;
-constexpr int kSeLight = 24;
 constexpr int kBulletDynamite = 5;
 constexpr double kThrowX = 352;
 constexpr double kWalkSpeed = 5;
@@ -33,7 +32,7 @@ void C_beDaina::Act() {
   if (actionStep == 20) {
     ++frameTimer;
     if (frameTimer == kLightFrame) {
-      PlaySe(kSeLight);
+      PlaySe(kSePunch);
       // It holds the dynamite over its head: no shadow offset meanwhile.
       shadowOffsetX = 0;
       const int position = TargetBattlePosition(*this);
@@ -43,7 +42,7 @@ void C_beDaina::Act() {
       SetAnimWindow(*this, actionVariant == 1 ? 145 : 147, actionVariant == 1 ? 145 : 147, 20,
                     AnimOnce);
     if (frameTimer >= kThrowFrame) {
-      PlaySe(kSeThrow);
+      PlaySe(kSeBatSwing);
       shadowOffsetX = kShadowOffsetX;
       SpawnObject(new C_beTama(kBulletDynamite, FromRight, attackTarget, actionVariant, 0, 0, 0, 0,
                                x - 32, y, z, stats, 0, 0, 0, 0, 0),

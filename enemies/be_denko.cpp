@@ -11,6 +11,7 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "enemies/b_kodogu_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -20,8 +21,6 @@
 #include "ui/popups.h"
 
 namespace {
-constexpr int kSeBall = 1, kSeSweep = 6, kSeStepOut = 13, kSeCharge = 23, kSeBolt = 34,
-              kSeBuzz = 46, kSeHop = 118;
 constexpr int kEfectBolt = 99, kWhiteFlash = 1, kBoltShake = 10;
 constexpr int kPropDouble = 5;
 constexpr double kRise = 96, kRiseStep = 5;
@@ -160,7 +159,7 @@ void C_beDenko::ActThunder() {
     actionStep = 40;
   }
   if (actionStep == 40 && ++frameTimer >= 30) {
-    PlaySe(kSeCharge);
+    PlaySe(kSeBatSwing);
     frameTimer = 0;
     actionStep = 50;
   }
@@ -172,7 +171,7 @@ void C_beDenko::ActThunder() {
     }
   }
   if (actionStep == 60) {
-    PlaySe(kSeBolt);
+    PlaySe(kSeThunder);
     attackDirection = FromAbove;
     StrikeAtTarget(*this, 8);
     SpawnEfect(ListEnd::Front, kEfectBolt, x, y + 80, z);
@@ -230,7 +229,7 @@ void C_beDenko::ActBalls() {
   if (actionStep == 40) {
     // A ball every fourth frame while it glides away from the camera.
     if (frameTimer % kBallEvery == 0 && frameTimer < kBallFrames) {
-      PlaySe(kSeBall);
+      PlaySe(kSeQuake);
       SpawnObject(new C_beDenBoru(this, x, y + kBallsDrop, z), ListEnd::Front);
     }
     z += kBallDepthStep;
@@ -256,7 +255,7 @@ void C_beDenko::ActBalls() {
     actionStep = 80;
   }
   if (actionStep >= 50 && actionStep <= 70 && ++buzzCounter > 2) {
-    PlaySe(kSeBuzz);
+    PlaySe(kSeZap);
     buzzCounter = 0;
   }
   WalkHomeSteps(*this, 80, 90);
@@ -303,7 +302,7 @@ void C_beDenko::ActDecoys() {
     z -= kStepOutSpeed;
     if (z < aimZ || ++walkSteps > kRiseLimit) {
       z = aimZ;
-      PlaySe(kSeStepOut);
+      PlaySe(kSeStroke);
       actionStep = 20;
     }
   }
@@ -323,7 +322,7 @@ void C_beDenko::ActDecoys() {
   if (actionStep == 40 || actionStep == 50) SetAnimWindow(*this, 253, 254, 10, AnimLoop);
   if (actionStep == 40 && ++frameTimer >= 120) {
     frameTimer = 0;
-    PlaySe(kSeCharge);
+    PlaySe(kSeBatSwing);
     actionStep = 50;
   }
   if (actionStep == 50) {
@@ -356,11 +355,11 @@ void C_beDenko::ActDecoys() {
   if (actionStep == 70) {
     // Two small hops, then the sweep.
     if (frameTimer == 0 || frameTimer == 30) {
-      PlaySe(kSeHop);
+      PlaySe(kSeEnemyJump);
       speedY = -3;
     }
     if (++frameTimer >= 60) {
-      PlaySe(kSeSweep);
+      PlaySe(kSeHammer);
       frameTimer = 0;
       moveSpeed = kSweepSpeed;
       hostileBoxesActive = 1;

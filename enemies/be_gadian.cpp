@@ -4,12 +4,12 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeRun = 6, kSeLeap = 118, kSeHang = 24, kSeLand = 85, kSeBlow = 6;
 constexpr double kWaitX = 464;       // from the left of the view
 constexpr double kWalkSpeed = 5;
 constexpr double kRunStep = 6, kOverStep = 3, kHopBackStep = 2;
@@ -40,7 +40,7 @@ void C_beGadian::Act() {
       SetAnimWindow(*this, 200, 202, 5, AnimPingPong);
     }
     if (frameTimer >= 120) {
-      PlaySe(kSeRun);
+      PlaySe(kSeHammer);
       actionStep = 30;
     }
   }
@@ -52,7 +52,7 @@ void C_beGadian::Act() {
       x = m->x + kLeapFrom;
       walkSteps = 0;
       speedY = kLeapSpeed;
-      PlaySe(kSeLeap);
+      PlaySe(kSeEnemyJump);
       actionStep = 40;
     }
   }
@@ -63,7 +63,7 @@ void C_beGadian::Act() {
       x -= m->x >= x ? kOverStep : kRunStep;
       if (Landed(*this) || walkSteps > kStepLimit) {
         frameTimer = 0;
-        PlaySe(kSeLand);
+        PlaySe(kSeFly);
         actionStep = 100;
       }
     } else {
@@ -71,7 +71,7 @@ void C_beGadian::Act() {
       if (x <= m->x || walkSteps > kStepLimit) {
         x = m->x;
         gravityOn = 0;  // it hangs above the member
-        PlaySe(kSeHang);
+        PlaySe(kSePunch);
         frameTimer = 0;
         actionStep = 50;
       }
@@ -111,7 +111,7 @@ void C_beGadian::Act() {
     if (++frameTimer >= 20) actionStep = 110;
   }
   if (actionStep == 110) {
-    PlaySe(kSeBlow);
+    PlaySe(kSeHammer);
     x = m->x - m->halfX - kBehindGap;
     attackDirection = FromLeft;
     StrikeAtTarget(*this, 8);

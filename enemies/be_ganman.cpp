@@ -3,14 +3,13 @@
 #include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeShot = 4, kSeCock = 24, kSeAimHere = 85, kSeAimElsewhere = 94;
-constexpr int kSeBlank = 110;
 constexpr int kEfectShot = 91;
 constexpr double kStandX = 352;
 constexpr double kWalkSpeed = 5;
@@ -38,7 +37,7 @@ bool C_beGanman::AimingPass(int targetPosition) {
   const bool here = aimedPosition == targetPosition;
   ++frameTimer;
   if (frameTimer < kPassMidFrame) SetAnimWindow(*this, 57, 57, 20, AnimOnce);
-  if (frameTimer == kPassMidFrame) PlaySe(here ? kSeAimHere : kSeAimElsewhere);
+  if (frameTimer == kPassMidFrame) PlaySe(here ? kSeFly : kSeDodge);
   if (frameTimer >= kPassMidFrame) {
     if (here)
       SetAnimWindowList(*this, 0, 1, 5, AnimOnce);
@@ -50,18 +49,18 @@ bool C_beGanman::AimingPass(int targetPosition) {
 
 bool C_beGanman::FiringPass(int targetPosition) {
   const int p = aimedPosition & 3;
-  if (frameTimer == 0) PlaySe(kSeCock);
+  if (frameTimer == 0) PlaySe(kSePunch);
   ++frameTimer;
   if (frameTimer < kPassMidFrame) SetAnimWindow(*this, kFireCells[p], kFireCells[p], 20, AnimOnce);
   if (frameTimer == kPassMidFrame) {
     if (aimedPosition == targetPosition) {
-      PlaySe(kSeShot);
+      PlaySe(kSePistol);
       double ox, oz;
       SideOffset(p, 32, 24, ox, oz);
       SpawnEfect(ListEnd::Front, kEfectShot, x + ox, y, z + oz, aimedPosition);
       StrikeAtTarget(*this, 12);
     } else {
-      PlaySe(kSeBlank);
+      PlaySe(kSeGourdMiss);
     }
   }
   if (frameTimer >= kPassMidFrame)

@@ -3,12 +3,12 @@
 #include "battle/battle_globals.h"
 #include "battle/battle_setup.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeSend = 24;
 constexpr int kBulletDrop = 25;
 constexpr double kStandX = 352;  // where it sends from, at the formation's depth
 constexpr double kWalkSpeed = 5;
@@ -28,7 +28,7 @@ void C_beGekikara::Act() {
   if (actionStep == 30) {
     double ox, oz;
     SideOffset(targetPosition, kSideShift, kSideShift, ox, oz);
-    PlaySe(kSeSend);
+    PlaySe(kSePunch);
     FireBullet(*this, kBulletDrop, FromAbove, attackTarget, x + ox, y, z + oz);
     frameTimer = 0;
     actionStep = 40;

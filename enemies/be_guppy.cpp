@@ -2,12 +2,12 @@
 
 #include "battle/battle_setup.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeDart = 6;
 constexpr double kLeapHeight = 300, kRiseStep = 5, kDropStep = 2;
 constexpr double kDartMargin = 64, kDartSpeedX = 3, kDartSpeedZ = 2;
 // The first cell of its darting window by the target's battle position.
@@ -70,7 +70,7 @@ void C_beGuppy::Act() {
       frameTimer = 0;
       StrikeWithBody(*this, run.attackDirection);
       walkSteps = 0;
-      PlaySe(kSeDart);
+      PlaySe(kSeHammer);
       actionStep = 70;
     }
   }

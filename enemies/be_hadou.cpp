@@ -9,13 +9,13 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/be_atari.h"
 #include "enemies/be_mao.h"
 #include "enemies/enemy_family.h"
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeHum = 76, kSeFired = 2, kSeBurst = 5, kSeThud = 1;
 constexpr int kHumEvery = 8;
 constexpr int kBurstEfect = 101;
 constexpr int kFlightLimit = 600;
@@ -79,7 +79,7 @@ void C_beHadou::Update() {
     if (depthBias > 0 && speedY >= 0) depthBias = 0;
   }
   if (battleState <= StepReady && ++humFrames >= kHumEvery) {
-    PlaySe(kSeHum);
+    PlaySe(kSeTrain2);
     humFrames = 0;
   }
   if (battleState == StepGrowing) {
@@ -91,7 +91,7 @@ void C_beHadou::Update() {
     }
   }
   if (battleState == StepReady && ++frameTimer >= 10) {
-    PlaySe(kSeFired);
+    PlaySe(kSeCannon);
     g_screenShakeFrames = 10;
     battleState = StepLaunch;
   }
@@ -186,7 +186,7 @@ void C_beHadou::Burst(C_beMao& boss) {
     boss.waveState = C_beMao::kWaveStruckBoss;
     boss.speedY = kBossThrownUp;
   }
-  PlaySe(kSeBurst);
-  PlaySe(kSeThud);
+  PlaySe(kSeExplosion);
+  PlaySe(kSeQuake);
   g_screenShakeFrames = 10;
 }

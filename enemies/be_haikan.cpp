@@ -6,6 +6,7 @@
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
@@ -13,7 +14,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeQuake = 1, kSeShot = 6, kSeHop = 31;
 constexpr int kBulletStompHit = 9, kBulletFlow = 10, kEfectPipe = 85;
 constexpr double kRiseHeight = 300, kRiseStep = 5, kFallSpeed = 5, kHopSpeed = -3;
 constexpr double kFallHalfHeight = 20, kRunOffStep = 8, kRunOffMargin = 64;
@@ -139,11 +139,11 @@ void C_beHaikan::Stomp() {
   if (actionStep == 60) {
     ++frameTimer;
     if (frameTimer == 60 || frameTimer == 120) {
-      PlaySe(kSeHop);
+      PlaySe(kSeBump);
       speedY = kHopSpeed;
     }
     if (frameTimer >= 180) {
-      PlaySe(kSeShot);
+      PlaySe(kSeHammer);
       const int direction = RunByPosition(positionClass).attackDirection;
       FireBullet(*this, kBulletStompHit, direction, attackTarget, x + look.dx, y, z + look.dz);
       frameTimer = 0;

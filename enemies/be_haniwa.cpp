@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/obj.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "enemies/b_guide_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int kPatternTalking = 1;
-constexpr int kSeRumble = 32, kSeCharge = 6;
 constexpr int kCueGuide = 2;  // "press Down"
 constexpr double kInFrontZ = 72;
 constexpr double kWalkSpeed = 5, kCreepStep = 1, kBounceStep = 2;
@@ -44,11 +44,11 @@ void C_beHaniwa::Act() {
   if (actionStep == 10) SetAnimWindow(*this, 17, 19, 10, AnimPingPong);
   WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20) SetAnimWindow(*this, 20, 22, 10, AnimPingPong);
-  if (PauseAtAim(*this)) PlaySe(kSeRumble);
+  if (PauseAtAim(*this)) PlaySe(kSeSpin);
   if (actionStep == 30) {
     SetAnimWindow(*this, 26, 29, 2, AnimLoop);
     if (++frameTimer >= 50) {
-      PlaySe(kSeCharge);
+      PlaySe(kSeHammer);
       frameTimer = 0;
       walkSteps = 0;
       if (talking) {

@@ -11,6 +11,7 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "enemies/b_kodogu_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -18,8 +19,6 @@
 #include "platform/platform.h"
 
 namespace {
-constexpr int kSeLand = 1, kSeDash = 6, kSeCall = 24, kSeStrike = 32, kSeStop = 115,
-              kSeLeap = 118;
 constexpr int kPropRunner = 8;
 constexpr int kStrikeDepthBias = -24;
 constexpr double kWalkSpeed = 5, kStrikeWalkSpeed = 6;
@@ -149,7 +148,7 @@ void C_beHisyo::Strikes() {
     strikeCard = DrawFromDeck(strikeDeck, this, 3);
     attackDirection = kStrikes[strikeCard].attackDirection;
     frameTimer = 0;
-    PlaySe(kSeCall);
+    PlaySe(kSePunch);
     actionStep = 40;
   }
   const StrikeCard& card = kStrikes[strikeCard >= 0 && strikeCard < 3 ? strikeCard : 0];
@@ -158,7 +157,7 @@ void C_beHisyo::Strikes() {
     if (++frameTimer >= 30) actionStep = 50;
   }
   if (actionStep == 50) {
-    PlaySe(kSeStrike);
+    PlaySe(kSeSpin);
     StrikeAtTarget(*this, 8);
     frameTimer = 0;
     actionStep = 60;
@@ -215,7 +214,7 @@ void C_beHisyo::Dive() {
     gravity = kDiveGravity;
     speedY = kDiveLeap;
     moveSpeed = std::fabs(x - aimX) / kLeapFrames;
-    PlaySe(kSeLeap);
+    PlaySe(kSeEnemyJump);
     actionStep = 40;
   }
   if (actionStep == 40) {
@@ -247,7 +246,7 @@ void C_beHisyo::Dive() {
     attackDirection = FromAbove;
     SpawnObject(new C_beHisyoAtari(this, x - 32, y + 14, z), ListEnd::Front);
     walkSteps = 0;
-    PlaySe(kSeDash);
+    PlaySe(kSeHammer);
     actionStep = 80;
   }
   if (actionStep == 80) {
@@ -257,7 +256,7 @@ void C_beHisyo::Dive() {
       y = homeY;
       frameTimer = 0;
       speedY = 0;
-      PlaySe(kSeLand);
+      PlaySe(kSeQuake);
       g_screenShakeFrames = 5;
       gravity = 0.5;
       gravityOn = 1;
@@ -295,7 +294,7 @@ void C_beHisyo::StepOrbit() {
   if (frameTimer >= kOrbitFrames) {
     orbitAngle = orbitStopAngle;
     frameTimer = 0;
-    PlaySe(kSeStop);
+    PlaySe(kSeHazard);
     // A decoy on each of the three other sides.
     for (int k = 0; k < 4; ++k) {
       if (k * 90 == orbitStopAngle) continue;
@@ -332,7 +331,7 @@ void C_beHisyo::Orbit() {
     ShowCell(*this, 403);
     if (++frameTimer >= 30) {
       frameTimer = 0;
-      PlaySe(kSeStrike);
+      PlaySe(kSeSpin);
       moveSpeed = kOrbitStartSpeed;
       actionStep = 30;
     }
@@ -346,7 +345,7 @@ void C_beHisyo::Orbit() {
     }
   }
   if (actionStep == 50) {
-    if (frameTimer == 0 || frameTimer == 30) PlaySe(kSeCall);
+    if (frameTimer == 0 || frameTimer == 30) PlaySe(kSePunch);
     ++frameTimer;
     ShowCell(*this, frameTimer < 30 ? c.stanceCell : c.dashCell);
     if (frameTimer >= 60) {
@@ -355,7 +354,7 @@ void C_beHisyo::Orbit() {
     }
   }
   if (actionStep == 60) {
-    PlaySe(kSeStrike);
+    PlaySe(kSeSpin);
     StrikeAtTarget(*this, 8);
     moveSpeed = kRushSpeed;
     frameTimer = 0;

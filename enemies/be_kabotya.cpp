@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -13,10 +14,6 @@
 #include "platform/platform.h"
 
 namespace {
-constexpr int kSeQuake = 1;
-constexpr int kSeFire = 2;
-constexpr int kSeSwoop = 6;
-constexpr int kSeRise = 22;
 constexpr int kBulletFlame = 4;
 constexpr double kHalfSize = 40;   // its half size on every axis
 constexpr double kShadowX = 48;
@@ -74,7 +71,7 @@ void C_beKabotya::ActFall() {
   if (actionStep == 10) {
     if (++frameTimer >= 30) {
       gravityOn = 0;
-      PlaySe(kSeRise);
+      PlaySe(kSeThrow);
       actionStep = 20;
     }
   }
@@ -96,7 +93,7 @@ void C_beKabotya::ActFall() {
       x = g_formationCenter[0];
     }
     if (frameTimer >= 90) {
-      PlaySe(kSeSwoop);
+      PlaySe(kSeHammer);
       // Its target is every member: each one it touches takes the hit.
       StrikeWithBody(*this, FromAbove);
       walkSteps = 0;
@@ -149,7 +146,7 @@ void C_beKabotya::ActFlame() {
     if (frameTimer % 3 == 0) shakeOffset = -shakeOffset;
     if (frameTimer >= 60) {
       x = shakeCentreX;
-      PlaySe(kSeFire);
+      PlaySe(kSeCannon);
       SpawnObject(new C_beTama(kBulletFlame, attackDirection, attackTarget, 0, 0, 0, 0, 0, x - 48,
                                y + 22, z, stats, 0, 0, 0, 0, 0),
                   ListEnd::Front);

@@ -2,12 +2,12 @@
 
 #include "battle/battle_setup.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeShot = 13, kSeAfter = 36;
 constexpr int kBulletMoon = 14;
 constexpr double kStageX = 352, kWalkSpeed = 5, kShotAbove = 48;
 constexpr PoseWindows kPoses = {{470, 470, 20, AnimOnce}, {480, 481, 3, AnimLoop},
@@ -22,14 +22,14 @@ void C_beKaguya::Act() {
     actionStep = 10;
   }
   if (WalkThenPause(*this, kWalkSpeed)) {
-    PlaySe(kSeShot);
+    PlaySe(kSeStroke);
     FireBullet(*this, kBulletMoon, FromRight, attackTarget, x, y - kShotAbove, z);
   }
   if (actionStep == 30) {
     SetAnimWindow(*this, 477, 478, 5, AnimLoop);
     if (++frameTimer >= 120) {
       frameTimer = 0;
-      PlaySe(kSeAfter);
+      PlaySe(kSeLanding);
       actionStep = 40;
     }
   }

@@ -7,13 +7,13 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 #include "platform/platform.h"
 
 namespace {
-constexpr int kSeDash = 6;
 constexpr double kWaitX = 544;  // from the left of the view: just beyond its right edge
 constexpr double kWalkSpeed = 5;
 constexpr double kDashStep = 8;
@@ -60,7 +60,7 @@ void C_beKeb::ActSteps() {
       z = depths[d >= 0 && d < 4 ? d : 0];
     }
     g_screenShakeFrames = 5;
-    PlaySe(kSeDash);
+    PlaySe(kSeHammer);
     walkSteps = 0;
     actionStep = 40;
   }

@@ -5,13 +5,13 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSePose = 24, kSeThrow = 22;
 constexpr int kBulletThrow = 20;
 constexpr double kStandOffX = 128;
 constexpr double kWalkSpeed = 5, kRunSpeed = 5;
@@ -47,14 +47,14 @@ void C_beKigurumi::Act() {
     SetAnimWindow(*this, 114, 114, 20, AnimOnce);
     if (++frameTimer >= 60) {
       frameTimer = 0;
-      PlaySe(kSePose);
+      PlaySe(kSePunch);
       actionStep = 40;
     }
   }
   if (actionStep == 40) {
     SetAnimWindow(*this, 115, 115, 20, AnimOnce);
     if (++frameTimer >= 60) {
-      PlaySe(kSePose);
+      PlaySe(kSePunch);
       frameTimer = 0;
       actionStep = 50;
     }

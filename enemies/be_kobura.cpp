@@ -3,12 +3,12 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeSnake = 2;
 constexpr int kBulletSnake = 6;
 constexpr double kFluteX = 352, kWalkSpeed = 5, kWalkOffStep = 8;
 constexpr double kComeBackOffsetX = 542;  // where it comes back from, beyond the right edge
@@ -38,7 +38,7 @@ void C_beKobura::Act() {
     else
       SetAnimWindowList(*this, 0, 1, 2, AnimLoop);
     if (frameTimer == kSnakeFrame) {
-      PlaySe(kSeSnake);
+      PlaySe(kSeCannon);
       // The snake bites whoever stands in the row, not only the chosen member.
       FireBullet(*this, kBulletSnake, FromRight, 99, x, y, z);
     }

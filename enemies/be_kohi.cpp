@@ -4,6 +4,7 @@
 #include "core/assets.h"
 #include "core/helpers.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/b_guide_e.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
@@ -11,7 +12,6 @@
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeSplash = 14, kSeCircle = 32, kSeStop = 85;
 constexpr int kBulletSplash = 19;
 constexpr int kGuideArrow = 6, kArrowEndStep = 100, kArrowOffset = 24;
 constexpr double kWalkSpeed = 5;
@@ -60,7 +60,7 @@ void C_beKohi::Act() {
     actionStep = 10;
   }
   if (WalkThenPause(*this, kWalkSpeed)) {
-    PlaySe(kSeCircle);
+    PlaySe(kSeSpin);
     SpawnObject(new C_bGuideE(kGuideArrow, this, kArrowEndStep, kArrowOffset), ListEnd::Front);
   }
   if (actionStep == 30) {
@@ -68,7 +68,7 @@ void C_beKohi::Act() {
     const C_bPlayer* m = TargetMemberOf(*this);
     if (StepOrbit(*this, orbitAngle, laps, lapsNeeded, stopAngle, m->x, m->z, kOrbitX, kOrbitZ)) {
       frameTimer = 0;
-      PlaySe(kSeStop);
+      PlaySe(kSeFly);
       actionStep = 40;
     }
   }

@@ -3,12 +3,12 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeWindUp = 24, kSeBlow = 6;
 constexpr double kStandOff = 25;  // beyond the member's right side
 constexpr double kWalkSpeed = 5;
 
@@ -43,11 +43,11 @@ void C_beKurafan::Act() {
   const Stance& drawn = kStances[actionVariant >= 0 && actionVariant < 3 ? actionVariant : 0];
   if (actionStep == 30) {
     SetAnimWindow(*this, drawn.beforeCell, drawn.beforeCell, 20, AnimOnce);
-    if (frameTimer == 0 || frameTimer == 30) PlaySe(kSeWindUp);
+    if (frameTimer == 0 || frameTimer == 30) PlaySe(kSePunch);
     if (++frameTimer >= 60) actionStep = 40;
   }
   if (actionStep == 40) {
-    PlaySe(kSeBlow);
+    PlaySe(kSeHammer);
     StrikeAtTarget(*this, 8);
     frameTimer = 0;
     actionStep = 50;

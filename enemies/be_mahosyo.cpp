@@ -3,6 +3,7 @@
 #include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -10,8 +11,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeCharm = 32;
-constexpr int kSeCast = 61;
 constexpr int kBulletSpell = 3;
 constexpr int kEfectTargetMark = 81;
 constexpr double kCastX = 352;
@@ -27,13 +26,13 @@ void C_beMahosyo::Act() {
     actionStep = 10;
   }
   if (WalkThenPause(*this, kWalkSpeed)) {
-    PlaySe(kSeCharm);
+    PlaySe(kSeSpin);
     SpawnEfect(ListEnd::Front, kEfectTargetMark, x + 48, y - 64, z, attackTarget);
   }
   if (actionStep == 30) {
     SetAnimWindow(*this, 102, 103, 5, AnimLoop);
     if (++frameTimer >= kChantFrames) {
-      PlaySe(kSeCast);
+      PlaySe(kSeScore);
       frameTimer = 0;
       const int card = DrawFromDeck(patternDeck, this, 3);
       SpawnObject(new C_beTama(kBulletSpell, FromRight, attackTarget, card == 0 ? 0 : 1, 0, 0, 0,

@@ -3,13 +3,13 @@
 #include "battle/b_player.h"
 #include "battle/battle_setup.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeCharge = 6;
 constexpr int kPointEfect = 80;  // the finger over the member he picks
 constexpr double kStepOutX = -24, kStopBeyondCentre = 160;
 constexpr double kWalkSpeed = 5, kRowStepSpeed = 3, kChargeStep = 3, kBounceStep = 2;
@@ -46,7 +46,7 @@ void C_beMakenai::Act() {
   if (actionStep == 30 && ++frameTimer >= 30) {
     frameTimer = 0;
     walkSteps = 0;
-    PlaySe(kSeCharge);
+    PlaySe(kSeHammer);
     actionStep = 40;
   }
   if (actionStep == 40) {

@@ -4,12 +4,12 @@
 #include "battle/gyogun.h"
 #include "core/assets.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeCall = 86;
 constexpr double kRightOfMember = 128, kSwimSpeed = 3, kSweepStep = 3, kHopBackStep = 2;
 constexpr int kPoisonChance = 75;
 constexpr PoseWindows kPoses = {{389, 389, 20, AnimOnce}, {391, 392, 3, AnimLoop},
@@ -22,7 +22,7 @@ void C_beMameido::Act() {
   if (actionStep == 0) {
     const C_bPlayer* m = TargetMemberOf(*this);
     SetOffToward(*this, m->x + kRightOfMember, m->z);
-    PlaySe(kSeCall);
+    PlaySe(kSeTrumpet2);
     SpawnObject(new C_gyogun(), ListEnd::Front);
     actionStep = 5;
   }

@@ -3,12 +3,12 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeRumble = 32, kSeCharge = 6;
 constexpr double kBehindZ = 72;
 constexpr double kWalkSpeed = 5, kChargeStep = 1, kBounceStep = 2;
 constexpr double kViewHeight = 384, kBelowViewMargin = 40;
@@ -26,12 +26,12 @@ void C_beManmosu::Act() {
   if (actionStep == 10) SetAnimWindow(*this, 33, 35, 10, AnimPingPong);
   WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20) SetAnimWindow(*this, 30, 32, 10, AnimPingPong);
-  if (PauseAtAim(*this)) PlaySe(kSeRumble);
+  if (PauseAtAim(*this)) PlaySe(kSeSpin);
   if (actionStep == 30) {
     SetAnimWindow(*this, 30, 32, 5, AnimPingPong);
     if (++frameTimer >= 50) {
       walkSteps = 0;
-      PlaySe(kSeCharge);
+      PlaySe(kSeHammer);
       attackDirection = FromBehind;
       hostileBoxesActive = 1;
       frameTimer = 0;

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/be_hadou.h"
 #include "enemies/be_mao_tekkyu.h"
 #include "enemies/enemy_family.h"
@@ -14,7 +15,6 @@
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeWindUp = 24, kSeStrike = 1, kSeChargeWindUp = 32, kSeCharge = 6, kSeSwing = 28;
 constexpr double kWalkSpeed = 5;
 // The charge and the ball start from this far right of the view's left edge,
 // level with the formation.
@@ -93,7 +93,7 @@ void C_beMao::Strike() {
     SetAnimWindow(*this, 71, 71, 20, AnimOnce);
     if (++frameTimer >= 30) {
       frameTimer = 0;
-      PlaySe(kSeWindUp);
+      PlaySe(kSePunch);
       actionStep = 30;
     }
   }
@@ -102,7 +102,7 @@ void C_beMao::Strike() {
     if (++frameTimer >= 60) actionStep = 40;
   }
   if (actionStep == 40) {
-    PlaySe(kSeStrike);
+    PlaySe(kSeQuake);
     g_screenShakeFrames = 10;
     StrikeAtTarget(*this, 8);
     frameTimer = 0;
@@ -139,7 +139,7 @@ void C_beMao::Charge() {
   if (ReachedRightSide()) actionStep = 15;
   if (actionStep == 15 && ++frameTimer >= 30) {
     frameTimer = 0;
-    PlaySe(kSeChargeWindUp);
+    PlaySe(kSeSpin);
     actionStep = 20;
   }
   if (actionStep == 20) {
@@ -148,7 +148,7 @@ void C_beMao::Charge() {
     if (frameTimer >= 100) x += 1;
     if (++frameTimer >= 120) {
       walkSteps = 0;
-      PlaySe(kSeCharge);
+      PlaySe(kSeHammer);
       g_screenShakeFrames = 5;
       SpawnObject(new C_beMaoAtari(this, x, y, z), ListEnd::Front);
       frameTimer = 0;
@@ -188,7 +188,7 @@ void C_beMao::IronBall() {
   // The ball writes the swings (50), its passing (100) and its end (1000).
   if (actionStep == kStepBallWait) SetAnimWindow(*this, 83, 83, 20, AnimOnce);
   if (actionStep == kStepSwing) {
-    if (frameTimer == 0) PlaySe(kSeSwing);
+    if (frameTimer == 0) PlaySe(kSeRumble);
     SetAnimWindow(*this, 84, 84, 20, AnimOnce);
     if (++frameTimer >= 30) {
       frameTimer = 0;

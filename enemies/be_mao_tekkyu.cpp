@@ -7,12 +7,12 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/be_mao.h"
 #include "enemies/enemy_family.h"
 #include "platform/platform.h"
 
 namespace {
-constexpr int kSeLanded = 31;
 constexpr double kThrowGravity = 1.5;
 constexpr double kThrowSpeed = -20, kReturnSpeed = -24, kRollingHop = -10;
 constexpr double kHeldAbove = 80;   // above the boss's centre while swung
@@ -88,7 +88,7 @@ void C_beMaoTekkyu::Update() {
       battleState = Bounce;
     } else if (IsOnGround()) {
       // A miss counts as a throw like a ball that was taken.
-      PlaySe(kSeLanded);
+      PlaySe(kSeBump);
       battleState = Bounce;
     } else if (walkSteps >= kFlightLimit) {
       battleState = End;

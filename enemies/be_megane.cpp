@@ -3,13 +3,13 @@
 #include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/b_guide_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeDive = 6, kSeCircle = 32, kSeStop = 85;
 constexpr int kGuideArrow = 6, kArrowEndStep = 70, kArrowOffset = 32;
 constexpr double kBehind = 96;
 constexpr double kOrbitX = 160, kOrbitZ = 96;
@@ -51,7 +51,7 @@ void C_beMegane::Act() {
     actionStep = 10;
   }
   if (WalkThenPause(*this, kWalkSpeed)) {
-    PlaySe(kSeCircle);
+    PlaySe(kSeSpin);
     SpawnObject(new C_bGuideE(kGuideArrow, this, kArrowEndStep, kArrowOffset), ListEnd::Front);
   }
   if (actionStep == 30) {
@@ -60,14 +60,14 @@ void C_beMegane::Act() {
     if (StepOrbit(*this, orbitAngle, laps, lapsNeeded, stopAngle, g_formationCenter[0],
                   g_formationCenter[1], kOrbitX, kOrbitZ)) {
       frameTimer = 0;
-      PlaySe(kSeStop);
+      PlaySe(kSeFly);
       actionStep = 40;
     }
   }
   if (actionStep == 40) {
     SetAnimWindow(*this, DiveCell(), DiveCell(), 20, AnimOnce);
     if (++frameTimer >= 40) {
-      PlaySe(kSeDive);
+      PlaySe(kSeHammer);
       aimX = g_formationCenter[0];
       aimZ = g_formationCenter[1];
       HeadToward(*this, aimX, aimZ);

@@ -3,12 +3,12 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeBlow = 6, kSeTick = 33;
 constexpr double kStandOffX = 45;
 constexpr double kWalkSpeed = 5;
 constexpr int kBlowBeat = 8;
@@ -38,12 +38,12 @@ void C_beMetoro::Act() {
     if (frameTimer % (beatPeriod / 2) == 0) swingPhase = (swingPhase + 1) % 4;
     if (frameTimer % beatPeriod == 0) {
       ++beats;
-      if (beats < kBlowBeat) PlaySe(kSeTick);
+      if (beats < kBlowBeat) PlaySe(kSeFire);
       if (beats >= kBlowBeat) actionStep = 40;
     }
   }
   if (actionStep == 40) {
-    PlaySe(kSeBlow);
+    PlaySe(kSeHammer);
     attackDirection = FromRight;
     StrikeAtTarget(*this, 8);
     frameTimer = 0;

@@ -6,12 +6,12 @@
 #include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeDance = 32, kSeDash = 6;
 constexpr double kStageX = 320, kWalkSpeed = 5, kStepForward = 4, kDashSpeed = 5;
 constexpr int kDanceTicks = 10, kFastDanceTicks = 2;
 constexpr int kFrontPosition = 0;  // a target there: the dash hurts the whole line
@@ -40,7 +40,7 @@ void C_beMiira::Act() {
   }
   if (actionStep == 20 && ++frameTimer >= 30) {
     frameTimer = 0;
-    PlaySe(kSeDance);
+    PlaySe(kSeSpin);
     danceTicks = kDanceTicks;
     actionStep = 30;
   }
@@ -68,7 +68,7 @@ void C_beMiira::Act() {
   }
   if (actionStep == 50 && ++frameTimer >= 30) {
     walkSteps = 0;
-    PlaySe(kSeDash);
+    PlaySe(kSeHammer);
     StrikeWithBody(*this, FromRight);
     AimAtTarget(*this);
     if (positionClass == kFrontPosition) attackTarget = 99;

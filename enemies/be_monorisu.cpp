@@ -3,13 +3,12 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeQuake = 1;
-constexpr int kSeJump = 22;
 constexpr double kStandOffX = 96;
 constexpr double kWalkSpeed = 5;
 constexpr double kJumpSpeed = -13;
@@ -37,7 +36,7 @@ void C_beMonorisu::Act() {
     JumpAtTarget(*this, kJumpSpeed);
     walkSteps = 0;
     depthBias = kJumpDepthBias;
-    PlaySe(kSeJump);
+    PlaySe(kSeThrow);
     frameTimer = 0;
     actionStep = 50;
   }

@@ -3,6 +3,7 @@
 #include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/b_guide_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -10,7 +11,6 @@
 #include "platform/platform.h"
 
 namespace {
-constexpr int kSePose = 91;
 constexpr int kWhiteScreenGuide = 4;
 constexpr int kOverWhiteScreenKey = 1101;  // the white screen is 1102: drawn before him
 constexpr double kStageX = 256, kWalkSpeed = 5;
@@ -39,7 +39,7 @@ void C_beMosan::Act() {
   if (actionStep == 20) {
     SetAnimWindowList(*this, 0, 3, 5, AnimLoop);
     if (++frameTimer >= 60) {
-      PlaySe(kSePose);
+      PlaySe(kSeIce);
       SpawnObject(new C_bGuideE(kWhiteScreenGuide, this, 0, 0), ListEnd::Front);
       depthKey = cornerKeyA = cornerKeyB = kOverWhiteScreenKey;
       keepDepthKeys = 1;

@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 #include "core/numeric.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/b_guide_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -17,7 +18,6 @@
 #include "ui/popups.h"
 
 namespace {
-constexpr int kSePuff = 4, kSeShot = 4, kSeEarly = 94, kSeDuel = 101, kSeSignal = 108;
 constexpr int kEfectPuff = 92, kEfectUnguardable = 93;
 constexpr int kRedFlash = 3;
 constexpr int kGuideSignal = 5;
@@ -56,7 +56,7 @@ void C_beNasuno::Puff() {
   if (++puffCounter <= 2) return;
   puffVariant = DrawFromDeck(puffDeck, this, 5);
   SpawnEfect(ListEnd::Front, kEfectPuff, x - 24, y - 32, z, puffVariant);
-  PlaySe(kSePuff);
+  PlaySe(kSePistol);
   puffCounter = 0;
 }
 
@@ -120,7 +120,7 @@ void C_beNasuno::ActDuel() {
   if (actionStep == 30) {
     signalFrame = RandomUpTo(kSignalSpread) + kSignalEarliest;
     frameTimer = 0;
-    PlaySe(kSeDuel);
+    PlaySe(kSeNoteDo);
     SetMusicVolume(kDuelVolume);
     actionStep = 40;
   }
@@ -131,13 +131,13 @@ void C_beNasuno::ActDuel() {
     } else {
       ++frameTimer;
       if (frameTimer == signalFrame) {
-        PlaySe(kSeSignal);
+        PlaySe(kSeNoteHighDo);
         SpawnObject(new C_bGuideE(kGuideSignal, this, 0, 0), ListEnd::Front);
       }
       if (g_guardInput != GuardInputNone) {
         if (frameTimer < signalFrame) {
           // Drew too early: no flash, and the shot cannot be guarded.
-          PlaySe(kSeEarly);
+          PlaySe(kSeDodge);
           quickDrawResult = kShotEarlyPress;
           actionStep = 60;
         } else {
@@ -147,7 +147,7 @@ void C_beNasuno::ActDuel() {
     }
   }
   if (actionStep == 50) {
-    PlaySe(kSeShot);
+    PlaySe(kSePistol);
     SpawnObject(new C_frashEfect(kRedFlash), ListEnd::Front);
     actionStep = 60;
   }

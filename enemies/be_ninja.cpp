@@ -4,13 +4,13 @@
 #include "core/assets.h"
 #include "core/helpers.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeThrow = 24;
 constexpr int kBulletMissile = 16;
 constexpr double kStandX = 352;  // where it throws from, at the formation's depth
 constexpr double kWalkSpeed = 5;
@@ -47,7 +47,7 @@ void C_beNinja::ActSteps() {
                                x - 16, y - 16, z, stats, 0, 0, 0, 0, 0),
                   ListEnd::Front);
     if (frameTimer >= 20) {
-      PlaySe(kSeThrow);
+      PlaySe(kSePunch);
       frameTimer = 0;
       actionStep = 40;
     }

@@ -4,6 +4,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
@@ -11,7 +12,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeRun = 6;
 constexpr int kEfectRail = 82;
 enum RailShape { RailAlongX = 0, RailCorner = 1, RailAlongDepth = 2 };
 enum Route { RouteStraight = 0, RouteAlongTheBack = 1 };
@@ -93,7 +93,7 @@ void C_beNoratoro::Act() {
     if (frameTimer >= kStartFrame) {
       frameTimer = 0;
       walkSteps = 0;
-      PlaySe(kSeRun);
+      PlaySe(kSeHammer);
       hostileBoxesActive = 1;
       actionStep = 30;
     }

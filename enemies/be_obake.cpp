@@ -2,12 +2,12 @@
 
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeSweep = 6;
 constexpr double kFloatSpeed = 5;
 constexpr double kSweepSpeed = 2;
 constexpr int kSweepLimit = 600;
@@ -43,7 +43,7 @@ void C_beObake::Act() {
   if (actionStep == 40) {
     if (++frameTimer >= kWindUpFrames) {
       frameTimer = 0;
-      PlaySe(kSeSweep);
+      PlaySe(kSeHammer);
       walkSteps = 0;
       StrikeWithBody(*this, SweepsToTheBack(positionClass) ? FromFront : FromRight);
       actionStep = 50;

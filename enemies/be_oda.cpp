@@ -4,13 +4,13 @@
 #include "core/assets.h"
 #include "core/helpers.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
 constexpr int kChargeFromBehind = 0, kChargeFromRight = 1;
-constexpr int kSeCharge = 6;
 constexpr double kStartOffsetX = -32, kBehindZ = 72, kBesideX = 96;
 constexpr double kWalkSpeed = 5, kRunStep = 3, kBehindChargeStep = 2, kSideStep = 3;
 constexpr double kViewHeight = 384, kBelowViewMargin = 48;
@@ -34,7 +34,7 @@ void C_beOda::Act() {
   WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 60) {
     frameTimer = 0;
-    PlaySe(kSeCharge);
+    PlaySe(kSeHammer);
     walkSteps = 0;
     actionStep = 30;
   }

@@ -3,12 +3,12 @@
 #include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeJump = 22, kSeLand = 28;
 constexpr double kStageX = 320, kWalkSpeed = 5, kJumpSpeed = -13;
 constexpr int kHangFrames = 60, kShakeFrames = 5;
 constexpr PoseWindows kPoses = {{252, 252, 20, AnimOnce}, {259, 260, 3, AnimLoop},
@@ -42,7 +42,7 @@ void C_bePatora::Act() {
   if (actionStep == 50) {
     JumpAtTarget(*this, kJumpSpeed);
     walkSteps = 0;
-    PlaySe(kSeJump);
+    PlaySe(kSeThrow);
     frameTimer = 0;
     actionStep = 60;
   }
@@ -63,7 +63,7 @@ void C_bePatora::Act() {
       hostileBoxesActive = 0;
       attackLanded = 0;
       walkSteps = 0;
-      PlaySe(kSeLand);
+      PlaySe(kSeRumble);
       g_screenShakeFrames = kShakeFrames;
       gravityOn = 0;  // it hangs where the hit left it
       actionStep = 80;

@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/b_kodogu_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -16,8 +17,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeThrow = 2, kSeSweep = 6, kSeLift = 24, kSeSwap = 32, kSeSpin = 33, kSeDrop = 42,
-              kSeFade = 91;
 constexpr int kPropBall = 7, kBulletBall = 30, kEfectBurst = 10;
 constexpr double kDropHeight = 320;
 constexpr double kSlotSide = 60, kSlotDepth = 48;
@@ -137,7 +136,7 @@ void C_bePieta::StepSwaps() {
     lastChosenSlot = chosenSlot;
     SwapCups(chosenSlot, (chosenSlot + 1) % 4);
     frameTimer = 0;
-    PlaySe(kSeSwap);
+    PlaySe(kSeSpin);
     swapStep = 10;
   }
   if (++frameTimer > swapLength) {
@@ -168,11 +167,11 @@ void C_bePieta::ActCups() {
       const C_bPlayer* m = TargetMemberOf(*this);
       SpawnObject(new C_bKodoguE(m->x + kSlotSide, y - kDropHeight, m->z, kPropBall, this, 0),
                   ListEnd::Front);
-      PlaySe(kSeDrop);
+      PlaySe(kSeFall);
     }
     if (frameTimer == kCupsFrame) {
       PlaceCups();
-      PlaySe(kSeDrop);
+      PlaySe(kSeFall);
     }
     if (frameTimer >= kCupsDownFrames) {
       frameTimer = 0;
@@ -188,7 +187,7 @@ void C_bePieta::ActCups() {
   }
   if (actionStep == 50) {
     ++frameTimer;
-    if (frameTimer == 30 || frameTimer == 60) PlaySe(kSeLift);
+    if (frameTimer == 30 || frameTimer == 60) PlaySe(kSePunch);
     if (frameTimer >= 30) ShowCell(*this, frameTimer < 60 ? 366 : 386);
     if (frameTimer >= 89) {
       frameTimer = 0;
@@ -226,7 +225,7 @@ void C_bePieta::ActFade() {
     attackDirection = FromRight;
     actionStep = 10;
   }
-  if (WalkThenPause(*this, kWalkSpeed)) PlaySe(kSeFade);
+  if (WalkThenPause(*this, kWalkSpeed)) PlaySe(kSeIce);
   if (actionStep == 30) {
     ShowCell(*this, 376);
     if (++frameTimer >= 60) {
@@ -237,7 +236,7 @@ void C_bePieta::ActFade() {
   if (actionStep >= 40 && actionStep <= 70) SetAnimWindow(*this, 377, 379, 5, AnimPingPong);
   if (actionStep == 40 && ++frameTimer >= 30) {
     walkSteps = 0;
-    PlaySe(kSeSweep);
+    PlaySe(kSeHammer);
     hostileBoxesActive = 1;
     frameTimer = 0;
     actionStep = 50;
@@ -284,9 +283,9 @@ void C_bePieta::ActThrow() {
   WalkThenPause(*this, kWalkSpeed);
   if (actionStep == 30) {
     SetAnimWindow(*this, 380, 381, 5, AnimLoop);
-    if (frameTimer % 4 == 0) PlaySe(kSeSpin);
+    if (frameTimer % 4 == 0) PlaySe(kSeFire);
     if (++frameTimer >= 60) {
-      PlaySe(kSeThrow);
+      PlaySe(kSeCannon);
       g_screenShakeFrames = 5;
       frameTimer = 0;
       FireBullet(*this, kBulletBall, FromRight, attackTarget, x - 64, y + 9, z);

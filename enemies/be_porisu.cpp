@@ -2,12 +2,12 @@
 
 #include "battle/b_player.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeAim = 24, kSeShot = 6;
 constexpr int kBulletShot = 24;
 constexpr double kStandOff = 50;  // beyond the member's right side
 constexpr double kWalkSpeed = 5;
@@ -24,14 +24,14 @@ void C_bePorisu::Act() {
   WalkThenPause(*this, kWalkSpeed);
   if (actionStep == 30) {
     SetAnimWindow(*this, 238, 238, 20, AnimOnce);
-    if (frameTimer == 0 || frameTimer == 30) PlaySe(kSeAim);
+    if (frameTimer == 0 || frameTimer == 30) PlaySe(kSePunch);
     if (++frameTimer >= 60) {
       frameTimer = 0;
       actionStep = 40;
     }
   }
   if (actionStep == 40) {
-    PlaySe(kSeShot);
+    PlaySe(kSeHammer);
     if (attackTarget != kSpared) {
       const C_bPlayer* m = TargetMemberOf(*this);
       FireBullet(*this, kBulletShot, FromLeft, attackTarget, m->x, m->y, m->z);

@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/helpers.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -13,7 +14,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSePunchLine = 35, kSeLine = 39;
 constexpr int kEfectSpeech = 89;
 constexpr int kSpeechLine = 99;  // the speech picture of a line of the story
 constexpr int kBulletPunch = 17;
@@ -68,14 +68,14 @@ void C_beRakugo::ActSteps() {
   }
   if (actionStep == 40) {
     SpawnEfect(ListEnd::Front, kEfectSpeech, x - 80, y - 60, z, kSpeechLine);
-    PlaySe(kSeLine);
+    PlaySe(kSeCrouch);
     frameTimer = 0;
     actionStep = 50;
   }
   if (actionStep == 50 && ++frameTimer >= 90) actionStep = 30;
   if (actionStep == 100) {
     SpawnEfect(ListEnd::Front, kEfectSpeech, x - 80, y - 60, z, actionVariant);
-    PlaySe(kSePunchLine);
+    PlaySe(kSeBoing);
     frameTimer = 0;
     actionStep = 110;
   }

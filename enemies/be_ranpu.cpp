@@ -6,12 +6,12 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeLeap = 22, kSeDash = 6, kSeShot = 12, kSeRumble = 26;
 constexpr int kBulletShot = 7;
 constexpr double kLeapSpeed = -15, kLeapGravity = 0.5, kShotSpeed = 4.0;
 constexpr int kRumbleEvery = 5, kShakeFrames = 2, kShots = 3;
@@ -69,7 +69,7 @@ void C_beRanpu::Leap() {
     moveSpeed = CalcSpdForVy(x, aimX, y, aimY, z, aimZ, kLeapGravity, this);
     positionClass = PositionClassOf(*this);
     rumbleFrames = 0;
-    PlaySe(kSeLeap);
+    PlaySe(kSeThrow);
     actionStep = 10;
   }
   if (actionStep == 10 && WalkTo(aimX, aimZ, moveSpeed)) {
@@ -129,7 +129,7 @@ void TitanVolley(C_bEnemy& e, int& volleyCount, int shots, int windUpFrames, dou
     if (++e.frameTimer >= windUpFrames) e.actionStep = 30;
   }
   if (e.actionStep == 30) {
-    PlaySe(kSeShot);
+    PlaySe(kSeChime);
     // The copy of the stats carries the half power.
     FireBullet(e, kBulletShot, FromRight, e.attackTarget, e.x - 32, e.y - 16, e.z, 0, 0,
                shotSpeed);
@@ -155,13 +155,13 @@ void TitanStepBack(C_bEnemy& e, double dx, double dz) {
   e.frameTimer = 0;
   e.hostileBoxesActive = 1;
   e.walkSteps = 0;
-  PlaySe(kSeDash);
+  PlaySe(kSeHammer);
   e.actionStep = 40;
 }
 
 void TitanRumble(int& rumbleFrames) {
   if (++rumbleFrames >= kRumbleEvery) {
-    PlaySe(kSeRumble);
+    PlaySe(kSeCar);
     rumbleFrames = 0;
   }
   if (g_screenShakeFrames == 0) g_screenShakeFrames = kShakeFrames;

@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "enemies/be_ranpu.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -14,7 +15,6 @@
 #include "platform/platform.h"
 
 namespace {
-constexpr int kSeLeap = 22, kSeShake = 32, kSeSlam = 5;
 constexpr int kBulletSlam = 31;
 constexpr int kShots = 6, kShotWindUp = 22;
 constexpr double kShotSpeed = 8;
@@ -94,7 +94,7 @@ void C_beRanpuB::Charge() {
     speedY = kLeapSpeed;
     moveSpeed = CalcSpdForVy(x, aimX, y, aimY, z, aimZ, kLeapGravity, this);
     rumbleFrames = 0;
-    PlaySe(kSeLeap);
+    PlaySe(kSeThrow);
     actionStep = 10;
   }
   const ChargeSide& s = kSides[side >= 0 && side < 4 ? side : 0];
@@ -148,7 +148,7 @@ void C_beRanpuB::Slam() {
   if (WalkThenPause(*this, kWalkSpeed)) {
     shakeCentreX = x;
     shakeOffset = 1.0;
-    PlaySe(kSeShake);
+    PlaySe(kSeSpin);
   }
   if (actionStep == 30) {
     SetAnimWindow(*this, 288, 288, 20, AnimOnce);
@@ -162,7 +162,7 @@ void C_beRanpuB::Slam() {
     }
   }
   if (actionStep == 40) {
-    PlaySe(kSeSlam);
+    PlaySe(kSeExplosion);
     g_screenShakeFrames = 5;
     const C_bPlayer* m = TargetMemberOf(*this);
     FireBullet(*this, kBulletSlam, FromRight, attackTarget, m->x, m->y, m->z);

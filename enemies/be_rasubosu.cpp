@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
@@ -14,8 +15,6 @@
 #include "ui/background_overlay.h"
 
 namespace {
-constexpr int kSeVanish = 66, kSeLunge = 6, kSeShotWindUp = 32, kSeShot = 12, kSeLand1 = 1,
-              kSeLand2 = 5, kSeShadow = 25, kSeThunder = 34;
 constexpr int kCircling = 32, kDrop = 33, kAilmentShot = 34;
 constexpr double kWalkSpeed = 5;
 constexpr double kShotStandX = 352, kAilmentStandX = 416;  // where it stands to shoot
@@ -108,7 +107,7 @@ void C_beRasubosu::Vanish() {
     homeZ = z;
     strikeCount = 0;
     lastSide = -1;
-    PlaySe(kSeVanish);
+    PlaySe(kSeWarp);
     actionStep = 10;
   }
   if (actionStep == 10) {
@@ -130,7 +129,7 @@ void C_beRasubosu::Vanish() {
     }
   }
   if (actionStep == 40 && ++frameTimer >= 20) {
-    PlaySe(kSeVanish);
+    PlaySe(kSeWarp);
     if (strikeCount < kMaxStrikes && CountLivingMembers() > 0) {
       actionStep = 50;
     } else {
@@ -166,7 +165,7 @@ void C_beRasubosu::Vanish() {
       z += side->backZ;
     }
     if (frameTimer >= 30) {
-      PlaySe(kSeLunge);
+      PlaySe(kSeHammer);
       g_screenShakeFrames = 5;
       hostileBoxesActive = 1;
       frameTimer = 0;
@@ -182,7 +181,7 @@ void C_beRasubosu::Vanish() {
       ++strikeCount;
       hostileBoxesActive = 0;
       lastSide = attackDirection;
-      PlaySe(kSeVanish);
+      PlaySe(kSeWarp);
       frameTimer = 0;
       actionStep = 10;
     }
@@ -206,11 +205,11 @@ void C_beRasubosu::Circling() {
     SetOffToward(*this, kShotStandX, g_formationCenter[1]);
     actionStep = 10;
   }
-  if (WalkThenPause(*this, kWalkSpeed)) PlaySe(kSeShotWindUp);
+  if (WalkThenPause(*this, kWalkSpeed)) PlaySe(kSeSpin);
   if (actionStep == 30) {
     Hold(*this, 96);
     if (++frameTimer >= 60) {
-      PlaySe(kSeLunge);
+      PlaySe(kSeHammer);
       frameTimer = 0;
       FireBullet(*this, kCircling, FromBehind, 99, x - 42, y - 70, z);
       actionStep = 40;
@@ -233,7 +232,7 @@ void C_beRasubosu::Drop() {
   }
   WalkThenPause(*this, kWalkSpeed);
   if (actionStep == 30) {
-    PlaySe(kSeShotWindUp);
+    PlaySe(kSeSpin);
     FireBullet(*this, kDrop, FromAbove, attackTarget, x - 42, y - 70, z, dropDelay);
     actionStep = 40;
   }
@@ -264,7 +263,7 @@ void C_beRasubosu::AilmentShots() {
     attackTarget = PickTargetMember();
     attackDirection = SideAttackDirection(TargetBattlePosition(*this));
     FireBullet(*this, kAilmentShot, attackDirection, attackTarget, x - 16, y - 24, z, ailmentCard);
-    PlaySe(kSeShot);
+    PlaySe(kSeChime);
     frameTimer = 0;
     actionStep = 50;
   }
@@ -312,7 +311,7 @@ void C_beRasubosu::Fall() {
   }
   if (actionStep == 30) {
     Hold(*this, 95);
-    if (++frameTimer == 120) PlaySe(kSeShadow);
+    if (++frameTimer == 120) PlaySe(kSeHurt);
     if (frameTimer >= 150) {
       probeMember = 0;
       probePosition = 0;
@@ -333,7 +332,7 @@ void C_beRasubosu::Fall() {
     actionStep = 50;
   }
   if (actionStep == 50) {
-    if (frameTimer == 0) PlaySe(kSeShadow);
+    if (frameTimer == 0) PlaySe(kSeHurt);
     if (++frameTimer >= 30) {
       if (probeMember == attackTarget) {
         attackDirection = FromAbove;
@@ -360,8 +359,8 @@ void C_beRasubosu::Fall() {
       gravityOn = 1;
       y = homeY;
       hostileBoxesActive = 0;
-      PlaySe(kSeLand1);
-      PlaySe(kSeLand2);
+      PlaySe(kSeQuake);
+      PlaySe(kSeExplosion);
       g_screenShakeFrames = 10;
       frameTimer = 0;
       actionStep = 70;

@@ -5,13 +5,13 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeCut = 6, kSeHop = 118;
 constexpr int kEfectTargetSign = 88;
 constexpr double kLeapHeight = 300, kLeapStep = 12;
 constexpr double kHopSpeed = -3;
@@ -71,11 +71,11 @@ void C_beSamurai::Act() {
     ++frameTimer;
     if (frameTimer == 30 || frameTimer == 60) {
       speedY = kHopSpeed;
-      PlaySe(kSeHop);
+      PlaySe(kSeEnemyJump);
     }
     if (frameTimer >= 90) {
       frameTimer = 0;
-      PlaySe(kSeCut);
+      PlaySe(kSeHammer);
       g_screenShakeFrames = 5;
       actionStep = 60;
     }

@@ -3,13 +3,13 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/be_atari.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeSwing = 24;
 constexpr int kWindUpFrames = 30;
 constexpr int kFollowThroughFrames = 100;
 constexpr double kStandOffX = 45;  // stands to the member's right
@@ -28,11 +28,11 @@ void C_beSanta::Act() {
   }
   if (actionStep == 10 || actionStep == 20) SetAnimWindow(*this, 380, 382, 6, AnimPingPong);
   WalkToAim(*this, kWalkSpeed);
-  if (PauseAtAim(*this)) PlaySe(kSeSwing);
+  if (PauseAtAim(*this)) PlaySe(kSePunch);
   if (actionStep == 30) {
     SetAnimWindow(*this, 385, 385, 20, AnimOnce);
     if (++frameTimer >= kWindUpFrames) {
-      PlaySe(kSeSwing);
+      PlaySe(kSePunch);
       frameTimer = 0;
       actionStep = 40;
     }
@@ -40,7 +40,7 @@ void C_beSanta::Act() {
   if (actionStep == 40) {
     SetAnimWindow(*this, 386, 386, 20, AnimOnce);
     if (++frameTimer >= kWindUpFrames) {
-      PlaySe(kSeSwing);
+      PlaySe(kSePunch);
       depthBias = kStrikeDepthBias;
       const C_bPlayer* m = TargetMemberOf(*this);
       SpawnObject(new C_beAtari(FromRight, attackTarget, m->x, m->y, m->z, 8, 8, 8, stats),

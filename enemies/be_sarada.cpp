@@ -4,12 +4,12 @@
 
 #include "battle/battle_setup.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeWindUp = 24, kSeStrike = 6;
 constexpr double kWalkSpeed = 8;
 constexpr double kJumpX = 32, kJumpZ = 24;
 constexpr int kStrikeCells[4] = {471, 468, 469, 470};  // by battle position
@@ -19,7 +19,7 @@ C_beSarada::C_beSarada() { ApplyEnemyStats(*this, "beSarada"); }
 
 void C_beSarada::WindUp(int next) {
   ++frameTimer;
-  if (frameTimer == 1 || frameTimer == 60) PlaySe(kSeWindUp);
+  if (frameTimer == 1 || frameTimer == 60) PlaySe(kSePunch);
   const int cell = frameTimer < 60 ? 466 : 467;
   SetAnimWindow(*this, cell, cell, 20, AnimOnce);
   if (frameTimer < 120) return;
@@ -41,7 +41,7 @@ void C_beSarada::RunStrikes(int next, bool strike) {
       if (ox != 0) x = aimX + ox;
       if (oz != 0) z = aimZ + oz;
     }
-    PlaySe(kSeStrike);
+    PlaySe(kSeHammer);
     frameTimer = 0;
     strikeStep = 10;
   }

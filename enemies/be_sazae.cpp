@@ -2,12 +2,12 @@
 
 #include "battle/battle_setup.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeWindUp = 24, kSeThrow = 22;
 constexpr int kBulletCatch = 35;
 constexpr double kRightOfParty = 240, kWalkSpeed = 5, kCatchAbove = 40;
 constexpr int kThrowFrame = 99;
@@ -26,7 +26,7 @@ void C_beSazae::Act() {
     actionStep = 10;
   }
   if (WalkThenPause(*this, kWalkSpeed)) {
-    PlaySe(kSeWindUp);
+    PlaySe(kSePunch);
   }
   if (actionStep == 30) {
     SetAnimWindow(*this, kThrowCells[positionClass], kThrowCells[positionClass], 20, AnimOnce);

@@ -4,12 +4,12 @@
 #include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeSurface = 15, kSeFire = 32;
 constexpr int kBulletTorpedo = 8;
 constexpr double kRightOfMember = 128, kWalkSpeed = 5, kMoveStep = 2, kDiveStep = 2;
 constexpr double kPartyHalfWidth = 80;  // the corners of the party area
@@ -37,14 +37,14 @@ void C_beSensui::Act() {
   WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 60) {
     frameTimer = 0;
-    PlaySe(kSeSurface);
+    PlaySe(kSeHeave);
     actionStep = 30;
   }
   if (actionStep == 30) {
     SetAnimWindow(*this, 407, 407, 20, AnimOnce);
     if (++frameTimer >= 60) {
       frameTimer = 0;
-      PlaySe(kSeFire);
+      PlaySe(kSeSpin);
       FireBullet(*this, kBulletTorpedo, FromRight, 99, x - 24, y, z);
       actionStep = 40;
     }

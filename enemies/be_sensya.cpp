@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/b_guide_e.h"
 #include "enemies/b_kodogu_e.h"
 #include "enemies/be_tama.h"
@@ -17,7 +18,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeShot = 2, kSeEngine = 6, kSeLoad = 24, kSeSigns = 39, kSeAim = 101;
 constexpr int kEfectGuardSign = 95, kEfectSideSign = 96, kEfectCharacterSign = 97;
 constexpr int kBulletShell = 21, kBulletDropHit = 22;
 constexpr int kPropFalling = 4;
@@ -85,7 +85,7 @@ void C_beSensya::ActRunOver() {
     }
     if (frameTimer >= 120) {
       walkSteps = 0;
-      PlaySe(kSeEngine);
+      PlaySe(kSeHammer);
       frameTimer = 0;
       actionStep = 35;
     }
@@ -132,12 +132,12 @@ void C_beSensya::ActCannon() {
   if (actionStep == 10 && ++frameTimer >= 30) {
     const C_bPlayer* m = TargetMemberOf(*this);
     SpawnEfect(ListEnd::Front, kEfectGuardSign, m->x, m->y, m->z, actionVariant);
-    PlaySe(kSeAim);
+    PlaySe(kSeNoteDo);
     frameTimer = 0;
     actionStep = 20;
   }
   if (actionStep == 20 && ++frameTimer >= 60) {
-    PlaySe(kSeLoad);
+    PlaySe(kSePunch);
     frameTimer = 0;
     actionStep = 30;
   }
@@ -147,7 +147,7 @@ void C_beSensya::ActCannon() {
       SpawnObject(new C_beTama(kBulletShell, attackDirection, attackTarget, 0, 0, 0, 0, 0, x - 64,
                                y - 32, z, stats, 0, 0, 0, 0, 0),
                   ListEnd::Front);
-      PlaySe(kSeShot);
+      PlaySe(kSeCannon);
       g_screenShakeFrames = 5;
       frameTimer = 0;
       x += kRecoil;
@@ -201,7 +201,7 @@ void C_beSensya::ActDrop() {
   if (actionStep == 10 && ++frameTimer >= 30) actionStep = 20;
   if (actionStep == 20) {
     ShowSigns();
-    PlaySe(kSeSigns);
+    PlaySe(kSeCrouch);
     frameTimer = 0;
     actionStep = 30;
   }
@@ -216,7 +216,7 @@ void C_beSensya::ActDrop() {
     actionStep = 60;
   }
   if (actionStep == 60) {
-    if (frameTimer == 0 || frameTimer == 30) PlaySe(kSeLoad);
+    if (frameTimer == 0 || frameTimer == 30) PlaySe(kSePunch);
     if (++frameTimer >= 60) {
       frameTimer = 0;
       const C_bPlayer* m = TargetMemberOf(*this);

@@ -4,6 +4,7 @@
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/b_guide_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -11,7 +12,7 @@
 
 namespace {
 constexpr int kPatternFirst = 1, kPatternLater = 2;
-constexpr int kSeStep = 110, kStepSoundEvery = 2;
+constexpr int kStepSoundEvery = 2;
 constexpr int kCueGuide = 1;  // "press Right"
 constexpr double kWalkSpeed = 5, kChargeStep = 3, kBounceStep = 2;
 constexpr double kStopBeforeMember = 4;  // between its left edge and the member's right edge
@@ -39,7 +40,7 @@ void C_beSinsotu::Act() {
 // The quick steps of its run-up and charge.
 void C_beSinsotu::StepSound() {
   if (++stepSoundCount < kStepSoundEvery) return;
-  PlaySe(kSeStep);
+  PlaySe(kSeGourdMiss);
   stepSoundCount = 0;
 }
 

@@ -1,12 +1,12 @@
 #include "enemies/be_sitake.h"
 
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeRise = 22, kSeDrop = 42;
 constexpr double kRiseHeight = 160, kRiseStep = 6, kDropStep = 4, kFloatSpeed = 3;
 constexpr double kBounceStep = 2;
 constexpr int kPoisonChance = 50;
@@ -34,7 +34,7 @@ void C_beSitake::Act() {
   if (actionStep == 20) {
     SetAnimWindow(*this, 57, 57, 20, AnimOnce);
     if (++frameTimer >= 30) {
-      PlaySe(kSeRise);
+      PlaySe(kSeThrow);
       gravityOn = 0;
       walkSteps = 0;
       actionStep = 30;
@@ -62,7 +62,7 @@ void C_beSitake::Act() {
     ++frameTimer;
     if (frameTimer >= 30 && frameTimer <= 40) y -= 1;  // a last lift before the drop
     if (frameTimer >= 60) {
-      PlaySe(kSeDrop);
+      PlaySe(kSeFall);
       walkSteps = 0;
       attackDirection = FromAbove;
       attackAilment = AilmentPoison;

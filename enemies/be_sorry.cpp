@@ -4,13 +4,13 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeCharge = 6;
 constexpr int kApologyEfect = 78;  // the "sorry" sign
 constexpr int kApologyAt = 60, kApologyFrames = 150;
 constexpr double kStartOffsetX = 488;  // from the left edge of the view
@@ -29,7 +29,7 @@ void C_beSorry::Act() {
   }
   if (WalkThenPause(*this, kWalkSpeed)) {
     walkSteps = 0;
-    PlaySe(kSeCharge);
+    PlaySe(kSeHammer);
     StrikeWithBody(*this, FromRight);
   }
   if (actionStep == 30) {

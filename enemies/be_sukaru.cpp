@@ -2,13 +2,12 @@
 
 #include "battle/b_player.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeStep = 24;
-constexpr int kSeDodge = 94;
 constexpr double kStandOffX = 45;  // stands to the member's right
 constexpr double kWalkSpeed = 8;
 constexpr int kFirstPoseFrames = 20, kSecondPoseFrames = 60;
@@ -24,7 +23,7 @@ void C_beSukaru::Act() {
     actionStep = 10;
   }
   if (actionStep == 10) SetAnimWindow(*this, 114, 116, 6, AnimPingPong);
-  if (WalkToAim(*this, kWalkSpeed)) PlaySe(kSeStep);
+  if (WalkToAim(*this, kWalkSpeed)) PlaySe(kSePunch);
   if (actionStep == 20) {
     SetAnimWindow(*this, 123, 123, 20, AnimOnce);
     if (++frameTimer >= kFirstPoseFrames) {

@@ -3,12 +3,12 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeWindUp = 24, kSeBlow = 6;
 constexpr double kStandOff = 25;  // beyond the member's right side
 constexpr double kWalkSpeed = 5;
 constexpr int kInFront = -24;     // drawn in front of the member
@@ -42,7 +42,7 @@ void C_beSukopu::ActSteps() {
     // A feint shows the other blow's wind-up.
     const int cell = kWindUpCell[feinting ? 1 - pattern : pattern];
     SetAnimWindow(*this, cell, cell, 20, AnimOnce);
-    if (frameTimer == 0 || frameTimer == 20) PlaySe(kSeWindUp);
+    if (frameTimer == 0 || frameTimer == 20) PlaySe(kSePunch);
     if (++frameTimer >= 40) {
       frameTimer = 0;
       actionStep = 40;
@@ -53,7 +53,7 @@ void C_beSukopu::ActSteps() {
     if (feinting) {
       actionStep = 60;
     } else {
-      PlaySe(kSeBlow);
+      PlaySe(kSeHammer);
       StrikeAtTarget(*this, 8);
       if (pattern == 1) {
         const C_bPlayer* m = TargetMemberOf(*this);

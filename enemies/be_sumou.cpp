@@ -7,13 +7,13 @@
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/be_atari.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeQuake = 1, kSeRun = 6, kSeJump = 22, kSeStomp = 30;
 constexpr double kRunStartX = 480;  // from the camera, at the target's depth
 constexpr double kWalkSpeed = 5, kRunSpeed = 6;
 constexpr int kRunLimit = 300, kFallLimit = 300;
@@ -71,14 +71,14 @@ void C_beSumou::ActCharge() {
   if (actionStep >= 20 && actionStep <= 50) {
     if (g_screenShakeFrames == 0) g_screenShakeFrames = 2;
     if (++stompCounter >= 3) {
-      PlaySe(kSeStomp);
+      PlaySe(kSeClatter);
       stompCounter = 0;
     }
   }
   if (actionStep == 20 || actionStep == 30) SetAnimWindow(*this, 60, 62, 3, AnimPingPong);
   if (actionStep == 20 && ++frameTimer >= 60) {
     walkSteps = 0;
-    PlaySe(kSeRun);
+    PlaySe(kSeHammer);
     StrikeWithBody(*this, FromRight);
     attackTarget = 99;  // anyone in the row
     frameTimer = 0;
@@ -116,7 +116,7 @@ void C_beSumou::ActDrop() {
     ThrowAtTarget(*this, kDropGravity, kDropSpeed);
     depthBias = kDropDepthBias;
     walkSteps = 0;
-    PlaySe(kSeJump);
+    PlaySe(kSeThrow);
     actionStep = 50;
   }
   if (actionStep == 50) {
@@ -158,7 +158,7 @@ void C_beSumou::ActStance() {
     ++frameTimer;
     if (frameTimer == 30) shadowOffsetX = kStanceShadowX;
     if (frameTimer >= 30 && frameTimer < 90) SetAnimWindow(*this, 64, 64, 20, AnimOnce);
-    if (frameTimer == 90) PlaySe(kSeRun);
+    if (frameTimer == 90) PlaySe(kSeHammer);
     if (frameTimer >= 90) SetAnimWindow(*this, kChargedCell, kChargedCell, 20, AnimOnce);
     if (frameTimer >= 210) actionStep = 20;
   }

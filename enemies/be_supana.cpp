@@ -3,12 +3,12 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeWindUp = 24, kSeThrow = 22;
 constexpr int kBulletSpanner = 27;
 constexpr double kStandOff = 100;  // right of the member
 constexpr double kWalkSpeed = 5;
@@ -42,7 +42,7 @@ void C_beSupana::ActSteps() {
     const int card = DrawFromDeck(directionDeck, this, 3);
     actionVariant = card >= 0 && card < 3 ? card : 0;
     attackDirection = kDirections[actionVariant];
-    PlaySe(kSeWindUp);
+    PlaySe(kSePunch);
     actionStep = 50;
   }
   if (actionStep == 50) {

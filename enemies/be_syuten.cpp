@@ -4,13 +4,13 @@
 #include "core/assets.h"
 #include "core/helpers.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/be_atari.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeSwing = 24, kSeThrown = 94;
 constexpr int kBulletMissile = 12;
 constexpr double kRightOfMember = 45, kWalkSpeed = 5, kBlowReach = 32;
 constexpr PoseWindows kPoses = {{446, 446, 20, AnimOnce}, {459, 459, 20, AnimOnce},
@@ -29,7 +29,7 @@ void C_beSyuten::Act() {
   const bool missile = actionVariant == kVariantMissile;
   WalkThenPause(*this, kWalkSpeed);
   if (actionStep == 30) {
-    if (frameTimer == 0) PlaySe(kSeSwing);
+    if (frameTimer == 0) PlaySe(kSePunch);
     SetAnimWindow(*this, 454, 454, 20, AnimOnce);
     if (++frameTimer >= 30) {
       frameTimer = 0;
@@ -40,7 +40,7 @@ void C_beSyuten::Act() {
     const int cell = missile ? 456 : 455;
     SetAnimWindow(*this, cell, cell, 20, AnimOnce);
     if (frameTimer == 0) {
-      PlaySe(kSeSwing);
+      PlaySe(kSePunch);
       // Thrown to the right, it comes back round from the left edge.
       if (missile) FireBullet(*this, kBulletMissile, FromLeft, 99, x + 32, y - 16, z);
     }
@@ -54,7 +54,7 @@ void C_beSyuten::Act() {
     }
   }
   if (actionStep == 50) {
-    if (frameTimer == 0) PlaySe(missile ? kSeThrown : kSeSwing);
+    if (frameTimer == 0) PlaySe(missile ? kSeDodge : kSePunch);
     const int cell = missile ? 458 : 457;
     SetAnimWindow(*this, cell, cell, 20, AnimOnce);
     if (++frameTimer >= (missile ? 161 : 101)) actionStep = 1000;

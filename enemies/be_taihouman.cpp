@@ -4,13 +4,13 @@
 #include "core/assets.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeBlast = 2, kSeAim = 24;
 constexpr int kEfectBlast = 94;
 constexpr double kWalkSpeed = 5;
 constexpr double kHopSpeed = -5;
@@ -30,7 +30,7 @@ void C_beTaihouman::Act() {
   const int walkCell = positionClass == 0 || positionClass == 2 ? 123 : 124;
   const int aimCell = kAimCells[positionClass & 3];
   if (actionStep == 10 || actionStep == 20) SetAnimWindow(*this, walkCell, walkCell, 20, AnimOnce);
-  if (WalkThenPause(*this, kWalkSpeed)) PlaySe(kSeAim);
+  if (WalkThenPause(*this, kWalkSpeed)) PlaySe(kSePunch);
   if (actionStep == 30 || actionStep == 50) SetAnimWindow(*this, aimCell, aimCell, 20, AnimOnce);
   if (actionStep == 30 && ++frameTimer >= 30) {
     frameTimer = 0;
@@ -42,7 +42,7 @@ void C_beTaihouman::Act() {
     double ox, oz;
     SideOffset(positionClass, kBlastX, kBlastZ, ox, oz);
     SpawnEfect(ListEnd::Front, kEfectBlast, x + ox, y, z + oz, positionClass);
-    PlaySe(kSeBlast);
+    PlaySe(kSeCannon);
     g_screenShakeFrames = 5;
     actionStep = 50;
   }

@@ -4,12 +4,12 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeCharge = 6;
 constexpr int kBulletPartner = 13;
 constexpr int kCueNone = 0, kCueDance = 2;
 constexpr double kRowsStartX = 288, kPartnerRowsZ = -80, kColumnsStartZ = 216;
@@ -59,7 +59,7 @@ void C_beTakenoko::Act() {
     // The charge hurts everyone on its line.
     StrikeWithBody(*this, rows ? FromRight : FromBehind);
     attackTarget = 99;
-    PlaySe(kSeCharge);
+    PlaySe(kSeHammer);
     walkSteps = 0;
     actionStep = 40;
   }

@@ -7,13 +7,13 @@
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/b_kodogu_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeRaise = 6, kSeVolley = 39;
 constexpr int kPropTrap = 1, kBulletWeakening = 15;
 constexpr int kRaiseFrame = 30, kPoseFrom = 90, kTrapActionFrames = 320;
 constexpr int kTrembleFrames = 60, kTrembleEvery = 3, kVolleyWait = 120;
@@ -64,7 +64,7 @@ void C_beTaketyan::RaiseTrap() {
     actionStep = 10;
   }
   if (actionStep == 10 && ++frameTimer >= kRaiseFrame) {
-    PlaySe(kSeRaise);
+    PlaySe(kSeHammer);
     g_screenShakeFrames = kShakeFrames;
     // The trap strikes the target 150 frames from now.
     SpawnObject(new C_bKodoguE(g_formationCenter[0], groundY, g_formationCenter[1], kPropTrap,
@@ -99,7 +99,7 @@ void C_beTaketyan::Volley() {
     }
   }
   if (actionStep == 20) {
-    PlaySe(kSeVolley);
+    PlaySe(kSeCrouch);
     // A shot of its own for each living member, guarded with Action.
     for (int c = 0; c < kBattleMemberCount; ++c) {
       C_bPlayer* m = GetBattleMember(c);

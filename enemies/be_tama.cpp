@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/be_tama_rasubosu.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -154,7 +155,6 @@ void FlyStompHit(C_beTama& b) {
 // corner (d3, d4) in direction p1, waits hidden, and leaves in direction p2.
 // Hidden in a pipe, it is harmless.
 // Its own step is its battleState.
-constexpr int kSeFlowHidden = 39, kSeFlowOut = 1;
 constexpr double kFlowCornerX = 28, kFlowCornerZ = 21;
 void SetUpFlow(C_beTama& b) {
   SetSize(b, 8, 8, 4, 8);
@@ -165,7 +165,7 @@ void HideFlow(C_beTama& b, int nextStep) {
   // Inside the pipe it hurts nobody.
   b.hostileBoxesActive = 0;
   b.image = g_blankImage;
-  PlaySe(kSeFlowHidden);
+  PlaySe(kSeCrouch);
   b.frameTimer = 0;
   b.battleState = nextStep;
 }
@@ -173,7 +173,7 @@ void ShowFlow(C_beTama& b, int direction, int nextStep) {
   b.hostileBoxesActive = 1;
   b.attackDirection = direction;
   b.image = SheetCell(Sheet::ObjectSmall, 91);
-  PlaySe(kSeFlowOut);
+  PlaySe(kSeQuake);
   b.battleState = nextStep;
 }
 void FlyFlow(C_beTama& b) {
@@ -367,7 +367,7 @@ void FlyCatch(C_beTama& b) {
     b.x += std::cos(b.heading) * b.moveSpeed;
     b.z += std::sin(b.heading) * b.moveSpeed;
     if (b.Landed()) {
-      PlaySe(7);
+      PlaySe(kSeWhirl);
       b.hostileBoxesActive = 1;
       b.speedY = -6;
       b.gravity = 0.5;
@@ -456,7 +456,6 @@ void SetUpTotem(C_beTama& b) {
   b.onHitBehaviour = BulletHarmless;
 }
 void FlyTotem(C_beTama& b) {
-  constexpr int kSeHop = 22, kSeRun = 6;
   b.ApplyGravity();
   switch (b.battleState) {
     case 0:
@@ -470,7 +469,7 @@ void FlyTotem(C_beTama& b) {
       break;
     case 2:
       if (b.frameTimer == 0 || b.frameTimer == 30) {
-        PlaySe(kSeHop);
+        PlaySe(kSeThrow);
         b.speedY = -3;
       }
       if (++b.frameTimer >= 60) {
@@ -481,7 +480,7 @@ void FlyTotem(C_beTama& b) {
     case 3:
       // Compared before the count, so the first place runs at once.
       if (b.frameTimer >= b.p1 * 30) {
-        PlaySe(kSeRun);
+        PlaySe(kSeHammer);
         b.moveSpeed = 5;
         b.battleState = 4;
       } else {
@@ -614,10 +613,10 @@ void SetUpCurryDrop(C_beTama& b) {
   ThrowAtTarget(b, 2, -30);
 }
 void FlyCurryDrop(C_beTama& b) {
-  constexpr int kWait = 60, kSeFall = 2;
+  constexpr int kWait = 60;
   if (b.battleState == 0) {
     if (++b.frameTimer >= kWait) {
-      PlaySe(kSeFall);
+      PlaySe(kSeCannon);
       g_screenShakeFrames = 5;
       b.battleState = 1;
     }
@@ -674,7 +673,6 @@ void SetUpSpanner(C_beTama& b) {
   }
 }
 void FlySpanner(C_beTama& b) {
-  constexpr int kSeBounce = 85;
   b.angle += 45;
   if (b.angle >= 360) b.angle = 0;
   bool landedForGood = false;
@@ -688,7 +686,7 @@ void FlySpanner(C_beTama& b) {
     if (b.battleState == 0) {
       b.x -= 4;
       if (b.Landed()) {
-        PlaySe(kSeBounce);
+        PlaySe(kSeFly);
         b.hostileBoxesActive = 1;
         b.speedY = -6;
         b.battleState = 1;
@@ -713,13 +711,12 @@ void SetUpPickaxeBlow(C_beTama& b) {
   LobAtFormationCentre(b, b.y, 1, -15);
 }
 void FlyPickaxeBlow(C_beTama& b) {
-  constexpr int kSeLand = 28;
   b.ApplyGravity();
   if (b.battleState == 0) {
     b.x += std::cos(b.heading) * b.moveSpeed;
     b.z += std::sin(b.heading) * b.moveSpeed;
     if (b.Landed()) {
-      PlaySe(kSeLand);
+      PlaySe(kSeRumble);
       g_screenShakeFrames = 5;
       b.speedY = -6;
       b.hostileBoxesActive = 1;

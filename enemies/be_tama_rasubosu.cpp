@@ -9,13 +9,13 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "platform/platform.h"
 
 namespace {
 constexpr double kPi = 3.1415926;  // the game's own value
-constexpr int kSeCircleStart = 115, kSeThud = 1, kSeFall = 22, kSeTick = 24, kSeRun = 32;
 
 void SetSizes(C_beTama& b, double x, double y, double z, double shadowX) {
   b.halfX = x;
@@ -94,7 +94,7 @@ void FlyCirclingShot(C_beTama& b) {
     b.moveSpeed = 0;
     b.attackDirection = FromBehind;
     b.hostileBoxesActive = 1;
-    PlaySe(kSeCircleStart);
+    PlaySe(kSeHazard);
     b.frameTimer = 0;  // from here it counts the laps
     b.battleState = 40;
   }
@@ -174,7 +174,7 @@ void FlyDropFromAbove(C_beTama& b) {
     if (Grounded(b) || ++b.walkSteps > 300) {
       g_screenShakeFrames = 5;
       b.y = b.groundY - b.halfY;
-      PlaySe(kSeThud);
+      PlaySe(kSeQuake);
       b.frameTimer = 0;
       b.battleState = 4;
     }
@@ -236,7 +236,7 @@ void FlyAilmentShot(C_beTama& b) {
     b.image = SheetCell(Sheet::MobEnemy2, 433);
     b.x = g_formationCenter[0];
     b.z = g_formationCenter[1];
-    PlaySe(kSeFall);
+    PlaySe(kSeThrow);
     b.castsShadow = 1;
     b.walkSteps = 0;
     b.battleState = 40;
@@ -251,9 +251,9 @@ void FlyAilmentShot(C_beTama& b) {
   }
   if (b.battleState == 50) {
     ++b.frameTimer;
-    if (b.frameTimer == 12 || b.frameTimer == 24) PlaySe(kSeTick);
+    if (b.frameTimer == 12 || b.frameTimer == 24) PlaySe(kSePunch);
     if (b.frameTimer >= 36) {
-      PlaySe(kSeRun);
+      PlaySe(kSeSpin);
       b.moveSpeed = 8;
       b.battleState = 60;
     }

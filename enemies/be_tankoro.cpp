@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/helpers.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/b_guide_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int kPatternSitting = 1;
-constexpr int kSeJump = 22;
 constexpr int kCueGuide = 3;  // "press Action"
 constexpr double kBesideX = 96;
 constexpr double kWalkSpeed = 5, kJumpSpeed = -10, kGravity = 0.5, kBounceStep = 2;
@@ -54,7 +54,7 @@ void C_beTankoro::Act() {
       aimY -= kSitAbove;
       moveSpeed = CalcSpdForVy(x, aimX, y, aimY, z, aimZ, kGravity, this);
     }
-    PlaySe(kSeJump);
+    PlaySe(kSeThrow);
     walkSteps = 0;
     frameTimer = 0;
     actionStep = 50;

@@ -4,12 +4,12 @@
 #include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeCharge = 6;
 constexpr double kStandX = 352;       // the charge from the right starts here
 constexpr double kBehindDepth = 240;  // the charge from behind, at the formation's x
 constexpr double kWalkSpeed = 5;
@@ -39,7 +39,7 @@ void C_beTekkotu::Act() {
     if (frameTimer >= 100) (fromBehind ? z : x) += 1;
     if (++frameTimer >= 120) {
       walkSteps = 0;
-      PlaySe(kSeCharge);
+      PlaySe(kSeHammer);
       g_screenShakeFrames = 5;
       hostileBoxesActive = 1;
       attackTarget = 99;  // every member it crosses

@@ -2,12 +2,12 @@
 
 #include "battle/b_player.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeAim = 24, kSeShot = 22;
 constexpr int kBulletFeather = 11, kShots = 5;
 constexpr double kRightOfMember = 128, kWalkSpeed = 5;
 constexpr PoseWindows kPoses = {{440, 440, 20, AnimOnce}, {440, 441, 3, AnimLoop},
@@ -43,9 +43,9 @@ void C_beTengu::ActSteps() {
   }
   if (actionStep == 30) {
     SetAnimWindow(*this, 434 + shotCount, 434 + shotCount, 20, AnimOnce);
-    if (frameTimer == 0) PlaySe(kSeAim);
+    if (frameTimer == 0) PlaySe(kSePunch);
     if (++frameTimer >= 40) {
-      PlaySe(kSeShot);
+      PlaySe(kSeThrow);
       FireBullet(*this, kBulletFeather, FromRight, attackTarget, x - 12, y - 12, z, shotCount);
       frameTimer = 0;
       actionStep = 40;

@@ -1,6 +1,7 @@
 #include "enemies/be_test.h"
 
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_stats.h"
 #include "platform/platform.h"
@@ -14,7 +15,6 @@ constexpr int kHoldFrames = 120;
 // The direction of each pass of the first turn; later passes keep the reset 0.
 constexpr int kPassDirections[] = {FromFront, FromLeft, FromBehind, FromRight, FromAbove};
 constexpr int kPassCount = 5;
-constexpr int kSeDefeat = 5;
 constexpr int kDefeatFadeFrames = 120;
 }  // namespace
 
@@ -85,7 +85,7 @@ void C_beTest::Defeat() {
   if (defeatStep <= 1) {
     StepDefeatShake();
   } else if (defeatStep == 2) {
-    PlaySe(kSeDefeat);
+    PlaySe(kSeExplosion);
     castsShadow = 0;
     SpawnEfect(ListEnd::Front, 4, x, y, z, image);
     alpha = 0;

@@ -3,12 +3,12 @@
 #include "battle/battle_globals.h"
 #include "battle/battle_setup.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeCharge = 6;
 constexpr int kBulletSecondBody = 26;
 constexpr double kStandX = 352;  // where it charges from, at the formation's depth
 constexpr double kWalkSpeed = 5, kChargeSpeed = 7;
@@ -51,7 +51,7 @@ void C_beTetumo::Act() {
     x += 1;  // it draws back
     if (++frameTimer >= 24) {
       walkSteps = 0;
-      PlaySe(kSeCharge);
+      PlaySe(kSeHammer);
       attackDirection = FromRight;
       moveSpeed = kChargeSpeed;
       attackAilment = AilmentWeak;

@@ -3,12 +3,12 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeLeap = 118, kSeBlow = 6;
 constexpr double kStandOff = 40;  // beyond the member's right side
 constexpr double kLeapGravity = 1.0, kLeapSpeed = -18;
 constexpr int kInFront = -24;     // drawn in front of the member
@@ -39,7 +39,7 @@ void C_beTobi::Act() {
     moveSpeed = CalcSpdForVy(x, aimX, y, aimY, z, aimZ, kLeapGravity, this);
     walkSteps = 0;
     depthBias = kInFront;
-    PlaySe(kSeLeap);
+    PlaySe(kSeEnemyJump);
     actionStep = 30;
   }
   if (actionStep == 30) {
@@ -53,7 +53,7 @@ void C_beTobi::Act() {
     SetAnimWindow(*this, 334, 334, 20, AnimOnce);
     if (++frameTimer >= 50) {
       frameTimer = 0;
-      PlaySe(kSeBlow);
+      PlaySe(kSeHammer);
       attackDirection = FromRight;
       StrikeAtTarget(*this, 8);
       actionStep = 50;

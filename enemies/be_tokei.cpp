@@ -4,6 +4,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
@@ -12,7 +13,6 @@
 namespace {
 constexpr int kPatternCharge = 1, kPatternRing = 2;
 constexpr int kRingTurn = 18;
-constexpr int kSeHop = 118, kSeCharge = 6, kSeRing = 12;
 constexpr int kRingBullet = 2;
 constexpr double kWalkSpeed = 5, kHopSpeed = -8, kChargeStep = 3, kBounceStep = 2;
 constexpr double kRingWideOffsetX = 128;
@@ -50,7 +50,7 @@ void C_beTokei::Charge() {
   WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 30) {
     speedY = kHopSpeed;
-    PlaySe(kSeHop);
+    PlaySe(kSeEnemyJump);
     actionStep = 30;
   }
   if (actionStep == 30 && Landed(*this)) {
@@ -59,7 +59,7 @@ void C_beTokei::Charge() {
   }
   if (actionStep == 40 && ++frameTimer >= 5) {
     speedY = kHopSpeed;
-    PlaySe(kSeHop);
+    PlaySe(kSeEnemyJump);
     actionStep = 50;
   }
   if (actionStep == 50 && Landed(*this)) {
@@ -68,7 +68,7 @@ void C_beTokei::Charge() {
   }
   if (actionStep == 60 && ++frameTimer >= 7) {
     walkSteps = 0;
-    PlaySe(kSeCharge);
+    PlaySe(kSeHammer);
     attackDirection = FromRight;
     hostileBoxesActive = 1;
     actionStep = 70;
@@ -103,7 +103,7 @@ void C_beTokei::Ring() {
     if (frameTimer >= 60) actionStep = 40;
   }
   if (actionStep == 40) {
-    PlaySe(kSeRing);
+    PlaySe(kSeChime);
     x = ringSavedX;
     frameTimer = 0;
     SpawnObject(new C_beTama(kRingBullet, FromRight, attackTarget, 0, 0, 0, 0, 0, x, y, z, stats,

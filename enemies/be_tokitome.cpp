@@ -4,13 +4,13 @@
 #include "core/assets.h"
 #include "core/helpers.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeDrop = 42;
 constexpr int kBulletBlock = 23;
 constexpr double kStandOffX = 64;
 constexpr double kWalkSpeed = 5;
@@ -38,7 +38,7 @@ void C_beTokitome::Act() {
       SpawnObject(new C_beTama(kBulletBlock, FromAbove, attackTarget, actionVariant, 0, 0, 0, 0,
                                m->x, m->y - m->halfY - kDropHeight, m->z, stats, 0, 0, 0, 0, 0),
                   ListEnd::Front);
-      PlaySe(kSeDrop);
+      PlaySe(kSeFall);
       actionStep = actionVariant == 1 ? 100 : 30;
     }
   }

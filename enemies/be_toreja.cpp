@@ -4,13 +4,13 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeDash = 6;
 constexpr int kVariantCellOffset = 14;
 constexpr double kWalkSpeed = 5;
 constexpr int kWindUpFrames = 60, kRecoverFrames = 60;
@@ -55,7 +55,7 @@ void C_beToreja::Act() {
   if (actionStep == 30) {
     if (++frameTimer >= kWindUpFrames) {
       walkSteps = 0;
-      PlaySe(kSeDash);
+      PlaySe(kSeHammer);
       if (strikesOnDash) StrikeWithBody(*this, alongX ? FromRight : FromBehind);
       actionStep = 40;
     }

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
@@ -14,7 +15,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kSeTick = 24, kSeStrike = 6;
 constexpr int kEfectSign = 90;
 constexpr int kEnglishSignSet = 1;  // the only set with English signs
 constexpr double kWalkSpeed = 5;
@@ -65,10 +65,10 @@ void C_beTotigi::Act() {
   if (actionStep == 50) {
     SetAnimWindow(*this, 548, 548, 20, AnimOnce);
     ++frameTimer;
-    if (frameTimer == 60 || frameTimer == 120) PlaySe(kSeTick);
+    if (frameTimer == 60 || frameTimer == 120) PlaySe(kSePunch);
     if (frameTimer >= 180) {
       frameTimer = 0;
-      PlaySe(kSeStrike);
+      PlaySe(kSeHammer);
       actionStep = 60;
     }
   }

@@ -6,13 +6,13 @@
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/b_kodogu_e.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeStrong = 5, kSeSide = 28;
 constexpr int kPropPickaxe = 6;
 constexpr double kStandX = 352;  // where it swings from, at the formation's depth
 constexpr double kWalkSpeed = 5;
@@ -42,7 +42,7 @@ void C_beTuruhasi::Act() {
     if (++frameTimer >= 120) {
       frameTimer = 0;
       g_screenShakeFrames = 5;
-      PlaySe(actionVariant == kSwingStrong ? kSeStrong : kSeSide);
+      PlaySe(actionVariant == kSwingStrong ? kSeExplosion : kSeRumble);
       actionStep = 50;
     }
   }

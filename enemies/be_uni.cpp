@@ -3,12 +3,12 @@
 #include "battle/b_player.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeRoll = 6;
 constexpr double kStartOffsetX = 544, kWalkSpeed = 5, kRollStep = 6, kSpin = 30;
 constexpr PoseWindows kPoses = {{308, 308, 20, AnimOnce}, {308, 308, 20, AnimOnce},
                                  {308, 308, 20, AnimOnce}, {308, 308, 20, AnimOnce}};
@@ -26,7 +26,7 @@ void C_beUni::Act() {
   WalkToAim(*this, kWalkSpeed);
   if (actionStep == 20 && ++frameTimer >= 60) {
     walkSteps = 0;
-    PlaySe(kSeRoll);
+    PlaySe(kSeHammer);
     angle = 360;
     // The roll hurts everyone in the row it crosses.
     StrikeWithBody(*this, FromRight);

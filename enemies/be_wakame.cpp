@@ -2,12 +2,12 @@
 
 #include "battle/b_player.h"
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeSweep = 6;
 constexpr double kRightOfMember = 128, kDriftSpeed = 3, kSweepStep = 2, kHopBackStep = 2;
 constexpr PoseWindows kPoses = {{397, 397, 20, AnimOnce}, {397, 398, 20, AnimLoop},
                                  {397, 397, 20, AnimOnce}, {397, 398, 20, AnimLoop}};
@@ -30,7 +30,7 @@ void C_beWakame::Act() {
   if (actionStep == 60 && ++frameTimer >= 60) {
     walkSteps = 0;
     StrikeWithBody(*this, FromRight);
-    PlaySe(kSeSweep);
+    PlaySe(kSeHammer);
     actionStep = 70;
   }
   if (actionStep == 70) {

@@ -3,12 +3,12 @@
 #include "battle/battle_setup.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
 
 namespace {
-constexpr int kSeLand = 6, kSeShoot = 32;
 constexpr int kCellsPerVariant = 11;
 constexpr double kWalkSpeed = 6, kRunMargin = 32, kRunSpeedX = 3, kRunSpeedZ = 2;
 constexpr double kSkyStepX = 4, kSkyStepY = 2;
@@ -30,7 +30,7 @@ void C_beZutoruta::Act() {
     actionStep = 10;
   }
   if (WalkThenPause(*this, kWalkSpeed)) {
-    PlaySe(kSeLand);
+    PlaySe(kSeHammer);
   }
   if (actionStep == 30) {
     ++frameTimer;
@@ -38,7 +38,7 @@ void C_beZutoruta::Act() {
     if (frameTimer >= 120) {
       frameTimer = 0;
       walkSteps = 0;
-      PlaySe(kSeShoot);
+      PlaySe(kSeSpin);
       if (variant == kSkyVariant) {
         gravityOn = 0;
         actionStep = 100;

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
 #include "ui/seni_feedio.h"
@@ -12,8 +13,6 @@
 namespace {
 
 enum {
-  kFirstTrack = 45,
-  kSecondTrack = 46,
   kWaitFrames = 60,
   kPanelFrameCap = 3600,  // a panel that has not scrolled out by then is done anyway
   kThanksFrames = 450,
@@ -112,7 +111,7 @@ C_ending::C_ending() {
 void C_ending::Update() {
   if (state == EndingWaiting) {
     if (++frameCounter == kWaitFrames) {
-      PlayBgmOnce(kFirstTrack);
+      PlayBgmOnce(kBgmEndingA);
       state = EndingRolling;
     }
   }
@@ -131,14 +130,14 @@ void C_ending::Update() {
   }
   if (state == EndingTakingInput) {
     if (CheckPad(g_buttonPadMap[GameButton::Action], g_padHold) == 1) {
-      g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, 120, 5, 0, 0));
+      g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, 120, 5, 0, kBgmMainTheme));
       state = EndingLeaving;
     }
   }
 }
 
 void C_ending::Roll() {
-  if (++rollFrameCounter == kEndingSecondTrackFrame) PlayBgmOnce(kSecondTrack);
+  if (++rollFrameCounter == kEndingSecondTrackFrame) PlayBgmOnce(kBgmEndingB);
   allPanelsFinished = 1;
   for (EndingPanel& panel : panels) {
     if (panel.state != PanelFinished) allPanelsFinished = 0;  // as the frame began

@@ -4,6 +4,7 @@
 // closing walk-off.
 #include "actors/kikuo.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
 #include "ui/efect.h"
 
@@ -35,9 +36,9 @@ void Type108(C_evKodogu& a) {
     }
   }
   if (In(a, 30)) {
-    if (a.frameCounter++ % 10 == 0) Se(33);
+    if (a.frameCounter++ % 10 == 0) Se(kSeFire);
     if (a.frameCounter >= 120) {
-      Se(15);
+      Se(kSeHeave);
       SetCue(200);
       a.x = 1152;
       Show(a, kRud, 1);
@@ -102,7 +103,7 @@ void Type111(C_evKodogu& a) {
     Anim(a, kPanya, 257, 260, 2, AnimLoop);
     if (MoveTo(a, a.y, 8, 160 - a.halfY)) {
       SetCue(400);
-      Se(24);
+      Se(kSePunch);
       Show(a, kPanya, 7);
       Next(a);
     }
@@ -225,7 +226,7 @@ void Type120(C_evKodogu& a) {
     if (++a.auxA % 2 == 0) a.savedX = -a.savedX;
     a.scale = 1 + a.savedX;
   }
-  if (waiting && a.auxA % 8 == 0) Se(76);
+  if (waiting && a.auxA % 8 == 0) Se(kSeTrain2);
   if (Wait(a, 20, 299)) StartWalk(a, 1472, 600);
   if (In(a, 30) && Walk(a, 15)) Next(a);
   if (Wait(a, 40, 399)) {
@@ -453,7 +454,7 @@ void Type131(C_evKodogu& a) {
     a.toggle ^= 1;
     if (a.toggle == 1) {
       Show(a, kMazin, 303);
-      Se(25);
+      Se(kSeHurt);
     } else {
       Show(a, kMazin, 1);
     }
@@ -518,7 +519,7 @@ void Type134(C_evKodogu& a) {
   }
   if (Wait(a, 60, 899)) {
     Effect140(a);
-    Se(57);
+    Se(kSeEnemySpotted);
   }
   if (Wait(a, 70, 999)) Show(a, kOnna, 133);
 }
@@ -675,7 +676,7 @@ void Type141(C_evKodogu& a) {
     }
   }
   if (Wait(a, 40, 599)) {
-    Se(6);
+    Se(kSeHammer);
     a.speedY = -20;
   }
   if (In(a, 50) && Arc(a, 1, 3.5, 192)) {

@@ -5,6 +5,7 @@
 
 #include "actors/kikuo.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
 #include "field/collision.h"
 
@@ -60,7 +61,7 @@ void Type4(C_evKodogu& a) {
     if (FindGround(&a) || a.walkSteps > kCap) {
       a.y = 128;
       CameraShake(a, 10);
-      Se(1);
+      Se(kSeQuake);
       Next(a);
     }
   }
@@ -94,13 +95,13 @@ void Type5(C_evKodogu& a) {
     if (f == 0) CameraShake(a, 10);
     if (f == 30) {
       Show(a, kLg, 84);
-      Se(1);
+      Se(kSeQuake);
     }
     if (f >= 30) a.StepCameraShake();
   }
   if (In(a, 30) && After(a, 60)) {
     Effect140(a);
-    Se(57);
+    Se(kSeEnemySpotted);
     Next(a);
   }
   if (In(a, 40) && After(a, 60)) {
@@ -152,7 +153,7 @@ void Type10(C_evKodogu& a) {
     ShadowOn(a);
   }
   if (In(a, 20)) {
-    if (a.walkSteps % 5 == 0) Se(12);
+    if (a.walkSteps % 5 == 0) Se(kSeChime);
     if (MoveTo(a, a.z, -2, 780, 600)) {
       SetCue(400);
       Next(a);
@@ -160,7 +161,7 @@ void Type10(C_evKodogu& a) {
   }
   Wait(a, 30, 499);
   if (In(a, 40) && MoveTo(a, a.y, 35, 144 - a.halfY)) {
-    Se(1);
+    Se(kSeQuake);
     SetCue(600);
     Next(a);
   }
@@ -221,7 +222,7 @@ void Runner(C_evKodogu& a, int cell, double bound) {
   if (Wait(a, 10, 99)) {
     Show(a, kVl, cell);
     ShadowOn(a);
-    Se(6);
+    Se(kSeHammer);
   }
   if (In(a, 20) && MoveTo(a, a.x, 10, bound)) {
     SetCue(200);
@@ -383,7 +384,7 @@ void Type24(C_evKodogu& a) {
     Next(a);
   }
   if (Wait(a, 40, 399)) {
-    Se(35);
+    Se(kSeBoing);
     a.angle = 90;
     Show(a, kMb, 82);
   }
@@ -449,7 +450,7 @@ void Type28(C_evKodogu& a) {
   if (In(a, 20)) {
     const C_kikuo& p = a.Player();
     if (MoveTo(a, a.y, 3, p.y - p.halfY - 20, 600)) {
-      Se(91);
+      Se(kSeIce);
       Next(a);
     }
   }

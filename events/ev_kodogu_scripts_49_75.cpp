@@ -3,6 +3,7 @@
 // carried over the player's head and the fanfare's dancers.
 #include "actors/kikuo.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
 
 namespace {
@@ -38,7 +39,7 @@ void Spotter(C_evKodogu& a, int turnedCell, bool leader) {
   Start(a);
   if (Wait(a, 10, 99)) {
     Effect140(a);
-    if (leader) Se(57);
+    if (leader) Se(kSeEnemySpotted);
   }
   if (In(a, 20) && After(a, 60)) {
     Show(a, kMb, turnedCell);
@@ -58,7 +59,7 @@ void RunsPast(C_evKodogu& a, int first, bool leader) {
   if (In(a, 20) || In(a, 40)) Anim(a, kMb, first, first + 2, 4, AnimPingPong);
   if (In(a, 20) && MoveTo(a, a.z, 10, 384)) {
     if (leader) {
-      Se(28);
+      Se(kSeRumble);
       SetCue(300);
     }
     Show(a, kMb, first + 1);
@@ -177,7 +178,7 @@ void Type61(C_evKodogu& a) {
   if (Wait(a, 50, 799)) Show(a, kMb, 292);
   if (Wait(a, 60, 899)) {
     Show(a, kMb, 277);
-    Se(42);
+    Se(kSeFall);
   }
   if (In(a, 70)) {
     a.y -= 10;
@@ -273,7 +274,7 @@ void RiseAndDeliver(C_evKodogu& a, double step, int cap, int cue) {
   if (In(a, 20)) {
     const C_kikuo& p = a.Player();
     if (MoveTo(a, a.y, step, p.y - p.halfY - 20, cap)) {
-      Se(91);
+      Se(kSeIce);
       Next(a);
     }
   }
@@ -456,7 +457,7 @@ void Type81(C_evKodogu& a) {
   Start(a);
   if (Wait(a, 10, 99)) {
     Effect140(a);
-    Se(57);
+    Se(kSeEnemySpotted);
   }
   if (Wait(a, 20, 399)) Show(a, kLg, 53);
   Wait(a, 30, 499);

@@ -3,6 +3,7 @@
 // rock, the carpenter and his men, and the parting at the harbour.
 #include "actors/kikuo.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
@@ -165,7 +166,7 @@ void Type94(C_evKodogu& a) {
   Start(a);
   if (Wait(a, 10, 99)) {
     Effect140(a);
-    Se(57);
+    Se(kSeEnemySpotted);
     Show(a, kMb2, 76);
   }
   if (Wait(a, 20, 199)) Show(a, kMb2, 85);
@@ -232,7 +233,7 @@ void Type98(C_evKodogu& a) {
   Start(a);
   if (Wait(a, 10, 99)) {
     Effect140(a);
-    Se(57);
+    Se(kSeEnemySpotted);
     Show(a, kMb2, 363);
   }
   if (In(a, 20) && After(a, 60)) Next(a);
@@ -248,7 +249,7 @@ void Type98(C_evKodogu& a) {
     a.y -= 16;
   }
   if (In(a, 50)) {
-    if (++a.frameCounter % 3 == 0) Se(26);
+    if (++a.frameCounter % 3 == 0) Se(kSeCar);
     Anim(a, kMb2, 134, 135, 4, AnimLoop);
     if (MoveTo(a, a.x, -1, 352)) {
       SetCue(500);
@@ -275,7 +276,7 @@ void Type100(C_evKodogu& a) {
     if (a.frameCounter >= 150) {
       a.x = a.savedX;
       SpawnObject(new C_niniFeedio(255, 255, PackColor(255, 255, 255), 0), ListEnd::Front);
-      Se(4);
+      Se(kSePistol);
       Next(a);
     }
   }
@@ -291,7 +292,7 @@ void Type100(C_evKodogu& a) {
   if (In(a, 40) && MoveTo(a, a.y, 2, 80 - a.halfY)) {
     Show(a, kVl, 449);
     SetCue(900);
-    Se(56);
+    Se(kSeSwitch);
     Next(a);
   }
   Wait(a, 50, 1799);

@@ -3,16 +3,16 @@
 // gift of map 76 (event 127).
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/master_access.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "field/gimmick_state.h"
 
 namespace {
-
-constexpr int kSeMoney = 90;  // SE_金.ogg
 
 // The crane's credits are the gimmicks' switch 0.
 int& CraneCredits() { return g_gimmickSwitches[0]; }
@@ -33,8 +33,8 @@ const CranePlan* PlanOf(int choice) {
 enum { kOffer = 100, kOfferTalk = 200, kTooPoor = 300, kTooPoorTalk = 310, kNotYet = 1000,
        kNotYetTalk = 1010, kPlaysLeft = 2000, kPlaysLeftTalk = 2010 };
 
-constexpr int kBlockGiftFlag = 35, kBlockGiftItem = 14;
-constexpr int kEquipGiftFlag = 61, kEquipGift = 43;
+constexpr int kBlockGiftItem = 14;
+constexpr int kEquipGift = 43;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ int RunEvent091CraneGameFee(C_kikuo& p) {
   if (g_eventId != 91) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
-    if (g_storyProgress < 610 && g_eventFlags[28] == 0) {
+    if (g_storyProgress < 610 && g_eventFlags[kFlagCraneKeyPrize] == 0) {
       p.eventStep = kNotYet;
     } else if (CraneCredits() != 0) {
       p.eventStep = kPlaysLeft;
@@ -106,7 +106,7 @@ int RunEvent092(C_kikuo& p) {
   }
   if (p.eventStep == 200 && TalkDone(p)) {
     AddItemCount(kBlockGiftItem, 1);
-    g_eventFlags[kBlockGiftFlag] = 1;
+    g_eventFlags[kFlagBlockGift] = 1;
     CloseTalk(p);
     EndScript(p);
   }
@@ -117,7 +117,7 @@ int RunEvent127(C_kikuo& p) {
   if (g_eventId != 127) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
-    p.eventStep = g_eventFlags[kEquipGiftFlag] == 0 ? 1000 : 100;
+    p.eventStep = g_eventFlags[kFlagEquipGift] == 0 ? 1000 : 100;
     if (p.eventStep == 100)
       QueueLines(p, {"HIT031107"});
     else
@@ -128,7 +128,7 @@ int RunEvent127(C_kikuo& p) {
   if (p.eventStep == 1000 && TalkDone(p)) {
     CloseTalk(p);
     AddEquipCount(kEquipGift, 1);
-    g_eventFlags[kEquipGiftFlag] = 1;
+    g_eventFlags[kFlagEquipGift] = 1;
     RaiseEquipKindMarker(kEquipGift, &p);
     EndScript(p);
   }

@@ -3,6 +3,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void C_gattaiChara::RunScript() {
   }
   if (step == 500 && g_eventPhase > 999) {
     riderB = Mob2(363);
-    PlaySe(42);
+    PlaySe(kSeFall);
     frameCounter = 0;
     step = 600;
   }

@@ -3,10 +3,12 @@
 // fade with a picture, and the whole party healed.
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
 #include "core/master_access.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "platform/platform.h"
@@ -14,8 +16,6 @@
 
 namespace {
 
-constexpr int kSeInn = 152;        // SE_宿屋.ogg
-constexpr int kInnFlag = 65;       // flags 65..72: inn 0..7 used
 constexpr int kFreeBed = 99;       // the bed at home on map 2
 constexpr int kOpenFrom = 60, kClosedFrom = 810;
 constexpr int kPictureOffer = 1, kPictureNight = 2, kPictureRest = 3;
@@ -168,7 +168,7 @@ int RunEvent004PayFee(C_kikuo& p) {
   if (p.eventStep == kOfferTalk && TalkDone(p)) {
     SettleOffer(p, inn->fee);
     if (p.eventStep == kRest && inn->param >= 0 && inn->param <= 7)
-      g_eventFlags[kInnFlag + inn->param] = 1;
+      g_eventFlags[kFlagInn1 + inn->param] = 1;
   }
   SayTooPoor(p, inn->tooPoor);
   if (p.eventStep == kRest) RestAtInn(p, *inn);

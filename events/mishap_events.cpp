@@ -7,13 +7,12 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "ui/feedio.h"
 
 namespace {
-
-constexpr int kSeMiss = 153;  // SE_ミス.ogg
 
 // A picture of each party member (member 0..3).
 struct MemberCells {
@@ -172,7 +171,7 @@ int RunEvent007SameMapExit(C_kikuo& p) {
 int RunEvent023SymbolBattle(C_kikuo& p) {
   if (g_eventId != 23) return 0;
   if (AmbushLineRead(p, g_eventVarB)) {
-    StartScriptBattle(g_eventVarA, 117, 23, 2, 13);
+    StartScriptBattle(g_eventVarA, 117, 23, kBgmBattle, kBgmLostForest);
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && BattleOver()) EndScript(p);

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "events/move_kodogu.h"
 #include "ui/map_change.h"
@@ -114,7 +115,6 @@ constexpr DirectorPlan k402{true, 180, k402Lines, {}, {70, 24, 7, 52, 0, 16, 60,
 
 constexpr int k403Frames = 540;
 constexpr WayBack k403Back{130, 5, 15, 5, 0, 22, 60, 5};
-constexpr int k403Flag = 17;  // the sea scene has been seen
 
 // ---- Map 404 ----
 
@@ -229,7 +229,7 @@ void DirectUmimv(C_moveKodogu& m) {
     // The music of the sea scene plays on into the map it returns to.
     RequestMapChange(k403Back.x, k403Back.map, k403Back.music, k403Back.hold, k403Back.speed,
                      k403Back.facing, k403Back.y, k403Back.z);
-    g_eventFlags[k403Flag] = 1;
+    g_eventFlags[kFlagSeaSceneSeen] = 1;
     m.step = kMoveKodoguDone;
   }
 }

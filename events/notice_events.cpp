@@ -2,6 +2,7 @@
 // fired), the stone tablets (event 53, one flag each) and the notice board of
 // map 203 (event 80).
 #include "actors/kikuo.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
@@ -67,7 +68,7 @@ int RunEvent080(C_kikuo& p) {
     StandStill(p);
     if (g_eventParam == 1) {
       QueueLines(p, {"HIT061000"});
-      if (g_storyProgress < 510 && g_eventFlags[22] != 0) {
+      if (g_storyProgress < 510 && g_eventFlags[kFlagQuizProgress] != 0) {
         QueueMoreLine(p, "HIT061001");
         QueueMoreLine(p, "HIT061002");
       }

@@ -5,14 +5,11 @@
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 
 namespace {
-
-constexpr int kSeFire = 33;      // SE_火.ogg
-constexpr int kSeHeave = 15;     // tosin.ogg
-constexpr int kSeStartled = 143;
 
 enum { kFacingAway = 4 };
 
@@ -122,7 +119,7 @@ int RunEvent035(C_kikuo& p) {
   if (p.eventStep == 100 && CueReached(100)) {
     EffectOverHead(p, 141, 40);
     ShowMemberCell(p, 0, 50);
-    PlaySe(kSeStartled);
+    PlaySe(kSeItemGet);
     p.eventStep = 200;
   }
   if (p.eventStep == 200 && CueReached(200)) {

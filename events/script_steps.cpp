@@ -10,6 +10,7 @@
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
 #include "field/map.h"
 #include "platform/platform.h"
@@ -29,7 +30,6 @@ constexpr int kMaxOwned = 999;
 constexpr int kFanfareOver = 99999;
 constexpr int kHeadSignEffect = 140;
 constexpr int kHeadRise = 20;
-constexpr int kSeSpotted = 57;      // SE_敵発見
 constexpr int kPanBackFrames = 60;
 constexpr int kPanBackRise = 192;
 
@@ -198,7 +198,7 @@ void EmptyMapRegion(int x0, int x1, int y0, int y1, int z0, int z1) {
 
 void HeadSign(C_kikuo& p) {
   EffectOverHead(p, kHeadSignEffect, kHeadRise);
-  PlaySe(kSeSpotted);
+  PlaySe(kSeEnemySpotted);
 }
 
 void StandAlert(C_kikuo& p) { HoldCell(p, g_controlledMember == 3 ? 135 : 129); }
@@ -356,7 +356,6 @@ void HoldFade(int fadeIn, int fadeOut, int colour, int depthKey) {
 
 namespace {
 
-constexpr int kSeRumble = 25;
 constexpr int kRumbleFrom = 120, kRumbleWait = 240, kRumbleEvery = 8;
 
 }  // namespace
@@ -364,12 +363,12 @@ constexpr int kRumbleFrom = 120, kRumbleWait = 240, kRumbleEvery = 8;
 bool RumbleWaitDone(C_kikuo& p, int cue) {
   const bool waited = FramesPassed(p, kRumbleWait);
   if (p.scriptFrame == kRumbleFrom) SetCue(cue);
-  if (p.scriptFrame >= kRumbleFrom && p.scriptFrame % kRumbleEvery == 0) PlaySe(kSeRumble);
+  if (p.scriptFrame >= kRumbleFrom && p.scriptFrame % kRumbleEvery == 0) PlaySe(kSeHurt);
   return waited;
 }
 
 void RumbleOn(C_kikuo& p) {
   if (++p.scriptFrame < kRumbleEvery) return;
-  PlaySe(kSeRumble);
+  PlaySe(kSeHurt);
   ResetFrames(p);
 }

@@ -9,19 +9,13 @@
 #include "core/helpers.h"
 #include "core/master_access.h"
 #include "core/master_records.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 
 namespace {
-
-constexpr int kSeQuake = 1;       // zisinm.ogg
-constexpr int kSeBlast = 5;       // nbaku.ogg
-constexpr int kSeFall = 42;       // SE_落ちる.ogg
-
-constexpr int kTrackTitleTheme = 1, kTrackDanger = 4, kTrackTown = 12, kTrackCaves = 13,
-              kTrackFriend = 14, kTrackBoss = 39, kTrackCelebration = 41;
 
 constexpr int kJoiningMember = 1;
 constexpr int kJoiningWeapon = 18, kJoiningArmour = 25;
@@ -56,7 +50,7 @@ int RunEvent039(C_kikuo& p) {
     ShowMemberCell(p, 0, 51);
     ShakeWithQuake(p, kSeQuake);
     QueueLines(p, {"MEV020302"});
-    PlayBgm(kTrackDanger);
+    PlayBgm(kBgmHappening);
     p.eventStep = 900;
   } else if (p.eventStep == 900) {
     StepShake(p);
@@ -73,7 +67,7 @@ int RunEvent039(C_kikuo& p) {
   if (p.eventStep == 1300 && FramesPassed(p, 60)) {
     StoryFloor(150);
     StopBgm();
-    TravelTo(p, 34, 38, 7, 6, 0, kTrackTown, 60, kStepDone);
+    TravelTo(p, 34, 38, 7, 6, 0, kBgmNoisyVillage, 60, kStepDone);
   }
   return 1;
 }
@@ -100,12 +94,12 @@ int RunEvent041(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
   if (p.eventStep == 100 && FallOntoRow(p, 4, 2)) { StandStill(p); ResetFrames(p); p.eventStep = 200; }
   if (p.eventStep == 200 && FramesPassed(p, 30)) { QueueLines(p, {"MEV020400"}); p.eventStep = 300; }
-  if (p.eventStep == 300 && TalkDone(p)) { CloseTalk(p); SetCue(100); PlayBgm(kTrackBoss); p.eventStep = 400; }
+  if (p.eventStep == 300 && TalkDone(p)) { CloseTalk(p); SetCue(100); PlayBgm(kBgmBrave); p.eventStep = 400; }
   if (p.eventStep == 400 && CueReached(200)) { QueueLines(p, {"MEV020401", "MEV020402"}); p.eventStep = 500; }
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
     RestoreLeader();
-    StartScriptBattle(142, 7, 5, 2, 1, 999);
+    StartScriptBattle(142, 7, 5, kBgmBattle, kBgmHero, 999);
     p.eventStep = 600;
   }
   if (p.eventStep == 600 && BattleOver()) { ResetFrames(p); SetCue(300); p.eventStep = 700; }
@@ -117,7 +111,7 @@ int RunEvent041(C_kikuo& p) {
   if (p.eventStep == 900 && CueReached(500)) { QueueLines(p, {"MEV020409"}); p.eventStep = 1000; }
   if (p.eventStep == 1000 && TalkDone(p)) { CloseTalk(p); StopBgm(); ResetFrames(p); p.eventStep = 1100; }
   if (p.eventStep == 1100 && FramesPassed(p, 30)) {
-    PlayBgm(kTrackCaves);
+    PlayBgm(kBgmLostForest);
     StoryFloor(170);
     EndScript(p);
     p.facing = 4;
@@ -144,7 +138,7 @@ int RunEvent042(C_kikuo& p) {
   if (p.eventStep == 500 && CueReached(200)) {
     ShakeWithQuake(p, kSeQuake);
     ResetFrames(p);
-    PlayBgm(kTrackDanger);
+    PlayBgm(kBgmHappening);
     p.eventStep = 600;
   } else if (p.eventStep == 600) {
     SetAnimWindow(p, 392, 393, 3, AnimLoop);
@@ -158,7 +152,7 @@ int RunEvent042(C_kikuo& p) {
   }
   if (p.eventStep == 700 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(10, 7, 5, 2, kTrackCaves);
+    StartScriptBattle(10, 7, 5, kBgmBattle, kBgmLostForest);
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && BattleOver()) { ResetFrames(p); SetCue(300); p.eventStep = 900; }
@@ -182,7 +176,7 @@ int RunEvent045(C_kikuo& p) {
     p.eventStep = 100;
   }
   if (p.eventStep == 100) {
-    if (p.scriptFrame == 29) PlayBgm(kTrackTitleTheme);  // at the 30th frame
+    if (p.scriptFrame == 29) PlayBgm(kBgmHero);  // at the 30th frame
     if (FramesPassed(p, 60)) {
       QueueLines(p, {"MEV020700", "MEV020701", "MEV020702", "MEV020703", "MEV020704"});
       p.eventStep = 200;
@@ -194,7 +188,7 @@ int RunEvent045(C_kikuo& p) {
     QueueLines(p, {"MEV020707", "MEV020708", "MEV020709", "MEV020710", "MEV020711", "MEV020712",
                    "MEV020713", "MEV020714", "MEV020715", "MEV020716"});
     SetCue(200);
-    PlayBgm(kTrackFriend);
+    PlayBgm(kBgmFriend);
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) { QueueLines(p, {"MEV020717"}); ShowMemberCell(p, 0, 0); p.eventStep = 600; }
@@ -215,7 +209,7 @@ int RunEvent045(C_kikuo& p) {
   if (p.eventStep == 1000 && FramesPassed(p, 30)) { p.eventStep = 1100; }
   if (p.eventStep == 1100) {
     JoinParty(p, kJoiningMember, kJoiningWeapon, kJoiningArmour);
-    PlayBgm(kTrackTown);
+    PlayBgm(kBgmNoisyVillage);
     StoryFloor(220);
     EndScript(p);
   }
@@ -233,7 +227,7 @@ int RunEvent046(C_kikuo& p) {
     p.eventStep = 100;
   }
   if (p.eventStep == 100 && FramesPassed(p, 30)) { QueueLines(p, {"MEV020800"}); StopBgm(); p.eventStep = 200; }
-  if (p.eventStep == 200 && TalkDone(p)) { CloseTalk(p); SetCue(100); PlayBgm(kTrackTitleTheme); p.eventStep = 300; }
+  if (p.eventStep == 200 && TalkDone(p)) { CloseTalk(p); SetCue(100); PlayBgm(kBgmHero); p.eventStep = 300; }
   if (p.eventStep == 300 && CueReached(200)) {
     QueueLines(p, {"MEV020801", "MEV020802", "MEV020803", "MEV020804", "MEV020805", "MEV020806",
                    "MEV020807", "MEV020808", "MEV020809", "MEV020810"});
@@ -243,14 +237,14 @@ int RunEvent046(C_kikuo& p) {
   }
   if (p.eventStep == 400 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(11, 102, 6, 2, kTrackTitleTheme);
+    StartScriptBattle(11, 102, 6, kBgmBattle, kBgmHero);
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && BattleOver()) { p.x -= 16; ResetFrames(p); SetCue(300); p.eventStep = 600; }
   if (p.eventStep == 600 && FramesPassed(p, 30)) { SetCue(400); p.eventStep = 700; }
   if (p.eventStep == 700 && CueReached(500)) { ResetFrames(p); p.eventStep = 800; }
   if (p.eventStep == 800 && FramesPassed(p, 30)) { p.eventStep = 900; }
-  if (p.eventStep == 900) { PlayBgm(kTrackTown); StoryFloor(230); EndScript(p); }
+  if (p.eventStep == 900) { PlayBgm(kBgmNoisyVillage); StoryFloor(230); EndScript(p); }
   return 1;
 }
 
@@ -277,7 +271,7 @@ int RunEvent048(C_kikuo& p) {
     StepShake(p);
     if (FramesPassed(p, 150)) {
       EndShake(p);
-      StartScriptBattle(18, 103, 7, 10, -1);
+      StartScriptBattle(18, 103, 7, kBgmBoss, -1);
       p.eventStep = 700;
     }
   }
@@ -290,7 +284,7 @@ int RunEvent048(C_kikuo& p) {
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && FramesPassed(p, 30)) {
-    ShakeWithQuake(p, kSeBlast);
+    ShakeWithQuake(p, kSeExplosion);
     QueueLines(p, {"MEV021000"});
     SetCue(400);
     p.eventStep = 900;
@@ -313,7 +307,7 @@ int RunEvent048(C_kikuo& p) {
     QueueLines(p, {"MEV021003", "MEV021004", "MEV021005", "MEV021006", "MEV021007", "MEV021008",
                    "MEV021009", "MEV021010", "MEV021011", "MEV021012", "MEV021013"});
     HoldCell(p, 1);
-    PlayBgm(kTrackCelebration);
+    PlayBgm(kBgmHermit);
     p.eventStep = 1600;
   }
   if (p.eventStep == 1600 && TalkDone(p)) { CloseTalk(p); SetCue(900); p.eventStep = 1700; }
@@ -328,7 +322,7 @@ int RunEvent048(C_kikuo& p) {
   if (p.eventStep == 1900 && FramesPassed(p, 60)) {
     StoryFloor(240);
     StopBgm();
-    CutTo(p, 401, 5);
+    CutTo(p, 401, kBgmDemonKing);
   }
   return 1;
 }

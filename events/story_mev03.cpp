@@ -8,6 +8,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "platform/platform.h"
@@ -15,14 +16,6 @@
 #include "ui/feedio.h"
 
 namespace {
-
-constexpr int kSeBlast = 5;    // nbaku.ogg
-constexpr int kSeRumble = 28;  // tzisi.ogg
-constexpr int kSeFall = 42;    // SE_落ちる.ogg
-
-constexpr int kTrackTheme = 1, kTrackDanger = 4, kTrackCutScene = 5, kTrackMine = 15,
-              kTrackSandTown = 16, kTrackDesert = 17, kTrackPyramid = 18, kTrackRival = 19,
-              kTrackBold = 39;
 
 constexpr int kAxisY = 1;
 constexpr int kEffectMemberFigure = 143;
@@ -78,7 +71,7 @@ int RunEvent049(C_kikuo& p) {
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) { CloseTalk(p); StopBgm(); ResetFrames(p); p.eventStep = 600; }
-  if (p.eventStep == 600 && FramesPassed(p, 30)) FinishScene(p, kTrackMine, 250);
+  if (p.eventStep == 600 && FramesPassed(p, 30)) FinishScene(p, kBgmMine, 250);
   return 1;
 }
 
@@ -96,18 +89,18 @@ int RunEvent050(C_kikuo& p) {
   if (p.eventStep == 200 && CueReached(200)) {
     QueueLines(p, {"MEV030100", "MEV030101", "MEV030102", "MEV030103", "MEV030104", "MEV030105",
                    "MEV030106", "MEV030107"});
-    PlayBgm(kTrackBold);
+    PlayBgm(kBgmBrave);
     p.eventStep = 300;
   }
   if (p.eventStep == 300 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(22, 104, 8, 2, kTrackTheme);
+    StartScriptBattle(22, 104, 8, kBgmBattle, kBgmHero);
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && BattleOver()) { ResetFrames(p); p.eventStep = 500; }
   if (p.eventStep == 500 && FramesPassed(p, 30)) {
     StartShake(p, 10, kAxisY);
-    PlaySe(kSeBlast);
+    PlaySe(kSeExplosion);
     QueueLines(p, {"MEV030200", "MEV030201"});
     SetCue(300);
     p.eventStep = 600;
@@ -116,7 +109,7 @@ int RunEvent050(C_kikuo& p) {
     StepShake(p);
     if (TalkDone(p)) { EndShake(p); CloseTalk(p); StopBgm(); ResetFrames(p); p.eventStep = 700; }
   }
-  if (p.eventStep == 700 && FramesPassed(p, 30)) FinishScene(p, kTrackMine, 260, 4);
+  if (p.eventStep == 700 && FramesPassed(p, 30)) FinishScene(p, kBgmMine, 260, 4);
   return 1;
 }
 
@@ -142,7 +135,7 @@ int RunEvent051(C_kikuo& p) {
     CloseTalk(p);
     p.walkSteps = 0;
     ShowMemberCell(p, 0, 137);
-    PlayBgm(kTrackTheme);
+    PlayBgm(kBgmHero);
     p.eventStep = 300;
   }
   if (p.eventStep == 300 && MoveToward(p, p.z, 144, 10)) {
@@ -169,7 +162,7 @@ int RunEvent051(C_kikuo& p) {
       p.x += 16;
       StopBgm();
     }
-    if (waited) FinishScene(p, kTrackSandTown, 270, 0);
+    if (waited) FinishScene(p, kBgmSandTown, 270, 0);
   }
   return 1;
 }
@@ -188,7 +181,7 @@ int RunEvent014(C_kikuo& p) {
   }
   if (p.eventStep == 200 && MoveToward(p, g_cameraZ, 444, 4)) { ResetFrames(p); p.eventStep = 300; }
   if (p.eventStep == 300 && FramesPassed(p, 60)) { QueueLines(p, {"MEV030600"}); p.eventStep = 400; }
-  if (p.eventStep == 400 && TalkDone(p)) { CloseTalk(p); PlayBgm(kTrackBold); SetCue(200); p.eventStep = 500; }
+  if (p.eventStep == 400 && TalkDone(p)) { CloseTalk(p); PlayBgm(kBgmBrave); SetCue(200); p.eventStep = 500; }
   if (p.eventStep == 500 && CueReached(300)) { ShowMemberCell(p, 0, 51); p.walkSteps = 0; p.eventStep = 600; }
   if (p.eventStep == 600 && MoveToward(p, p.x, 432, 10)) {
     QueueLines(p, {"MEV030601", "MEV030602"});
@@ -207,7 +200,7 @@ int RunEvent014(C_kikuo& p) {
     if (MoveToward(p, p.x, 384, 3)) { StandFacing(p, 4); PanBack(p, 30); p.eventStep = 1100; }
   }
   if (p.eventStep == 1100 && PanDone(p)) { ResetFrames(p); StopBgm(); p.eventStep = 1200; }
-  if (p.eventStep == 1200 && FramesPassed(p, 30)) FinishScene(p, kTrackDesert, 290, 4);
+  if (p.eventStep == 1200 && FramesPassed(p, 30)) FinishScene(p, kBgmDesert, 290, 4);
   return 1;
 }
 
@@ -234,7 +227,7 @@ int RunEvent054(C_kikuo& p) {
   }
   if (p.eventStep == 200 && TalkDone(p)) {
     QueueLines(p, {"MEV030701", "MEV030702"});
-    PlayBgm(kTrackBold);
+    PlayBgm(kBgmBrave);
     p.eventStep = 300;
   }
   if (p.eventStep == 300 && TalkDone(p)) {
@@ -262,7 +255,7 @@ int RunEvent054(C_kikuo& p) {
       p.facing = 0;
       StopBgm();
     }
-    if (waited) FinishScene(p, kTrackPyramid, 300);
+    if (waited) FinishScene(p, kBgmPyramid, 300);
   }
   return 1;
 }
@@ -300,7 +293,7 @@ int RunEvent055(C_kikuo& p) {
   }
   if (p.eventStep == 800 && FramesPassed(p, 120)) {
     QueueLines(p, {"MEV030802", "MEV030803", "MEV030804", "MEV030805"});
-    PlayBgm(kTrackTheme);
+    PlayBgm(kBgmHero);
     p.eventStep = 900;
   }
   if (p.eventStep == 900 && TalkDone(p)) { CloseTalk(p); p.walkSteps = 0; p.eventStep = 1000; }
@@ -358,7 +351,7 @@ int RunEvent055(C_kikuo& p) {
                             "MEV030824", "MEV030825", "MEV030801", "MEV030826", "MEV030827",
                             "MEV030828", "MEV030829", "MEV030830", "MEV030831", "MEV030832"})
       QueueMoreLine(p, key);
-    PlayBgm(kTrackRival);
+    PlayBgm(kBgmRival);
     p.eventStep = 1700;
   }
   if (p.eventStep == 1700 && TalkDone(p)) { QueueLines(p, {"MEV030833", "MEV030834"}); StopBgm(); p.eventStep = 1800; }
@@ -375,7 +368,7 @@ int RunEvent055(C_kikuo& p) {
   }
   if (p.eventStep == 2000) {
     JoinParty(p, kJoiningMember, kJoiningWeapon, kJoiningArmour);
-    FinishScene(p, kTrackPyramid, 310, 0);
+    FinishScene(p, kBgmPyramid, 310, 0);
   }
   return 1;
 }
@@ -385,7 +378,7 @@ int RunEvent055(C_kikuo& p) {
 int RunEvent056(C_kikuo& p) {
   if (g_eventId != 56) return 0;
   DropInAndLookRound(p, 10, 90, 180, 128, 128, 432);
-  if (p.eventStep == 400 && FramesPassed(p, 60)) { QueueLines(p, {"MEV030900"}); PlayBgm(kTrackBold); p.eventStep = 500; }
+  if (p.eventStep == 400 && FramesPassed(p, 60)) { QueueLines(p, {"MEV030900"}); PlayBgm(kBgmBrave); p.eventStep = 500; }
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
     LeadWith(p, 0);
@@ -419,14 +412,14 @@ int RunEvent056(C_kikuo& p) {
     const bool waited = FramesPassed(p, 120);
     if (p.scriptFrame == 60) {
       SetCue(500);
-      PlaySe(kSeBlast);
+      PlaySe(kSeExplosion);
       g_cameraZ += 32;
     }
     if (waited) { g_fadeRelease = 1; ResetFrames(p); p.eventStep = 1300; }
   }
   if (p.eventStep == 1300 && FramesPassed(p, 180)) {
     QueueLines(p, {"MEV030909", "MEV030910", "MEV030911", "MEV030912", "MEV030913", "MEV030914"});
-    PlayBgm(kTrackBold);
+    PlayBgm(kBgmBrave);
     p.eventStep = 1400;
   }
   if (p.eventStep == 1400 && TalkDone(p)) {
@@ -434,7 +427,7 @@ int RunEvent056(C_kikuo& p) {
                    "MEV030921", "MEV030922"});
     QueueMoreLine(p, "MEV030923", 1, 1);
     QueueMoreLine(p, "MEV030924");
-    PlayBgm(kTrackDanger);
+    PlayBgm(kBgmHappening);
     p.eventStep = 1500;
   }
   if (p.eventStep == 1500 && TalkDone(p)) { CloseTalk(p); SetCue(600); p.eventStep = 1600; }
@@ -450,13 +443,13 @@ int RunEvent056(C_kikuo& p) {
       EndShake(p);
       QueueLines(p, {"MEV030927", "MEV030928", "MEV030929", "MEV030930", "MEV030931", "MEV030932",
                      "MEV030933", "MEV030934", "MEV030935"});
-      PlayBgm(kTrackRival);
+      PlayBgm(kBgmRival);
       p.eventStep = 1800;
     }
   }
   if (p.eventStep == 1800 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(32, 105, 10, 10, -1);
+    StartScriptBattle(32, 105, 10, kBgmBoss, -1);
     p.eventStep = 1900;
   }
   if (p.eventStep == 1900 && BattleOver()) { SetCue(800); ResetFrames(p); p.eventStep = 2000; }
@@ -468,7 +461,7 @@ int RunEvent056(C_kikuo& p) {
   if (p.eventStep == 2200 && FramesPassed(p, 180)) {
     QueueLines(p, {"MEV031003", "MEV031004", "MEV031005", "MEV031006", "MEV031007", "MEV031008",
                    "MEV031009", "MEV031010"});
-    PlayBgm(kTrackRival);
+    PlayBgm(kBgmRival);
     p.eventStep = 2300;
   }
   if (p.eventStep == 2300 && TalkDone(p)) { CloseTalk(p); FadeThroughBlack(5, 20); ResetFrames(p); p.eventStep = 2400; }
@@ -483,7 +476,7 @@ int RunEvent056(C_kikuo& p) {
       p.facing = 0;
       StopBgm();
     }
-    if (waited) FinishScene(p, kTrackPyramid, 320);
+    if (waited) FinishScene(p, kBgmPyramid, 320);
   }
   return 1;
 }
@@ -532,7 +525,7 @@ int RunEvent057(C_kikuo& p) {
     QueueLines(p, {"MEV031107", "MEV031108", "MEV031109", "MEV031110", "MEV031111", "MEV031112",
                    "MEV031113", "MEV031114", "MEV031115", "MEV031116", "MEV031117", "MEV031118"});
     StandFacing(p, 4);
-    PlayBgm(kTrackTheme);
+    PlayBgm(kBgmHero);
     p.eventStep = 900;
   }
   if (p.eventStep == 900 && TalkDone(p)) {
@@ -545,7 +538,7 @@ int RunEvent057(C_kikuo& p) {
   if (p.eventStep == 1100 && FramesPassed(p, 60)) {
     StoryFloor(330);
     StopBgm();
-    CutTo(p, 402, kTrackCutScene);
+    CutTo(p, 402, kBgmDemonKing);
   }
   return 1;
 }

@@ -4,9 +4,11 @@
 // the fight and fanfare on map 143 (66).
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "ui/efect.h"
@@ -45,9 +47,9 @@ constexpr RhythmPrize kPrizes[] = {
 };
 
 int PrizeVariant() {
-  const bool firstEquipGiven = g_eventFlags[15] != 0;
+  const bool firstEquipGiven = g_eventFlags[kFlagRhythmFirstEquipment] != 0;
   if (g_rhythmDifficulty == 2) {
-    if (g_rhythmResult == 3) return !firstEquipGiven ? 5 : g_eventFlags[76] == 0 ? 6 : 4;
+    if (g_rhythmResult == 3) return !firstEquipGiven ? 5 : g_eventFlags[kFlagRhythmHardEquipment] == 0 ? 6 : 4;
     if (g_rhythmResult == 2) return !firstEquipGiven ? 5 : 3;
     return 0;
   }
@@ -62,8 +64,8 @@ void GivePrize(C_kikuo& p, int variant) {
   QueueLines(p, {first, prize.secondKey});
   if (prize.thirdKey != nullptr) QueueMoreLine(p, prize.thirdKey);
   if (variant == 2) {
-    if (g_eventFlags[14] == 0) QueueMoreLine(p, "MEV040120");
-    g_eventFlags[14] = 1;
+    if (g_eventFlags[kFlagRhythmSecondPrize] == 0) QueueMoreLine(p, "MEV040120");
+    g_eventFlags[kFlagRhythmSecondPrize] = 1;
   }
   if (prize.onceFlag >= 0) {
     if (g_eventFlags[prize.onceFlag] != 0) return;
@@ -106,14 +108,14 @@ int RunEvent058(C_kikuo& p) {
   if (p.eventStep == 300 && FramesPassed(p, 60)) {
     QueueLines(p, {"MEV040000", "MEV040001", "MEV040002", "MEV040003", "MEV040004", "MEV040005",
                    "MEV040006", "MEV040007", "MEV040008"});
-    PlayBgm(39);
+    PlayBgm(kBgmBrave);
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && TalkDone(p)) {
     CloseTalk(p);
     ResetFrames(p);
     EffectOverHead(p, 150, 20);
-    PlaySe(91);
+    PlaySe(kSeIce);
     ShowMemberCell(p, 0, 50);
     p.eventStep = 500;
   }
@@ -180,7 +182,7 @@ int RunEvent059(C_kikuo& p) {
     QueueMoreLine(p, "MEV040101", 1, 1);
     QueueMoreLine(p, "MEV040102");
     QueueMoreLine(p, "MEV040103");
-    PlayBgm(1);
+    PlayBgm(kBgmHero);
     SetCue(300);
     p.eventStep = 400;
   }
@@ -191,7 +193,7 @@ int RunEvent059(C_kikuo& p) {
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && FramesPassed(p, 30)) {
-    PlayBgm(21);
+    PlayBgm(kBgmSouthVillage);
     StoryFloor(350);
     EndScript(p);
     p.facing = 4;
@@ -235,7 +237,7 @@ int RunEvent063(C_kikuo& p) {
   }
   if (p.eventStep == 400 && FramesPassed(p, 60)) {
     QueueLines(p, {"MEV040300", "MEV040301", "MEV040302"});
-    PlayBgm(39);
+    PlayBgm(kBgmBrave);
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) {
@@ -246,7 +248,7 @@ int RunEvent063(C_kikuo& p) {
   }
   if (p.eventStep == 600 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(39, 107, 12, 2, 1);
+    StartScriptBattle(39, 107, 12, kBgmBattle, kBgmHero);
     p.eventStep = 700;
   }
   if (p.eventStep == 700 && BattleOver()) {
@@ -255,7 +257,7 @@ int RunEvent063(C_kikuo& p) {
   }
   if (p.eventStep == 800 && FramesPassed(p, 30)) {
     StartShake(p, 10, 1);
-    PlaySe(5);
+    PlaySe(kSeExplosion);
     QueueLines(p, {"MEV040313", "MEV040400", "MEV040401", "MEV040402", "MEV040403", "MEV040404",
                    "MEV040405", "MEV040406", "MEV040407", "MEV040408", "MEV040409", "MEV040410",
                    "MEV040411", "MEV040412", "MEV040413", "MEV040414", "MEV040415", "MEV040416",
@@ -270,7 +272,7 @@ int RunEvent063(C_kikuo& p) {
       QueueLines(p, {"MEV040420", "MEV040421", "MEV040422", "MEV040423", "MEV040424", "MEV040425",
                      "MEV040426", "MEV040427"});
       SetCue(300);
-      PlayBgm(39);
+      PlayBgm(kBgmBrave);
       p.eventStep = 1000;
     }
   }
@@ -290,7 +292,7 @@ int RunEvent063(C_kikuo& p) {
       StopBgm();
     }
     if (waited) {
-      PlayBgm(20);
+      PlayBgm(kBgmBeach);
       StoryFloor(370);
       EndScript(p);
     }
@@ -324,8 +326,8 @@ int RunEvent066(C_kikuo& p) {
   }
   if (p.eventStep == 700 && CueReached(300)) {
     StartShake(p, 10, 1);
-    PlaySe(1);
-    PlayBgm(5);
+    PlaySe(kSeQuake);
+    PlayBgm(kBgmDemonKing);
     ResetFrames(p);
     p.eventStep = 800;
   }
@@ -352,7 +354,7 @@ int RunEvent066(C_kikuo& p) {
     }
     if (TalkDone(p)) {
       CloseTalk(p);
-      StartScriptBattle(48, 108, 13, 10, -1);
+      StartScriptBattle(48, 108, 13, kBgmBoss, -1);
       p.eventStep = 1100;
     }
   }
@@ -366,7 +368,7 @@ int RunEvent066(C_kikuo& p) {
     QueueLines(p, {"MEV040600", "MEV040601", "MEV040602", "MEV040603"});
     SetCue(700);
     StartShake(p, 10, 1);
-    PlaySe(5);
+    PlaySe(kSeExplosion);
     p.eventStep = 1300;
   }
   if (p.eventStep == 1300) {
@@ -396,7 +398,7 @@ int RunEvent066(C_kikuo& p) {
       SetCue(1100);
       QueueLines(p, {"MEV040604", "MEV040605", "MEV040606"});
       StandFacing(p, 0);
-      PlayBgm(41);
+      PlayBgm(kBgmHermit);
       p.eventStep = 1700;
     }
   }
@@ -417,7 +419,7 @@ int RunEvent066(C_kikuo& p) {
   if (p.eventStep == 1900 && FramesPassed(p, 60)) {
     StoryFloor(380);
     StopBgm();
-    CutTo(p, 404, 5);
+    CutTo(p, 404, kBgmDemonKing);
   }
   return 1;
 }

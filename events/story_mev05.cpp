@@ -12,6 +12,7 @@
 #include "core/master_access.h"
 #include "core/master_records.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "platform/platform.h"
@@ -19,18 +20,6 @@
 #include "ui/feedio.h"
 
 namespace {
-
-constexpr int kSeQuake = 1;     // zisinm.ogg
-constexpr int kSeBlast = 5;     // nbaku.ogg
-constexpr int kSeHammer = 6;    // hanm.ogg
-constexpr int kSeLanding = 36;  // jmen.ogg
-constexpr int kSeFall = 42;     // SE_落ちる.ogg
-constexpr int kSeScore = 61;    // skor.ogg
-constexpr int kSeIce = 91;      // SE_氷.ogg
-constexpr int kSeOdd = 146;     // SE_ケテレツ.ogg
-
-constexpr int kTrackHero = 1, kTrackHappening = 4, kTrackDemonKing = 5, kTrackMountain = 23,
-              kTrackTown = 24, kTrackBaker = 25, kTrackBrave = 39, kTrackHermit = 41;
 
 constexpr int kFallPicture = 8;
 constexpr int kBaker = 3;
@@ -110,7 +99,7 @@ int RunEvent068(C_kikuo& p) {
                             "MEV050110", "MEV050111", "MEV050112", "MEV050113", "MEV050114",
                             "MEV050115", "MEV050116", "MEV050117", "MEV050118"})
       QueueMoreLine(p, key);
-    PlayBgm(kTrackBaker);
+    PlayBgm(kBgmBaker);
     p.eventStep = 300;
   }
   if (p.eventStep == 300 && TalkDone(p)) {
@@ -140,8 +129,8 @@ int RunEvent068(C_kikuo& p) {
       QueueLines(p, {"MEV050119", "MEV050120", "MEV050121", "MEV050122", "MEV050123"});
       StartShake(p, 10, 1);
       ShowMemberCell(p, 0, 51);
-      PlaySe(kSeBlast);
-      PlayBgm(kTrackBaker);
+      PlaySe(kSeExplosion);
+      PlayBgm(kBgmBaker);
       p.eventStep = 500;
     }
   }
@@ -171,7 +160,7 @@ int RunEvent068(C_kikuo& p) {
     CloseTalk(p);
     StoryFloor(400);
     StopBgm();
-    TravelTo(p, 159, 19, 11, 33, 0, kTrackTown, 60, kStepDone);
+    TravelTo(p, 159, 19, 11, 33, 0, kBgmChiritoteTown, 60, kStepDone);
   }
   return 1;
 }
@@ -233,7 +222,7 @@ int RunEvent072(C_kikuo& p) {
   }
   if (p.eventStep == 800) {
     JoinParty(p, kBaker, kBakerWeapon, kBakerArmour);
-    FinishScene(p, kTrackTown, 450, 0);
+    FinishScene(p, kBgmChiritoteTown, 450, 0);
   }
   return 1;
 }
@@ -265,12 +254,12 @@ int RunEvent073(C_kikuo& p) {
     QueueLines(p, {"MEV050301", "MEV050302", "MEV050303", "MEV050304", "MEV050305", "MEV050306",
                    "MEV050307", "MEV050308", "MEV050309", "MEV050310", "MEV050311", "MEV050312"});
     SetCue(100);
-    PlayBgm(kTrackBrave);
+    PlayBgm(kBgmBrave);
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(65, 5, 15, 2, kTrackMountain);
+    StartScriptBattle(65, 5, 15, kBgmBattle, kBgmMountain);
     p.eventStep = 600;
   }
   if (p.eventStep == 600 && BattleOver()) {
@@ -330,12 +319,12 @@ int RunEvent074(C_kikuo& p) {
     QueueLines(p, {"MEV050408"});
     SetCue(200);
     ShowMemberCell(p, kBaker, 283);
-    PlaySe(kSeOdd);
+    PlaySe(kSeWeird);
     p.eventStep = 700;
   }
   if (p.eventStep == 700 && TalkDone(p)) {
     QueueLines(p, {"MEV050409", "MEV050410", "MEV050411", "MEV050412", "MEV050413", "MEV050414"});
-    PlayBgm(kTrackBaker);
+    PlayBgm(kBgmBaker);
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
@@ -345,7 +334,7 @@ int RunEvent074(C_kikuo& p) {
     StopBgm();
     p.eventStep = 900;
   }
-  if (p.eventStep == 900 && FramesPassed(p, 30)) FinishScene(p, kTrackMountain, 470, 0);
+  if (p.eventStep == 900 && FramesPassed(p, 30)) FinishScene(p, kBgmMountain, 470, 0);
   return 1;
 }
 
@@ -377,7 +366,7 @@ int RunEvent075(C_kikuo& p) {
   }
   if (p.eventStep == 700 && FramesPassed(p, 30)) {
     QueueLines(p, {"MEV050501", "MEV050502", "MEV050503", "MEV050504", "MEV050505"});
-    PlayBgm(kTrackHero);
+    PlayBgm(kBgmHero);
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
@@ -403,7 +392,7 @@ int RunEvent075(C_kikuo& p) {
   if (p.eventStep == 1200 && CueReached(600)) {
     StartShake(p, 10, 1);
     PlaySe(kSeQuake);
-    PlayBgm(kTrackHappening);
+    PlayBgm(kBgmHappening);
     ResetFrames(p);
     p.eventStep = 1300;
   }
@@ -427,7 +416,7 @@ int RunEvent075(C_kikuo& p) {
   }
   if (p.eventStep == 1500 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(79, 110, 16, 10, -1);
+    StartScriptBattle(79, 110, 16, kBgmBoss, -1);
     p.eventStep = 1600;
   }
   if (p.eventStep == 1600 && BattleOver()) {
@@ -439,7 +428,7 @@ int RunEvent075(C_kikuo& p) {
     QueueLines(p, {"MEV050600"});
     SetCue(900);
     StartShake(p, 10, 1);
-    PlaySe(kSeBlast);
+    PlaySe(kSeExplosion);
     p.eventStep = 1800;
   }
   if (p.eventStep == 1800) {
@@ -449,7 +438,7 @@ int RunEvent075(C_kikuo& p) {
       QueueLines(p, {"MEV050601", "MEV050602", "MEV050603", "MEV050604", "MEV050605", "MEV050606",
                      "MEV050607", "MEV050608"});
       SetCue(1000);
-      PlayBgm(kTrackBrave);
+      PlayBgm(kBgmBrave);
       p.eventStep = 1900;
     }
   }
@@ -471,7 +460,7 @@ int RunEvent075(C_kikuo& p) {
   }
   if (p.eventStep == 2200 && TalkDone(p)) {
     QueueLines(p, {"MEV050616", "MEV050617"});
-    PlayBgm(kTrackBrave);
+    PlayBgm(kBgmBrave);
     p.eventStep = 2300;
   }
   if (p.eventStep == 2300 && TalkDone(p)) {
@@ -492,7 +481,7 @@ int RunEvent075(C_kikuo& p) {
                    "MEV050626", "MEV050627", "MEV050628", "MEV050629", "MEV050630", "MEV050631",
                    "MEV050632", "MEV050633", "MEV050634"});
     SetCue(1400);
-    PlayBgm(kTrackHero);
+    PlayBgm(kBgmHero);
     p.eventStep = 2600;
   }
   if (p.eventStep == 2600 && TalkDone(p)) {
@@ -540,7 +529,7 @@ int RunEvent075(C_kikuo& p) {
   if (p.eventStep == 3300 && FanfareDone(p)) {
     SetCue(2000);
     StandFacing(p, 4);
-    PlayBgm(kTrackHermit);
+    PlayBgm(kBgmHermit);
     p.walkSteps = 0;
     p.eventStep = 3400;
   }
@@ -568,7 +557,7 @@ int RunEvent075(C_kikuo& p) {
   if (p.eventStep == 3800 && FramesPassed(p, 120)) {
     QueueLines(p, {"MEV050641", "MEV050642", "MEV050643", "MEV050644", "MEV050645", "MEV050646",
                    "MEV050647", "MEV050648", "MEV050649", "MEV050650"});
-    PlayBgm(kTrackBaker);
+    PlayBgm(kBgmBaker);
     p.eventStep = 3900;
   }
   if (p.eventStep == 3900 && TalkDone(p)) {
@@ -591,7 +580,7 @@ int RunEvent075(C_kikuo& p) {
     QueueLines(p, {"MEV050660", "MEV050661", "MEV050662", "MEV050663", "MEV050664", "MEV050665",
                    "MEV050666", "MEV050667", "MEV050668"});
     SetCue(2200);
-    PlayBgm(kTrackBaker);
+    PlayBgm(kBgmBaker);
     p.eventStep = 4300;
   }
   if (p.eventStep == 4300 && TalkDone(p)) {
@@ -602,7 +591,7 @@ int RunEvent075(C_kikuo& p) {
   if (p.eventStep == 4400 && FramesPassed(p, 60)) {
     StoryFloor(480);
     StopBgm();
-    CutTo(p, 405, kTrackDemonKing);
+    CutTo(p, 405, kBgmDemonKing);
   }
   return 1;
 }

@@ -10,22 +10,13 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 
 namespace {
-
-constexpr int kSeQuake = 1;       // zisinm.ogg
-constexpr int kSeCannon = 2;      // ttaih.ogg
-constexpr int kSeBlast = 5;       // nbaku.ogg
-constexpr int kSeFall = 42;       // SE_落ちる.ogg
-constexpr int kSeIce = 91;        // SE_氷.ogg
-
-constexpr int kTrackTitleTheme = 1, kTrackCastleTown = 3, kTrackDanger = 4, kTrackDemonKing = 5,
-              kTrackFriend = 14, kTrackMine = 15, kTrackBaker = 25, kTrackTrain = 28,
-              kTrackPark = 29, kTrackBoss = 39, kTrackCelebration = 41;
 
 constexpr int kShakenCells = 390;  // member 0's two cells while the ground shakes
 
@@ -108,7 +99,7 @@ void FriendsArrive(C_kikuo& p) {
       EndShake(p);
       QueueLines(p, {"MEV060006", "MEV060007", "MEV060008", "MEV060009", "MEV060010", "MEV060011",
                      "MEV060012", "MEV060013"});
-      PlayBgm(kTrackBaker);
+      PlayBgm(kBgmBaker);
       p.eventStep = 700;
     }
   }
@@ -122,7 +113,7 @@ void FriendsArrive(C_kikuo& p) {
     if (TalkDone(p)) {
       CloseTalk(p);
       EndShake(p);
-      PlaySe(kSeBlast);
+      PlaySe(kSeExplosion);
       SetCue(500);
       p.eventStep = 900;
     }
@@ -171,7 +162,7 @@ void FriendsArrive(C_kikuo& p) {
   if (p.eventStep == 1600 && FramesPassed(p, 60)) {
     StoryFloor(490);
     StopBgm();
-    CutTo(p, 406, kTrackMine);
+    CutTo(p, 406, kBgmMine);
   }
 }
 
@@ -211,7 +202,7 @@ int RunEvent077(C_kikuo& p) {
                    "MEV060120", "MEV060121"});
     p.eventStep = 200;
   }
-  CloseScene(p, 200, kTrackCastleTown, 500);
+  CloseScene(p, 200, kBgmCastleTown, 500);
   return 1;
 }
 
@@ -247,7 +238,7 @@ int RunEvent081(C_kikuo& p) {
     SetCue(200);
     p.eventStep = 400;
   }
-  CloseScene(p, 400, kTrackMine, 520, 4);
+  CloseScene(p, 400, kBgmMine, 520, 4);
   return 1;
 }
 
@@ -274,10 +265,10 @@ int RunEvent083(C_kikuo& p) {
   if (p.eventStep == 300 && TalkDone(p)) {
     QueueLines(p, {"MEV060303", "MEV060304", "MEV060305", "MEV060306", "MEV060307", "MEV060308",
                    "MEV060309"});
-    PlayBgm(kTrackDanger);
+    PlayBgm(kBgmHappening);
     p.eventStep = 400;
   }
-  CloseScene(p, 400, kTrackTrain, 580, 4);
+  CloseScene(p, 400, kBgmTrain, 580, 4);
   return 1;
 }
 
@@ -299,12 +290,12 @@ int RunEvent086(C_kikuo& p) {
   }
   if (p.eventStep == 200 && FramesPassed(p, 60)) {
     QueueLines(p, {"MEV060400", "MEV060401", "MEV060402", "MEV060403", "MEV060404"});
-    PlayBgm(kTrackBoss);
+    PlayBgm(kBgmBrave);
     p.eventStep = 300;
   }
   if (p.eventStep == 300 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(89, 112, 18, 2, -1);
+    StartScriptBattle(89, 112, 18, kBgmBattle, -1);
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && BattleOver()) {
@@ -323,7 +314,7 @@ int RunEvent086(C_kikuo& p) {
   if (p.eventStep == 600 && TalkDone(p)) {
     CloseTalk(p);
     StartShake(p, 10, 1);
-    PlaySe(kSeBlast);
+    PlaySe(kSeExplosion);
     SetCue(300);
     ResetFrames(p);
     p.eventStep = 700;
@@ -335,7 +326,7 @@ int RunEvent086(C_kikuo& p) {
       QueueLines(p, {"MEV060502"});
       SetCue(400);
       StandFacing(p, 0);
-      PlayBgm(kTrackTrain);
+      PlayBgm(kBgmTrain);
       p.eventStep = 800;
     }
   }
@@ -383,7 +374,7 @@ int RunEvent086(C_kikuo& p) {
       StartShake(p, 4, 1, false);
       ResetFrames(p);
       SetCue(1000);
-      PlayBgm(kTrackDanger);
+      PlayBgm(kBgmHappening);
       p.eventStep = 1600;
     }
   }
@@ -398,7 +389,7 @@ int RunEvent086(C_kikuo& p) {
     }
     if (FramesPassed(p, kSparkFrames)) {
       StoryFloor(590);
-      CutTo(p, 407, kTrackDanger);
+      CutTo(p, 407, kBgmHappening);
     }
   }
   return 1;
@@ -422,10 +413,10 @@ int RunEvent089(C_kikuo& p) {
     QueueLines(p, {"MEV060604", "MEV060605", "MEV060606", "MEV060607", "MEV060608", "MEV060609",
                    "MEV060610", "MEV060611", "MEV060612", "MEV060613", "MEV060614", "MEV060615",
                    "MEV060616", "MEV060617", "MEV060618", "MEV060619"});
-    PlayBgm(kTrackBoss);
+    PlayBgm(kBgmBrave);
     p.eventStep = 300;
   }
-  CloseScene(p, 300, kTrackPark, 600, 4);
+  CloseScene(p, 300, kBgmAmusementPark, 600, 4);
   return 1;
 }
 
@@ -475,7 +466,7 @@ int RunEvent095(C_kikuo& p) {
   }
   if (p.eventStep == 700 && TalkDone(p)) {
     QueueLines(p, {"MEV060703", "MEV060704"});
-    PlayBgm(kTrackBoss);
+    PlayBgm(kBgmBrave);
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
@@ -498,7 +489,7 @@ int RunEvent095(C_kikuo& p) {
   }
   if (p.eventStep == 1000 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(101, 114, 20, 10, -1);
+    StartScriptBattle(101, 114, 20, kBgmBoss, -1);
     p.eventStep = 1100;
   }
   if (p.eventStep == 1100 && BattleOver()) {
@@ -511,7 +502,7 @@ int RunEvent095(C_kikuo& p) {
     QueueLines(p, {"MEV060810"});
     SetCue(700);
     StartShake(p, 10, 1);
-    PlaySe(kSeBlast);
+    PlaySe(kSeExplosion);
     p.eventStep = 1300;
   }
   if (p.eventStep == 1300) {
@@ -536,7 +527,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == 1600 && FramesPassed(p, 60)) {
     QueueLines(p, {"MEV060811", "MEV060812", "MEV060813", "MEV060814", "MEV060815", "MEV060816",
                    "MEV060817"});
-    PlayBgm(kTrackTitleTheme);
+    PlayBgm(kBgmHero);
     p.eventStep = 1700;
   }
   if (p.eventStep == 1700 && TalkDone(p)) {
@@ -583,7 +574,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == 2400 && FanfareDone(p)) {
     SetCue(1500);
     StandFacing(p, 4);
-    PlayBgm(kTrackCelebration);
+    PlayBgm(kBgmHermit);
     p.walkSteps = 0;
     p.eventStep = 2500;
   }
@@ -620,7 +611,7 @@ int RunEvent095(C_kikuo& p) {
   }
   if (p.eventStep == 2900 && FramesPassed(p, 180)) {
     QueueLines(p, {"MEV060843", "MEV060844", "MEV060845", "MEV060846", "MEV060847"});
-    PlayBgm(kTrackFriend);
+    PlayBgm(kBgmFriend);
     p.eventStep = 3000;
   }
   if (p.eventStep == 3000 && TalkDone(p)) {
@@ -639,7 +630,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == 3200 && FramesPassed(p, 60)) {
     StoryFloor(620);
     StopBgm();
-    CutTo(p, 408, kTrackDemonKing);
+    CutTo(p, 408, kBgmDemonKing);
   }
   return 1;
 }

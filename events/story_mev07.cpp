@@ -13,6 +13,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "field/map.h"
@@ -74,7 +75,7 @@ int RunEvent097(C_kikuo& p) {
   // The actor has landed in front of the player.
   if (p.eventStep == 300 && CueReached(200)) {
     StartShake(p, 10, 1);
-    PlaySe(1);
+    PlaySe(kSeQuake);
     ResetFrames(p);
     p.eventStep = 400;
   }
@@ -84,13 +85,13 @@ int RunEvent097(C_kikuo& p) {
       EndShake(p);
       QueueLines(p, {"MEV070001", "MEV070002", "MEV070003", "MEV070004", "MEV070005", "MEV070006",
                      "MEV070007"});
-      PlayBgm(39);
+      PlayBgm(kBgmBrave);
       p.eventStep = 500;
     }
   }
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(107, 115, 21, 2, 31);
+    StartScriptBattle(107, 115, 21, kBgmBattle, kBgmClockTower);
     p.eventStep = 600;
   }
   if (p.eventStep == 600 && BattleOver()) {
@@ -127,7 +128,7 @@ int RunEvent098(C_kikuo& p) {
   if (p.eventStep == 300 && CueReached(200)) {
     QueueLines(p, {"MEV070101", "MEV070102", "MEV070103", "MEV070104", "MEV070105", "MEV070106",
                    "MEV070107"});
-    PlayBgm(6);
+    PlayBgm(kBgmTunnel);
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && TalkDone(p)) {
@@ -150,7 +151,7 @@ int RunEvent098(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 800;
   }
-  if (p.eventStep == 800 && FramesPassed(p, 30)) FinishScene(p, 33, 640);
+  if (p.eventStep == 800 && FramesPassed(p, 30)) FinishScene(p, kBgmSkyTown, 640);
   return 1;
 }
 
@@ -223,7 +224,7 @@ int RunEvent100(C_kikuo& p) {
     StopBgm();
     p.eventStep = 1200;
   }
-  if (p.eventStep == 1200 && FramesPassed(p, 30)) FinishScene(p, 6, 660);
+  if (p.eventStep == 1200 && FramesPassed(p, 30)) FinishScene(p, kBgmTunnel, 660);
   return 1;
 }
 
@@ -314,7 +315,7 @@ int RunEvent102(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 300;
   }
-  if (p.eventStep == 300 && FramesPassed(p, 30)) FinishScene(p, 13, 670, 0);
+  if (p.eventStep == 300 && FramesPassed(p, 30)) FinishScene(p, kBgmLostForest, 670, 0);
   return 1;
 }
 
@@ -379,7 +380,7 @@ int RunEvent105(C_kikuo& p) {
     for (const char* key : {"MEV070510", "MEV070511", "MEV070512", "MEV070513"})
       QueueMoreLine(p, key);
     QueueMoreLine(p, "MEV070514", 1, 1);
-    PlayBgm(1);
+    PlayBgm(kBgmHero);
     p.eventStep = 900;
   }
   if (p.eventStep == 900 && TalkDone(p)) {
@@ -402,7 +403,7 @@ int RunEvent105(C_kikuo& p) {
   if (p.eventStep == 1200 && FramesPassed(p, 30)) {
     g_partyMembership[0] = 1;
     FullRecover(0);
-    FinishScene(p, 13, 680, 4);
+    FinishScene(p, kBgmLostForest, 680, 4);
   }
   return 1;
 }
@@ -475,7 +476,7 @@ int RunEvent107(C_kikuo& p) {
     p.eventStep = 300;
   }
   if (p.eventStep == 300 && FramesPassed(p, 60)) {
-    PlaySe(5);
+    PlaySe(kSeExplosion);
     ResetFrames(p);
     p.eventStep = 400;
   }
@@ -484,7 +485,7 @@ int RunEvent107(C_kikuo& p) {
     if (FramesPassed(p, 120)) {
       p.castsShadow = 1;
       StandFacing(p, 0);
-      PlayBgm(19);
+      PlayBgm(kBgmRival);
       ResetFrames(p);
       p.eventStep = 500;
     }
@@ -501,7 +502,7 @@ int RunEvent107(C_kikuo& p) {
   }
   if (p.eventStep == 700 && FramesPassed(p, 30)) {
     FullRecover(2);
-    FinishScene(p, 6, 690, 0);
+    FinishScene(p, kBgmTunnel, 690, 0);
   }
   return 1;
 }

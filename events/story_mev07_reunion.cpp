@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "ui/efect.h"
@@ -113,7 +114,7 @@ int RunEvent108(C_kikuo& p) {
     for (const char* key : {"MEV070715", "MEV070716", "MEV070717", "MEV070718", "MEV070719"})
       QueueMoreLine(p, key);
     SetCue(300);
-    PlayBgm(25);
+    PlayBgm(kBgmBaker);
     p.eventStep = 700;
   }
   if (p.eventStep == 700 && TalkDone(p)) {
@@ -155,7 +156,7 @@ int RunEvent108(C_kikuo& p) {
   if (p.eventStep == 1200 && FramesPassed(p, 30)) {
     g_partyMembership[kJoiner] = 1;
     FullRecover(kJoiner);
-    FinishScene(p, 13, 700, 0);
+    FinishScene(p, kBgmLostForest, 700, 0);
   }
   return 1;
 }
@@ -172,7 +173,7 @@ int RunEvent109(C_kikuo& p) {
   }
   if (p.eventStep == 100 && FramesPassed(p, 30)) {
     StartShake(p, 5, 1);
-    PlaySe(28);
+    PlaySe(kSeRumble);
     ResetFrames(p);
     p.eventStep = 200;
   }
@@ -181,7 +182,7 @@ int RunEvent109(C_kikuo& p) {
     if (FramesPassed(p, 90)) {
       EndShake(p);
       EffectOverHead(p, 140, 20, 1);
-      PlaySe(94);
+      PlaySe(kSeDodge);
       ResetFrames(p);
       p.eventStep = 300;
     }
@@ -192,10 +193,10 @@ int RunEvent109(C_kikuo& p) {
   }
   if (p.eventStep == 400 && CueReached(200)) {
     StartShake(p, 10, 1);
-    PlaySe(1);
+    PlaySe(kSeQuake);
     ShowMemberCell(p, 0, 178);
     QueueLines(p, {"MEV070800", "MEV070801"});
-    PlayBgm(19);
+    PlayBgm(kBgmRival);
     p.eventStep = 500;
   }
   if (p.eventStep == 500) {
@@ -238,7 +239,7 @@ int RunEvent109(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 1200;
   }
-  if (p.eventStep == 1200) AfterTheFade(p, 800, 13, 710);
+  if (p.eventStep == 1200) AfterTheFade(p, 800, kBgmLostForest, 710);
   return 1;
 }
 
@@ -327,13 +328,13 @@ int RunEvent111(C_kikuo& p) {
     QueueLines(p, {"MEV071007", "MEV071008", "MEV071009", "MEV071010", "MEV071011", "MEV071012",
                    "MEV071013", "MEV071014", "MEV071015", "MEV071016", "MEV071017", "MEV071018",
                    "MEV071019", "MEV071020", "MEV071021", "MEV071022", "MEV071023", "MEV071024"});
-    PlayBgm(6);
+    PlayBgm(kBgmTunnel);
     p.eventStep = 900;
   }
   if (p.eventStep == 900 && TalkDone(p)) {
     SpawnRing();
     CloseTalk(p);
-    PlaySe(91);
+    PlaySe(kSeIce);
     ResetFrames(p);
     p.eventStep = 1000;
   }
@@ -346,7 +347,7 @@ int RunEvent111(C_kikuo& p) {
   if (p.eventStep == 1100 && TalkDone(p)) {
     CloseTalk(p);
     StopBgm();
-    PlaySe(148);
+    PlaySe(kSeWrong);
     ResetFrames(p);
     p.eventStep = 1200;
   }
@@ -361,7 +362,7 @@ int RunEvent111(C_kikuo& p) {
     if (TalkDone(p)) {
       QueueLines(p, {"MEV071041"});
       SpawnEfect(ListEnd::Front, kRingBurstKind, 288, 112, 888, 300);
-      PlaySe(114);
+      PlaySe(kSeBigExplosion);
       StartShake(p, 10, 1);
       p.eventStep = 1400;
     }
@@ -398,7 +399,7 @@ int RunEvent111(C_kikuo& p) {
   if (p.eventStep == 1800 && FramesPassed(p, 120)) {
     QueueLines(p, {"MEV071045", "MEV071046", "MEV071047", "MEV071048", "MEV071049", "MEV071050",
                    "MEV071051", "MEV071052"});
-    PlayBgm(1);
+    PlayBgm(kBgmHero);
     p.eventStep = 1900;
   }
   if (p.eventStep == 1900 && TalkDone(p)) {
@@ -416,7 +417,7 @@ int RunEvent111(C_kikuo& p) {
   }
   if (p.eventStep == 2200 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(118, 116, 22, 10, -1);
+    StartScriptBattle(118, 116, 22, kBgmBoss, -1);
     p.eventStep = 2300;
   }
   if (p.eventStep == 2300 && BattleOver()) {
@@ -429,7 +430,7 @@ int RunEvent111(C_kikuo& p) {
                    "MEV071106", "MEV071107", "MEV071108"});
     SetCue(700);
     StartShake(p, 10, 1);
-    PlaySe(5);
+    PlaySe(kSeExplosion);
     p.eventStep = 2500;
   }
   if (p.eventStep == 2500) {
@@ -444,7 +445,7 @@ int RunEvent111(C_kikuo& p) {
   if (p.eventStep == 2600 && CueReached(900)) {
     ResetFrames(p);
     StartShake(p, 10, 1);
-    PlaySe(1);
+    PlaySe(kSeQuake);
     p.eventStep = 2700;
   }
   if (p.eventStep == 2700) {
@@ -463,7 +464,7 @@ int RunEvent111(C_kikuo& p) {
     QueueLines(p, {"MEV071109", "MEV071110", "MEV071111", "MEV071112", "MEV071113", "MEV071114",
                    "MEV071115", "MEV071116", "MEV071117", "MEV071118", "MEV071119", "MEV071120",
                    "MEV071121"});
-    PlayBgm(33);
+    PlayBgm(kBgmSkyTown);
     p.eventStep = 3000;
   }
   if (p.eventStep == 3000 && TalkDone(p)) {
@@ -475,7 +476,7 @@ int RunEvent111(C_kikuo& p) {
     CloseTalk(p);
     SetCue(1100);
     PlaceAt(p, 8, 9, 28, 0);
-    PlaySe(91);
+    PlaySe(kSeIce);
     StopBgm();
     ResetFrames(p);
     p.eventStep = 3200;
@@ -506,7 +507,7 @@ int RunEvent111(C_kikuo& p) {
   if (p.eventStep == 3700 && FanfareDone(p)) {
     SetCue(1500);
     StandFacing(p, 4);
-    PlayBgm(41);
+    PlayBgm(kBgmHermit);
     ResetFrames(p);
     p.eventStep = 3800;
   }
@@ -558,13 +559,13 @@ int RunEvent112(C_kikuo& p) {
   if (p.eventStep == 400 && FramesPassed(p, 60)) {
     QueueLines(p, {"MEV071200", "MEV071201", "MEV071202", "MEV071203", "MEV071204", "MEV071205",
                    "MEV071206", "MEV071207"});
-    PlayBgm(5);
+    PlayBgm(kBgmDemonKing);
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
     SetCue(100);
-    PlaySe(6);
+    PlaySe(kSeHammer);
     StopBgm();
     ResetFrames(p);
     p.eventStep = 600;
@@ -596,7 +597,7 @@ int RunEvent112(C_kikuo& p) {
   if (p.eventStep == 1000 && FramesPassed(p, 30)) {
     SetCue(300);
     StartShake(p, 10, 1);
-    PlaySe(2);
+    PlaySe(kSeCannon);
     ResetFrames(p);
     p.eventStep = 1100;
   }
@@ -619,8 +620,8 @@ int RunEvent112(C_kikuo& p) {
   if (p.eventStep == 1300 && CueReached(600)) {
     QueueLines(p, {"MEV071210", "MEV071211"});
     StartShake(p, 20, 1);
-    PlaySe(5);
-    PlaySe(1);
+    PlaySe(kSeExplosion);
+    PlaySe(kSeQuake);
     p.eventStep = 1400;
   }
   if (p.eventStep == 1400) {
@@ -653,7 +654,7 @@ int RunEvent112(C_kikuo& p) {
     for (const char* key : {"MEV071218", "MEV071219", "MEV071220"}) QueueMoreLine(p, key);
     QueueMoreLine(p, "MEV071221", 1, 1);
     for (const char* key : {"MEV071222", "MEV071223", "MEV071224", "MEV071225"}) QueueMoreLine(p, key);
-    PlayBgm(5);
+    PlayBgm(kBgmDemonKing);
     p.eventStep = 1800;
   }
   if (p.eventStep == 1800 && TalkDone(p)) {
@@ -664,7 +665,7 @@ int RunEvent112(C_kikuo& p) {
   if (p.eventStep == 1900 && TalkDone(p)) {
     QueueLines(p, {"MEV071228", "MEV071229", "MEV071230", "MEV071231", "MEV071232", "MEV071233",
                    "MEV071234", "MEV071235", "MEV071236"});
-    PlayBgm(42);
+    PlayBgm(kBgmSerious);
     p.eventStep = 2000;
   }
   if (p.eventStep == 2000 && TalkDone(p)) {
@@ -684,7 +685,7 @@ int RunEvent112(C_kikuo& p) {
   if (p.eventStep == 2300 && TalkDone(p)) {
     QueueLines(p, {"MEV071241"});
     QueueMoreLine(p, "MEV071242", 1, 1);
-    PlayBgm(1);
+    PlayBgm(kBgmHero);
     p.eventStep = 2400;
   }
   if (p.eventStep == 2400 && TalkDone(p)) {
@@ -715,6 +716,6 @@ int RunEvent112(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 2900;
   }
-  if (p.eventStep == 2900) AfterTheFade(p, kSpritesUntilCue, 33, 740);
+  if (p.eventStep == 2900) AfterTheFade(p, kSpritesUntilCue, kBgmSkyTown, 740);
   return 1;
 }

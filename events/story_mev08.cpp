@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "platform/platform.h"
@@ -42,20 +43,20 @@ int Black() { return PackColor(0, 0, 0); }
 
 // The way on from every stage: cell (3, 36, 3) of the next, facing 4, with
 // track 35.
-constexpr int kLeaveX = 3, kLeaveY = 36, kLeaveZ = 3, kLeaveTrack = 35, kLeaveHold = 60;
+constexpr int kLeaveX = 3, kLeaveY = 36, kLeaveZ = 3, kLeaveHold = 60;
 constexpr int kLeaveFacing = 4;
 
 void LeaveFor(C_kikuo& p, int map) {
-  TravelTo(p, map, kLeaveX, kLeaveY, kLeaveZ, kLeaveFacing, kLeaveTrack, kLeaveHold, kStepDone);
+  TravelTo(p, map, kLeaveX, kLeaveY, kLeaveZ, kLeaveFacing, kBgmDemonCastle, kLeaveHold, kStepDone);
 }
 
 // The friend who stays behind fights alone, with no way to run.
-constexpr int kSoloBackground = 10, kSoloFloor = 25, kSoloMusic = 10;
+constexpr int kSoloBackground = 10, kSoloFloor = 25;
 
 void BattleAlone(C_kikuo& p, int character, int encounter) {
   CloseTalk(p);
   for (int c = 0; c < kPartySize; ++c) g_partyMembership[c] = c == character ? 1 : 0;
-  StartScriptBattle(encounter, kSoloBackground, kSoloFloor, kSoloMusic, -1);
+  StartScriptBattle(encounter, kSoloBackground, kSoloFloor, kBgmBoss, -1);
 }
 
 void PartyAfter(std::initializer_list<int> members) {
@@ -220,7 +221,7 @@ void PetitionerComes(C_kikuo& p, const ShrineCycle& c) {
   }
   if (p.eventStep == r + 400 && FramesPassed(p, 10)) {
     QueueBlock(p, c.homeLines);
-    PlayBgm(39);
+    PlayBgm(kBgmBrave);
     p.eventStep = r + 500;
   }
   if (p.eventStep == r + 500 && TalkDone(p)) {
@@ -290,7 +291,7 @@ void PetitionAtTheStone(C_kikuo& p, const ShrineCycle& c, const Petition& t) {
   if (p.eventStep == b + 800 && TalkDone(p)) {
     QueueBlock(p, t.last);
     SetCue(1100 + c.cue);
-    PlayBgm(43);
+    PlayBgm(kBgmPeril);
     p.eventStep = b + 900;
   }
 }
@@ -307,7 +308,7 @@ void Vision(C_kikuo& p, int s, int index, int cue, Lines told, Lines seen) {
   }
   if (p.eventStep == s + 100 && FramesPassed(p, 120)) {
     QueueBlock(p, told);
-    PlaySe(149);
+    PlaySe(kSeTragedy);
     p.eventStep = s + 200;
   }
   if (p.eventStep == s + 200 && TalkDone(p)) {
@@ -402,7 +403,7 @@ void ShrineOpening(C_kikuo& p) {
   }
   if (p.eventStep == 300 && TalkDone(p)) {
     SpawnRingOfSeven();
-    PlaySe(91);
+    PlaySe(kSeIce);
     CloseTalk(p);
     ShowMemberCell(p, 0, 50);
     ResetFrames(p);
@@ -415,7 +416,7 @@ void ShrineOpening(C_kikuo& p) {
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
     StopBgm();
-    PlaySe(148);
+    PlaySe(kSeWrong);
     ResetFrames(p);
     p.eventStep = 600;
   }
@@ -430,7 +431,7 @@ void ShrineOpening(C_kikuo& p) {
       QueueLines(p, {"MEV080004"});
       SpawnObject(new C_efect(kRingBurstKind, 200, 0, 0, 0, 384, 64, 192, 0, 0, 0, 0, 0),
                   ListEnd::Front);
-      PlaySe(114);
+      PlaySe(kSeBigExplosion);
       StartShake(p, 10, 1, true);
       p.eventStep = 800;
     }
@@ -452,7 +453,7 @@ void ShrineOpening(C_kikuo& p) {
     }
     if (waited) {
       QueueLines(p, {"MEV080005", "MEV080006", "MEV080007", "MEV080008", "MEV080009", "MEV080010"});
-      PlayBgm(1);
+      PlayBgm(kBgmHero);
       p.eventStep = 1000;
     }
   }
@@ -493,7 +494,7 @@ void ShrineClose(C_kikuo& p) {
   if (p.eventStep == 6300 && CueReached(2800)) {
     StandFacing(p, 4);
     QueueLines(p, {"MEV080073"});
-    PlaySe(15);
+    PlaySe(kSeHeave);
     p.eventStep = 6400;
   }
   if (p.eventStep == 6400 && TalkDone(p)) {
@@ -503,7 +504,7 @@ void ShrineClose(C_kikuo& p) {
   if (p.eventStep == 6600 && TalkDone(p)) {
     QueueLines(p, {"MEV080075", "MEV080076"});
     SetCue(3100);
-    PlayBgm(43);
+    PlayBgm(kBgmPeril);
     p.eventStep = 6700;
   }
 }
@@ -524,7 +525,7 @@ void ShrineEnd(C_kikuo& p) {
       p.UpdateCamera();
       StopBgm();
     }
-    if (waited) FinishScene(p, 3, 750);
+    if (waited) FinishScene(p, kBgmCastleTown, 750);
   }
 }
 
@@ -566,7 +567,7 @@ int RunEvent114(C_kikuo& p) {
   }
   if (p.eventStep == 500 && FramesPassed(p, 300)) {
     StoryFloor(760);
-    CutTo(p, 409, 5);
+    CutTo(p, 409, kBgmDemonKing);
   }
   return 1;
 }
@@ -583,7 +584,7 @@ int RunEvent116(C_kikuo& p) {
   if (p.eventStep == 800 && TalkDone(p)) {
     QueueLines(p, {"MEV080202", "MEV080203", "MEV080204", "MEV080205", "MEV080206", "MEV080207",
                    "MEV080208", "MEV080209", "MEV080210", "MEV080211", "MEV080212"});
-    PlayBgm(25);
+    PlayBgm(kBgmBaker);
     p.eventStep = 900;
   }
   if (p.eventStep == 900 && TalkDone(p)) {
@@ -650,7 +651,7 @@ int RunEvent116(C_kikuo& p) {
     CloseTalk(p);
     SetCue(1000);
     ResetFrames(p);
-    PlaySe(42);
+    PlaySe(kSeFall);
     p.eventStep = 2200;
   }
   if (p.eventStep == 2200 && FramesPassed(p, 60)) {
@@ -693,7 +694,7 @@ int RunEvent117(C_kikuo& p) {
   if (p.eventStep == 800 && FramesPassed(p, 30)) {
     QueueLines(p, {"MEV080401", "MEV080402", "MEV080403", "MEV080404", "MEV080405", "MEV080406",
                    "MEV080407", "MEV080408"});
-    PlayBgm(19);
+    PlayBgm(kBgmRival);
     p.eventStep = 900;
   }
   if (p.eventStep == 900 && TalkDone(p)) {
@@ -731,7 +732,7 @@ int RunEvent117(C_kikuo& p) {
     QueueLines(p, {"MEV080501", "MEV080502", "MEV080503", "MEV080504", "MEV080505"});
     SetCue(700);
     StartShake(p, 4, 1, false);
-    PlayBgm(18);
+    PlayBgm(kBgmPyramid);
     p.eventStep = 1700;
   }
   if (p.eventStep == 1700) {
@@ -764,8 +765,8 @@ int RunEvent117(C_kikuo& p) {
     ResetFrames(p);
     StartShake(p, 10, 1, false);
     HoldFade(2, 2, PackColor(255, 255, 0), 2000);  // never released: the map change clears it
-    PlaySe(5);
-    PlaySe(1);
+    PlaySe(kSeExplosion);
+    PlaySe(kSeQuake);
     p.eventStep = 2200;
   }
   if (p.eventStep == 2200) {
@@ -787,7 +788,7 @@ int RunEvent118(C_kikuo& p) {
   SpeaksAndWalksIn(p, 30, "MEV080600");
   if (p.eventStep == 700 && FramesPassed(p, 30)) {
     QueueLines(p, {"MEV080601", "MEV080602", "MEV080603", "MEV080604", "MEV080605"});
-    PlayBgm(14);
+    PlayBgm(kBgmFriend);
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
@@ -835,7 +836,7 @@ int RunEvent118(C_kikuo& p) {
   }
   if (p.eventStep == 1500 && FramesPassed(p, 30)) {
     HoldFade(255, 255, White(), 0);
-    PlaySe(62);
+    PlaySe(kSeDing);
     ResetFrames(p);
     p.eventStep = 1600;
   }
@@ -863,14 +864,14 @@ int RunEvent118(C_kikuo& p) {
   }
   if (p.eventStep == 2100 && TalkDone(p)) {
     QueueLines(p, {"MEV080701", "MEV080702", "MEV080703", "MEV080704", "MEV080705"});
-    PlayBgm(14);
+    PlayBgm(kBgmFriend);
     p.eventStep = 2200;
   }
   if (p.eventStep == 2200 && TalkDone(p)) {
     CloseTalk(p);
     ResetFrames(p);
     StartShake(p, 5, 1, true);
-    PlaySe(1);
+    PlaySe(kSeQuake);
     StopBgm();
     p.eventStep = 2300;
   }
@@ -880,7 +881,7 @@ int RunEvent118(C_kikuo& p) {
       EndShake(p);
       ShowPicture(9);  // stays until the map change ends event mode
       ResetFrames(p);
-      PlaySe(65);
+      PlaySe(kSeWind);
       p.eventStep = 2400;
     }
   }
@@ -960,7 +961,7 @@ void RunFinalBattles(C_kikuo& p) {
       for (int cue : kFinalBattles[i].cuesBefore)
         if (cue > 0) SetCue(cue);
       if (kFinalBattles[i].rested) RestoreLeader();
-      StartScriptBattle(kFinalBattles[i].encounter, kSoloBackground, kSoloFloor, kSoloMusic, -1);
+      StartScriptBattle(kFinalBattles[i].encounter, kSoloBackground, kSoloFloor, kBgmBoss, -1);
       p.eventStep = step + 100;
     }
     if (p.eventStep == step + 100 && BattleOver()) p.eventStep = step + 200;
@@ -968,7 +969,7 @@ void RunFinalBattles(C_kikuo& p) {
   if (p.eventStep == kFirstBattleStep + 200 * static_cast<int>(std::size(kFinalBattles))) {
     for (int cue : kCuesAfterTheLast) SetCue(cue);
     StoryFloor(800);
-    TravelTo(p, kHomeMap, kHomeX, kHomeY, kHomeZ, kLeaveFacing, kLeaveTrack, kLeaveHold, kStepDone);
+    TravelTo(p, kHomeMap, kHomeX, kHomeY, kHomeZ, kLeaveFacing, kBgmDemonCastle, kLeaveHold, kStepDone);
   }
 }
 
@@ -1039,7 +1040,7 @@ int RunEvent120(C_kikuo& p) {
   if (p.eventStep == 500 && TalkDone(p)) {
     QueueLines(p, {"MEV081205"});
     ShowMemberCell(p, 0, 193);
-    PlayBgm(1);
+    PlayBgm(kBgmHero);
     p.eventStep = 600;
   }
   if (p.eventStep == 600 && TalkDone(p)) {
@@ -1056,7 +1057,7 @@ int RunEvent120(C_kikuo& p) {
   if (p.eventStep == 800) {
     const bool waited = FramesPassed(p, 180);
     if (p.scriptFrame == 150) StopBgm();
-    if (waited) FinishScene(p, 3, 810, 0);
+    if (waited) FinishScene(p, kBgmCastleTown, 810, 0);
   }
   return 1;
 }
@@ -1132,7 +1133,7 @@ int RunEvent121(C_kikuo& p) {
   }
   if (p.eventStep == 900 && FramesPassed(p, 60)) {
     QueueLines(p, {"MEV081304", "MEV081305", "MEV081306", "MEV081307"});
-    PlayBgm(42);
+    PlayBgm(kBgmSerious);
     p.eventStep = 1000;
   }
   if (p.eventStep == 1000 && TalkDone(p)) {
@@ -1143,7 +1144,7 @@ int RunEvent121(C_kikuo& p) {
   }
   if (p.eventStep == 1100 && TalkDone(p)) {
     QueueLines(p, {"MEV081316", "MEV081317"});
-    PlayBgm(4);
+    PlayBgm(kBgmHappening);
     p.eventStep = 1200;
   }
   if (p.eventStep == 1200 && TalkDone(p)) {
@@ -1166,7 +1167,7 @@ int RunEvent121(C_kikuo& p) {
   if (p.eventStep >= 1400 && p.eventStep <= 1500) {
     StepShake(p);
     if (++p.sequencePhase >= kFootstepEvery) {
-      PlaySe(26);
+      PlaySe(kSeCar);
       p.sequencePhase = 0;
     }
   }
@@ -1216,7 +1217,7 @@ int RunEvent121(C_kikuo& p) {
       CloseTalk(p);
       SetCue(1000);
       p.walkSteps = 0;
-      PlaySe(42);
+      PlaySe(kSeFall);
       p.eventStep = 2200;
     }
   }

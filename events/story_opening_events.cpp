@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "platform/platform.h"
@@ -17,18 +18,6 @@
 #include "ui/image_view.h"
 
 namespace {
-
-// Sound effects.
-constexpr int kSeQuake = 1;         // zisinm
-constexpr int kSeBlast = 5;         // nbaku
-constexpr int kSeThud = 6;          // hanm
-constexpr int kSeCar = 26;
-constexpr int kSeDrop = 42;         // SE_落ちる
-constexpr int kSeIce = 91;          // SE_氷
-constexpr int kSeDodge = 94;        // yoke
-constexpr int kSePrologue = 142;    // SE_プロローグ
-constexpr int kSeGlint = 143;
-constexpr int kSeAlarmClock = 151;  // SE_めざまし
 
 constexpr int kAxisX = 0, kAxisY = 1;
 constexpr int kHeadRise = 20;
@@ -68,7 +57,7 @@ int RunEvent028(C_kikuo& p) {
   if (p.eventStep == 200 && TalkDone(p)) {
     QueueLines(p, {"MEV000001"});
     StartShake(p, 4, kAxisY, false);
-    PlayBgm(4);
+    PlayBgm(kBgmHappening);
     ResetFrames(p);
     Step(p, 300);
   }
@@ -78,7 +67,7 @@ int RunEvent028(C_kikuo& p) {
     if (TalkDone(p)) {
       QueueLines(p, {"MEV000002"});
       Rud(p, 114);
-      PlaySe(kSeBlast);
+      PlaySe(kSeExplosion);
       SetCue(100);
       EndShake(p);
       Step(p, 400);
@@ -87,12 +76,12 @@ int RunEvent028(C_kikuo& p) {
   if (p.eventStep == 400 && TalkDone(p)) {
     CloseTalk(p);
     Rud(p, 169);
-    PlaySe(kSeThud);
+    PlaySe(kSeHammer);
     p.walkSteps = 0;
     Step(p, 500);
   }
   if (p.eventStep == 500 && MoveToward(p, p.x, 720, 10)) {
-    StartScriptBattle(1, 100, 2, 2, -1);
+    StartScriptBattle(1, 100, 2, kBgmBattle, -1);
     Step(p, 600);
   }
   if (p.eventStep == 600 && BattleOver()) {
@@ -103,13 +92,13 @@ int RunEvent028(C_kikuo& p) {
   if (p.eventStep == 700 && FramesPassed(p, 20)) {
     SetCue(200);
     StartShake(p, 10, kAxisY);
-    PlaySe(kSeBlast);
+    PlaySe(kSeExplosion);
     QueueLines(p, {"MEV000003", "MEV000004", "MEV000005"});
     Step(p, 800);
   }
   if (p.eventStep == 800 && TalkDone(p)) {
     QueueLines(p, {"MEV000006", "MEV000007", "MEV000008"});
-    PlayBgm(1);
+    PlayBgm(kBgmHero);
     Step(p, 900);
   }
   if (p.eventStep == 900 && TalkDone(p)) {
@@ -120,7 +109,7 @@ int RunEvent028(C_kikuo& p) {
     Step(p, 1000);
   }
   if (p.eventStep == 1000 && FramesPassed(p, 30)) {
-    FinishScene(p, 3, 10, 6);
+    FinishScene(p, kBgmCastleTown, 10, 6);
   }
   return 1;
 }
@@ -200,14 +189,14 @@ int RunEvent029(C_kikuo& p) {
   if (p.eventStep == 700 && FramesPassed(p, 100)) {
     QueueLines(p, {"MEV000104", "MEV000105", "MEV000102", "MEV000106", "MEV00010A", "MEV000107",
                    "MEV000108", "MEV000109", "MEV000110"});
-    PlayBgm(5);
+    PlayBgm(kBgmDemonKing);
     Step(p, 800);
   }
   if (p.eventStep == 800 && TalkDone(p)) {
     CloseTalk(p);
     p.PlaceAtCell(12, 20, 26, 4);
     p.x += 16;
-    PlaySe(kSeThud);
+    PlaySe(kSeHammer);
     p.walkSteps = 0;
     Step(p, 900);
   }
@@ -229,7 +218,7 @@ int RunEvent029(C_kikuo& p) {
   if (p.eventStep == 1200 && TalkDone(p)) {
     CloseTalk(p);
     RestoreLeader();
-    StartScriptBattle(2, 101, 3, 2, 1, 999);
+    StartScriptBattle(2, 101, 3, kBgmBattle, kBgmHero, 999);
     Step(p, 1300);
   }
   if (p.eventStep == 1300 && BattleOver()) {
@@ -239,7 +228,7 @@ int RunEvent029(C_kikuo& p) {
   if (p.eventStep == 1400 && FramesPassed(p, 20)) {
     SetCue(40);
     StartShake(p, 10, kAxisY);
-    PlaySe(kSeBlast);
+    PlaySe(kSeExplosion);
     QueueLines(p, {"MEV000300", "MEV000301", "MEV000302"});
     Step(p, 1500);
   }
@@ -248,7 +237,7 @@ int RunEvent029(C_kikuo& p) {
     if (TalkDone(p)) {
       CloseTalk(p);
       EndShake(p);
-      PlaySe(kSeDrop);
+      PlaySe(kSeFall);
       SetCue(50);
       ResetFrames(p);
       Step(p, 1600);
@@ -269,7 +258,7 @@ int RunEvent029(C_kikuo& p) {
     Step(p, 1900);
   }
   if (p.eventStep == 1900 && FramesPassed(p, 30)) {
-    FinishScene(p, 3, 30, 4);
+    FinishScene(p, kBgmCastleTown, 30, 4);
   }
   return 1;
 }
@@ -304,7 +293,7 @@ int RunEvent031(C_kikuo& p) {
   }
   if (p.eventStep == 400 && CueReached(200)) {
     QueueLines(p, {"MEV000400", "MEV000401"});
-    PlayBgm(5);
+    PlayBgm(kBgmDemonKing);
     Step(p, 500);
   }
   if (p.eventStep == 500 && TalkDone(p)) {
@@ -339,7 +328,7 @@ int RunEvent031(C_kikuo& p) {
   if (p.eventStep == 1000 && TalkDone(p)) {
     CloseTalk(p);
     SetCue(300);
-    PlayBgm(39);
+    PlayBgm(kBgmBrave);
     Step(p, 1100);
   }
   if (p.eventStep == 1100 && CueReached(400)) {
@@ -365,7 +354,7 @@ int RunEvent031(C_kikuo& p) {
     const int frame = ++p.scriptFrame;
     if (frame % 5 == 0) PlaySe(kSeCar);
     if (frame == 180) {
-      PlayBgm(4);
+      PlayBgm(kBgmHappening);
       SetCue(500);
     }
     if (frame >= 180) Loop(p, 269, 271, 2, AnimPingPong);
@@ -396,7 +385,7 @@ int RunEvent031(C_kikuo& p) {
     Step(p, 1900);
   }
   if (p.eventStep == 1900 && FramesPassed(p, 30)) {
-    FinishScene(p, 3, 40);
+    FinishScene(p, kBgmCastleTown, 40);
   }
   return 1;
 }
@@ -439,7 +428,7 @@ int RunEvent033(C_kikuo& p) {
     Step(p, 500);
   }
   if (p.eventStep == 500 && FramesPassed(p, 30)) {
-    FinishScene(p, 3, 60, 0);
+    FinishScene(p, kBgmCastleTown, 60, 0);
   }
   return 1;
 }
@@ -490,7 +479,7 @@ int RunEvent034(C_kikuo& p) {
     QueueLines(p, {"MEV010001", "MEV010002"});
     QueueMoreLine(p, "MEV010003", 1, 1);
     for (const char* key : {"MEV010004", "MEV010005", "MEV010006", "MEV010007"}) QueueMoreLine(p, key);
-    PlayBgm(5);
+    PlayBgm(kBgmDemonKing);
     Step(p, 500);
   }
   if (p.eventStep == 500 && TalkDone(p)) {
@@ -541,7 +530,7 @@ int RunEvent034(C_kikuo& p) {
     Step(p, 1400);
   }
   if (p.eventStep == 1400 && FramesPassed(p, 30)) {
-    FinishScene(p, 8, 70);
+    FinishScene(p, kBgmFirstVillage, 70);
   }
   return 1;
 }
@@ -567,7 +556,7 @@ int RunEvent037(C_kikuo& p) {
   if (p.eventStep == 300 && TalkDone(p)) {
     CloseTalk(p);
     SetCue(100);
-    PlayBgm(39);
+    PlayBgm(kBgmBrave);
     Step(p, 400);
   }
   if (p.eventStep == 400 && CueReached(200)) {
@@ -577,7 +566,7 @@ int RunEvent037(C_kikuo& p) {
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
     RestoreLeader();
-    StartScriptBattle(141, 0, 4, 2, 1, 999);
+    StartScriptBattle(141, 0, 4, kBgmBattle, kBgmHero, 999);
     Step(p, 600);
   }
   if (p.eventStep == 600 && BattleOver()) {
@@ -605,7 +594,7 @@ int RunEvent037(C_kikuo& p) {
     Step(p, 1100);
   }
   if (p.eventStep == 1100 && FramesPassed(p, 30)) {
-    FinishScene(p, 8, 110, 4);
+    FinishScene(p, kBgmFirstVillage, 110, 4);
   }
   return 1;
 }
@@ -668,7 +657,7 @@ int RunEvent038(C_kikuo& p) {
   if (p.eventStep == 800 && TalkDone(p)) {
     CloseTalk(p);
     ResetFrames(p);
-    PlayBgm(1);
+    PlayBgm(kBgmHero);
     Step(p, 900);
   }
   if (p.eventStep == 900) {
@@ -685,7 +674,7 @@ int RunEvent038(C_kikuo& p) {
     Step(p, 1100);
   }
   if (p.eventStep == 1100 && CueReached(300)) {
-    StartScriptBattle(7, 0, 4, 10, 1);
+    StartScriptBattle(7, 0, 4, kBgmBoss, kBgmHero);
     Step(p, 1200);
   }
   if (p.eventStep == 1200 && BattleOver()) {
@@ -695,7 +684,7 @@ int RunEvent038(C_kikuo& p) {
   if (p.eventStep == 1300 && FramesPassed(p, 20)) {
     SetCue(400);
     StartShake(p, 10, kAxisY);
-    PlaySe(kSeBlast);
+    PlaySe(kSeExplosion);
     QueueLines(p, {"MEV010500"});
     Step(p, 1400);
   }
@@ -734,7 +723,7 @@ int RunEvent038(C_kikuo& p) {
                      "MEV010519", "MEV010520", "MEV010521", "MEV010522", "MEV010523", "MEV010524",
                      "MEV010525", "MEV010526", "MEV010527", "MEV010528"});
       StandAlert(p);
-      PlayBgm(41);
+      PlayBgm(kBgmHermit);
       Step(p, 1900);
     }
   }
@@ -747,7 +736,7 @@ int RunEvent038(C_kikuo& p) {
     QueueLines(p, {"MEV010532"});
     EffectOverHead(p, 142, kHeadRise);
     Rud(p, 50);
-    PlaySe(kSeGlint);
+    PlaySe(kSeItemGet);
     Step(p, 2100);
   }
   if (p.eventStep == 2100 && TalkDone(p)) {
@@ -764,7 +753,7 @@ int RunEvent038(C_kikuo& p) {
   if (p.eventStep == 2300 && FramesPassed(p, 60)) {
     StoryFloor(120);
     StopBgm();
-    CutTo(p, 400, 5);
+    CutTo(p, 400, kBgmDemonKing);
   }
   return 1;
 }

@@ -6,9 +6,11 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/numeric.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
@@ -22,7 +24,6 @@ enum { kCredits = 0, kMotion = 1, kLights = 4 };
 enum { MotionNone = 0, MotionDepth = 1, MotionRight = 2 };
 enum { ButtonUsed = 1, PlayOver = 2 };
 constexpr int kDepthButton = 2;
-constexpr int kButtonSound = 56, kPrizeSound = 143;
 constexpr int kPrizeEvent = 90;
 
 enum { ButtonReady = 0, ButtonHeld = 10, ButtonReleased = 20, ButtonSpent = 30 };
@@ -56,7 +57,6 @@ constexpr double kMaxFall = 15;
 
 // The won prize's line and what it gives, by subtype.
 const char* const kPrizeLines[3] = {"MEV060620", "MEV060621", "MEV060622"};
-constexpr int kKeyPrizeFlag = 28;
 constexpr int kMaxItemCount = 999;
 
 void PlayCraneButton(C_evSikake& g) {
@@ -67,7 +67,7 @@ void PlayCraneButton(C_evSikake& g) {
       if (g_gimmickSwitches[kCredits] == 0) return;  // no play: keeps its last look
       g.image = SheetCell(Sheet::EnemySmall, g_gimmickSwitches[kLights] == 1 ? look.lit : look.unlit);
       if (g_gimmickSwitches[kMotion] == MotionNone && TouchesPlayer(g)) {
-        PlaySe(kButtonSound);
+        PlaySe(kSeSwitch);
         g.image = SheetCell(Sheet::EnemySmall, look.pressed);
         g_gimmickSwitches[kMotion] = look.motion;
         g.state = ButtonHeld;
@@ -77,7 +77,7 @@ void PlayCraneButton(C_evSikake& g) {
       if (g_gimmickSwitches[kMotion] == MotionNone) {
         g.state = ButtonReleased;  // the arm met a wall
       } else if (!TouchesPlayer(g)) {
-        PlaySe(kButtonSound);
+        PlaySe(kSeSwitch);
         g_gimmickSwitches[kMotion] = MotionNone;
         g.state = ButtonReleased;
       }
@@ -139,7 +139,7 @@ void EventCranePrize(C_evSikake& g) {
   switch (g.eventStep) {
     case 0:
       if (g.subtype >= 0 && g.subtype < 3) g.QueueLine(kPrizeLines[g.subtype]);
-      PlaySe(kPrizeSound);
+      PlaySe(kSeItemGet);
       g.eventStep = 10;
       break;
     case 10:
@@ -147,7 +147,7 @@ void EventCranePrize(C_evSikake& g) {
       break;
     case 20:
       if (++g.eventCounter < 10) break;
-      if (g.subtype == 0) g_eventFlags[kKeyPrizeFlag] = 1;
+      if (g.subtype == 0) g_eventFlags[kFlagCraneKeyPrize] = 1;
       if (g.subtype == 1) g_itemCounts[0] = AddClamped(g_itemCounts[0], 1, 0, kMaxItemCount);
       if (g.subtype == 2) g_itemCounts[1] = AddClamped(g_itemCounts[1], 1, 0, kMaxItemCount);
       EndEvent();

@@ -7,8 +7,10 @@
 #include <iterator>
 
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
@@ -22,14 +24,8 @@ constexpr int kDoorEvent = 14, kSlidingEvent = 16, kLanternEvent = 17, kLatticeE
               kLeafEvent = 20;
 constexpr int kDoorStoryStep = 280;       // the story progress at which the door's scene plays
 constexpr int kDoorHandOverPhase = 100;   // the cue on which the story's script takes over
-constexpr int kDoorMusic = 17;
-constexpr int kLeafFlag = 16;
 constexpr int kPanFrames = 120;
 constexpr int kSlideLimit = 300;          // frames a gate moves at most
-
-// Sounds.
-constexpr int kSlideSound = 2, kDoorRattleSound = 26, kPopSound = 35, kDropSound = 42,
-              kShutterSound = 67;
 
 enum { Shut = 0, DoorOpening = 1, Opening = 10 };
 
@@ -104,7 +100,7 @@ void PlayLatticeGate(C_evSikake& g) {
 // The leaf gate's leaves are map cells; once opened they stay cleared on
 // every later visit.
 void PlayLeafGate(C_evSikake& g) {
-  if (g_eventFlags[kLeafFlag] != 0) {
+  if (g_eventFlags[kFlagLeafGateOpen] != 0) {
     ClearLeaves(g);
     g.Remove();
     return;
@@ -137,10 +133,10 @@ bool Raised128(const C_evSikake& g) { return g.y < g.restY - 128; }
 bool AboveViewBy128(const C_evSikake& g) { return ScreenY(g) + 128 < 0; }
 
 constexpr GateScene kScenes[] = {
-    {15, kSlidingEvent, 120, kSlideSound, -16, 0, LeftOfView, 120, true},
-    {27, kLanternEvent, 60, kPopSound, 0, -16, AboveViewBy100, 120, true},
-    {33, kLatticeEvent, 0, kShutterSound, 0, -2, Raised128, 60, true},
-    {34, kLeafEvent, 0, kDropSound, 3, -3, AboveViewBy128, 60, false},
+    {15, kSlidingEvent, 120, kSeCannon, -16, 0, LeftOfView, 120, true},
+    {27, kLanternEvent, 60, kSeBoing, 0, -16, AboveViewBy100, 120, true},
+    {33, kLatticeEvent, 0, kSeShutter, 0, -2, Raised128, 60, true},
+    {34, kLeafEvent, 0, kSeFall, 3, -3, AboveViewBy128, 60, false},
 };
 
 // The flag that keeps an opened gate away, written at the end of its scene
@@ -149,7 +145,7 @@ int FlagAtEnd(const C_evSikake& g) {
   switch (g.GimmickType) {
     case 15: return g.subtype == 0 ? 13 : 49;
     case 33: return 12;
-    case 34: return kLeafFlag;
+    case 34: return kFlagLeafGateOpen;
     default: return -1;
   }
 }
@@ -276,7 +272,7 @@ void EventEightSwitchDoor(C_evSikake& g) {
       g.CloseTalkWindows();
       EndEvent();
       g_eventPhase = 0;
-      PlayBgm(kDoorMusic);
+      PlayBgm(kBgmDesert);
       g.eventStep = 99999;
       break;
     case 100:
@@ -301,12 +297,12 @@ void EventEightSwitchDoor(C_evSikake& g) {
         g.x = g.restX + g.shakeAmplitudeD;
         g_cameraY = g.restY + g.shakeAmplitudeD;
         g.shakeAmplitudeD = -g.shakeAmplitudeD;
-        PlaySe(kDoorRattleSound);
+        PlaySe(kSeCar);
       }
       if (g.eventCounter >= 120) {
         g.x = g.restX;
         g_cameraY = g.restY;
-        PlaySe(kDropSound);
+        PlaySe(kSeFall);
         g.eventCounter = 0;
         g.eventStep = 500;
       }

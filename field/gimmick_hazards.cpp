@@ -8,10 +8,12 @@
 
 #include "core/anim_window.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
 #include "field/field_attack.h"
@@ -25,10 +27,6 @@
 
 namespace {
 
-// Sounds.
-constexpr int kQuakeSound = 1, kCaughtSound = 18, kBoxBreakSound = 44, kSwitchSound = 56,
-              kSpottedSound = 57, kWindSound = 65, kRefillSound = 96, kSensorSound = 115;
-
 // Events the hazards start.
 constexpr int kHazardEvent = 15, kHeaveEvent = 22, kSentEvent = 24, kBoulderGoneEvent = 105;
 
@@ -39,7 +37,7 @@ constexpr int kElectricField = 10;
 constexpr int kBreakableUpper = 56, kBreakableLower = 57;
 // The block a block watcher stands in until it is broken.
 constexpr int kWatchedBlock = 1088;
-constexpr int kFirstWatchFlag = 24, kWatchFlagCount = 4;
+constexpr int kWatchFlagCount = 4;
 
 bool IsBreakable(MapCell c) {
   return c.variant == 0 && (c.blockId == kBreakableUpper || c.blockId == kBreakableLower);
@@ -50,7 +48,7 @@ bool IsBreakable(MapCell c) {
 constexpr int kChargeImpact = ProjectileSmallBox;
 void KnockAway(C_evSikake& g, double speed) {
   g.solid = 0;
-  PlaySe(kQuakeSound);
+  PlaySe(kSeQuake);
   g_screenShakeFrames = 5;
   if (g.projectileDirection >= 0 && g.projectileDirection <= 7) g.moveAngle = 45.0 * g.projectileDirection;
   g.walkSpeed = speed;
@@ -132,7 +130,7 @@ void BreakBlockAt(double px, double py, double pz, double bottom) {
   }
   g_map.SetCellAt(px, upper ? py + 16 : py - 16, pz, -1, -1);
   g_map.SetCellAt(px, py, pz, -1, -1);
-  PlaySe(kBoxBreakSound);
+  PlaySe(kSeBoxBreak);
 }
 
 constexpr double kChaserStartSpeed = 12, kChaserCruise = 7, kChaserBrake = 0.1;
@@ -158,7 +156,7 @@ void PlayChaser(C_evSikake& g) {
     for (double dz : {-24, 0, 24}) BreakBlockAt(g.x + kChaserReach, g.y + dy, g.z + dz, g.y + g.halfY);
   g.image = SheetCell(Sheet::EnemyLarge, g.StepAnimation());
   if (TouchingPlayer(g)) {
-    PlaySe(kCaughtSound);
+    PlaySe(kSeCaught);
     StartGimmickEvent(kHazardEvent);
     g.state = 20;
   }
@@ -207,7 +205,7 @@ void PlayFlameJet(C_evSikake& g) {
     }
   }
   if (TouchingPlayer(g)) {
-    PlaySe(kCaughtSound);
+    PlaySe(kSeCaught);
     StartGimmickEvent(kHazardEvent);
     g.state = 10;
   }
@@ -217,7 +215,7 @@ void PlayFlameJet(C_evSikake& g) {
 
 int* WatchFlag(const C_evSikake& g) {
   if (g.subtype < 0 || g.subtype >= kWatchFlagCount) return nullptr;
-  return &g_eventFlags[kFirstWatchFlag + g.subtype];
+  return &g_eventFlags[kFlagBlockWatch1 + g.subtype];
 }
 
 void PlayBlockWatcher(C_evSikake& g) {
@@ -299,7 +297,7 @@ void PlayGatekeeper(C_evSikake& g) {
                        p->z < g.z + g.homeZ && g.y - g.homeY < p->y + p->halfY &&
                        g.y + g.homeY > p->y - p->halfY;
   if (!inSight || p->springState == kCrouching) return;
-  PlaySe(kSpottedSound);
+  PlaySe(kSeEnemySpotted);
   StartGimmickEvent(kSentEvent);
   g_eventVarA = 4;  // the player turns away from the gate
   g.state = 10;
@@ -320,7 +318,7 @@ void PlaySensorLine(C_evSikake& g) {
   }
   const C_playerView* p = TouchingPlayer(g);
   if (p == nullptr) return;
-  PlaySe(kSensorSound);
+  PlaySe(kSeHazard);
   StartGimmickEvent(kSentEvent);
   g_eventVarA = g.x > p->x ? 2 : 6;  // the facing that turns him back from the line
   g.image = SheetCell(Sheet::EnemyLarge, 138);
@@ -336,7 +334,7 @@ void PlayRisingJet(C_evSikake& g) {
     SetAnimWindow(g, 482, 483, 40, AnimLoop);
     if (TouchingPlayer(g)) {
       g.eventCounter = 0;
-      PlaySe(kWindSound);
+      PlaySe(kSeWind);
       g.state = 10;
     }
   } else if (g.state == 10) {
@@ -354,14 +352,14 @@ void PlayRisingJet(C_evSikake& g) {
 void PlayRefill(C_evSikake& g) {
   C_playerView* p = TouchingPlayer(g);
   if (p == nullptr) return;
-  PlaySe(kRefillSound);
+  PlaySe(kSeRecover);
   p->fieldLife = kKikuoFullLife;
   g.Remove();
 }
 
 void PlayFakeFloor(C_evSikake& g) {
   if (g.state != 0 || TouchingPlayer(g) == nullptr) return;
-  PlaySe(kSwitchSound);
+  PlaySe(kSeSwitch);
   g.image = g_blankImage;
   g.state = 10;
 }

@@ -8,11 +8,13 @@
 
 #include "core/assets.h"
 #include "core/chapters.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
@@ -34,8 +36,6 @@ bool TouchesPlayer(C_evSikake& g) {
 
 // Waits in the event counter; true on the frame the wait is over.
 bool Waited(C_evSikake& g, int frames) { return ++g.eventCounter >= frames; }
-
-constexpr int kItemSound = 143;
 
 // ---- Prize (type 63) ----
 
@@ -69,7 +69,7 @@ void EventPrize(C_evSikake& g) {
   switch (g.eventStep) {
     case 0:
       g.QueueLine("MEV060620");
-      PlaySe(kItemSound);
+      PlaySe(kSeItemGet);
       g.eventStep = 10;
       break;
     case 10:
@@ -91,7 +91,7 @@ void EventPrize(C_evSikake& g) {
 
 constexpr int kButtonEvent = 115;
 constexpr int kDroppedButton = 43;
-constexpr int kPressedCell = 570, kPressedSound = 147;
+constexpr int kPressedCell = 570;
 constexpr int kMaxFallFrames = 299;
 constexpr double kDroppedButtonX = 272, kDroppedButtonY = 246, kDroppedButtonZ = 192;
 enum { ButtonHovering = 0, ButtonWaiting = 100, ButtonPressed = 9989 };
@@ -100,7 +100,7 @@ enum { ButtonHovering = 0, ButtonWaiting = 100, ButtonPressed = 9989 };
 constexpr int kFirstButton = 38;
 constexpr int kButtonMaps[5] = {337, 347, 354, 363, 371};
 constexpr int kArrivalX = 12, kArrivalY = 16, kArrivalZ = 9, kArrivalFacing = 0;
-constexpr int kButtonMusic = 35, kChangeHold = 60, kChangeFade = 5;
+constexpr int kChangeHold = 60, kChangeFade = 5;
 
 int ButtonMap(int subtype) {
   const int k = (subtype - kFirstButton) / 2;
@@ -132,7 +132,7 @@ void PlayFloorButton(C_evSikake& g) {
       if (!TouchesPlayer(g)) break;
       if (FlagIndexOk(g.subtype)) g_eventFlags[g.subtype] = 1;
       g.image = SheetCell(Sheet::EnemySmall, kPressedCell);
-      PlaySe(kPressedSound);
+      PlaySe(kSeCorrect);
       StartGimmickEvent(kButtonEvent);
       g.state = ButtonPressed;
       break;
@@ -169,7 +169,7 @@ void EventFloorButton(C_evSikake& g) {
       if (!Waited(g, 10)) break;
       // The scene entry after the map change ends the event.
       if (const int map = ButtonMap(g.subtype); map >= 0)
-        RequestMapChange(kArrivalX, map, kButtonMusic, kChangeHold, kChangeFade, kArrivalFacing,
+        RequestMapChange(kArrivalX, map, kBgmDemonCastle, kChangeHold, kChangeFade, kArrivalFacing,
                          kArrivalY, kArrivalZ);
       else
         EndEvent();  // a button with nowhere to send the player
@@ -183,11 +183,9 @@ void EventFloorButton(C_evSikake& g) {
 // ---- Race goal (type 67) ----
 
 constexpr int kRaceResultEvent = 125;
-constexpr int kPistolSound = 4;
 constexpr double kCheckpointX0 = 1312, kCheckpointX1 = 1344, kCheckpointTopY = 80;
 constexpr double kGoalX0 = 2016, kGoalX1 = 2048;
 constexpr double kLineZ0 = 144, kLineZ1 = 168;
-constexpr int kWinFlag = 58;
 constexpr int kRaceEquip = 47;
 constexpr int kMaxEquipCount = 999;
 constexpr int kRaceMap = 251;
@@ -212,7 +210,7 @@ void PlayRaceGoal(C_evSikake& g) {
     case GoalLine:
       if (Within(p->x, kGoalX0, kGoalX1) && Within(p->z, kLineZ0, kLineZ1)) {
         StartGimmickEvent(kRaceResultEvent);
-        PlaySe(kPistolSound);
+        PlaySe(kSePistol);
         StopBgm();
         g.state = GoalFinished;
       }
@@ -223,7 +221,7 @@ void PlayRaceGoal(C_evSikake& g) {
 }
 
 void QueueWinLines(C_evSikake& g) {
-  switch (g_eventFlags[kWinFlag]) {
+  switch (g_eventFlags[kFlagPrizeWins]) {
     case 1:
       g.QueueLine("HIT061212");
       g.PushTalk(0, "HIT061213", 0);
@@ -243,7 +241,7 @@ void QueueWinLines(C_evSikake& g) {
 // Wins count 1, 2, 3, then 1, 2, 3 again; the third of each run gives one
 // more of the race's equipment.
 void CountWin(C_evSikake& g) {
-  int& wins = g_eventFlags[kWinFlag];
+  int& wins = g_eventFlags[kFlagPrizeWins];
   if (wins == 1) {
     wins = 2;
   } else if (wins == 2) {

@@ -8,6 +8,7 @@
 
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kSnapSound = 85;
 constexpr int kSettleFrames = 30;
 constexpr int kFreezeProgress = 290;  // the push-block puzzle is solved for good
 constexpr int kFloorVariant = 3;
@@ -63,7 +63,7 @@ void PlayPushBlock(C_evSikake& g) {
       if (g.placementFlag == 1)
         g.placementFlag = 0;
       else
-        PlaySe(kSnapSound);
+        PlaySe(kSeFly);
       g.counter = 0;
       g.touchKind = kNotPushable;
       g.state = Settling;
@@ -92,7 +92,7 @@ void LockOnTarget(C_evSikake& g) {
   g.cellUnderVariant = under.variant;
   if (!IsFloor(under, kFirstTarget, kLastTarget)) return;
   g.z = std::floor((g.z - 8) / 24) * 24 + 10;
-  PlaySe(kSnapSound);
+  PlaySe(kSeFly);
   g.touchKind = kNotPushable;
   for (const LetterSwitch& s : kLetterSwitches)
     if (g.subtype == s.letter && under.blockId == s.target) SetSwitch(s.gimmickSwitch, 1);

@@ -5,13 +5,13 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/player_view.h"
 
 namespace {
-constexpr int kShutterSound = 67, kTickSound = 85, kSwitchSound = 56;
 constexpr double kShutterStep = 8;
 constexpr int kClearFramesToClose = 3;
 constexpr int kTimerOpenEvent = 13;
@@ -42,7 +42,7 @@ void CountClearFrames(C_evSikake& g, bool keptOpen) {
   if (g.quietFirstPass == 1)
     g.quietFirstPass = 0;
   else
-    PlaySe(kShutterSound);
+    PlaySe(kSeShutter);
   g.state = Closing;
 }
 
@@ -105,7 +105,7 @@ void PlayTimedShutter(C_evSikake& g) {
   if (g.state != Open) return;
   const int t = --g_shutterTimer;
   const bool lastStretch = t >= 1 && t <= 99;
-  if ((lastStretch && t % 10 == 0) || (!lastStretch && t % 30 == 0)) PlaySe(kTickSound);
+  if ((lastStretch && t % 10 == 0) || (!lastStretch && t % 30 == 0)) PlaySe(kSeFly);
   if (t > 0) {
     g.counter = 0;
     return;
@@ -118,7 +118,7 @@ void PlayTimerSwitch(C_evSikake& g) {
   if (g.state == 0) {
     C_playerView* p = g.player.Get();
     if (p == nullptr || !g.HitBoxesOverlap(p)) return;
-    PlaySe(kSwitchSound);
+    PlaySe(kSeSwitch);
     g.image = SheetCell(Sheet::EnemySmall, 405);
     g.subState = 0;
     g.counter = 0;
@@ -160,7 +160,7 @@ void EventTimedShutter(C_evSikake& g) {
       break;
     case 30:
       if (++g.eventCounter >= 30) {
-        PlaySe(kShutterSound);
+        PlaySe(kSeShutter);
         g.eventStep = 40;
       }
       break;

@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "core/story_progress.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kQuakeSound = 1, kCarSound = 26, kRumbleSound = 28, kBoingSound = 35, kGotSound = 143;
 constexpr int kNoSound = -1;
 
 constexpr int kElectricField = 10;
@@ -136,7 +136,7 @@ void EventFallingBlock(C_evSikake& g) {
       case 30:
         FallAndLand(&g);
         if (g.speedY == 0) {
-          PlaySe(kQuakeSound);
+          PlaySe(kSeQuake);
           g.eventStep = 40;
         }
         break;
@@ -164,8 +164,8 @@ struct PickUp {
 };
 
 constexpr PickUp kPickUps[] = {
-    {53, 80, 20, 36, "MEV010110", kGotSound, 90},
-    {54, 180, 4, 43, "MEV020505", kGotSound, 190},
+    {53, 80, 20, 36, "MEV010110", kSeItemGet, 90},
+    {54, 180, 4, 43, "MEV020505", kSeItemGet, 190},
     {59, 420, 10, 71, "HIT051509", kNoSound, 430},
 };
 
@@ -250,7 +250,7 @@ void EventRisingProp(C_evSikake& g) {
       if (g.y <= overHead || ++g.walkSteps >= 300) {
         g.y = overHead;
         g.eventCounter = 0;
-        PlaySe(kBoingSound);
+        PlaySe(kSeBoing);
         g.eventStep = 300;
       }
       break;
@@ -295,12 +295,12 @@ void EventShakingProp(C_evSikake& g) {
   } else if (g.eventStep == 200) {
     g.StepCameraShake();
     g.y -= 1;
-    if (++g.eventCounter % 3 == 0) PlaySe(kCarSound);
+    if (++g.eventCounter % 3 == 0) PlaySe(kSeCar);
     if (g.eventCounter >= 180) {
       g_eventPhase = 200;
       g_cameraX = g.shakeOriginX;
       g_cameraY = g.shakeOriginY;
-      PlaySe(kRumbleSound);
+      PlaySe(kSeRumble);
       g.Remove();
     }
   }

@@ -8,8 +8,10 @@
 #include <utility>
 
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/field_attack.h"
 #include "field/gimmick_families.h"
@@ -22,12 +24,8 @@ namespace {
 
 constexpr int kSwitchCount = 8;
 constexpr int kPumpkinEvent = 47;
-constexpr int kFirstPumpkinFlag = 1, kPumpkinCount = 4;
+constexpr int kPumpkinCount = 4;
 constexpr int kStakeBlock = 865;
-
-// Sounds.
-constexpr int kQuakeSound = 1, kLightSound = 12, kSolidSound = 35, kPutOutSound = 36,
-              kGhostSound = 42, kCrateSound = 44, kPostSound = 50, kPressSound = 56;
 
 // What the switches answer to (the kinds the field attacks report).
 constexpr int kSlash = 2, kShot = ProjectileShot, kBlast = ProjectileBlast;
@@ -67,14 +65,14 @@ void PlaySwitchOffBlock(C_evSikake& g) {
       g.alpha = 255;
       g.image = EnemySmall(406);
       g.solid = 1;
-      PlayUnlessQuiet(g, kSolidSound);
+      PlayUnlessQuiet(g, kSeBoing);
     }
     if (anyOn) {
       g.shadowSurface = 0;
       g.alpha = 128;
       g.solid = 0;
       g.image = EnemySmall(g.subtype == 1 ? 565 : 407);
-      PlayUnlessQuiet(g, kGhostSound);
+      PlayUnlessQuiet(g, kSeFall);
       g.state = 0;
     }
   }
@@ -85,7 +83,7 @@ void PlaySwitchOffBlock(C_evSikake& g) {
 void PlayCandle(C_evSikake& g) {
   if (g.state == Waiting) {
     if (g.HitByFieldAttack() == kBlast) {
-      PlaySe(kLightSound);
+      PlaySe(kSeChime);
       SetSwitch(g.subtype, 1);
       g.state = Lit;
     }
@@ -98,7 +96,7 @@ void PlayCandle(C_evSikake& g) {
   g.animMode = AnimLoop;
   g.image = EnemySmall(g.StepAnimation());
   if (g.HitByFieldAttack() == kSlash) {
-    PlaySe(kPutOutSound);
+    PlaySe(kSeLanding);
     SetSwitch(g.subtype, 0);
     g.image = EnemySmall(410);
     g.state = Waiting;
@@ -107,7 +105,7 @@ void PlayCandle(C_evSikake& g) {
 
 bool AllPumpkinsPressed() {
   for (int i = 0; i < kPumpkinCount; ++i)
-    if (g_eventFlags[kFirstPumpkinFlag + i] == 0) return false;
+    if (g_eventFlags[kFlagPumpkin1 + i] == 0) return false;
   return true;
 }
 
@@ -115,9 +113,9 @@ bool AllPumpkinsPressed() {
 // 1..4); the fourth one pressed starts the quake.
 void PlayPumpkin(C_evSikake& g) {
   if (g.state != Waiting || !Touched(g)) return;
-  PlaySe(kPressSound);
+  PlaySe(kSeSwitch);
   g.image = EnemySmall(412);
-  if (g.subtype >= 0 && g.subtype < kPumpkinCount) g_eventFlags[kFirstPumpkinFlag + g.subtype] = 1;
+  if (g.subtype >= 0 && g.subtype < kPumpkinCount) g_eventFlags[kFlagPumpkin1 + g.subtype] = 1;
   if (AllPumpkinsPressed()) StartGimmickEvent(kPumpkinEvent);
   g.state = Pressed;
 }
@@ -133,7 +131,7 @@ void EventPumpkinQuake(C_evSikake& g) {
     case 10:
       if (++g.eventCounter >= 60) {
         g.StartCameraShake(10, 0, 1);  // x axis, decaying
-        PlaySe(kQuakeSound);
+        PlaySe(kSeQuake);
         g.eventCounter = 0;
         g.eventStep = 20;
       }
@@ -168,7 +166,7 @@ void EventPumpkinQuake(C_evSikake& g) {
 // Type 14: a slash against the post.
 void PlayHitSwitch(C_evSikake& g) {
   if (g.state != Waiting || g.HitByFieldAttack() != kSlash) return;
-  PlaySe(kPostSound);
+  PlaySe(kSeSticky);
   SetSwitch(g.subtype, 1);
   g.image = SheetCell(Sheet::EnemyLarge, 118);
   g.state = Done;
@@ -187,7 +185,7 @@ void PlayBlockWatch(C_evSikake& g) {
 // Type 26: a shot breaks the crate (the hit test uses the shot up).
 void PlayTargetCrate(C_evSikake& g) {
   if (g.state != Waiting || g.HitByFieldAttack() != kShot) return;
-  PlaySe(kCrateSound);
+  PlaySe(kSeBoxBreak);
   SetSwitch(g.subtype, 1);
   for (auto [cell, direction] : {std::pair{454, 2}, std::pair{453, 6}}) {
     HahenArgs a;
@@ -208,7 +206,7 @@ void PlayTargetCrate(C_evSikake& g) {
 // Type 35: the floor switch, pressed once.
 void PlayFloorSwitch(C_evSikake& g) {
   if (g.state != Waiting || !Touched(g)) return;
-  PlaySe(kPressSound);
+  PlaySe(kSeSwitch);
   g.image = EnemySmall(405);
   SetSwitch(0, 1);
   g.state = Done;
@@ -237,7 +235,7 @@ void SetUpSwitchOffBlock(C_evSikake& g) {
 // Types 7 and 8: a candle of the candle room stays lit once its riddle is
 // solved; a type 8 candle is made lit. Both play as a 7.
 void SetUpCandle(C_evSikake& g) {
-  if (g_currentMap == 343 && g_eventFlags[48] != 0) {
+  if (g_currentMap == 343 && g_eventFlags[kFlagCandleRiddleSolved] != 0) {
     SetSwitch(g.subtype, 1);
     g.state = Lit;
   }
@@ -252,7 +250,7 @@ void SetUpCandle(C_evSikake& g) {
 // 239, is made pressed.
 void SetUpPumpkin(C_evSikake& g) {
   const int sub = g.subtype;
-  if ((sub >= 0 && sub < kPumpkinCount && g_eventFlags[kFirstPumpkinFlag + sub] != 0) ||
+  if ((sub >= 0 && sub < kPumpkinCount && g_eventFlags[kFlagPumpkin1 + sub] != 0) ||
       g_storyProgress > 239) {
     g.image = EnemySmall(412);
     g.state = Pressed;

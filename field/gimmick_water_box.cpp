@@ -8,6 +8,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kLitSound = 61, kSuctionSound = 98;
 constexpr int kSuctionEvery = 10;        // frames between two suction sounds
 constexpr double kDeadBand = 4;          // a surface this close to the crystal stays
 constexpr double kHoldFloorDepth = 80;   // a floor this far under the box makes it hold
@@ -38,7 +38,7 @@ void PlayWaterCrystal(C_evSikake& g) {
   if (g.state == CrystalIdle) {
     const bool away = g_waterLevel < g.y - kDeadBand || g_waterLevel > g.y + kDeadBand;
     if (g_gimmickSwitches[kWaterSwitch] == 0 && away && g.HitBoxesOverlap(g.player.Get())) {
-      PlaySe(kLitSound);
+      PlaySe(kSeScore);
       g.image = SheetCell(Sheet::ObjectSmall, kLitCell);
       g_gimmickSwitches[kWaterSwitch] = 1;
       g_targetWaterLevel = g.y;
@@ -49,7 +49,7 @@ void PlayWaterCrystal(C_evSikake& g) {
   if (g.state == CrystalMoving) {
     if (++g.counter > kSuctionEvery - 1) {
       g.counter = 0;
-      PlaySe(kSuctionSound);
+      PlaySe(kSeSuction);
     }
     bool arrived;
     if (g_waterLevel <= g.y) {

@@ -1,13 +1,13 @@
 #include "field/kaiten_senro.h"
 
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "field/map.h"
 #include "field/toroko.h"
 
 namespace {
 constexpr int kPieceBlocks[4] = {451, 401, 301, 351};
 constexpr int kRailVariant = 3;
-constexpr int kTurnSound = 6;
 constexpr int kTurnFrames = 5;
 constexpr int kRestFrames = 60;
 
@@ -47,7 +47,7 @@ void C_kaitenSenro::Update() {
     case 10:
       switchCounter = 0;
       image = PieceImage(pieceIndex, true);
-      PlaySe(kTurnSound);
+      PlaySe(kSeHammer);
       switchState = 20;
       break;
     case 20:

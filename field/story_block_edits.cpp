@@ -5,6 +5,7 @@
 // file's cell.
 #include <iterator>
 
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "field/map.h"
 
@@ -35,7 +36,7 @@ int Progress() { return g_storyProgress; }
 bool Flag(int n) { return g_eventFlags[n] != 0; }
 
 // Map 46's gate stands until flags 1 to 4 are all set.
-bool GateFlagsNotAllSet() { return !(Flag(1) && Flag(2) && Flag(3) && Flag(4)); }
+bool GateFlagsNotAllSet() { return !(Flag(kFlagPumpkin1) && Flag(kFlagPumpkin2) && Flag(kFlagPumpkin3) && Flag(kFlagPumpkin4)); }
 
 template <int N>
 bool FlagSet() { return Flag(N); }
@@ -60,7 +61,7 @@ bool BothFlags() { return Flag(A) && Flag(B); }
       SetBox(map, BothFlags<a, b>, 12, 12, 15, 15, 15, 15, 3, 298)
 
 // Conditions by name, as the rows use them.
-bool AreaReached() { return g_eventFlags[60] >= 0; }
+bool AreaReached() { return g_eventFlags[kFlagAreaReached] >= 0; }
 bool NewGame() { return Progress() == 0; }
 bool Below810() { return Progress() < 810; }
 bool From30To809() { return Progress() >= 30 && Progress() <= 809; }
@@ -141,23 +142,23 @@ const StoryEdit kStoryEdits[] = {
     SetBox(159, From390On, 18, 18, 10, 10, 35, 35, 2, 131),
     SetBox(159, From390On, 19, 19, 10, 10, 35, 35, 2, 132),
     // Map 234 "62ressya_d": one opening per set flag 24..27.
-    EmptyBox(234, FlagSet<24>, 33, 34, 0, 0, 4, 5),
-    EmptyBox(234, FlagSet<25>, 36, 37, 0, 0, 4, 5),
-    EmptyBox(234, FlagSet<26>, 39, 40, 0, 0, 4, 5),
-    EmptyBox(234, FlagSet<27>, 42, 43, 0, 0, 4, 5),
+    EmptyBox(234, FlagSet<kFlagBlockWatch1>, 33, 34, 0, 0, 4, 5),
+    EmptyBox(234, FlagSet<kFlagBlockWatch2>, 36, 37, 0, 0, 4, 5),
+    EmptyBox(234, FlagSet<kFlagBlockWatch3>, 39, 40, 0, 0, 4, 5),
+    EmptyBox(234, FlagSet<kFlagBlockWatch4>, 42, 43, 0, 0, 4, 5),
     // Map 239 "62ressya_dn": one opening per clear flag 24..27.
-    EmptyBox(239, FlagClear<24>, 48, 49, 8, 8, 4, 5),
-    EmptyBox(239, FlagClear<25>, 51, 52, 8, 8, 4, 5),
-    EmptyBox(239, FlagClear<26>, 54, 55, 8, 8, 4, 5),
-    EmptyBox(239, FlagClear<27>, 57, 58, 8, 8, 4, 5),
+    EmptyBox(239, FlagClear<kFlagBlockWatch1>, 48, 49, 8, 8, 4, 5),
+    EmptyBox(239, FlagClear<kFlagBlockWatch2>, 51, 52, 8, 8, 4, 5),
+    EmptyBox(239, FlagClear<kFlagBlockWatch3>, 54, 55, 8, 8, 4, 5),
+    EmptyBox(239, FlagClear<kFlagBlockWatch4>, 57, 58, 8, 8, 4, 5),
     // Map 283 "70kmmura_a".
     EmptyBox(283, From740On, 42, 49, 6, 7, 24, 31),
     // The maps of flags a and b.
-    TWO_FLAG_ROOM(337, 38, 39),
-    TWO_FLAG_ROOM(347, 40, 41),
-    TWO_FLAG_ROOM(354, 42, 43),
-    TWO_FLAG_ROOM(363, 44, 45),
-    TWO_FLAG_ROOM(371, 46, 47),
+    TWO_FLAG_ROOM(337, kFlagCastleButton1, kFlagCastleButton2),
+    TWO_FLAG_ROOM(347, kFlagCastleButton3, kFlagCastleButton4),
+    TWO_FLAG_ROOM(354, kFlagCastleButton5, kFlagCastleButton6),
+    TWO_FLAG_ROOM(363, kFlagCastleButton7, kFlagCastleButton8),
+    TWO_FLAG_ROOM(371, kFlagCastleButton9, kFlagCastleButton10),
 };
 
 void ApplyBox(const StoryEdit& e) {

@@ -5,6 +5,7 @@
 #include "core/helpers.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/map.h"
 #include "ui/popups.h"
@@ -12,7 +13,6 @@
 namespace {
 constexpr int kChestMarks = static_cast<int>(sizeof g_openedChests);
 constexpr int kClosedCell = 127, kOpenCell = 126;
-constexpr int kOpenSound = 15;
 bool HasMark(int chestId) { return chestId >= 0 && chestId < kChestMarks; }
 }  // namespace
 
@@ -64,6 +64,6 @@ void C_takara::Open() {
   SpawnObject(new C_getItemView(chestId), ListEnd::Front);
   image = SheetCell(Sheet::ObjectSmall, kOpenCell);
   touchKind = 0;
-  PlaySe(kOpenSound);
+  PlaySe(kSeHeave);
   if (HasMark(chestId)) g_openedChests[chestId] = 1;
 }

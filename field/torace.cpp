@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr int kRailVariant = 3;
-constexpr int kStartSound = 4;
 constexpr double kStartSpeed = 6.0;
 constexpr double kMaxFallSpeed = 15;
 
@@ -62,7 +62,7 @@ void C_torace::Update() {
         g_updateMode = 6;
         for (C_obj* o : g_liveObjectList) o->eventStep = 0;
         g_eventPhase = g_eventVarA = g_eventVarB = 0;
-        PlaySe(kStartSound);
+        PlaySe(kSePistol);
         StopBgm();
         raceState = ToraceFinished;
       }

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
@@ -17,7 +19,6 @@ enum { MotionNone = 0, MotionDepth = 1, MotionRight = 2 };
 enum { ButtonUsed = 1, PlayOver = 2 };
 
 constexpr int kClosedCell = 488, kOpenCell = 489;
-constexpr int kHumA = 68, kHumB = 70, kClatter = 30, kMotorSound = 73, kClawSound = 85;
 constexpr int kPrizeType = 31;
 enum { PrizeResting = 0, PrizeHeld = 10, PrizeLetGo = 20 };
 
@@ -62,16 +63,16 @@ void C_ufoArm::PlayMoveSound(int flag) {
   if (++soundCounter < kSoundEvery) return;
   soundCounter = 0;
   if (flag != 0) {
-    PlaySe(kClatter);
+    PlaySe(kSeClatter);
     return;
   }
-  PlaySe(soundToggle ? kHumA : kHumB);
+  PlaySe(soundToggle ? kSeUfo1 : kSeUfo2);
   soundToggle = soundToggle ? 0 : 1;
 }
 
 void C_ufoArm::Update() {
   if (firstUpdate) {
-    if (g_storyProgress < 610 && g_eventFlags[28] == 0) g_gimmickSwitches[kCredits] = -1;  // free play
+    if (g_storyProgress < 610 && g_eventFlags[kFlagCraneKeyPrize] == 0) g_gimmickSwitches[kCredits] = -1;  // free play
     firstUpdate = 0;
   }
   switch (state) {
@@ -156,7 +157,7 @@ void C_ufoArm::DropCycle() {
     case 0:
       if (Waited(60)) {
         image = SheetCell(Sheet::EnemySmall, kOpenCell);
-        PlaySe(kMotorSound);
+        PlaySe(kSeMotor);
         step = 10;
       }
       break;
@@ -190,13 +191,13 @@ void C_ufoArm::DropCycle() {
         AddHitBox(-halfX, 0, -4, halfX, halfY + 6, 4);  // the grip
         Grab();
         image = SheetCell(Sheet::EnemySmall, kClosedCell);
-        PlaySe(kClawSound);
+        PlaySe(kSeFly);
         step = 40;
       }
       break;
     case 40:
       if (Waited(60)) {
-        PlaySe(kMotorSound);
+        PlaySe(kSeMotor);
         step = 50;
       }
       break;
@@ -243,7 +244,7 @@ void C_ufoArm::DropCycle() {
       if (C_evSikake* prize = heldPrize.Get(); prize != nullptr && prize->state == PrizeHeld)
         prize->state = PrizeLetGo;
       heldPrize.Reset();
-      PlaySe(kClawSound);
+      PlaySe(kSeFly);
       counter = 0;
       step = 120;
       break;

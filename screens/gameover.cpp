@@ -3,12 +3,13 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/sound_names.h"
 #include "ui/bitmap_font.h"
 #include "ui/seni_feedio.h"
 
 namespace {
 
-enum { kJingle = 143, kWaitFrames = 59 };
+enum { kWaitFrames = 59 };
 
 struct GameoverLines {
   const char* first;
@@ -30,7 +31,7 @@ C_gameover::C_gameover() {
   castsShadow = 0;
   name = "gameover";
   image = g_blankImage;
-  PlaySe(kJingle);
+  PlaySe(kSeItemGet);
 }
 
 void C_gameover::Update() {
@@ -39,7 +40,7 @@ void C_gameover::Update() {
   }
   if (phase == GameoverTakingInput) {
     if (CheckPad(g_buttonPadMap[GameButton::Action], g_padHold) == 1) {
-      g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, 10, 10, 0, 0));
+      g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, 10, 10, 0, kBgmMainTheme));
       phase = GameoverLeaving;
     }
   }

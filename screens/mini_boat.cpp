@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
 #include "ui/feedio.h"
@@ -37,17 +39,10 @@ constexpr bool WeightsMakeAHundred() {
 }
 static_assert(WeightsMakeAHundred());
 
-// Sound effects: decide, cancel, cursor, confirm, refusal; the countdown's
-// two notes, the payout and the statue.
-enum {
-  kSeDecide = 122, kSeCancel = 120, kSeCursor = 121, kSeConfirm = 125, kSeRefuse = 110,
-  kSeTick = 101, kSeGo = 108, kSeMoney = 90, kSeStatue = 143,
-};
-enum { kBettingMusic = 39, kRaceMusic = 28 };
 // The way out to the park.
-enum { kParkMap = 262, kParkTileX = 7, kParkTileY = 13, kParkTileZ = 6, kParkMusic = 29 };
+enum { kParkMap = 262, kParkTileX = 7, kParkTileY = 13, kParkTileZ = 6 };
 
-enum { kBetStep = 100, kBetMax = 1000, kStatueFlag = 34, kStatueBefore = 610 };
+enum { kBetStep = 100, kBetMax = 1000, kStatueBefore = 610 };
 enum { kStallFrames = 64, kFinishWait = 120 };
 constexpr double kSegmentLength = 128, kCameraStop = 1184;
 enum { kEntryAsk = 0, kEntryPoor = 10, kLeft = 9999 };
@@ -191,13 +186,13 @@ void C_miniBoat::StepReset() {
     b.speedClass = 0;
     b.image = SheetCell(Sheet::EnemySmall, kFirstCells[i]);
   }
-  PlayBgm(kBettingMusic);
+  PlayBgm(kBgmBrave);
   EnterState(BoatEntry);
 }
 
 void C_miniBoat::Leave() {
   StopBgm();
-  RequestMapChange(kParkTileX, kParkMap, kParkMusic, 10, 5, 0, kParkTileY, kParkTileZ);
+  RequestMapChange(kParkTileX, kParkMap, kBgmAmusementPark, 10, 5, 0, kParkTileY, kParkTileZ);
   subStep = kLeft;
 }
 
@@ -263,7 +258,7 @@ void C_miniBoat::StepBet() {
         paid = 0;
         subStep = kBetConfirm;
       } else {
-        PlaySe(kSeRefuse);
+        PlaySe(kSeGourdMiss);
         Show(*this, kBetZero);
       }
     } else if (Pressed(GameButton::Jump)) {
@@ -364,16 +359,16 @@ void C_miniBoat::StepRace() {
     if (++frameCounter >= 60) {
       frameCounter = 0;
       ++countdown;
-      if (countdown == 1 || countdown == 2) PlaySe(kSeTick);
+      if (countdown == 1 || countdown == 2) PlaySe(kSeNoteDo);
       if (countdown == 3) {
-        PlaySe(kSeGo);
+        PlaySe(kSeNoteHighDo);
         subStep = kRaceRun;
       }
     }
   } else if (subStep == kRaceRun) {
     if (frameCounter < 100 && ++frameCounter == 60) {
       StopBgm();
-      PlayBgm(kRaceMusic);
+      PlayBgm(kBgmTrain);
       countdown = -1;
     }
     for (updateBoat = 0; updateBoat < kBoatCount; ++updateBoat) {
@@ -423,10 +418,10 @@ void C_miniBoat::StepResult() {
     subStep = 10;
     return;
   }
-  if (won && g_storyProgress < kStatueBefore && g_eventFlags[kStatueFlag] == 0) {
+  if (won && g_storyProgress < kStatueBefore && g_eventFlags[kFlagMagicStatue7] == 0) {
     EnterState(BoatStatue);
-    PlaySe(kSeStatue);
-    g_eventFlags[kStatueFlag] = 1;
+    PlaySe(kSeItemGet);
+    g_eventFlags[kFlagMagicStatue7] = 1;
     return;
   }
   ClearMessages();

@@ -7,6 +7,7 @@
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/shop_state.h"
+#include "core/sound_names.h"
 #include "core/ui_messages.h"
 #include "platform/platform.h"
 #include "ui/feedio.h"
@@ -95,7 +96,7 @@ void C_omise::Update() {
   if (OmisePressed(GameButton::Pause) && state != OmiseEnter && state != OmiseFadeIn &&
       state != OmiseLeaving && state != OmiseDone) {
     StartLeaving(state);
-    PlaySe(SoundCancel);
+    PlaySe(kSeCancel);
   }
 }
 
@@ -178,7 +179,7 @@ void C_omise::StepTopMenu() {
         menuCursor = (menuCursor + step + kOmiseMenuEntries) % kOmiseMenuEntries;
         if (Entry(menuCursor).enabled == 1) break;
       }
-      PlaySe(SoundCursor);
+      PlaySe(kSeCursor);
     } else if (OmisePressed(GameButton::Action)) {
       switch (menuCursor) {
         case EntryBuyItems:
@@ -195,12 +196,12 @@ void C_omise::StepTopMenu() {
         case EntryLeave: StartLeaving(OmiseTopMenu); break;
         default: break;
       }
-      PlaySe(SoundDecide);
+      PlaySe(kSeDecide);
       menuStep = 2;
     } else if (OmisePressed(GameButton::Jump)) {
       StartLeaving(OmiseTopMenu);
       menuStep = 2;
-      PlaySe(SoundCancel);
+      PlaySe(kSeCancel);
     }
   }
   if (++blinkFrames >= kBlinkFrames) {

@@ -36,16 +36,6 @@ enum { QuantityClosed = 0, QuantityOpen = 10 };
 
 enum { kOmiseMaxCount = 999, kOmiseMaxMoney = 99999999 };
 
-// Sound effects of the shop.
-enum OmiseSound {
-  SoundStepTen = 80,
-  SoundMoney = 90,
-  SoundRefuse = 110,
-  SoundCancel = 120,
-  SoundCursor = 121,
-  SoundDecide = 122,
-};
-
 // Pressed this frame: the hold counter of the button's pad index is exactly 1.
 bool OmisePressed(int button);
 

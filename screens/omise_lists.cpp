@@ -7,6 +7,7 @@
 #include "core/input.h"
 #include "core/master_access.h"
 #include "core/shop_state.h"
+#include "core/sound_names.h"
 #include "core/ui_messages.h"
 #include "screens/omise.h"
 #include "ui/list_windows.h"
@@ -70,20 +71,20 @@ void C_omise::StepItemList() {
     MoveItemCursor(OmisePressed(GameButton::Up) ? -1 : 1, &itemFirstRow, itemMode, itemRows,
                    &itemCursor);
     LoadItemDescription(itemCursor);
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (OmisePressed(GameButton::Action)) {
     const bool valid = itemCursor >= 0 && itemCursor < kItemCount;
     const int owned = valid ? g_itemCounts[itemCursor] : 0;
     if (itemMode == ListModeSell) {
       quantity = 0;
       maxQuantity = owned;
-      PlaySe(SoundDecide);
+      PlaySe(kSeDecide);
       quantityStep = QuantityOpen;
     } else {
       OfferPurchase(GetItemRecord(itemCursor, this).price, owned);
     }
   } else if (OmisePressed(GameButton::Jump)) {
-    PlaySe(SoundCancel);
+    PlaySe(kSeCancel);
     ResetItemList();
     BackToTopMenu();
   }
@@ -132,7 +133,7 @@ void C_omise::StepEquipList() {
     MoveEquipCursor(&equipCursor, this, OmisePressed(GameButton::Up) ? -1 : 1, equipRows,
                     equipWearer, equipIncludeEmpty, equipMode, &equipFirstRow);
     LoadEquipDescription(equipCursor);
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (OmisePressed(GameButton::Action)) {
     const bool valid = equipCursor >= 0 && equipCursor < kEquipCount;
     const int owned = valid ? g_equipCounts[equipCursor] : 0;
@@ -142,14 +143,14 @@ void C_omise::StepEquipList() {
       // Only the pieces nobody wears are for sale.
       quantity = 0;
       maxQuantity = owned - CountWearers(equipCursor);
-      PlaySe(SoundDecide);
+      PlaySe(kSeDecide);
       quantityStep = QuantityOpen;
     } else {
-      PlaySe(SoundRefuse);
+      PlaySe(kSeGourdMiss);
       descriptionText = UiText(kAllWorn);
     }
   } else if (OmisePressed(GameButton::Jump)) {
-    PlaySe(SoundCancel);
+    PlaySe(kSeCancel);
     BackToTopMenu();
   }
 }
@@ -160,7 +161,7 @@ bool C_omise::StepListWindow(unsigned char hasEntry, int mode, Trade buy, Trade 
   // An empty list only goes back.
   if (hasEntry == 0) {
     if (OmisePressed(GameButton::Jump)) {
-      PlaySe(SoundCancel);
+      PlaySe(kSeCancel);
       BackToTopMenu();
     }
     return true;
@@ -171,7 +172,7 @@ bool C_omise::StepListWindow(unsigned char hasEntry, int mode, Trade buy, Trade 
     (this->*(mode == ListModeBuy ? buy : sell))();
     quantityStep = QuantityClosed;
   } else if (quantityResult == QuantityCancelled) {
-    PlaySe(SoundCancel);
+    PlaySe(kSeCancel);
     quantityStep = QuantityClosed;
   }
   return true;
@@ -179,16 +180,16 @@ bool C_omise::StepListWindow(unsigned char hasEntry, int mode, Trade buy, Trade 
 
 void C_omise::OfferPurchase(int price, int owned) {
   if (owned >= kOmiseMaxCount) {
-    PlaySe(SoundRefuse);
+    PlaySe(kSeGourdMiss);
     descriptionText = UiText(kHoldsTheMost);
   } else if (g_money < price) {
-    PlaySe(SoundRefuse);
+    PlaySe(kSeGourdMiss);
     descriptionText = UiText(kShortOfMoney);
   } else {
     quantity = 0;
     // Nothing is given away: a piece without a price cannot be bought.
     maxQuantity = price < 1 ? 0 : std::min({g_money / price, int{kOmiseMaxCount}, kOmiseMaxCount - owned});
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
     quantityStep = QuantityOpen;
   }
 }
@@ -197,22 +198,22 @@ int C_omise::StepQuantity() {
   bool changed = true;
   if (OmisePressed(GameButton::Up)) {
     if (quantity > 0) {
-      PlaySe(SoundStepTen);
+      PlaySe(kSeHelicopter);
       quantity -= 10;
     }
   } else if (OmisePressed(GameButton::Down)) {
     if (quantity < maxQuantity) {
-      PlaySe(SoundStepTen);
+      PlaySe(kSeHelicopter);
       quantity += 10;
     }
   } else if (OmisePressed(GameButton::Right)) {
     if (quantity < maxQuantity) {
-      PlaySe(SoundCursor);
+      PlaySe(kSeCursor);
       quantity += 1;
     }
   } else if (OmisePressed(GameButton::Left)) {
     if (quantity > 0) {
-      PlaySe(SoundCursor);
+      PlaySe(kSeCursor);
       quantity -= 1;
     }
   } else {
@@ -224,7 +225,7 @@ int C_omise::StepQuantity() {
   }
   if (OmisePressed(GameButton::Action)) {
     if (quantity > 0) return QuantityDecided;
-    PlaySe(SoundRefuse);
+    PlaySe(kSeGourdMiss);
     descriptionText = UiText(kSetAQuantity);
     return QuantityWaiting;
   }

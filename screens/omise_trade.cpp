@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
+#include "core/sound_names.h"
 #include "screens/omise.h"
 
 namespace {
@@ -19,7 +20,7 @@ void AddToCount(int& count, int delta) { count = AddClamped(count, delta, 0, kOm
 }  // namespace
 
 void C_omise::BuyItems() {
-  PlaySe(SoundMoney);
+  PlaySe(kSeMoney);
   PayOrReceive(GetItemRecord(itemCursor, this).price, quantity, -1);
   if (itemCursor >= 0 && itemCursor < kItemCount) AddToCount(g_itemCounts[itemCursor], quantity);
 }
@@ -27,7 +28,7 @@ void C_omise::BuyItems() {
 void C_omise::SellItems() {
   // A bad cursor owns nothing; a sale beyond what is owned is ignored.
   if (itemCursor < 0 || itemCursor >= kItemCount || g_itemCounts[itemCursor] < quantity) return;
-  PlaySe(SoundMoney);
+  PlaySe(kSeMoney);
   PayOrReceive(GetItemRecord(itemCursor, this).sellPrice, quantity, 1);
   AddToCount(g_itemCounts[itemCursor], -quantity);
   if (g_itemCounts[itemCursor] >= 1) return;
@@ -37,7 +38,7 @@ void C_omise::SellItems() {
 }
 
 void C_omise::BuyEquipment() {
-  PlaySe(SoundMoney);
+  PlaySe(kSeMoney);
   PayOrReceive(GetEquipRecord(equipCursor, this).price, quantity, -1);
   if (equipCursor < 0 || equipCursor >= kEquipCount) return;
   AddToCount(g_equipCounts[equipCursor], quantity);
@@ -47,7 +48,7 @@ void C_omise::BuyEquipment() {
 void C_omise::SellEquipment() {
   if (equipCursor < 0 || equipCursor >= kEquipCount || g_equipCounts[equipCursor] < quantity)
     return;
-  PlaySe(SoundMoney);
+  PlaySe(kSeMoney);
   PayOrReceive(GetEquipRecord(equipCursor, this).sellPrice, quantity, 1);
   AddToCount(g_equipCounts[equipCursor], -quantity);
   if (g_equipCounts[equipCursor] >= 1) return;

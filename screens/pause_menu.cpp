@@ -7,12 +7,14 @@
 
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "core/ui_messages.h"
 #include "ui/popups.h"
 
@@ -61,13 +63,13 @@ constexpr OwnedFn kKeyItemOwnership[kKeyItemCount] = {
     [](int p) { return p == 90 ? 1 : 0; },                        // 1 glasses
     [](int p) { return p == 190 ? 1 : 0; },                       // 2 herbs
     [](int p) { return p >= 280 ? 1 : 0; },                       // 3 compass
-    [](int) { return CountFlags(5, 11) > 0 ? 1 : 0; },           // 4 stone-tablet note
+    [](int) { return CountFlags(kFlagTablet1, kFlagTablet7) > 0 ? 1 : 0; },           // 4 stone-tablet note
     [](int p) { return p == 320 ? 1 : 0; },                       // 5 lamp
     [](int p) { return p == 430 ? 1 : 0; },                       // 6 box of 1000 ryo
     [](int p) { return p == 440 ? 1 : 0; },                       // 7 orange
-    [](int) { return std::clamp(CountFlags(28, 34), 0, static_cast<int>(kCountMax)); },  // 8 statues
+    [](int) { return std::clamp(CountFlags(kFlagCraneKeyPrize, kFlagMagicStatue7), 0, static_cast<int>(kCountMax)); },  // 8 statues
     [](int p) { return p >= 670 && p <= 729 ? 1 : 2; },           // 9 tape
-    [](int) { return g_eventFlags[37] == 1 ? 1 : 0; },            // 10 phone
+    [](int) { return g_eventFlags[kFlagPhoneGot] == 1 ? 1 : 0; },            // 10 phone
     [](int) { return g_testPlayMode == 1 ? 1 : 0; },              // 11 test machine
 };
 
@@ -83,10 +85,10 @@ void RequestPlayMode() {
 void PlayMenuSound(int kind) {
   switch (kind) {
     case 0:
-    case 3: PlaySe(SeDecide); break;
-    case 1: PlaySe(SeCancel); break;
-    case 2: PlaySe(SeCursor); break;
-    case 4: PlaySe(SeRefuse); break;
+    case 3: PlaySe(kSeDecide); break;
+    case 1: PlaySe(kSeCancel); break;
+    case 2: PlaySe(kSeCursor); break;
+    case 4: PlaySe(kSeGourdMiss); break;
     default: break;
   }
 }
@@ -148,7 +150,7 @@ void C_pauseMenu::Reset() {
     std::copy(std::begin(kEntries[0].pictures), std::end(kEntries[0].pictures), entries[0].pictures);
 
   // A save may hold any value here; the marker only ever counts 0..3.
-  equipKindMarker = std::clamp(g_eventFlags[74], 0, 3);
+  equipKindMarker = std::clamp(g_eventFlags[kFlagEquipKindMarker], 0, 3);
   SetTopHelpText();
   for (const TakeOffRow& row : kTakeOffRows)
     g_equipCounts[row.id] = equipKindMarker >= row.markerNeeded ? kTakeOffCount : 0;
@@ -241,7 +243,7 @@ void C_pauseMenu::EnterState(int target) {
 }
 
 void C_pauseMenu::CloseMenu() {
-  PlaySe(SeCancel);
+  PlaySe(kSeCancel);
   if (C_kikuo* player = owner.Get()) player->RefreshEquipmentEffects();
   RequestPlayMode();
 }
@@ -274,7 +276,7 @@ void C_pauseMenu::Update() {
       return;
     }
     if (Pressed(GameButton::Pause) || Pressed(GameButton::Action) || Pressed(GameButton::Jump)) {
-      PlaySe(SeCancel);
+      PlaySe(kSeCancel);
       RequestPlayMode();
     }
     return;
@@ -324,29 +326,29 @@ void C_pauseMenu::StepTopMenu() {
       if (GetEntry(topCursor).reachable == 1) break;
     }
     SetTopHelpText();
-    PlaySe(SeCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Action)) {
     if (GetEntry(topCursor).mayChoose != 1) {
-      PlaySe(SeRefuse);
+      PlaySe(kSeGourdMiss);
     } else {
       switch (topCursor) {
         case EntrySwapLeader:
         case EntryStatus:
           if (partyCount == 1)
-            PlaySe(SeRefuse);
+            PlaySe(kSeGourdMiss);
           else
             EnterState(topCursor == EntrySwapLeader ? PauseLeaderSwap : PauseStatus);
           break;
         case EntryItems: EnterState(PauseItemList); break;
         case EntryEquipment: EnterState(PauseEquipMember); break;
         case EntryValuables: EnterState(PauseKeyItemList); break;
-        case EntryJewels: PlaySe(SeRefuse); break;
+        case EntryJewels: PlaySe(kSeGourdMiss); break;
         case EntryAdvice: EnterState(PauseAdvice); break;
         default: break;
       }
       if (state != before) {
         topBlinkCounter = topBlinkFlag = 0;
-        PlaySe(SeDecide);
+        PlaySe(kSeDecide);
       }
     }
   } else if (Pressed(GameButton::Jump)) {
@@ -365,12 +367,12 @@ bool C_pauseMenu::StepMemberSelect(int backState) {
         memberCursor = (memberCursor + step + kPartySize) % kPartySize;
         if (g_partyMembership[memberCursor] == 1) break;
       }
-      PlaySe(SeCursor);
+      PlaySe(kSeCursor);
     }
   } else if (Pressed(GameButton::Action)) {
     return true;
   } else if (Pressed(GameButton::Jump)) {
-    PlaySe(SeCancel);
+    PlaySe(kSeCancel);
     EnterState(backState);
   }
   if (++memberBlinkCounter > kBlinkFrames) {

@@ -63,17 +63,6 @@ struct PauseMenuEntry {
 // Menu sounds by kind: 0 and 3 decide, 1 cancel, 2 cursor, 4 refusal.
 void PlayMenuSound(int kind);
 
-// Sound effects of the menu screens (index into g_seHandles).
-enum PauseSound {
-  SeEquipOn = 86,      // SE_ラッパ2.ogg
-  SeItemUsed = 96,     // kaihu.ogg
-  SeRefuse = 110,      // SE_ひょうたんスカ.ogg
-  SeCancel = 120,      // canse.ogg
-  SeCursor = 121,      // SE_カーソル動作.ogg
-  SeDecide = 122,      // SE_決定.ogg
-  SeCarpet = 150,      // SE_じゅうたん.ogg
-};
-
 // One use of consumable slot on character 0..3: HP and/or MP within the
 // level row's maxima, and the recovery numbers beside the member's row.
 void ApplyItemToMember(int character, int slot);

@@ -5,6 +5,7 @@
 
 #include "actors/kikuo.h"
 #include "core/chapters.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "screens/pause_menu.h"
 #include "ui/serihu.h"
@@ -148,7 +149,7 @@ const ProgressRow kProgressRows[] = {
     {80, 80, {"IKS010300"}, nullptr},
     {90, 90, {"IKS010400"}, nullptr},
     {100, 110, {"IKS010500"}, nullptr},
-    {120, 120, {}, [](const AdviceContext&) { return Keys{g_eventFlags[0] >= 3 ? "IKS020100" : "IKS020000"}; }},
+    {120, 120, {}, [](const AdviceContext&) { return Keys{g_eventFlags[kFlagSavePointsReached] >= 3 ? "IKS020100" : "IKS020000"}; }},
     {130, 130, {"IKS020200"}, nullptr},
     {140, 140, {"IKS020300"}, nullptr},
     {150, 180, {"IKS020400"}, nullptr},
@@ -157,20 +158,20 @@ const ProgressRow kProgressRows[] = {
     {210, 210, {"IKS020700"}, nullptr},
     {220, 230, {}, [](const AdviceContext& c) { return Keys{InChapter(c, 4) ? "IKS020801" : "IKS020800"}; }},
     {240, 250, {}, [](const AdviceContext& c) { return Keys{InChapter(c, 5) ? "IKS030001" : "IKS030000"}; }},
-    {260, 260, {}, [](const AdviceContext&) { return Keys{g_eventFlags[0] >= 7 ? "IKS030200" : "IKS030100"}; }},
+    {260, 260, {}, [](const AdviceContext&) { return Keys{g_eventFlags[kFlagSavePointsReached] >= 7 ? "IKS030200" : "IKS030100"}; }},
     {270, 270, {"IKS030300"}, nullptr},
     {280, 280, {"IKS030400"}, nullptr},
     {290, 310, {"IKS030500"}, nullptr},
     {320, 320, {"IKS030600"}, nullptr},
     {330, 330, {}, [](const AdviceContext&) {
-       if (g_eventFlags[0] >= 9) return Keys{"IKS040300", "IKS040301"};
-       return Keys{g_eventFlags[12] == 0 ? "IKS040100" : "IKS040200"};
+       if (g_eventFlags[kFlagSavePointsReached] >= 9) return Keys{"IKS040300", "IKS040301"};
+       return Keys{g_eventFlags[kFlagIronBarsOpen] == 0 ? "IKS040100" : "IKS040200"};
      }},
     {340, 350, {"IKS040400"}, nullptr},
     {360, 360, {"IKS040500"}, nullptr},
     {370, 370, {}, [](const AdviceContext& c) { return Keys{InChapter(c, 10) ? "IKS040601" : "IKS040600"}; }},
     {380, 380, {}, [](const AdviceContext& c) {
-       if (g_eventFlags[0] >= 12) return Keys{"IKS050200"};
+       if (g_eventFlags[kFlagSavePointsReached] >= 12) return Keys{"IKS050200"};
        return Keys{InChapter(c, 11) ? "IKS050101" : "IKS050100"};
      }},
     {390, 390, {"IKS050300", "IKS050301"}, nullptr},
@@ -186,7 +187,7 @@ const ProgressRow kProgressRows[] = {
     {470, 470, {}, [](const AdviceContext& c) { return Keys{InChapter(c, 13) ? "IKS051101" : "IKS051100"}; }},
     {480, 480, {"IKS060000"}, nullptr},
     {490, 500, {}, [](const AdviceContext&) {
-       if (g_eventFlags[22] >= 1) return Keys{"IKS060200", "IKS060201", "IKS060202", "IKS060203"};
+       if (g_eventFlags[kFlagQuizProgress] >= 1) return Keys{"IKS060200", "IKS060201", "IKS060202", "IKS060203"};
        return Keys{"IKS060100", "IKS060101"};
      }},
     {510, 510, {"IKS060500"}, nullptr},
@@ -204,7 +205,7 @@ const ProgressRow kProgressRows[] = {
     {590, 590, {"IKS060900"}, nullptr},
     {600, 600, {"IKS061000"}, nullptr},
     {610, 610, {"IKS061100"}, nullptr},
-    {620, 620, {}, [](const AdviceContext&) { return Keys{g_eventFlags[60] >= 17 ? "IKS070001" : "IKS070000"}; }},
+    {620, 620, {}, [](const AdviceContext&) { return Keys{g_eventFlags[kFlagAreaReached] >= 17 ? "IKS070001" : "IKS070000"}; }},
     {630, 630, {"IKS070100"}, nullptr},
     {640, 640, {"IKS070200", "IKS070201"}, nullptr},
     {650, 650, {"IKS070300"}, nullptr},

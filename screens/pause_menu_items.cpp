@@ -7,6 +7,7 @@
 #include "core/input.h"
 #include "core/master_access.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "core/ui_messages.h"
 #include "platform/platform.h"
 #include "screens/pause_menu.h"
@@ -117,14 +118,14 @@ void C_pauseMenu::StepItemList() {
       MoveItemCursor(Pressed(GameButton::Up) ? -1 : 1, &itemList.firstRow, itemList.mode,
                      itemList.visibleRows, &itemList.cursor);
       LoadItemDescription(itemList.cursor);
-      PlaySe(SeCursor);
+      PlaySe(kSeCursor);
     } else if (Pressed(GameButton::Action)) {
       const ItemRecord item = GetItemRecord(itemList.cursor, this);
       if ((item.effect == ItemRevive && itemList.reviveUsable == 0) ||
           (item.effect == ItemCure && itemList.cureUsable == 0)) {
-        PlaySe(SeRefuse);
+        PlaySe(kSeGourdMiss);
       } else {
-        PlaySe(SeDecide);
+        PlaySe(kSeDecide);
         EnterState(PauseItemTarget);
       }
     } else if (Pressed(GameButton::Jump)) {
@@ -135,7 +136,7 @@ void C_pauseMenu::StepItemList() {
     leave = Pressed(GameButton::Jump) || emptyListCounter >= kEmptyListFrames;
   }
   if (leave) {
-    PlaySe(SeCancel);
+    PlaySe(kSeCancel);
     EnterItemList();
     ReturnToTop();
   }
@@ -150,7 +151,7 @@ void C_pauseMenu::StepItemTarget() {
   } else {
     ApplyItemToMember(memberCursor, slot);
   }
-  PlaySe(SeItemUsed);
+  PlaySe(kSeRecover);
   if (slot < 0 || slot >= kItemCount) return;
   g_itemCounts[slot] = std::clamp(g_itemCounts[slot] - 1, 0, static_cast<int>(kCountMax));
   if (g_itemCounts[slot] < 1) EnterState(PauseItemUsedUp);
@@ -158,7 +159,7 @@ void C_pauseMenu::StepItemTarget() {
 
 void C_pauseMenu::StepItemUsedUp() {
   if (++usedUpCounter > kUsedUpFrames - 1) {
-    PlaySe(SeCancel);
+    PlaySe(kSeCancel);
     EnterItemList();
     state = PauseItemList;
   }
@@ -184,7 +185,7 @@ void C_pauseMenu::EnterEquipList(bool loadDescription) {
 
 void C_pauseMenu::StepEquipMember() {
   if (StepMemberSelect(PauseTopMenu)) {
-    PlaySe(SeDecide);
+    PlaySe(kSeDecide);
     equipList.wearer = memberCursor;
     EnterState(PauseEquipList);
     return;
@@ -199,22 +200,22 @@ bool C_pauseMenu::TryEquip() {
   const int slot = GetEquipRecord(id, this).slot;
   const int member = memberCursor;
   if (member < 0 || member >= kPartySize || slot < 0 || slot >= kEquipSlots) {
-    PlaySe(SeRefuse);
+    PlaySe(kSeGourdMiss);
     return false;
   }
   if (g_partyRecords[member].equipped[slot] == id) {
-    PlaySe(SeRefuse);
+    PlaySe(kSeGourdMiss);
     return false;
   }
   int wearers = 0;
   for (const PartyRecord& r : g_partyRecords) wearers += r.equipped[slot] == id ? 1 : 0;
   if (id < 0 || id >= kEquipCount || wearers >= g_equipCounts[id]) {
-    PlaySe(SeRefuse);
+    PlaySe(kSeGourdMiss);
     descriptionText = UiText(kNotEnoughText);
     return false;
   }
   g_partyRecords[member].equipped[slot] = id;
-  PlaySe(SeEquipOn);
+  PlaySe(kSeTrumpet2);
   return true;
 }
 
@@ -225,7 +226,7 @@ void C_pauseMenu::StepEquipList() {
                       equipList.visibleRows, memberCursor, equipList.includeEmpty, equipList.mode,
                       &equipList.firstRow);
       LoadEquipDescription(equipList.cursor);
-      PlaySe(SeCursor);
+      PlaySe(kSeCursor);
       return;
     }
     if (Pressed(GameButton::Action)) {
@@ -234,7 +235,7 @@ void C_pauseMenu::StepEquipList() {
     }
   }
   if (Pressed(GameButton::Jump)) {
-    PlaySe(SeCancel);
+    PlaySe(kSeCancel);
     EnterState(PauseEquipBack);
   }
 }

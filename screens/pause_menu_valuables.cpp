@@ -8,9 +8,11 @@
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/chapters.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/master_access.h"
+#include "core/sound_names.h"
 #include "core/story_progress.h"
 #include "core/ui_messages.h"
 #include "field/gimmick_state.h"
@@ -140,7 +142,7 @@ void DrawCell(Sheet sheet, int cell, double x, double y) {
 
 int CarpetPlaceMap(int place) { return place >= 0 && place < kCarpetPlaces ? kCarpetMaps[place] : 1; }
 
-int CarpetPlaceCount() { return std::clamp(g_eventFlags[0], 1, kCarpetPlaces - 1) + 1; }
+int CarpetPlaceCount() { return std::clamp(g_eventFlags[kFlagSavePointsReached], 1, kCarpetPlaces - 1) + 1; }
 
 bool IsCarpetBlocked() {
   return (g_storyProgress >= 660 && g_storyProgress <= 719) || g_storyProgress > 769;
@@ -194,7 +196,7 @@ void C_pauseMenu::StepKeyItemList() {
     if (Pressed(GameButton::Up) || Pressed(GameButton::Down)) {
       MoveKeyItemCursor(Pressed(GameButton::Up) ? -1 : 1, &keyItemList.cursor, &keyItemList.firstRow);
       LoadKeyItemDescription(keyItemList.cursor);
-      PlaySe(SeCursor);
+      PlaySe(kSeCursor);
       return;
     }
     if (Pressed(GameButton::Action)) {
@@ -208,7 +210,7 @@ void C_pauseMenu::StepKeyItemList() {
             SetHeader(0, UiText(kChooseDestinationText));
             LayoutWarpMenu();
           }
-          PlaySe(SeDecide);
+          PlaySe(kSeDecide);
           EnterState(PauseKeyItemUse);
           break;
         case KeyCompass:
@@ -224,21 +226,21 @@ void C_pauseMenu::StepKeyItemList() {
           if (n == 0) SetOption(0, g_language == 0 ? kNoClue.jp : kNoClue.en);
           active = 0;
           LayoutMenu(1, 7);
-          PlaySe(SeDecide);
+          PlaySe(kSeDecide);
           EnterState(PauseKeyItemUse);
           break;
         }
         case KeyTestMachine:
-          PlaySe(SeDecide);
+          PlaySe(kSeDecide);
           EnterState(PauseKeyItemUse);
           break;
-        default: PlaySe(SeRefuse); break;
+        default: PlaySe(kSeGourdMiss); break;
       }
       return;
     }
   }
   if (Pressed(GameButton::Jump)) {
-    PlaySe(SeCancel);
+    PlaySe(kSeCancel);
     EnterKeyItemList();
     ReturnToTop();
   }
@@ -327,7 +329,7 @@ void C_pauseMenu::StepCarpetWarp() {
       scrollOffset = 0;
       busy = 1;
       StopBgm();
-      PlaySe(SeCarpet);
+      PlaySe(kSeCarpet);
       warpStep = 30;
     } else if (result != MenuNothing) {
       state = PauseKeyItemList;

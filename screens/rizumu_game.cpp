@@ -7,6 +7,7 @@
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/sound_files.h"
+#include "core/sound_names.h"
 #include "core/test_play.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
@@ -15,9 +16,6 @@
 int g_rhythmSeHandles[kRhythmSounds] = {};
 
 namespace {
-
-// Game sound effects.
-enum { kSeFinished = 5, kSeMiss = 15, kSeHit = 44, kSeCue = 50, kSePress = 85 };
 
 // Cells of the 敵大 sheet.
 enum {
@@ -40,7 +38,7 @@ constexpr int kShortSongBars = 9;     // difficulty 0 plays bars 0..8
 constexpr double kPi = 3.1415926;
 
 // The way back to the host's village.
-enum { kHostMap = 113, kHostTileX = 6, kHostTileY = 10, kHostTileZ = 7, kHostMusic = 21 };
+enum { kHostMap = 113, kHostTileX = 6, kHostTileY = 10, kHostTileZ = 7 };
 
 struct PauseEntry {
   const char* japanese;
@@ -166,7 +164,7 @@ void C_rizumuGame::StepPlay() {
     }
     if (LaneMark(lane, bar, step) == RhythmCue) {
       ShowPose(0, kCallerCue);
-      PlaySe(kSeCue);
+      PlaySe(kSeSticky);
       cueFlag = 1;
     } else if (step % 4 == 0) {
       ShowPose(0, kCallerBeat);
@@ -195,10 +193,10 @@ void C_rizumuGame::StepPlay() {
     --cooldown;
   } else if (Pressed(GameButton::Action)) {
     ShowPose(1, kPlayerPress);
-    PlaySe(kSePress);
+    PlaySe(kSeFly);
     cooldown = kPressCooldown;
     if (hitWindow == WindowOpen) {
-      PlaySe(kSeHit);
+      PlaySe(kSeBoxBreak);
       LaunchParticle(SheetCell(Sheet::EnemySmall, kSparkLeft), 359, 192, -1, -20, 7, 1, -45);
       LaunchParticle(SheetCell(Sheet::EnemySmall, kSparkRight), 359, 192, 1, -20, 7, 1, 45);
       hitWindow = WindowHit;
@@ -209,7 +207,7 @@ void C_rizumuGame::StepPlay() {
   if (hitWindow != WindowClosed && frameCounter == targetFrame + kHitReach) {
     if (hitWindow == WindowOpen) {
       ShowPose(1, kPlayerMiss);
-      PlaySe(kSeMiss);
+      PlaySe(kSeHeave);
       ++misses;
       LaunchParticle(SheetCell(Sheet::EnemySmall, kMarkerCell), 377, 222, 1, -10, 5, 0.5, 0);
       cooldown = kPressCooldown;
@@ -271,7 +269,7 @@ void C_rizumuGame::StepFinish() {
     actors[0].cell = kCallerDone;
     actors[1].cell = kPlayerDone;
     chorusCell = kChorusRest;
-    PlaySe(kSeFinished);
+    PlaySe(kSeExplosion);
     frameCounter = 0;
     endStep = 10;
   } else if (endStep == 10 && ++frameCounter == kFinishFrames) {
@@ -290,7 +288,7 @@ void C_rizumuGame::Leave() {
   if (quit == 1) g_rhythmResult = 0;
   // The developers pick the result the story will read, whatever was played.
   if (TestPlayOptionOn(TestGeneralSwitch)) g_rhythmResult = g_testPlayValues[TestSwitchValue] == 1 ? 3 : 1;
-  RequestMapChange(kHostTileX, kHostMap, difficulty == 0 ? -1 : kHostMusic, 10, 5, 0, kHostTileY,
+  RequestMapChange(kHostTileX, kHostMap, difficulty == 0 ? -1 : kBgmSouthVillage, 10, 5, 0, kHostTileY,
                    kHostTileZ);
   endStep = 9999;
 }

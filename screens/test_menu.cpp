@@ -17,6 +17,7 @@
 #include "core/master_access.h"
 #include "core/obj.h"
 #include "core/party_table.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "screens/pause_menu.h"
 #include "screens/test_menu.h"
@@ -223,7 +224,7 @@ const TestScreen kScreens[kTestMenuEntryCount] = {
      [](Menu& m) { Headers(m, "そうさちゅうのキャラは", "ＯＦＦにできません。"); },
      [](Menu&, int c) {
        if (c == g_controlledMember) {
-         PlaySe(SeRefuse);
+         PlaySe(kSeGourdMiss);
          return;
        }
        g_partyMembership[c] = g_partyMembership[c] == 1 ? 0 : 1;
@@ -484,7 +485,7 @@ void C_pauseMenu::StepTestMenu() {
       } else if (k == EntryTitle) {
         if (o == 0) {
           StopBgm();
-          SpawnObject(new C_SeniFeedio(0, 10, 10, 0, 0), ListEnd::Front);
+          SpawnObject(new C_SeniFeedio(0, 10, 10, 0, kBgmMainTheme), ListEnd::Front);
           warpStep = kStepWaitTitle;
         } else {
           PlayMenuSound(1);

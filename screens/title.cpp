@@ -6,13 +6,12 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/map_change.h"
 #include "ui/seni_feedio.h"
 
 namespace {
-
-enum TitleSound { SoundCancel = 120, SoundCursor = 121, SoundDecide = 122 };
 
 enum FileSubState {
   FileSelect = 2100,
@@ -68,7 +67,7 @@ C_title::C_title() {
   // Later titles (after a game over or the ending) keep the music playing.
   if (ReadOptionsOnce()) {
     StopBgm();
-    PlayBgm(0);
+    PlayBgm(kBgmMainTheme);
   }
 }
 
@@ -90,17 +89,17 @@ void C_title::StepPressButton() {
   if (Pressed(GameButton::Action)) {
     topCursor = 0;
     state = TitleTopMenu;
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   }
 }
 
 void C_title::StepTopMenu() {
   if (Pressed(GameButton::Up)) {
     topCursor = Wrap(topCursor - 1, 2);
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Down)) {
     topCursor = Wrap(topCursor + 1, 2);
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Action)) {
     if (topCursor == 0) {
       EnterFileMenu();
@@ -109,7 +108,7 @@ void C_title::StepTopMenu() {
       EnterOptions();
       state = TitleOptions;
     }
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   }
 }
 
@@ -172,10 +171,10 @@ void C_title::StepFileMenu() {
 void C_title::StepFileSelect() {
   if (Pressed(GameButton::Up)) {
     fileCursor = Wrap(fileCursor - 1, 4);
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Down)) {
     fileCursor = Wrap(fileCursor + 1, 4);
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Action)) {
     if (fileCursor == 3) {
       topCursor = 0;
@@ -196,9 +195,9 @@ void C_title::StepFileSelect() {
         subState = FileCommands;
       }
     }
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   } else if (Pressed(GameButton::Jump)) {
-    PlaySe(SoundDecide);  // the file list backs out with the decide sound
+    PlaySe(kSeDecide);  // the file list backs out with the decide sound
     topCursor = 0;
     state = TitleTopMenu;
   }
@@ -215,11 +214,11 @@ void C_title::StepFileCommands() {
   if (Pressed(GameButton::Up)) {
     commandCursor = Wrap(commandCursor - 1, 5);
     UpdateFileHelp();
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Down)) {
     commandCursor = Wrap(commandCursor + 1, 5);
     UpdateFileHelp();
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Action)) {
     step = 0;
     switch (commandCursor) {
@@ -236,10 +235,10 @@ void C_title::StepFileCommands() {
         break;
       default: break;
     }
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   } else if (Pressed(GameButton::Jump)) {
     backToFiles();
-    PlaySe(SoundCancel);
+    PlaySe(kSeCancel);
   }
 }
 
@@ -267,16 +266,16 @@ void C_title::StepContinue(int kind) {
 int C_title::StepDifficultyChoice() {
   if (Pressed(GameButton::Up)) {
     difficultyCursor = Wrap(difficultyCursor - 1, 3);
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
     return 0;
   }
   if (Pressed(GameButton::Down)) {
     difficultyCursor = Wrap(difficultyCursor + 1, 3);
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
     return 0;
   }
   if (Pressed(GameButton::Action)) {
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
     difficultyDialogShown = 0;
     if (difficultyCursor == 2) return 2;
     chosenDifficulty = difficultyCursor == 0 ? 1 : 0;
@@ -285,7 +284,7 @@ int C_title::StepDifficultyChoice() {
   }
   if (Pressed(GameButton::Jump)) {
     difficultyDialogShown = 0;
-    PlaySe(SoundCancel);
+    PlaySe(kSeCancel);
     return 2;
   }
   return 0;
@@ -336,12 +335,12 @@ void C_title::StepDeleteFile() {
     if (Pressed(GameButton::Up)) {
       if (deleteCursor > 0) {
         deleteCursor = 0;
-        PlaySe(SoundCursor);
+        PlaySe(kSeCursor);
       }
     } else if (Pressed(GameButton::Down)) {
       if (deleteCursor < 1) {
         deleteCursor = 1;
-        PlaySe(SoundCursor);
+        PlaySe(kSeCursor);
       }
     } else if (Pressed(GameButton::Action)) {
       if (deleteCursor == 1) {
@@ -354,9 +353,9 @@ void C_title::StepDeleteFile() {
       } else {
         backToCommands();
       }
-      PlaySe(SoundDecide);
+      PlaySe(kSeDecide);
     } else if (Pressed(GameButton::Jump)) {
-      PlaySe(SoundCancel);
+      PlaySe(kSeCancel);
       backToCommands();
     }
     return;
@@ -441,7 +440,7 @@ bool C_title::LoadSlotAndStart(int kind) {
   // refused before any of it is used: both records and the side record stay.
   if (!IsPlayableStart(record)) {
     PrintDebugText("SaveLoad ERROR");
-    PlaySe(SoundCancel);
+    PlaySe(kSeCancel);
     return false;
   }
   CheckSaveRecord(record);

@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/numeric.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "screens/key_names.h"
 #include "screens/title.h"
@@ -16,8 +17,6 @@
 const int kVolumeSteps[11] = {0, 26, 51, 77, 102, 128, 153, 179, 204, 230, 255};
 
 namespace {
-
-enum TitleSound { SoundCancel = 120, SoundCursor = 121, SoundDecide = 122 };
 
 enum OptionsSubState {
   OptionsTop = 6100,
@@ -118,7 +117,7 @@ void C_title::StepOptionsTop() {
   if (Pressed(GameButton::Up) || Pressed(GameButton::Down)) {
     optionCursor = Wrap(optionCursor + (Pressed(GameButton::Up) ? -1 : 1), 6);
     UpdateOptionHelp();
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Action)) {
     switch (optionCursor) {
       case 0:
@@ -144,9 +143,9 @@ void C_title::StepOptionsTop() {
       default: leave(); break;
     }
     optionCursorActive = 0;
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   } else if (Pressed(GameButton::Jump)) {
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
     leave();
   }
 }
@@ -164,19 +163,19 @@ void C_title::StepMusicVolume() {
     if (musicStep > 0) {
       --musicStep;
       ApplyMusicVolume();
-      PlaySe(SoundCursor);
+      PlaySe(kSeCursor);
     }
   } else if (Pressed(GameButton::Right)) {
     if (musicStep < 10) {
       ++musicStep;
       ApplyMusicVolume();
-      PlaySe(SoundCursor);
+      PlaySe(kSeCursor);
     }
   } else if (Pressed(GameButton::Action)) {
     optionCursorActive = 1;
     musicRowActive = 0;
     subState = OptionsTop;
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   }
 }
 
@@ -186,19 +185,19 @@ void C_title::StepEffectVolume() {
     if (effectStep > 0) {
       --effectStep;
       ApplyEffectVolume();
-      PlaySe(SoundCursor);
+      PlaySe(kSeCursor);
     }
   } else if (Pressed(GameButton::Right)) {
     if (effectStep < 10) {
       ++effectStep;
       ApplyEffectVolume();
-      PlaySe(SoundCursor);
+      PlaySe(kSeCursor);
     }
   } else if (Pressed(GameButton::Action)) {
     optionCursorActive = 1;
     effectRowActive = 0;
     subState = OptionsTop;
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   }
 }
 
@@ -209,12 +208,12 @@ void C_title::StepLanguage() {
     if (!left && languageCursor < 1) ++languageCursor;
     g_language = languageCursor;
     UpdateOptionHelp();
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Action)) {
     optionCursorActive = 1;
     languageRowActive = 0;
     subState = OptionsTop;
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   }
 }
 
@@ -223,19 +222,19 @@ void C_title::StepNoodles() {
   if (left || Pressed(GameButton::Right)) {
     if (left && noodlesCursor > 0) noodlesCursor = g_noodlesOption = 0;
     if (!left && noodlesCursor < 1) noodlesCursor = g_noodlesOption = 1;
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Action)) {
     optionCursorActive = 1;
     noodlesRowActive = 0;
     subState = OptionsTop;
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   }
 }
 
 void C_title::StepDeviceChoice() {
   if (Pressed(GameButton::Up) || Pressed(GameButton::Down)) {
     deviceCursor = Wrap(deviceCursor + (Pressed(GameButton::Up) ? -1 : 1), 3);
-    PlaySe(SoundCursor);
+    PlaySe(kSeCursor);
   } else if (Pressed(GameButton::Action)) {
     if (deviceCursor == 2) {
       optionCursorActive = 1;
@@ -248,11 +247,11 @@ void C_title::StepDeviceChoice() {
       UpdateKeyConfigHelp();
       subState = OptionsKeys;
     }
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   } else if (Pressed(GameButton::Jump)) {
     optionCursorActive = 1;
     subState = OptionsTop;
-    PlaySe(SoundCancel);
+    PlaySe(kSeCancel);
   }
 }
 
@@ -276,7 +275,7 @@ void C_title::StepKeyConfig() {
     if (Pressed(GameButton::Up) || Pressed(GameButton::Down)) {
       keyMenuCursor = Wrap(keyMenuCursor + (Pressed(GameButton::Up) ? -1 : 1), 3);
       UpdateKeyConfigHelp();
-      PlaySe(SoundCursor);
+      PlaySe(kSeCursor);
     } else if (Pressed(GameButton::Action)) {
       if (keyMenuCursor == 0) {
         assignIndex = 0;
@@ -294,11 +293,11 @@ void C_title::StepKeyConfig() {
         optionCursorActive = 1;
         subState = OptionsTop;
       }
-      PlaySe(SoundDecide);
+      PlaySe(kSeDecide);
     } else if (Pressed(GameButton::Jump)) {
       optionCursorActive = 1;
       subState = OptionsTop;
-      PlaySe(SoundCancel);
+      PlaySe(kSeCancel);
     }
     return;
   }
@@ -331,7 +330,7 @@ void C_title::StepKeyConfig() {
     g_buttonPadMap[button] = accepted;
   else
     g_buttonKeyMap[button] = accepted;
-  PlaySe(SoundDecide);
+  PlaySe(kSeDecide);
   ++assignIndex;
   waitForRelease = 1;
   if (assignIndex >= 1 && assignIndex <= 7)
@@ -340,7 +339,7 @@ void C_title::StepKeyConfig() {
     step = KeyMenu;
     keyMenuCursorActive = 1;
     UpdateKeyConfigHelp();
-    PlaySe(SoundDecide);
+    PlaySe(kSeDecide);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "actors/murabito_types.h"
+#include "core/event_flags.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
@@ -159,7 +160,7 @@ int FigureOfVillagerType(int type) {
 AdviceFacts ReadAdvice() {
   AdviceFacts facts;
   const int savedMap = g_currentMap, savedProgress = g_storyProgress;
-  int savedFlags[4] = {g_eventFlags[0], g_eventFlags[12], g_eventFlags[22], g_eventFlags[60]};
+  int savedFlags[4] = {g_eventFlags[kFlagSavePointsReached], g_eventFlags[kFlagIronBarsOpen], g_eventFlags[kFlagQuizProgress], g_eventFlags[kFlagAreaReached]};
   // The flags the advice reads, at the values its rows compare with.
   struct Flags {
     int f0, f12, f22, f60;
@@ -188,17 +189,17 @@ AdviceFacts ReadAdvice() {
     for (int map = 0; map < kMapCount; ++map) {
       g_currentMap = map;
       for (const Flags& f : kFlagSets) {
-        g_eventFlags[0] = f.f0;
-        g_eventFlags[12] = f.f12;
-        g_eventFlags[22] = f.f22;
-        g_eventFlags[60] = f.f60;
+        g_eventFlags[kFlagSavePointsReached] = f.f0;
+        g_eventFlags[kFlagIronBarsOpen] = f.f12;
+        g_eventFlags[kFlagQuizProgress] = f.f22;
+        g_eventFlags[kFlagAreaReached] = f.f60;
         hear(p, 0, 0, 0);
       }
       hear(p, 700, 0, 0);
     }
   }
   // Location advice: the progress values and places its rows tell apart.
-  g_eventFlags[0] = g_eventFlags[12] = g_eventFlags[22] = g_eventFlags[60] = 0;
+  g_eventFlags[kFlagSavePointsReached] = g_eventFlags[kFlagIronBarsOpen] = g_eventFlags[kFlagQuizProgress] = g_eventFlags[kFlagAreaReached] = 0;
   for (int p : {0, 120, 280, 290, 310, 330, 420, 660, 680, 690, 700, 710, 810}) {
     g_storyProgress = p;
     for (int map = 0; map < kMapCount; ++map) {
@@ -211,10 +212,10 @@ AdviceFacts ReadAdvice() {
   for (auto& [key, at] : facts.progressOfKey) std::sort(at.begin(), at.end());
   g_currentMap = savedMap;
   g_storyProgress = savedProgress;
-  g_eventFlags[0] = savedFlags[0];
-  g_eventFlags[12] = savedFlags[1];
-  g_eventFlags[22] = savedFlags[2];
-  g_eventFlags[60] = savedFlags[3];
+  g_eventFlags[kFlagSavePointsReached] = savedFlags[0];
+  g_eventFlags[kFlagIronBarsOpen] = savedFlags[1];
+  g_eventFlags[kFlagQuizProgress] = savedFlags[2];
+  g_eventFlags[kFlagAreaReached] = savedFlags[3];
   return facts;
 }
 

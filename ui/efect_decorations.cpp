@@ -10,6 +10,7 @@
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "ui/efect.h"
 
 namespace efect_decorations {
@@ -228,7 +229,7 @@ void Event147(C_efect& e) {
   if (g_eventPhase > 299 && e.frameCounter % 8 == 0) {
     SpawnObject(new C_efect(148, 0, 0, 0, 0, e.x - 24, e.y - 4, e.z, 0.2, -5, -5, 0.003, 0.1),
                 ListEnd::Front);
-    PlaySe(75);
+    PlaySe(kSeTrain);
   }
   if (g_eventPhase > 399) e.End();
 }

@@ -12,6 +12,7 @@
 #include "core/kind_table.h"
 #include "core/master_access.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/efect_decorations.h"
@@ -179,7 +180,7 @@ void Play21(C_efect& e) {
     if (e.FallToFloor()) e.phase = 1;
   } else if (e.phase == 1) {
     if (++e.timer >= 60) {
-      PlaySe(15);
+      PlaySe(kSeHeave);
       e.image = EfectSheetCell(S::ObjectSmall, 126);
       e.phase = 2;
       e.timer = 0;
@@ -200,7 +201,7 @@ void Play22(C_efect& e) {
         const int dx = 10 * R(-4, 4);
         const int dy = 10 * R(-3, 3);
         SpawnEfect(ListEnd::Front, 23, e.x + dx, e.y + dy, e.z);
-        if (e.intParam1 == 1) PlaySe(6);
+        if (e.intParam1 == 1) PlaySe(kSeHammer);
         t = 0;
       }
       if (c > 59) {
@@ -222,7 +223,7 @@ void Play22(C_efect& e) {
         const int k = t;
         if (k >= 0 && k < 7) {
           e.aux = 5 * k;
-          if (k == 0) PlaySe(61);
+          if (k == 0) PlaySe(kSeScore);
           SpawnEfect(ListEnd::Front, 24, e.x + kRing[k][0], e.y + kRing[k][1], e.z, 5 * k);
         }
         ++t;
@@ -232,7 +233,7 @@ void Play22(C_efect& e) {
       break;
     case 3:
       if (c >= 80) {
-        PlaySe(45);
+        PlaySe(kSeMemberSwitch);
         SpawnEfect(ListEnd::Front, 25, e.x, e.y, e.z);
         c = 0;
         e.phase = 4;
@@ -240,7 +241,7 @@ void Play22(C_efect& e) {
       break;
     default:
       if (c >= 100) {
-        PlaySe(96);
+        PlaySe(kSeRecover);
         SpawnEfect(ListEnd::Front, 2, e.x, e.y, e.z);
         e.End();
       }
@@ -310,7 +311,7 @@ void Play27(C_efect& e) {
 void Play28(C_efect& e) {
   if (e.frameCounter % 10 == 0) {
     SpawnEfect(ListEnd::Back, 29, e.x + 10 * R(-4, 4), e.y, e.z);
-    if (e.intParam1 == 1) PlaySe(42);
+    if (e.intParam1 == 1) PlaySe(kSeFall);
   }
   if (e.frameCounter >= 80) e.End();
 }
@@ -387,7 +388,7 @@ void Play85(C_efect& e) {
     // Only the first pipe piece shakes the screen.
     if (e.intParam1 == 0) {
       g_screenShakeFrames = 5;
-      PlaySe(28);
+      PlaySe(kSeRumble);
     }
   }
   if (e.timer >= e.intParam2) e.End();
@@ -617,7 +618,7 @@ void Play126(C_efect& e) {
       e.rate2 = -e.rate2;
     }
     if (e.frameCounter > 99) {
-      PlaySe(5);
+      PlaySe(kSeExplosion);
       g_screenShakeFrames = 10;
       e.phase = 10;
     }
@@ -851,9 +852,9 @@ constexpr EfectKindRow kKinds[] = {
     K(7, S::EnemyHuge, 6).Key(1200).Scale(0.1).Rate(0.3).Alpha(200).Play(PlayGrowHuge).r,
     K(8, S::EnemyHuge, 7).Key(1400).Scale(0.1).Rate(0.3).Alpha(200).Play(PlayGrowHuge).r,
     K(9, S::Blank).Key(200).Play(Play9).r,  // emitter of kinds 7 and 8
-    K(10, S::ObjectSmall, 63).NoShadow().Bias(-32).Rate(0.3).Se(5).Play(PlayGrowBlast).r,
+    K(10, S::ObjectSmall, 63).NoShadow().Bias(-32).Rate(0.3).Se(kSeExplosion).Play(PlayGrowBlast).r,
     K(11, S::EnemyHuge, 13).Key(100).SetUp(Setup11).Play(Play11).r,
-    K(12, S::EnemyHuge, 35).Key(1010).Scale(0.1).Se(5).SetUp(Setup12).Play(Play12).r,
+    K(12, S::EnemyHuge, 35).Key(1010).Scale(0.1).Se(kSeExplosion).SetUp(Setup12).Play(Play12).r,
     K(13, S::EnemySmall, 127).NoShadow().Bias(-32).Rate(0.2).Play(Play13).r,
     K(14, S::EnemySmall, 127).NoShadow().Bias(-32).Scale(0.5).Rate(0.3).SetUp(Setup14).Play(Play14).r,
     K(15, S::ObjectSmall, 29).NoShadow().Scale(0.1).Rate(0.15).SetUp(Setup15).Play(Play15).r,
@@ -895,7 +896,7 @@ constexpr EfectKindRow kKinds[] = {
     K(95, S::Keep).Key(1010).SetUp(Setup95).Play(Play95).r,
     K(96, S::MobEnemy2).Cells({149, 150, 147, 148}).Key(1020).Play(PlayLife<120>).r,
     K(97, S::MobEnemy2).Cells({151, 152, 153, 154}).Key(1010).Play(PlayLife<120>).r,
-    K(98, S::EnemySmall, 160).NoShadow().Bias(-32).Rate(0.3).Se(5).Play(PlayGrowBlast).r,
+    K(98, S::EnemySmall, 160).NoShadow().Bias(-32).Rate(0.3).Se(kSeExplosion).Play(PlayGrowBlast).r,
     K(99, S::EnemyLarge, 66).NoShadow().Bias(24).Play(PlayLife<10>).r,
     K(100, S::MobEnemy2, 331).Half(10, 10, 10).Shadow(kSprite, 12, 0).SetUp(Setup100).Play(Play100).r,
     K(101, S::MobEnemy, 575).NoShadow().Bias(-32).Rate(0.3).Play(PlayGrowBlast).r,
@@ -904,7 +905,7 @@ constexpr EfectKindRow kKinds[] = {
     K(102, S::Keep).Half(12, 36, 12).Shadow(kSprite, 12, 6).Events().SetUp(Setup102)
         .Play(PlayLife<60>).Event(End).r,
     K(103, S::EnemySmall, 390).Half(12, 12, 12).Shadow(kBox, 30, 20).Play(Play103).r,
-    K(104, S::ObjectSmall, 218).NoShadow().Bias(-32).Rate(0.3).Se(60).Play(PlayGrowBlast).r,
+    K(104, S::ObjectSmall, 218).NoShadow().Bias(-32).Rate(0.3).Se(kSeFirecracker).Play(PlayGrowBlast).r,
     K(105, S::Blank).Key(200).SetUp([](C_efect& e) { e.timer = 60; }).Play(Play105).r,
     K(106, S::EnemySmall, 404).Half(16, 8, 12).Shadow(kBox, 32, 24).Bias(12).Rate(1)
         .SetUp([](C_efect& e) { SetupShakingBlock(e); e.timer = 60; }).Play(PlayShakingBlock).r,

@@ -2,6 +2,7 @@
 #include "ui/hanyo_draw.h"
 
 #include "core/assets.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/feedio.h"
@@ -72,7 +73,7 @@ void C_hanyoDraw::Update() {
         soundCounter += pace.sound;
         if (soundCounter > 39) {
           soundCounter = 0;
-          PlaySe(soundToggle == 1 ? 75 : 76);
+          PlaySe(soundToggle == 1 ? kSeTrain : kSeTrain2);
           soundToggle ^= 1;
         }
         if (speedStage == 80 && sceneX > 256) sceneX -= 1;
@@ -80,7 +81,7 @@ void C_hanyoDraw::Update() {
         for (const Stage& s : kStages)
           if (scrollB == s.update) speedStage = s.stage;
         if (scrollB == kSplash) {
-          PlaySe(14);
+          PlaySe(kSeSplash);
           runPhase = 100;
           fadeAlpha = 0;
         }

@@ -2,15 +2,13 @@
 
 #include "core/assets.h"
 #include "core/input.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
 
 namespace {
 
 enum {
-  kSeCancel = 120,  // canse.ogg
-  kSeCursor = 121,  // SE_カーソル動作.ogg
-  kSeDecide = 122,  // SE_決定.ogg
   kCursorCell = 32,
 };
 

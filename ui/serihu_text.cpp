@@ -7,12 +7,12 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/serihu.h"
 
 namespace {
 
-constexpr int kCursorSound = 121;  // SE_カーソル動作
 constexpr int kBlinkCycle = 40;    // frames; the cursor shows in the second half
 constexpr int kShakeMaxFrames = 120;
 
@@ -75,11 +75,11 @@ void C_serihu::Update() {
     }
     if (choiceActive == 1) {
       if (Pressed(GameButton::Down)) {
-        PlaySe(kCursorSound);
+        PlaySe(kSeCursor);
         if (++choiceCursor >= choiceCount) choiceCursor = 0;
       }
       if (Pressed(GameButton::Up)) {
-        PlaySe(kCursorSound);
+        PlaySe(kSeCursor);
         if (--choiceCursor < 0) choiceCursor = choiceCount - 1;
       }
       if (Pressed(GameButton::Action)) finished = 1;

@@ -11,6 +11,7 @@
 #include "core/map_info_record.h"
 #include "core/numeric.h"
 #include "core/screen_coords.h"
+#include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 
@@ -183,7 +184,7 @@ void C_bakuhiba::Update() {
       animTicks = 5;
       animMode = AnimLoop;
       image = SmallObject(StepAnimation());
-      if (frameCounter % 5 == 0) PlaySe(33);
+      if (frameCounter % 5 == 0) PlaySe(kSeFire);
     }
     ++frameCounter;
     if (frameCounter < fuseFrames) return;

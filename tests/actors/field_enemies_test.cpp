@@ -14,6 +14,7 @@
 #include "actors/yk_dekahan.h"
 #include "actors/yk_enemies.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/scene.h"
 #include "field/ev_sikake.h"
 #include "player_room.h"
@@ -457,8 +458,8 @@ TEST_F(FieldEnemies, ABeatenHouseBurstsAndLeavesItsArenasPrizeWhileTheStoryWants
     SCOPED_TRACE(testing::Message() << "variant " << c.variant << " progress " << c.progress);
     g_liveObjectList.clear();
     g_storyProgress = c.progress;
-    g_eventFlags[32] = c.flag32;
-    g_eventFlags[43] = c.flag43;
+    g_eventFlags[kFlagMagicStatue5] = c.flag32;
+    g_eventFlags[kFlagCastleButton6] = c.flag43;
     auto* house = Spawn(new C_bikuriHouse(c.variant, 256, 144, 144));
     EXPECT_EQ(house->hp, c.variant == 1 ? 100 : 200);
     house->hp = 20;
@@ -480,7 +481,7 @@ TEST_F(FieldEnemies, ABeatenHouseBurstsAndLeavesItsArenasPrizeWhileTheStoryWants
     for (C_obj* o : g_liveObjectList) delete o;
     g_liveObjectList.clear();
   }
-  g_eventFlags[32] = g_eventFlags[43] = 0;
+  g_eventFlags[kFlagMagicStatue5] = g_eventFlags[kFlagCastleButton6] = 0;
 }
 
 TEST_F(FieldEnemies, ACrossingWalkerGoesOverAtTheEndOfItsTrackAndFallsOffTheLast) {

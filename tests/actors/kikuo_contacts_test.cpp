@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/field_contacts.h"
+#include "core/event_flags.h"
 #include "player_room.h"
 #include "ui/seni_feedio.h"
 
@@ -69,7 +70,7 @@ TEST_F(SymbolTouch, TheInitiativeFollowsHowTheSymbolWasMet) {
 }
 
 TEST_F(SymbolTouch, AChargeOrACartKnocksAWeakSymbolAway) {
-  g_eventFlags[60] = 5;  // area 5 reached
+  g_eventFlags[kFlagAreaReached] = 5;  // area 5 reached
   const struct {
     const char* what;
     int chargeState, rideState, level;
@@ -96,7 +97,7 @@ TEST_F(SymbolTouch, AChargeOrACartKnocksAWeakSymbolAway) {
     }
     Clear();
   }
-  g_eventFlags[60] = 0;
+  g_eventFlags[kFlagAreaReached] = 0;
 }
 
 TEST_F(SymbolTouch, NoSymbolCanBeTouchedWhileThePlayerBlinksAfterABattle) {

@@ -5,6 +5,7 @@
 
 #include "actors/save_records.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "player_room.h"
 #include "ui/seni_feedio.h"
 
@@ -146,15 +147,15 @@ TEST_F(Exits, ChangeTheirFadeAndMusicByWhereTheyLeadAndTheStory) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "to " << c.destination << " exit " << c.exit);
     g_storyProgress = c.progress;
-    g_eventFlags[48] = 7;
+    g_eventFlags[kFlagCandleRiddleSolved] = 7;
     p->exitHoldFrames = 20;
     p->exitMusic = 9;
     p->AdjustExitTransition(c.destination, c.exit);
     EXPECT_EQ(p->exitHoldFrames, c.hold);
     EXPECT_EQ(p->exitMusic, c.music);
-    EXPECT_EQ(g_eventFlags[48], c.flag48);
+    EXPECT_EQ(g_eventFlags[kFlagCandleRiddleSolved], c.flag48);
   }
-  g_eventFlags[48] = 0;
+  g_eventFlags[kFlagCandleRiddleSolved] = 0;
 }
 
 TEST_F(Exits, PlaceTheArrivingPlayerOutsideTheBoxOrOutOfTheHole) {

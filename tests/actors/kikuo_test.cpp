@@ -6,6 +6,7 @@
 
 #include "actors/kikuo.h"
 #include "core/input.h"
+#include "core/sound_names.h"
 #include "field/collision.h"
 #include "core/master_records.h"
 #include "core/sound_files.h"
@@ -554,17 +555,17 @@ TEST(KikuoSounds, EachNamedSoundIsItsFile) {
     int sound;
     const char* file;
   } cases[] = {
-      {SndJump, "janp.ogg"},          {SndQuake, "zisinm.ogg"},         {SndDashStart, "nbaku.ogg"},
-      {SndHammer, "hanm.ogg"},        {SndHomeRun, "SE_ホムーラン.ogg"}, {SndStroke, "sityu.ogg"},
-      {SndSplash, "SE_入水.ogg"},     {SndMenu, "tosin.ogg"},           {SndMiss, "simu.ogg"},
-      {SndSelect, "erab.ogg"},        {SndThrow, "nnage.ogg"},          {SndPunch, "jkot.ogg"},
-      {SndSlash, "dametk.ogg"},       {SndKnockAway, "tdamage.ogg"},    {SndBump, "buuk.ogg"},
-      {SndSpin, "mawa.ogg"},          {SndSpring, "SE_boyon.ogg"},      {SndCrouch, "tarid.ogg"},
-      {SndMemberSwitch, "nato.ogg"},  {SndTurn, "SE_ターン.ogg"},       {SndStickyJump, "buya.ogg"},
-      {SndCart, "SE_トロッコ改.ogg"}, {SndElectric, "SE_電撃キャップ.ogg"}, {SndDodge, "yoke.ogg"},
-      {SndFootstep, "SE_足音.ogg"},   {SndHazard, "dametd.ogg"},        {SndSwim, "buya_泳ぐ用.ogg"},
-      {SndDashStep, "car_なダ用.ogg"}, {SndChargeStep, "maszu_まタ用.ogg"},
-      {SndFieldDamage, "damet_横ス用.ogg"}, {SndFanfare, "SE_ファンファーレ.ogg"},
+      {kSeJump, "janp.ogg"},          {kSeQuake, "zisinm.ogg"},         {kSeExplosion, "nbaku.ogg"},
+      {kSeHammer, "hanm.ogg"},        {kSeHomeRun, "SE_ホムーラン.ogg"}, {kSeStroke, "sityu.ogg"},
+      {kSeSplash, "SE_入水.ogg"},     {kSeHeave, "tosin.ogg"},           {kSeCaught, "simu.ogg"},
+      {kSeSelect, "erab.ogg"},        {kSeThrow, "nnage.ogg"},          {kSePunch, "jkot.ogg"},
+      {kSeSlashDamage, "dametk.ogg"},       {kSeKnockAway, "tdamage.ogg"},    {kSeBump, "buuk.ogg"},
+      {kSeSpin, "mawa.ogg"},          {kSeBoing, "SE_boyon.ogg"},      {kSeCrouch, "tarid.ogg"},
+      {kSeMemberSwitch, "nato.ogg"},  {kSeTurn, "SE_ターン.ogg"},       {kSeSticky, "buya.ogg"},
+      {kSeCartRide, "SE_トロッコ改.ogg"}, {kSeElectricCap, "SE_電撃キャップ.ogg"}, {kSeDodge, "yoke.ogg"},
+      {kSeFootstep, "SE_足音.ogg"},   {kSeHazard, "dametd.ogg"},        {kSeSwim, "buya_泳ぐ用.ogg"},
+      {kSeDashStep, "car_なダ用.ogg"}, {kSeChargeStep, "maszu_まタ用.ogg"},
+      {kSeFieldDamage, "damet_横ス用.ogg"}, {kSeFanfare, "SE_ファンファーレ.ogg"},
   };
   for (const auto& c : cases) EXPECT_STREQ(kSeFiles[c.sound], c.file) << c.sound;
 }

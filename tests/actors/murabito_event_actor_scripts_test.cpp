@@ -6,6 +6,7 @@
 
 #include "actors/villager_talk_driver.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(EventActorVillagers, AFigureWaitingOnCuesLeavesTheEventToTheStory) {
 }
 
 TEST_F(EventActorVillagers, TheGatheringCallerWalksOnlyWhenTheActorSaysSo) {
-  g_eventFlags[51] = 1;
+  g_eventFlags[kFlagEventActorTalked] = 1;
   C_murabito& v = *Place(115, 600, 100, 420);
   const double x0 = v.x;
   Talk(v);
@@ -175,12 +176,12 @@ TEST_F(EventActorVillagers, TheGatheringCallerWalksOnlyWhenTheActorSaysSo) {
 
   // The first talk only tells about the gathering.
   ResetSceneForTest();
-  g_eventFlags[51] = 0;
+  g_eventFlags[kFlagEventActorTalked] = 0;
   C_murabito& first = *Place(115);
   Talk(first);
   Run(first);
   EXPECT_EQ(Last(), "HIT002504");
-  EXPECT_EQ(g_eventFlags[51], 1);
+  EXPECT_EQ(g_eventFlags[kFlagEventActorTalked], 1);
   EXPECT_EQ(g_eventId, 0);
   EXPECT_EQ(g_eventPhase, 0);
 }

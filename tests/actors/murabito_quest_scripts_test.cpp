@@ -8,6 +8,7 @@
 
 #include "actors/villager_talk_driver.h"
 #include "battle/battle_globals.h"
+#include "core/event_flags.h"
 #include "core/ui_messages.h"
 #include "ui/seni_feedio.h"
 
@@ -29,7 +30,7 @@ TEST_F(QuestVillagers, TheFourQuestionQuizPassesOnlyWithEveryAnswerRight) {
     SCOPED_TRACE(testing::Message() << c.a1 << c.a2 << c.a3 << c.a4);
     ResetSceneForTest();
     g_storyProgress = 500;
-    g_eventFlags[22] = 0;
+    g_eventFlags[kFlagQuizProgress] = 0;
     answers = {{"HIT060002", c.a1}, {"HIT060003", c.a2}, {"HIT060004", c.a3}, {"HIT060005", c.a4}};
     C_murabito& v = *Place(89);
     Talk(v);
@@ -39,7 +40,7 @@ TEST_F(QuestVillagers, TheFourQuestionQuizPassesOnlyWithEveryAnswerRight) {
     EXPECT_EQ(Last(), c.passed ? "HIT060007" : "HIT060009");
     EXPECT_EQ(g_storyProgress, c.passed ? 510 : 500);
     EXPECT_EQ(g_eventPhase, c.passed ? 100 : 0);
-    EXPECT_EQ(g_eventFlags[22], c.passed ? 0 : 1);
+    EXPECT_EQ(g_eventFlags[kFlagQuizProgress], c.passed ? 0 : 1);
   }
   // Once passed, only the short line.
   ResetSceneForTest();
@@ -67,7 +68,7 @@ TEST_F(QuestVillagers, TheTenQuestionQuizCountsItsScoreAndRewardsAFullOneOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "wrong " << c.wrong);
     ResetSceneForTest();
-    g_eventFlags[73] = 0;
+    g_eventFlags[kFlagRequest73Met] = 0;
     g_equipCounts[17] = 0;
     answers.clear();
     for (int q = 0; q < 10; ++q)
@@ -81,7 +82,7 @@ TEST_F(QuestVillagers, TheTenQuestionQuizCountsItsScoreAndRewardsAFullOneOnce) {
     EXPECT_TRUE(Showed(c.verdict));
     EXPECT_EQ(Last(), c.lastLine);
     const bool full = c.wrong == -1;
-    EXPECT_EQ(g_eventFlags[73], full ? 1 : 0);
+    EXPECT_EQ(g_eventFlags[kFlagRequest73Met], full ? 1 : 0);
     EXPECT_EQ(g_equipCounts[17], full ? 1 : 0);
   }
   // After the reward only the short line, and nothing more.
@@ -164,7 +165,7 @@ TEST_F(ChestHint, NamesTheAreaOfTheFirstUnopenedChestAndCountsWhatIsLeftThere) {
     std::fill(std::begin(g_openedChests), std::end(g_openedChests), 0);
     OpenChests(0, c.openUpTo);
     if (c.alsoOpen >= 0) g_openedChests[c.alsoOpen] = 1;
-    g_eventFlags[60] = c.flag60;
+    g_eventFlags[kFlagAreaReached] = c.flag60;
     const std::string ja = Hint(0);
     EXPECT_TRUE(Showed("HIT002301"));
     if (c.message < 0) {
@@ -181,7 +182,7 @@ TEST_F(ChestHint, NamesTheAreaOfTheFirstUnopenedChestAndCountsWhatIsLeftThere) {
     const std::string en = Hint(1);
     EXPECT_EQ(en, std::string("Ｔｈｅｒｅ　ａｒｅ　") + c.countJa +
                       "　ｕｎｃｌａｉｍｅｄ　ｔｒｅａｓｕｒｅ　ｃｈｅｓｔｓ　ｏｎ　ｔｈｅ　" + nameEn + "．");
-    EXPECT_EQ(g_eventFlags[59], 0);
+    EXPECT_EQ(g_eventFlags[kFlagQuestEquipmentGiven], 0);
   }
 }
 
@@ -192,7 +193,7 @@ TEST_F(ChestHint, EveryChestOpenedGivesTheRewardOnce) {
   EXPECT_EQ(Hint(0), "HIT002305");
   EXPECT_TRUE(Showed("HIT002306")) << "from story 750 the opening has a third line";
   EXPECT_EQ(g_equipCounts[82], 1);
-  EXPECT_EQ(g_eventFlags[59], 1);
+  EXPECT_EQ(g_eventFlags[kFlagQuestEquipmentGiven], 1);
   ResetSceneForTest();
   EXPECT_EQ(Hint(0), "HIT002307");
   ResetSceneForTest();
@@ -225,7 +226,7 @@ TEST_F(QuestVillagers, TheOneHourWaitEnds216000FramesAfterItStarts) {
   EXPECT_EQ(v.eventStep, kScriptDone);
   EXPECT_EQ(Last(), "HIT071611");
   EXPECT_EQ(g_equipCounts[37], 1);
-  EXPECT_EQ(g_eventFlags[62], 1);
+  EXPECT_EQ(g_eventFlags[kFlagRequest62Met], 1);
 }
 
 TEST_F(QuestVillagers, TheOneHourWaitCanBeRefusedAtEitherQuestion) {
@@ -269,7 +270,7 @@ TEST_F(QuestVillagers, TheBattleChallengeFightsEncounter149AndRewardsOnce) {
   for (int frame = 1; frame < 30 && v.eventStep != kScriptDone; ++frame) Frame(v);
   EXPECT_EQ(v.eventStep, kScriptDone);
   EXPECT_EQ(g_equipCounts[24], 1);
-  EXPECT_EQ(g_eventFlags[63], 1);
+  EXPECT_EQ(g_eventFlags[kFlagRequest63Met], 1);
 
   ResetSceneForTest();
   C_murabito& again = *Place(121);
@@ -311,13 +312,13 @@ TEST_F(QuestVillagers, OneTimeRewardsAreGuardedByTheirFlags) {
   }
   // One fee unpaid: the checker only talks.
   ResetSceneForTest();
-  g_eventFlags[64] = 0;
-  g_eventFlags[70] = 2;
+  g_eventFlags[kFlagRequest64Met] = 0;
+  g_eventFlags[kFlagInn6] = 2;
   C_murabito& v = *Place(122);
   Talk(v);
   Run(v);
   EXPECT_EQ(Last(), "HIT051702");
-  EXPECT_EQ(g_eventFlags[64], 0);
+  EXPECT_EQ(g_eventFlags[kFlagRequest64Met], 0);
 }
 
 TEST_F(QuestVillagers, TheSixFlagCheckWantsThreeOfThemAtTwo) {
@@ -329,13 +330,13 @@ TEST_F(QuestVillagers, TheSixFlagCheckWantsThreeOfThemAtTwo) {
     SCOPED_TRACE(testing::Message() << c.f53 << c.f54 << c.f56);
     ResetSceneForTest();
     for (int f = 52; f <= 57; ++f) g_eventFlags[f] = 1;
-    g_eventFlags[53] = c.f53, g_eventFlags[54] = c.f54, g_eventFlags[56] = c.f56;
-    g_eventFlags[55] = 3;  // a talk that is not satisfied writes 1 here
+    g_eventFlags[kFlagSixQuest2] = c.f53, g_eventFlags[kFlagSixQuest3] = c.f54, g_eventFlags[kFlagSixQuest5] = c.f56;
+    g_eventFlags[kFlagSixQuest4] = 3;  // a talk that is not satisfied writes 1 here
     C_murabito& v = *Place(114);
     Talk(v);
     Run(v);
     EXPECT_EQ(Last(), c.satisfied ? "HIT002207" : "HIT002200");
-    EXPECT_EQ(g_eventFlags[55], c.satisfied ? 3 : 1);
+    EXPECT_EQ(g_eventFlags[kFlagSixQuest4], c.satisfied ? 3 : 1);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "actors/villager_talk_driver.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "field/gimmick_state.h"
 #include "ui/seni_feedio.h"
 
@@ -42,7 +43,7 @@ TEST_F(StoryVillagers, TheRhythmHostTakesTheFeeAndSendsThePartyToTheGame) {
     SCOPED_TRACE(c.what);
     ResetSceneForTest();
     g_money = c.money;
-    g_eventFlags[14] = c.flag14;
+    g_eventFlags[kFlagRhythmSecondPrize] = c.flag14;
     g_storyProgress = c.story;
     g_rhythmDifficulty = 0;
     g_rhythmResult = 5;
@@ -107,14 +108,14 @@ TEST_F(StoryVillagers, QuestionsHandTheEventToTheStoryScriptByCue) {
     SCOPED_TRACE(c.what);
     ResetSceneForTest();
     g_storyProgress = c.story;
-    g_eventFlags[23] = c.flag23;
+    g_eventFlags[kFlagChapter6Favour] = c.flag23;
     answers = c.answers;
     C_murabito& v = *Place(c.type);
     Talk(v);
     const int eventId = g_eventId;
     Run(v, 60);
     EXPECT_EQ(g_eventPhase, c.phase);
-    EXPECT_EQ(g_eventFlags[23], c.flag23After);
+    EXPECT_EQ(g_eventFlags[kFlagChapter6Favour], c.flag23After);
     if (c.park != 0) {
       EXPECT_EQ(v.eventStep, c.park);
       EXPECT_EQ(g_eventId, eventId) << "the story script ends the event";
@@ -189,7 +190,7 @@ TEST_F(StoryVillagers, PassagesChangeTheMapDirectlyUnlessTheStoryScriptTakesOver
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ResetSceneForTest();
-    g_eventFlags[17] = c.flag17;
+    g_eventFlags[kFlagSeaSceneSeen] = c.flag17;
     C_murabito& v = *Place(c.type);
     Talk(v);
     Run(v);
@@ -210,14 +211,14 @@ TEST_F(StoryVillagers, TheLeavingVillagerGoesOnlyOnTheSecondChoice) {
   for (int choice : {0, 1}) {
     SCOPED_TRACE(testing::Message() << "choice " << choice);
     ResetSceneForTest();
-    g_eventFlags[37] = 0;
+    g_eventFlags[kFlagPhoneGot] = 0;
     answers = {{"MEV070420", choice}};
     C_murabito& v = *Place(99);
     Talk(v);
     Run(v);
     EXPECT_EQ(v.eventStep, kScriptDone);
     EXPECT_EQ(v.lifeState, choice == 1 ? 2 : 1);
-    EXPECT_EQ(g_eventFlags[37], choice == 1 ? 1 : 0);
+    EXPECT_EQ(g_eventFlags[kFlagPhoneGot], choice == 1 ? 1 : 0);
     EXPECT_EQ(Showed("MEV070421"), choice == 1);
   }
 }
@@ -239,7 +240,7 @@ TEST_F(StoryVillagers, TheSwitchVillagerThrowsTheSwitchAndVanishes) {
     SCOPED_TRACE(testing::Message() << "flag 58 = " << c.flag58 << ", story " << c.story
                                     << ", answer " << c.answer);
     ResetSceneForTest();
-    g_eventFlags[58] = c.flag58;
+    g_eventFlags[kFlagPrizeWins] = c.flag58;
     g_storyProgress = c.story;
     g_gimmickSwitches[0] = -1;
     answers = {{"HIT061206", c.answer}, {"HIT061211", c.answer}, {"HIT061215", c.answer}};

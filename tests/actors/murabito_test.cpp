@@ -13,6 +13,7 @@
 #include "actors/murabito.h"
 #include "actors/murabito_scripts.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/scene.h"
 #include "player_room.h"
 #include "ui/efect_decorations.h"
@@ -219,7 +220,7 @@ TEST_F(Villagers, OrdinaryTalkQueuesTheKeysOfTypeProgressMemberAndFlags) {
                                     << " reveal " << c.reveal);
     g_storyProgress = c.progress;
     g_controlledMember = c.member;
-    g_eventFlags[22] = c.flag22;
+    g_eventFlags[kFlagQuizProgress] = c.flag22;
     g_revealMode = static_cast<unsigned char>(c.reveal);
     C_murabito* v = Villager(c.type);
     v->talkCount = 0;
@@ -267,7 +268,7 @@ TEST_F(Villagers, TheTwoQuestionsSetTheFlagOnlyForTheRightSecondAnswer) {
   EXPECT_EQ(QueuedKeys(*v).front(), "HIT002400");
   ReadLines(*v, 1);
   EXPECT_EQ(v->eventStep, kScriptDone);
-  EXPECT_EQ(g_eventFlags[37], 0);
+  EXPECT_EQ(g_eventFlags[kFlagPhoneGot], 0);
   // Yes, then the first choice to the second: wrong.
   StartTalk(*v);
   v->Update();
@@ -276,16 +277,16 @@ TEST_F(Villagers, TheTwoQuestionsSetTheFlagOnlyForTheRightSecondAnswer) {
   ReadLines(*v, 0);
   EXPECT_EQ(QueuedKeys(*v), std::vector<std::string>{"HIT002413"});
   ReadLines(*v, 0);
-  EXPECT_EQ(g_eventFlags[37], 0);
+  EXPECT_EQ(g_eventFlags[kFlagPhoneGot], 0);
   // Yes, then the second choice: right, and the flag is set once it is read.
   StartTalk(*v);
   v->Update();
   ReadLines(*v, 0);
   ReadLines(*v, 1);
   EXPECT_EQ(QueuedKeys(*v), (std::vector<std::string>{"HIT002411", "HIT002412"}));
-  EXPECT_EQ(g_eventFlags[37], 0);
+  EXPECT_EQ(g_eventFlags[kFlagPhoneGot], 0);
   ReadLines(*v, 1);
-  EXPECT_EQ(g_eventFlags[37], 1);
+  EXPECT_EQ(g_eventFlags[kFlagPhoneGot], 1);
   // Afterwards only the last line.
   StartTalk(*v);
   v->Update();
@@ -316,7 +317,7 @@ TEST_F(Villagers, ProgressTalkersMoveTheStoryOnlyFromTheirValue) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.story);
     g_storyProgress = c.story;
     for (int f = 52; f <= 57; ++f) g_eventFlags[f] = c.flags52To57 ? 1 : 0;
-    g_eventFlags[22] = c.flag22;
+    g_eventFlags[kFlagQuizProgress] = c.flag22;
     C_murabito* v = Villager(c.type);
     StartTalk(*v);
     v->Update();
@@ -396,9 +397,9 @@ TEST_F(Villagers, TheSavePointRaisesFlag0ToItsMapsNumber) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "map " << c.map << " flag " << c.before);
     g_currentMap = c.map;
-    g_eventFlags[0] = c.before;
+    g_eventFlags[kFlagSavePointsReached] = c.before;
     Villager(kSavePointType);
-    EXPECT_EQ(g_eventFlags[0], c.after);
+    EXPECT_EQ(g_eventFlags[kFlagSavePointsReached], c.after);
     Clear();
   }
   g_currentMap = kRoomMap;
@@ -518,7 +519,7 @@ TEST_F(Villagers, TheRunnerLeavesOnlyPastTheRightEdgeOfTheView) {
   g_eventPhase = 10;
   g_cameraX = 1000;
   v->Update();
-  EXPECT_EQ(g_eventFlags[18], 1);
+  EXPECT_EQ(g_eventFlags[kFlagBambooCut], 1);
   ReadLines(*v, 0);
   EXPECT_EQ(v->eventStep, 20);
   int frames = 0;

@@ -6,6 +6,7 @@
 
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "field/haikei.h"
 #include "member_fixture.h"
 #include "platform/platform.h"
@@ -32,7 +33,7 @@ TEST_F(MemberSkills, EverySkillEndsAtHomeAndPutsTheBattleBack) {
         Restart();
         SeedRandom(seed);
         g_bgmVolume = 180;
-        PlayBgm(5);
+        PlayBgm(kBgmDemonKing);
         MakeEnemy(0, 400);
         MakeEnemy(4, 400);
         MakeEnemy(8, 400);

@@ -8,6 +8,7 @@
 #include "battle/atack.h"
 #include "battle/tobidogu.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "field/haikei.h"
 #include "member_fixture.h"
 
@@ -77,7 +78,6 @@ std::vector<int> TrackVolumes(int track) {
 }
 
 TEST_F(OnnaAttack, IaigiriReactionFramesAndTheMusicBackOnEveryWayOut) {
-  constexpr int kTrack = 7;
   struct Row {
     const char* path;
     int pressAfterSignal;  // frames after the signal's frame; -1: one before it; -2 none
@@ -98,11 +98,11 @@ TEST_F(OnnaAttack, IaigiriReactionFramesAndTheMusicBackOnEveryWayOut) {
     SCOPED_TRACE(r.path);
     Restart();
     g_bgmVolume = 200;
-    PlayBgm(kTrack);
+    PlayBgm(kBgmSnowRoad);
     C_testEnemy* e = MakeEnemy(4, 1000);
     Command(onna, MemberSkill, 0, 4);
     ASSERT_TRUE(FramesUntil([&] { return onna->actionStep == 30; }));
-    ASSERT_EQ(TrackVolumes(kTrack).back(), 50) << "a quarter while she waits";
+    ASSERT_EQ(TrackVolumes(kBgmSnowRoad).back(), 50) << "a quarter while she waits";
     const int signal = onna->signalFrame;
     EXPECT_GE(signal, 180);
     EXPECT_LE(signal, 480);
@@ -110,7 +110,7 @@ TEST_F(OnnaAttack, IaigiriReactionFramesAndTheMusicBackOnEveryWayOut) {
       for (int i = 0; i < 10; ++i) Frame();
       r.midway(*this, onna);
       Frame();
-      EXPECT_EQ(TrackVolumes(kTrack).back(), 200);
+      EXPECT_EQ(TrackVolumes(kBgmSnowRoad).back(), 200);
       continue;
     }
     if (r.pressAfterSignal == -2) {
@@ -128,7 +128,7 @@ TEST_F(OnnaAttack, IaigiriReactionFramesAndTheMusicBackOnEveryWayOut) {
       }
     }
     ASSERT_TRUE(FramesUntil([&] { return onna->battleState == MemberWaiting; }, 900));
-    EXPECT_EQ(TrackVolumes(kTrack).back(), 200) << "the volume is back";
+    EXPECT_EQ(TrackVolumes(kBgmSnowRoad).back(), 200) << "the volume is back";
     EXPECT_EQ(e->GetStatus(StatHp) < 1000, r.power > 0);
     EXPECT_EQ(onna->x, onna->homeX);
   }
@@ -136,7 +136,7 @@ TEST_F(OnnaAttack, IaigiriReactionFramesAndTheMusicBackOnEveryWayOut) {
 
 TEST_F(OnnaAttack, IaigiriGivesTheMusicBackWhenTheBattleEndsUnderIt) {
   g_bgmVolume = 120;
-  PlayBgm(3);
+  PlayBgm(kBgmCastleTown);
   MakeEnemy(4);
   Command(onna, MemberSkill, 0, 4);
   ASSERT_TRUE(FramesUntil([&] { return onna->actionStep == 30; }));

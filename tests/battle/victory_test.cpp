@@ -6,6 +6,7 @@
 
 #include "battle/battle_globals.h"
 #include "battle_fixture.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/master_access.h"
@@ -175,12 +176,12 @@ TEST_F(Victory, TheLevelUpCountsEachGainIntoTheShownStats) {
 TEST_F(Victory, AnOpenedPageRaisesTheInstructionFlagAndEasyModeMarksAssistance) {
   MakeBattle({0}, {});
   master->helpUsed = 1;
-  g_eventFlags[75] = 0;
+  g_eventFlags[kFlagBattleHelpSeen] = 0;
   g_difficulty = 0;
   g_slotClearRate = 50;
   g_assistUsed = 0;
   WinAndPay();
-  EXPECT_EQ(g_eventFlags[75], 1);
+  EXPECT_EQ(g_eventFlags[kFlagBattleHelpSeen], 1);
   EXPECT_EQ(g_assistUsed, 1);
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/sound_names.h"
 #include "field/haikei.h"
 #include "field/map.h"
 #include "platform/headless.h"
@@ -57,7 +58,7 @@ class SoundRules : public ::testing::Test {
 
 TEST_F(SoundRules, EffectPlaysOnceAtTheEffectVolume) {
   g_seVolume = 128;
-  PlaySe(47);
+  PlaySe(kSeSurprise);
   const auto& log = HeadlessSoundLog();
   ASSERT_EQ(log.size(), 2u);
   EXPECT_EQ(log[0].op, "SetSoundVolume");
@@ -89,16 +90,16 @@ TEST_F(SoundRules, EffectsThatMakeNoSound) {
 
 TEST_F(SoundRules, MusicSwitchesRestartsAndStops) {
   g_bgmVolume = 0;  // still starts, silently
-  PlayBgm(3);
+  PlayBgm(kBgmCastleTown);
   EXPECT_EQ(Calls(), (Lines{"SetSoundVolume 2003", "StartSoundPlayback 2003"}));
   EXPECT_EQ(g_currentBgm, 3);
 
   g_bgmVolume = 200;
-  PlayBgm(46);
+  PlayBgm(kBgmEndingB);
   EXPECT_EQ(Calls(), (Lines{"StopSoundPlayback 2003", "SetSoundVolume 2046", "StartSoundPlayback 2046"}));
 
   // The same track again starts over.
-  PlayBgm(46);
+  PlayBgm(kBgmEndingB);
   const auto& log = HeadlessSoundLog();
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[1].a, 200);
@@ -260,9 +261,9 @@ TEST_F(AssetLoading, AMissingFileLeavesOnlyItsHandlesFailedAndTheGameGoesOn) {
   EXPECT_EQ(g_seHandles[122], -1);
   EXPECT_GT(g_seHandles[121], 0);
   EXPECT_GT(g_seHandles[123], 0);
-  PlaySe(122);
-  PlaySe(121);
-  PlayBgm(0);
+  PlaySe(kSeDecide);
+  PlaySe(kSeCursor);
+  PlayBgm(kBgmMainTheme);
   StopBgm();
 }
 

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "core/event_flags.h"
 #include "core/master_access.h"
 #include "core/obj.h"
 #include "master_fixture.h"
@@ -226,12 +227,12 @@ TEST_F(MasterAccessTest, AccessoryMarkerOnlyRises) {
   };
   for (const auto& s : steps) {
     RaiseEquipKindMarker(s.id, nullptr);
-    EXPECT_EQ(g_eventFlags[74], s.marker) << "after id " << s.id;
+    EXPECT_EQ(g_eventFlags[kFlagEquipKindMarker], s.marker) << "after id " << s.id;
   }
 
-  g_eventFlags[74] = 0;
+  g_eventFlags[kFlagEquipKindMarker] = 0;
   RaiseEquipKindMarker(99, nullptr);  // a chest first opens every accessory slot
-  EXPECT_EQ(g_eventFlags[74], 3);
+  EXPECT_EQ(g_eventFlags[kFlagEquipKindMarker], 3);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "core/assets.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/sound_mixer.h"
@@ -99,8 +100,8 @@ TEST(StartUpOnDamagedData, BadFilesGiveMinusOneWithTheirLinesAndTheGameGoesOn) {
     const std::string text = reinterpret_cast<const char*>(line);
     EXPECT_NE(log.find(text), std::string::npos) << text << "\n" << log;
   }
-  PlaySe(0);
-  PlaySe(1);
+  PlaySe(kSeJump);
+  PlaySe(kSeQuake);
   for (int i = 0; i < 30; ++i) ASSERT_TRUE(RunOneFrame()) << "frame " << i;
   ResetSceneForTest();  // the title map's objects
   ShutdownLibrary();

@@ -10,6 +10,7 @@
 #include "battle/battle_globals.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/be_hadou.h"
 #include "enemies/be_mao.h"
 #include "enemies/be_mao_tekkyu.h"
@@ -478,7 +479,7 @@ TEST_F(LastForm, ShadowVisitsMembersInPositionOrderAndStopsAtTheTarget) {
 
 TEST_F(LastForm, DefeatThundersFiveTimesInSilenceAndLeavesTheBattleOnce) {
   auto* boss = Place(new C_beRasubosu(), 4);
-  PlayBgm(38);
+  PlayBgm(kBgmLastBattle);
   g_difficulty = 1;
   boss->stats.hp = 0;
   boss->battleState = EnemyDefeatCheck;

@@ -9,6 +9,7 @@
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "enemies/be_ranpu.h"
 #include "formation_fixture.h"
 #include "platform/headless.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kTitanShot = 7, kSeRumble = 26;
+constexpr int kTitanShot = 7;
 
 using Titan = FormationEnemies;
 
@@ -132,7 +133,7 @@ TEST_F(Titan, GroundShakesAndRumblesWhileItStandsAmongTheParty) {
   }
   int rumbles = 0;
   for (const RecordedCall& call : HeadlessSoundLog())
-    if (call.op == "StartSoundPlayback" && call.handle == g_seHandles[kSeRumble]) ++rumbles;
+    if (call.op == "StartSoundPlayback" && call.handle == g_seHandles[kSeCar]) ++rumbles;
   EXPECT_GT(frames, 140);
   EXPECT_NEAR(rumbles, frames / 5, 2);
   ASSERT_TRUE(RunToEnd(*titan, GuardInputRight));

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "events/move_kodogu.h"
 #include "field/field_object_names.h"
 #include "support/game_fixture.h"
@@ -34,8 +36,6 @@ std::vector<std::string> Keys(const char* stem, int first, int last) {
   }
   return out;
 }
-
-constexpr int kMusicBefore = 5;
 
 struct CutScene {
   const char* object;
@@ -101,7 +101,7 @@ class CutSceneMap : public GameFixture {
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->make, nullptr);
     row->make(0, 0, 0);
-    PlayBgm(kMusicBefore);
+    PlayBgm(kBgmDemonKing);
   }
 
   // The reader: each line that opens is noted and read at once.
@@ -140,7 +140,7 @@ TEST_F(CutSceneMap, EachDirectorShowsItsLinesAndSendsThePartyBackAsTabled) {
     shown_.clear();
     lower_.clear();
     firstLine_ = -1;
-    g_eventFlags[17] = 0;
+    g_eventFlags[kFlagSeaSceneSeen] = 0;
     Enter(scene);
     const int frame = PlayToTheWayBack(3000);
     ASSERT_GT(frame, 0) << "no way back within 3000 frames";
@@ -161,9 +161,9 @@ TEST_F(CutSceneMap, EachDirectorShowsItsLinesAndSendsThePartyBackAsTabled) {
     EXPECT_EQ(a.facingKind, scene.facing);
     EXPECT_EQ(a.arrivalPending, 1);
     EXPECT_EQ(a.present, 0);
-    EXPECT_EQ(g_currentBgm, scene.musicStopped ? -1 : kMusicBefore);
+    EXPECT_EQ(g_currentBgm, scene.musicStopped ? -1 : kBgmDemonKing);
     EXPECT_TRUE(Live<C_serihu>().empty()) << "the windows close before the way back";
-    EXPECT_EQ(g_eventFlags[17], scene.map == 403 ? 1 : 0);
+    EXPECT_EQ(g_eventFlags[kFlagSeaSceneSeen], scene.map == 403 ? 1 : 0);
     // One request only: the director is done.
     ASSERT_TRUE(RunFrames(1));
     EXPECT_EQ(Live<C_SeniFeedio>().size(), 1u);
@@ -175,16 +175,16 @@ TEST_F(CutSceneMap, TheSeaSceneLeavesAfterExactly540FramesAndMarksItselfSeenThen
   EXPECT_EQ(Live<C_hanyoDraw>().size(), 1u);
   ASSERT_TRUE(RunFrames(539));
   EXPECT_EQ(Transition(), nullptr);
-  EXPECT_EQ(g_eventFlags[17], 0);
+  EXPECT_EQ(g_eventFlags[kFlagSeaSceneSeen], 0);
   ASSERT_TRUE(RunFrames(1));
   EXPECT_NE(Transition(), nullptr);
-  EXPECT_EQ(g_eventFlags[17], 1);
+  EXPECT_EQ(g_eventFlags[kFlagSeaSceneSeen], 1);
 }
 
 TEST_F(CutSceneMap, TheTrainSceneStopsTheMusicLongBeforeAnyoneSpeaksAndTheOthersTurnOnTheCue) {
   Enter(CutScenes()[7]);
   ASSERT_TRUE(RunFrames(1173));
-  EXPECT_EQ(g_currentBgm, kMusicBefore);
+  EXPECT_EQ(g_currentBgm, kBgmDemonKing);
   ASSERT_TRUE(RunFrames(1));
   EXPECT_EQ(g_currentBgm, -1);
   ASSERT_TRUE(RunFrames(305));

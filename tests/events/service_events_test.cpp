@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "actors/save_records.h"
+#include "core/event_flags.h"
 #include "core/master_access.h"
 #include "core/shop_state.h"
 #include "field/gimmick_state.h"
@@ -57,7 +58,7 @@ TEST_F(ServiceEvents, TheInnsChargeTheirFeeByStoryAndMoneyAndPlaceTheRestedParty
     EXPECT_EQ(g_money, c.moneyAfter);
     const bool rested = c.column != 0;
     if (c.param >= 0 && c.param <= 7) {
-      EXPECT_EQ(g_eventFlags[65 + c.param], rested ? 1 : 0);
+      EXPECT_EQ(g_eventFlags[kFlagInn1 + c.param], rested ? 1 : 0);
     }
     if (rested) {
       EXPECT_EQ(player->x, c.column * 32 - 16 + c.nudgeX);
@@ -157,9 +158,9 @@ TEST_F(ServiceEvents, EachStoneTabletIsReadOnceAndTheFirstOneReadSaysSo) {
     RunToEnd();
     EXPECT_EQ(shown, s.lines);
   }
-  EXPECT_EQ(g_eventFlags[5], 0);
-  EXPECT_EQ(g_eventFlags[6], 1);
-  EXPECT_EQ(g_eventFlags[11], 1);
+  EXPECT_EQ(g_eventFlags[kFlagTablet1], 0);
+  EXPECT_EQ(g_eventFlags[kFlagTablet2], 1);
+  EXPECT_EQ(g_eventFlags[kFlagTablet7], 1);
 }
 
 TEST_F(ServiceEvents, ASignboardShowsTheLinesOfTheTriggerThatFired) {
@@ -191,7 +192,7 @@ TEST_F(ServiceEvents, TheNoticeBoardAddsItsLinesOnlyBeforeStory510WithFlag22) {
   };
   for (const auto& c : cases) {
     g_storyProgress = c.progress;
-    g_eventFlags[22] = c.flag22;
+    g_eventFlags[kFlagQuizProgress] = c.flag22;
     Start(80, c.param);
     RunToEnd();
     EXPECT_EQ(shown, c.lines);
@@ -216,7 +217,7 @@ TEST_F(ServiceEvents, TheCraneSellsCreditsOnlyWhenNoneAreLeftAndTheMoneyIsThere)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     g_storyProgress = c.progress;
-    g_eventFlags[28] = c.flag28;
+    g_eventFlags[kFlagCraneKeyPrize] = c.flag28;
     g_gimmickSwitches[0] = c.credits;
     g_money = c.money;
     answers = {{"MEV060623", c.choice}};
@@ -241,14 +242,14 @@ TEST_F(ServiceEvents, TheGiftsAreGivenOnceAndKeepTheirCountsInRange) {
   RunToEnd();
   EXPECT_EQ(shown, (Lines{"MEV060627", "MEV060628", "MEV060629", "MEV060630"}));
   EXPECT_EQ(g_itemCounts[14], 999);
-  EXPECT_EQ(g_eventFlags[35], 1);
+  EXPECT_EQ(g_eventFlags[kFlagBlockGift], 1);
 
   Start(127);
   RunToEnd();
   EXPECT_EQ(shown.size(), 7u);
   EXPECT_EQ(shown.front(), "HIT031100");
   EXPECT_EQ(g_equipCounts[43], 999);
-  EXPECT_EQ(g_eventFlags[61], 1);
+  EXPECT_EQ(g_eventFlags[kFlagEquipGift], 1);
   g_equipCounts[43] = 0;
   Start(127);
   RunToEnd();

@@ -10,6 +10,7 @@
 
 #include "battle/battle_globals.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/party_table.h"
 #include "events/event_scripts.h"
@@ -97,9 +98,9 @@ TEST_F(StoryMev04, TheRhythmPrizeFollowsDifficultyResultAndTheOnceFlags) {
                                     << " flags " << c.flag14 << c.flag15 << c.flag76);
     std::fill(std::begin(g_itemCounts), std::end(g_itemCounts), 0);
     std::fill(std::begin(g_equipCounts), std::end(g_equipCounts), 0);
-    g_eventFlags[14] = c.flag14;
-    g_eventFlags[15] = c.flag15;
-    g_eventFlags[76] = c.flag76;
+    g_eventFlags[kFlagRhythmSecondPrize] = c.flag14;
+    g_eventFlags[kFlagRhythmFirstEquipment] = c.flag15;
+    g_eventFlags[kFlagRhythmHardEquipment] = c.flag76;
     g_rhythmDifficulty = c.difficulty;
     g_rhythmResult = c.result;
     StartAt(61, 370);
@@ -126,7 +127,7 @@ TEST_F(StoryMev04, TheOnceOnlyPrizesAreNotGivenTwiceAndCountsStayBelow1000) {
   // The equipment the first time, item 6 the second.
   EXPECT_EQ(g_equipCounts[8], 1);
   EXPECT_EQ(g_itemCounts[6], 1);
-  EXPECT_EQ(g_eventFlags[15], 1);
+  EXPECT_EQ(g_eventFlags[kFlagRhythmFirstEquipment], 1);
   g_rhythmDifficulty = 1;
   g_rhythmResult = 3;
   StartAt(61, 360);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/murabito.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
 #include "field/field_object_names.h"
@@ -71,12 +72,12 @@ TEST(FieldObjectNames, VillagersFollowTheirStoryWindows) {
   const int savedProgress = g_storyProgress;
   for (const Case& c : cases) {
     g_storyProgress = c.progress;
-    g_eventFlags[18] = c.flag18;
-    g_eventFlags[37] = c.flag37;
+    g_eventFlags[kFlagBambooCut] = c.flag18;
+    g_eventFlags[kFlagPhoneGot] = c.flag37;
     EXPECT_EQ(villagers->filter(c.villager), c.made) << c.villager << " at " << c.progress;
   }
   g_storyProgress = savedProgress;
-  g_eventFlags[18] = g_eventFlags[37] = 0;
+  g_eventFlags[kFlagBambooCut] = g_eventFlags[kFlagPhoneGot] = 0;
 }
 
 using FieldObjectMakers = GameFixture;

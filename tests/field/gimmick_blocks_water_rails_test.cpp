@@ -11,6 +11,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_state.h"
 #include "field/room_fixture.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kSeBase = 1000;
-constexpr int kSnapSound = 85, kLitSound = 61, kSuctionSound = 98;
 constexpr MapCell kRail{1205, 1};
 constexpr int kFloorRow = 10;   // blocks stand on row 10 (y 160)
 constexpr int kRailRow = 5;     // the rail platforms ride row 5 (y 80..96)
@@ -107,9 +107,9 @@ TEST_F(BlocksWaterRails, APushBlockSnapsOntoAnyPedestalButOnlyItsOwnTurnsItsSwit
     int switchAfter, state, touchKind;
     std::vector<int> sounds;
   } cases[] = {
-      {"its own pedestal", 3, {12, 3}, 0, 0, 0, 1, 1, 0, {kSnapSound}},
-      {"another pedestal", 3, {11, 3}, 0, 1, 0, 0, 1, 0, {kSnapSound}},
-      {"pedestal 16 for block 7", 7, {16, 3}, 0, 0, 0, 1, 1, 0, {kSnapSound}},
+      {"its own pedestal", 3, {12, 3}, 0, 0, 0, 1, 1, 0, {kSeFly}},
+      {"another pedestal", 3, {11, 3}, 0, 1, 0, 0, 1, 0, {kSeFly}},
+      {"pedestal 16 for block 7", 7, {16, 3}, 0, 0, 0, 1, 1, 0, {kSeFly}},
       {"the start layout lands silently", 2, {11, 3}, 0, 0, 1, 1, 1, 0, {}},
       {"plain floor", 3, {0, 0}, 0, 1, 0, 1, 0, 2, {}},
       {"a pedestal block of another sheet", 3, {12, 0}, 0, 0, 0, 0, 0, 2, {}},
@@ -188,7 +188,7 @@ TEST_F(BlocksWaterRails, ALetterBlockLocksOnAnyTargetAndThreeLettersOpenSwitches
     EXPECT_EQ(g->cellUnderBlock, c.under.blockId);
     if (c.locks) {
       EXPECT_EQ(g->z, 2 * 24 + 10);
-      EXPECT_EQ(Sounds(), std::vector<int>{kSnapSound});
+      EXPECT_EQ(Sounds(), std::vector<int>{kSeFly});
       g->x += 64;  // stays locked for the rest of the visit
       g_map.StoreCell(5, kFloorRow, 2, {0, 0});
       Frames(g, 5);
@@ -269,8 +269,8 @@ TEST_F(BlocksWaterRails, TouchingTheCrystalMovesTheWaterAPixelAFrameToItsHeight)
       EXPECT_EQ(g_waterLevel, c.crystalY);
       EXPECT_EQ(g_targetWaterLevel, c.crystalY);
       EXPECT_EQ(g_gimmickSwitches[0], 1);
-      std::vector<int> expected{kLitSound};
-      expected.insert(expected.end(), c.frames / 10, kSuctionSound);
+      std::vector<int> expected{kSeScore};
+      expected.insert(expected.end(), c.frames / 10, kSeSuction);
       EXPECT_EQ(sounds, expected);
       g->Update();  // arrives
       EXPECT_EQ(g->state, 0);

@@ -9,6 +9,7 @@
 
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "field/ev_sikake.h"
@@ -29,7 +30,7 @@ class CraneGame : public RoomTest {
     ResetGimmickSceneState();
     g_updateMode = 1;
     g_storyProgress = 600;
-    g_eventFlags[28] = 0;
+    g_eventFlags[kFlagCraneKeyPrize] = 0;
     player_ = Spawn(new C_kikuo(2000, 100, 2000));  // far from everything
     player_->halfX = 12;
     player_->halfY = 30;
@@ -43,7 +44,7 @@ class CraneGame : public RoomTest {
     ResetGimmickSceneState();
     g_updateMode = 1;
     g_eventId = g_eventParam = 0;
-    g_eventFlags[28] = 0;
+    g_eventFlags[kFlagCraneKeyPrize] = 0;
     g_storyProgress = 0;
     RoomTest::TearDown();
   }
@@ -190,7 +191,7 @@ TEST_F(CraneGame, PlaysAreFreeBeforeTheKeyPrizeAndProgress610AndEachOtherPlayUse
     SCOPED_TRACE(testing::Message() << "progress " << c.progress << " flag 28 " << c.keyPrizeWon
                                     << " credits " << c.creditsAtEntry);
     g_storyProgress = c.progress;
-    g_eventFlags[28] = c.keyPrizeWon;
+    g_eventFlags[kFlagCraneKeyPrize] = c.keyPrizeWon;
     g_gimmickSwitches[kCredits] = c.creditsAtEntry;
     auto* arm = Spawn(new C_ufoArm(300, 200, 400));
     arm->Update();
@@ -316,7 +317,7 @@ TEST_F(CraneGame, APrizeLetGoOverTheChuteSlidesOutAlongTheConveyorAndIsWonOnTouc
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.subtype);
-    g_eventFlags[28] = 0;
+    g_eventFlags[kFlagCraneKeyPrize] = 0;
     g_itemCounts[0] = g_itemCounts[1] = 0;
     PlayerAway();
     // A conveyor on the floor of column 5, levels 2 to 8.
@@ -354,7 +355,7 @@ TEST_F(CraneGame, APrizeLetGoOverTheChuteSlidesOutAlongTheConveyorAndIsWonOnTouc
     Frames(other, 11);
     EXPECT_EQ(prize->lifeState, 2);
     EXPECT_EQ(other->lifeState, 1);
-    EXPECT_EQ(g_eventFlags[28], c.flag28);
+    EXPECT_EQ(g_eventFlags[kFlagCraneKeyPrize], c.flag28);
     EXPECT_EQ(g_itemCounts[0], c.item0);
     EXPECT_EQ(g_itemCounts[1], c.item1);
     EXPECT_EQ(g_eventId, 0);

@@ -11,8 +11,10 @@
 
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "events/unscripted_events.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_state.h"
@@ -98,12 +100,12 @@ TEST_F(Gates, ALanternGateOfSubtypeNNeedsSwitchesZeroToNMinusOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "subtype " << c.subtype << ", " << c.on.size() << " on");
     Reset();
-    g_eventFlags[20] = 0;
+    g_eventFlags[kFlagLanternTLit] = 0;
     SwitchesOn(c.on);
     C_evSikake* g = Make(27, c.subtype, 1);
     EXPECT_EQ(g_eventId, c.opens ? 17 : 0);
     EXPECT_EQ(g->state, c.opens ? 10 : 0);
-    EXPECT_EQ(g_eventFlags[20], c.opens ? 1 : 0);  // written as the scene starts
+    EXPECT_EQ(g_eventFlags[kFlagLanternTLit], c.opens ? 1 : 0);  // written as the scene starts
     g->lifeState = 2;
   }
 }
@@ -189,7 +191,7 @@ TEST_F(Gates, TheSlidingGateStopsSlidingAfter300FramesWhenItNeverLeavesTheView) 
 }
 
 TEST_F(Gates, AnOpenedLeafGateClearsItsLeavesAgainAndGoes) {
-  g_eventFlags[16] = 1;
+  g_eventFlags[kFlagLeafGateOpen] = 1;
   for (double z : {176.0, 200.0, 224.0}) g_map.SetCellAt(200, 100, z, 0, 700);
   C_evSikake* g = Make(34, 0);
   EXPECT_EQ(g->lifeState, 2);
@@ -199,7 +201,7 @@ TEST_F(Gates, AnOpenedLeafGateClearsItsLeavesAgainAndGoes) {
 
 TEST_F(Gates, AtItsStoryStepTheEightSwitchDoorRisesAndHandsTheEventToTheStory) {
   g_storyProgress = 280;
-  PlayBgm(3);
+  PlayBgm(kBgmCastleTown);
   SwitchesOn({0, 1, 2, 3, 4, 5, 6});
   C_evSikake* g = Make(4, 0);
   EXPECT_EQ(g_eventId, 0);  // seven are not enough

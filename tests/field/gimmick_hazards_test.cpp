@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "actors/f_atack.h"
+#include "core/event_flags.h"
+#include "core/sound_names.h"
 #include "field/gimmick_fixture.h"
 #include "ui/efect.h"
 #include "ui/popups.h"
 
 namespace {
-
-constexpr int kQuakeSound = 1, kCaughtSound = 18, kBoxBreakSound = 44, kSpottedSound = 57,
-              kWindSound = 65, kRefillSound = 96, kSensorSound = 115;
 
 using Hazards = GimmickRoom;
 
@@ -49,7 +48,7 @@ TEST_F(Hazards, TheChaserBreaksAThreeByThreeFrontOfBlocks64PixelsAheadOfItsCentr
       EXPECT_EQ(c.variant, broken ? -1 : 0);
     }
   EXPECT_EQ(Live<C_hahen>().size(), 12u);  // two fragments a block
-  EXPECT_EQ(Sounds(), std::vector<int>(6, kBoxBreakSound));
+  EXPECT_EQ(Sounds(), std::vector<int>(6, kSeBoxBreak));
   EXPECT_EQ(g->state, 10);
 }
 
@@ -92,7 +91,7 @@ TEST_F(Hazards, TouchingTheChaserStartsTheHazardEventAndFreezesIt) {
   EXPECT_EQ(g_eventId, 15);
   EXPECT_EQ(g_updateMode, ModeEvent);
   EXPECT_EQ(g->state, 20);
-  EXPECT_EQ(Sounds(), std::vector<int>{kCaughtSound});
+  EXPECT_EQ(Sounds(), std::vector<int>{kSeCaught});
   const double x = g->x;
   g_updateMode = ModePlay;
   g->Update();
@@ -141,7 +140,7 @@ TEST_F(Stacks, AnImpactKnocksTheBottomBlockOutInTheProjectilesDirection) {
     EXPECT_EQ(bottom_->solid, 0);
     EXPECT_EQ(bottom_->moveAngle, 45.0 * c.direction);
     EXPECT_EQ(g_screenShakeFrames, 5);
-    EXPECT_EQ(Sounds(), std::vector<int>{kQuakeSound});
+    EXPECT_EQ(Sounds(), std::vector<int>{kSeQuake});
     shot->lifeState = 2;
     bottom_->Update();
     EXPECT_NEAR(bottom_->x - 400, c.dx, 1e-6);
@@ -207,7 +206,7 @@ TEST_F(Hazards, TheFlameJetsBeamCatchesThePlayerUpToItsEndInEachDirection) {
     g->Update();
     EXPECT_EQ(g_eventId, c.caught ? 15 : 0);
     EXPECT_EQ(g->state, c.caught ? 10 : 0);
-    EXPECT_EQ(Sounds(), c.caught ? std::vector<int>{kCaughtSound} : std::vector<int>{});
+    EXPECT_EQ(Sounds(), c.caught ? std::vector<int>{kSeCaught} : std::vector<int>{});
     g->lifeState = 2;
   }
 }
@@ -394,7 +393,7 @@ TEST_F(Hazards, TheGatekeeperSendsBackAPlayerInItsSightUnlessHeCrouches) {
     g->Update();
     EXPECT_EQ(g_eventId, c.seen ? 24 : 0);
     EXPECT_EQ(g_eventVarA, c.seen ? 4 : 0);
-    EXPECT_EQ(Sounds(), c.seen ? std::vector<int>{kSpottedSound} : std::vector<int>{});
+    EXPECT_EQ(Sounds(), c.seen ? std::vector<int>{kSeEnemySpotted} : std::vector<int>{});
     player_->springState = 0;
     g->lifeState = 2;
   }
@@ -417,7 +416,7 @@ TEST_F(Hazards, TheSensorLineShowsInRevealModeAndCatchesThePlayerEitherWay) {
       EXPECT_EQ(g_eventId, 24);
       EXPECT_EQ(g_eventVarA, side < 0 ? 2 : 6);
       EXPECT_EQ(g->image, SheetCell(Sheet::EnemyLarge, 138));
-      EXPECT_EQ(Sounds(), std::vector<int>{kSensorSound});
+      EXPECT_EQ(Sounds(), std::vector<int>{kSeHazard});
       PutPlayer(3000, 100, 3000);
       g->lifeState = 2;
     }
@@ -431,10 +430,10 @@ TEST_F(Hazards, TheBlockWatcherRecordsItsBrokenBlockOnceAndGoesOnLaterVisits) {
   g_map.StoreCell(6, 10, 8, {1088, 0});
   auto* g = Bound(44, 2, 6 * 32 + 16, 10 * 16 + 8, 8 * 24 + 12);
   for (int frame = 0; frame < 5; ++frame) g->Update();
-  EXPECT_EQ(g_eventFlags[26], 0);
+  EXPECT_EQ(g_eventFlags[kFlagBlockWatch3], 0);
   g_map.StoreCell(6, 10, 8, {-1, -1});
   g->Update();
-  EXPECT_EQ(g_eventFlags[26], 1);
+  EXPECT_EQ(g_eventFlags[kFlagBlockWatch3], 1);
   EXPECT_EQ(g->state, 20);
   auto* again = Bound(44, 2, 6 * 32 + 16, 10 * 16 + 8, 8 * 24 + 12);
   again->Update();
@@ -444,7 +443,7 @@ TEST_F(Hazards, TheBlockWatcherRecordsItsBrokenBlockOnceAndGoesOnLaterVisits) {
   odd->Update();
   odd->Update();
   EXPECT_EQ(odd->state, 20);
-  EXPECT_EQ(g_eventFlags[28], 0);
+  EXPECT_EQ(g_eventFlags[kFlagCraneKeyPrize], 0);
 }
 
 TEST_F(Hazards, TheRisingJetRisesFor240FramesPuffingSmokeEverySixth) {
@@ -454,7 +453,7 @@ TEST_F(Hazards, TheRisingJetRisesFor240FramesPuffingSmokeEverySixth) {
   PutPlayer(g->x, g->y - 100, g->z);  // inside its tall box
   g->Update();
   EXPECT_EQ(g->state, 10);
-  EXPECT_EQ(Sounds(), std::vector<int>{kWindSound});
+  EXPECT_EQ(Sounds(), std::vector<int>{kSeWind});
   PutPlayer(3000, 100, 3000);
   for (int frame = 0; frame < 239; ++frame) g->Update();
   EXPECT_EQ(g->lifeState, 1);
@@ -476,7 +475,7 @@ TEST_F(Hazards, TheRefillRestoresFullFieldLifeAndTheFakeFloorVanishes) {
   refill->Update();
   EXPECT_EQ(player_->fieldLife, kKikuoFullLife);
   EXPECT_EQ(refill->lifeState, 2);
-  EXPECT_EQ(Sounds(), std::vector<int>{kRefillSound});
+  EXPECT_EQ(Sounds(), std::vector<int>{kSeRecover});
   PutPlayer(floor->x, floor->y - 60, floor->z);
   floor->Update();
   EXPECT_EQ(floor->image, g_blankImage);

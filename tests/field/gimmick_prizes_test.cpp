@@ -9,6 +9,7 @@
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/chapters.h"
+#include "core/event_flags.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -130,7 +131,7 @@ TEST_F(Prizes, APrizeSetsItsFlagOnceAndOnlyBeforeProgress610) {
     if (c.subtype < 82) {
       EXPECT_EQ(g_eventFlags[c.subtype], 1);
     }
-    EXPECT_EQ(g_eventFlags[33], 0);  // the untouched prize stays
+    EXPECT_EQ(g_eventFlags[kFlagMagicStatue6], 0);  // the untouched prize stays
     EXPECT_EQ(prize->lifeState, 2);
     EXPECT_EQ(other->lifeState, 1);
     EXPECT_EQ(g_eventId, 0);
@@ -139,7 +140,7 @@ TEST_F(Prizes, APrizeSetsItsFlagOnceAndOnlyBeforeProgress610) {
 }
 
 TEST_F(Prizes, APrizeDroppedByAnEnemyHoversFor240FramesThenFallsToTheFloor) {
-  g_eventFlags[32] = 0;
+  g_eventFlags[kFlagMagicStatue5] = 0;
   auto* prize = Gimmick(63, 32, 300, 300, 200);
   EXPECT_EQ(prize->castsShadow, 0);
   const double hoverY = prize->y;
@@ -203,7 +204,7 @@ TEST_F(Prizes, AFloorButtonSetsItsFlagAndSendsThePlayerToItsMap) {
 TEST_F(Prizes, TheDroppedButtonFallsForAtMost300FramesThenStandsAtItsFixedPlace) {
   for (bool floorBelow : {true, false}) {
     SCOPED_TRACE(floorBelow);
-    g_eventFlags[43] = 0;
+    g_eventFlags[kFlagCastleButton6] = 0;
     if (!floorBelow)
       for (int z = 7; z <= 9; ++z)  // a shaft to the bottom
         for (int y = 0; y < 40; ++y) g_map.StoreCell(10, y, z, {-1, -1});
@@ -279,7 +280,7 @@ TEST_F(Prizes, TheRaceResultCountsTheWinsAndGivesEquipmentEveryThirdWin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.winsBefore);
-    g_eventFlags[58] = c.winsBefore;
+    g_eventFlags[kFlagPrizeWins] = c.winsBefore;
     g_equipCounts[47] = 5;
     g_gimmickSwitches[0] = 1;
     g_updateMode = 1;
@@ -312,7 +313,7 @@ TEST_F(Prizes, TheRaceResultCountsTheWinsAndGivesEquipmentEveryThirdWin) {
       if (dynamic_cast<const C_niniFeedio*>(o) != nullptr && o->lifeState == 1) ++fades;
     EXPECT_EQ(fades, 1);
     EXPECT_EQ(shown, c.lines);
-    EXPECT_EQ(g_eventFlags[58], c.winsAfter);
+    EXPECT_EQ(g_eventFlags[kFlagPrizeWins], c.winsAfter);
     EXPECT_EQ(g_equipCounts[47], 5 + c.equipGiven);
     const C_SeniFeedio* change = MapChange();
     ASSERT_NE(change, nullptr);

@@ -11,6 +11,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_state.h"
 #include "platform/headless.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kSeBase = 1000;
-constexpr int kShutterSound = 67, kTickSound = 85, kSwitchSound = 56;
 
 class Shutters : public GameFixture {
  protected:
@@ -95,8 +95,8 @@ TEST_F(Shutters, ATimerOf300TicksEvery30FramesThenEvery10AndClosesOnTheThirdClea
   for (int frame = 1; frame <= 320 && closedAtFrame < 0; ++frame) {
     g->Update();
     for (int s : Sounds()) {
-      if (s == kTickSound) tickAt.push_back(300 - frame);
-      if (s == kShutterSound) closedAtFrame = frame;
+      if (s == kSeFly) tickAt.push_back(300 - frame);
+      if (s == kSeShutter) closedAtFrame = frame;
     }
   }
   EXPECT_EQ(tickAt, (std::vector<int>{270, 240, 210, 180, 150, 120, 90, 80, 70, 60, 50, 40, 30, 20, 10, 0}));
@@ -137,7 +137,7 @@ TEST_F(Shutters, TheCartGateLiftsForARideAndDropsThreeFramesAfterIt) {
   EXPECT_EQ(g->state, 20);
   g->Update();
   EXPECT_EQ(g->state, 30);
-  EXPECT_EQ(Sounds(), std::vector<int>{kShutterSound});
+  EXPECT_EQ(Sounds(), std::vector<int>{kSeShutter});
 }
 
 TEST_F(Shutters, TheTimerSwitchStartsTheOpeningSceneAndIsReleasedAMinuteAfterTheTimeIsUp) {
@@ -148,7 +148,7 @@ TEST_F(Shutters, TheTimerSwitchStartsTheOpeningSceneAndIsReleasedAMinuteAfterThe
   player_->y = sw->y;
   player_->z = sw->z;
   sw->Update();
-  EXPECT_EQ(Sounds(), std::vector<int>{kSwitchSound});
+  EXPECT_EQ(Sounds(), std::vector<int>{kSeSwitch});
   EXPECT_EQ(g_eventId, 13);
   EXPECT_EQ(g_updateMode, 6);
   EXPECT_EQ(sw->state, 20);

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "actors/f_atack.h"
+#include "core/sound_names.h"
 #include "field/gimmick_fixture.h"
 
 namespace {
-
-constexpr int kQuakeSound = 1, kCarSound = 26, kRumbleSound = 28, kBoingSound = 35, kGotSound = 143;
 
 using StoryProps = GimmickRoom;
 
@@ -56,8 +55,8 @@ TEST_F(StoryProps, ATakenPickUpShowsItsLineOverThePlayerAndRaisesTheProgress) {
     std::vector<int> sounds;
     int after;
   } cases[] = {
-      {53, 80, 20, "MEV010110", {kGotSound}, 90},
-      {54, 180, 4, "MEV020505", {kGotSound}, 190},
+      {53, 80, 20, "MEV010110", {kSeItemGet}, 90},
+      {54, 180, 4, "MEV020505", {kSeItemGet}, 190},
       {59, 420, 10, "HIT051509", {}, 430},
   };
   for (const auto& c : cases) {
@@ -291,7 +290,7 @@ TEST_F(StoryProps, TheSixFallingBlocksLandThirtyFramesApartEachWithAQuake) {
     EXPECT_EQ(landed[k] - landed[0], 30 * k);
     EXPECT_EQ(blocks[k]->y, 160);
   }
-  EXPECT_EQ(Sounds(), std::vector<int>(6, kQuakeSound));
+  EXPECT_EQ(Sounds(), std::vector<int>(6, kSeQuake));
 
   StartGimmickEvent(113);
   g_eventPhase = 199;
@@ -314,7 +313,7 @@ TEST_F(StoryProps, TheEvent57PropRisesOverThePlayerThenWalksOntoHimAndCues200) {
   const double top = player_->y - player_->halfY - 20;
   while (g->eventStep < 300) g->Update();
   EXPECT_EQ(g->y, top);
-  EXPECT_EQ(Sounds(), std::vector<int>{kBoingSound});
+  EXPECT_EQ(Sounds(), std::vector<int>{kSeBoing});
   for (int frame = 0; frame < 200 && g_eventPhase != 200; ++frame) g->Update();
   EXPECT_EQ(g_eventPhase, 200);
   EXPECT_EQ(g->x, 460);
@@ -347,8 +346,8 @@ TEST_F(StoryProps, TheEvent59PropRisesForThreeSecondsWhileTheViewShakes) {
   EXPECT_EQ(g_cameraX, 100);
   EXPECT_EQ(g_cameraY, 50);
   EXPECT_EQ(g->lifeState, 2);
-  std::vector<int> expected(60, kCarSound);
-  expected.push_back(kRumbleSound);
+  std::vector<int> expected(60, kSeCar);
+  expected.push_back(kSeRumble);
   EXPECT_EQ(Sounds(), expected);
 }
 

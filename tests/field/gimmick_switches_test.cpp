@@ -14,8 +14,10 @@
 #include "actors/f_atack.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_state.h"
 #include "field/room_fixture.h"
@@ -24,7 +26,6 @@
 namespace {
 
 constexpr int kSeBase = 1000;
-constexpr int kBlastSound = 5;  // a shot's burst
 
 class Switches : public RoomTest {
  protected:
@@ -221,7 +222,7 @@ TEST_F(Switches, PumpkinsWriteTheirFlagsAndTheFourthStartsTheQuake) {
     Sounds();
     PutPlayerOn(*g);
     g->Update();
-    EXPECT_EQ((std::vector<int>{g_eventFlags[1], g_eventFlags[2], g_eventFlags[3], g_eventFlags[4]}),
+    EXPECT_EQ((std::vector<int>{g_eventFlags[kFlagPumpkin1], g_eventFlags[kFlagPumpkin2], g_eventFlags[kFlagPumpkin3], g_eventFlags[kFlagPumpkin4]}),
               c.flagsAfter);
     EXPECT_EQ(g_eventId, c.quake ? 47 : 0);
     EXPECT_EQ(g_updateMode, c.quake ? 6 : 1);
@@ -280,7 +281,7 @@ TEST_F(Switches, OneShotSwitchesAnswerOnlyToTheirOwnTrigger) {
     bool goes;  // breaks away
   } cases[] = {
       {"hit switch", 14, 3, 0, Kind1, Kind2, 3, 0, 1, {50}, false},
-      {"target crate", 26, 4, 0, Kind8, Kind7, 4, 0, 1, {kBlastSound, 44}, true},
+      {"target crate", 26, 4, 0, Kind8, Kind7, 4, 0, 1, {kSeExplosion, 44}, true},
       {"floor switch", 35, 5, 0, Kind2, Touch, 0, 0, 1, {56}, false},
       {"pressure pad", 41, 0, 0, Kind2, Touch, 0, 0, 1, {}, false},
       {"stake switch", 16, 5, 0, Touch, StakeGone, 5, 0, 1, {}, false},

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/event_flags.h"
 #include "field/room_fixture.h"
 
 namespace {
@@ -199,10 +200,10 @@ TEST_F(StoryEdits, Maps234And239OpenByFlags24To27) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.map);
     Fill(c.map, {1, 0});
-    g_eventFlags[24] = 1;
-    g_eventFlags[25] = 0;
-    g_eventFlags[26] = 5;
-    g_eventFlags[27] = 0;
+    g_eventFlags[kFlagBlockWatch1] = 1;
+    g_eventFlags[kFlagBlockWatch2] = 0;
+    g_eventFlags[kFlagBlockWatch3] = 5;
+    g_eventFlags[kFlagBlockWatch4] = 0;
     ApplyStoryBlockEdits();
     for (int f = 0; f < 4; ++f) {
       const bool set = f == 0 || f == 2;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/event_flags.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -113,7 +114,7 @@ TEST_F(BoatRace, BoatFourWinningABetOfAThousandPaysSixteenThousandAndTheStatueOn
   EXPECT_EQ(race->payout, 0);  // the panel shows the payout collected
   Press(race, GameButton::Action);
   EXPECT_EQ(race->state, BoatStatue);
-  EXPECT_EQ(g_eventFlags[34], 1);
+  EXPECT_EQ(g_eventFlags[kFlagMagicStatue7], 1);
   Press(race, GameButton::Action);
   EXPECT_EQ(race->state, BoatFadeOut);
   EXPECT_EQ(g_money, 17000);
@@ -134,7 +135,7 @@ TEST_F(BoatRace, NoStatueFromStoryProgressSixHundredTen) {
   RunRiggedRace(race, 0, BoatFast, BoatNormal);
   Press(race, GameButton::Action, 2);
   EXPECT_EQ(race->state, BoatFadeOut);
-  EXPECT_EQ(g_eventFlags[34], 0);
+  EXPECT_EQ(g_eventFlags[kFlagMagicStatue7], 0);
   EXPECT_EQ(g_money, 500 - 100 + 300);
 }
 

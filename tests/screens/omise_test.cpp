@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/shop_state.h"
+#include "core/sound_names.h"
 #include "core/ui_messages.h"
 #include "screens/omise.h"
 #include "screens/screens_fixture.h"
@@ -164,7 +166,7 @@ TEST_F(ShopScreen, APurchaseOffersAsManyAsMoneyAndTheCountLimitAllow) {
     EXPECT_EQ(s->quantityStep == QuantityOpen, c.opens);
     if (c.message >= 0) {
       EXPECT_EQ(s->descriptionText, UiText(c.message));
-      EXPECT_EQ(SoundStarts(SoundRefuse), 1);
+      EXPECT_EQ(SoundStarts(kSeGourdMiss), 1);
     }
     if (c.opens) {
       EXPECT_EQ(s->maxQuantity, c.maximum);
@@ -241,7 +243,7 @@ TEST_F(ShopScreen, SellingEquipmentOffersOnlyThePiecesNobodyWears) {
       EXPECT_EQ(s->maxQuantity, c.maximum);
     } else {
       EXPECT_EQ(s->descriptionText, UiText(43));
-      EXPECT_EQ(SoundStarts(SoundRefuse), 1);
+      EXPECT_EQ(SoundStarts(kSeGourdMiss), 1);
     }
     Press(kKeyPause);
     ASSERT_TRUE(RunUntilClosed());
@@ -278,7 +280,7 @@ TEST_F(ShopScreen, PurchasesAndSalesMoveMoneyAndCountsWithinTheirRanges) {
     PressTimes(kKeyRight, c.rightPresses);
     HeadlessClearLogs();
     Press(kKeyZ);
-    EXPECT_EQ(SoundStarts(SoundMoney), 1);
+    EXPECT_EQ(SoundStarts(kSeMoney), 1);
     EXPECT_EQ(g_money, c.moneyAfter);
     EXPECT_EQ((equipment ? g_equipCounts : g_itemCounts)[c.piece], c.ownedAfter);
     EXPECT_EQ(Shop()->quantityStep, QuantityClosed);
@@ -323,7 +325,7 @@ TEST_F(ShopScreen, BuyingAPieceRaisesTheEquipmentKindMarker) {
   for (int id = 0; id < 100 && pot < 0; ++id)
     if (GetEquipRecord(id, nullptr).slot == SlotPot && GetEquipRecord(id, nullptr).price > 0) pot = id;
   ASSERT_GE(pot, 0);
-  g_eventFlags[74] = 0;
+  g_eventFlags[kFlagEquipKindMarker] = 0;
   g_money = 99999999;
   Open({ShopEquipment, {}, {pot}});
   Choose(EntryBuyEquipment);
@@ -331,7 +333,7 @@ TEST_F(ShopScreen, BuyingAPieceRaisesTheEquipmentKindMarker) {
   Press(kKeyRight);
   Press(kKeyZ);
   EXPECT_EQ(g_equipCounts[pot], 1);
-  EXPECT_EQ(g_eventFlags[74], 1);
+  EXPECT_EQ(g_eventFlags[kFlagEquipKindMarker], 1);
 }
 
 TEST_F(ShopScreen, EmptyListsSayWhyAndOnlyGoBack) {

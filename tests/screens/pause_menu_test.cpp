@@ -8,10 +8,12 @@
 
 #include "actors/kikuo.h"
 #include "core/chapters.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/master_access.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "core/ui_messages.h"
 #include "field/gimmick_state.h"
 #include "screens/pause_menu.h"
@@ -78,7 +80,7 @@ TEST_F(PauseMenu, OpeningSetsTheTakeOffCountsByTheKindMarkerClampedAsASaveMayHol
   for (const Case& c : cases) {
     SCOPED_TRACE(c.marker);
     for (int id = 100; id < 106; ++id) g_equipCounts[id] = 77;
-    g_eventFlags[74] = c.marker;
+    g_eventFlags[kFlagEquipKindMarker] = c.marker;
     menu->state = PauseOpening;
     Frame();
     EXPECT_EQ(menu->state, PauseTopMenu);
@@ -144,7 +146,7 @@ TEST_F(PauseMenu, TheJewelEntryIsReachedFromProgress50AndTheCursorWrapsBothWays)
   HeadlessClearLogs();
   Press(GameButton::Action);  // on the jewels: refused, the menu stays on the top row
   EXPECT_EQ(menu->state, PauseTopMenu);
-  EXPECT_EQ(Sounds(SeRefuse), 1);
+  EXPECT_EQ(Sounds(kSeGourdMiss), 1);
 }
 
 TEST_F(PauseMenu, ConsumablesHealWithinTheMaximaRefuseRevivingAndCuringAndRunOut) {
@@ -184,7 +186,7 @@ TEST_F(PauseMenu, ConsumablesHealWithinTheMaximaRefuseRevivingAndCuringAndRunOut
       ASSERT_EQ(menu->memberCursor, 1);
       Press(GameButton::Action);
     } else {
-      EXPECT_EQ(Sounds(SeRefuse), 1);
+      EXPECT_EQ(Sounds(kSeGourdMiss), 1);
     }
     EXPECT_EQ(g_partyRecords[1].hp, c.hpAfter);
     EXPECT_EQ(g_partyRecords[1].mp, c.mpAfter);
@@ -242,7 +244,7 @@ TEST_F(PauseMenu, AThirdWearerOfAPieceWithTwoCopiesIsRefusedWithText36) {
     HeadlessClearLogs();
     Press(GameButton::Action);
     EXPECT_EQ(g_partyRecords[s.member].equipped[slot], s.worn ? id : (s.member == 0 ? id : 100 + slot));
-    EXPECT_EQ(Sounds(s.worn ? SeEquipOn : SeRefuse), 1);
+    EXPECT_EQ(Sounds(s.worn ? kSeTrumpet2 : kSeGourdMiss), 1);
     if (!s.worn && s.member == 2) {
       EXPECT_EQ(menu->descriptionText, UiText(36));
     }
@@ -263,7 +265,7 @@ TEST_F(PauseMenu, TheCarpetOffersThePlacesReachedInOneToThreeColumns) {
                         {16, 17, 3, 8}, {23, 24, 3, 8}, {500, 24, 3, 8}, {-7, 2, 1, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flag0);
-    g_eventFlags[0] = c.flag0;
+    g_eventFlags[kFlagSavePointsReached] = c.flag0;
     menu->ResetMenu();
     menu->BuildWarpOptions();
     menu->LayoutWarpMenu();
@@ -465,7 +467,7 @@ TEST_F(PauseMenu, TheLeaderSwapHandsTheChoiceToThePlayerAndCloses) {
   HeadlessClearLogs();
   Press(GameButton::Action);
   EXPECT_EQ(menu->state, PauseTopMenu);
-  EXPECT_EQ(Sounds(SeRefuse), 1);
+  EXPECT_EQ(Sounds(kSeGourdMiss), 1);
 }
 
 }  // namespace

@@ -12,9 +12,11 @@
 #include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/chapters.h"
+#include "core/event_flags.h"
 #include "core/exit_table.h"
 #include "core/master_access.h"
 #include "core/party_table.h"
+#include "core/sound_names.h"
 #include "field/map.h"
 #include "field/map_info.h"
 #include "platform/platform.h"
@@ -207,7 +209,7 @@ TEST_F(SaveFiles, ASavePointSaveComesBackAsTheWholeState) {
   g_mapInfoTable[30].savePointX = 8;
   g_mapInfoTable[30].savePointY = 9;
   g_mapInfoTable[30].savePointZ = 6;
-  PlayBgm(12);
+  PlayBgm(kBgmNoisyVillage);
   g_saveSlot = 1;
   g_saveId = 4711;
   g_storyProgress = 450;
@@ -222,8 +224,8 @@ TEST_F(SaveFiles, ASavePointSaveComesBackAsTheWholeState) {
   for (int i = 0; i < 106; ++i) g_equipCounts[i] = (i * 7) % 20;
   for (int i = 0; i < 100; ++i) g_openedChests[i] = (i % 3) == 0;
   for (int i = 0; i < 82; ++i) g_eventFlags[i] = i % 5;
-  g_eventFlags[0] = 12;
-  g_eventFlags[74] = 2;
+  g_eventFlags[kFlagSavePointsReached] = 12;
+  g_eventFlags[kFlagEquipKindMarker] = 2;
   for (int i = 0; i < 60; ++i) g_defeatedSymbols[i] = i < 5 ? 300 + i : -1;
   for (int i = 0; i < 4; ++i) g_critCounters[i] = 10 + i;
   for (int i = 0; i < 4; ++i) g_gutsRollCounters[i] = 20 + i;
@@ -455,9 +457,9 @@ TEST_F(SaveFiles, DamagedFilesAreCheckedBeforeTheyReachTheGame) {
        }},
       {"flag 0 = 99 and flag 74 = 8", [](SaveFiles&, SaveRecord& r) { r.eventFlags[0] = 99; r.eventFlags[74] = 8; r.eventFlags[5] = 12345; },
        [](C_title&) {
-         EXPECT_EQ(g_eventFlags[0], 23);
-         EXPECT_EQ(g_eventFlags[74], 3);
-         EXPECT_EQ(g_eventFlags[5], 12345);  // other flags are only compared
+         EXPECT_EQ(g_eventFlags[kFlagSavePointsReached], 23);
+         EXPECT_EQ(g_eventFlags[kFlagEquipKindMarker], 3);
+         EXPECT_EQ(g_eventFlags[kFlagTablet1], 12345);  // other flags are only compared
        }},
       {"crit counter 20000", [](SaveFiles&, SaveRecord& r) { r.critCounters[1] = 20000; r.gutsRollCounters[0] = -2; },
        [](C_title&) {

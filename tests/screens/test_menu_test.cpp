@@ -10,6 +10,7 @@
 #include "core/master_access.h"
 #include "core/party_table.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "screens/pause_menu.h"
 #include "screens/test_menu.h"
 #include "screens_fixture.h"
@@ -278,8 +279,8 @@ TEST_F(TestMenu, BackToTheTitleCancelsWithTheCancelSound) {
   ASSERT_EQ(menu->headers[0], "タイトルにもどるか？");
   HeadlessClearLogs();
   Choose(1);
-  EXPECT_EQ(SoundStarts(SeDecide), 1);
-  EXPECT_EQ(SoundStarts(SeCancel), 1);
+  EXPECT_EQ(SoundStarts(kSeDecide), 1);
+  EXPECT_EQ(SoundStarts(kSeCancel), 1);
   Frame();
   EXPECT_EQ(menu->headers[0], "テストプレイマシーン");
   Choose(29);

@@ -7,6 +7,7 @@
 
 #include "actors/save_records.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/master_access.h"
 #include "platform/platform.h"
 #include "screens/gameover.h"
@@ -47,7 +48,7 @@ TEST_F(TitleFlow, ANewGameOnFileTwoAtEasyWritesItsSideRecordAndGoesToMapTwo) {
   EXPECT_EQ(g_partyRecords[0].equipped[2], 102);
   EXPECT_EQ(g_partyRecords[0].hp, GetLevelStat(0, StatMaxHp));
   EXPECT_EQ(g_partyRecords[1].hp, 1);
-  EXPECT_EQ(g_eventFlags[60], -1);
+  EXPECT_EQ(g_eventFlags[kFlagAreaReached], -1);
   EXPECT_EQ(g_arrivalExit.x, 27);
   EXPECT_EQ(g_arrivalExit.y, 5);
   EXPECT_EQ(g_arrivalExit.z, 10);

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "field/ev_sikake.h"
@@ -46,7 +47,7 @@ TEST(PlayrunCrane, TheCraneBotWinsTheKeyPrizeOnMap247) {
       }
     }
     if (g_eventId == 90 && wonAtFrame < 0) wonAtFrame = frame;
-    flagAtEnd = g_eventFlags[28];
+    flagAtEnd = g_eventFlags[kFlagCraneKeyPrize];
   };
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;

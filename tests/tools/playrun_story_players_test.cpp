@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "actors/kikuo.h"
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "support/story_chain.h"
 #include "tools/playrun.h"
@@ -39,7 +40,7 @@ TEST_F(StoryPlayersRun, TheDecideBotAnswersTheQuizByTheQuestionsKeys) {
     s.bots = {c.decide, "route"};  // the route bot walks to the villager and talks
     s.frames = 1800;
     int flag22 = 0;
-    s.eachFrame = [&](int) { flag22 = g_eventFlags[22]; };
+    s.eachFrame = [&](int) { flag22 = g_eventFlags[kFlagQuizProgress]; };
     const ChainResult r = PlayScene(sample_, scratch_, s);
     ASSERT_EQ(r.exit, PlayrunFramesRan) << r.message;
     EXPECT_EQ(r.eventIdSeen, 79);

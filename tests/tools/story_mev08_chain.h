@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "support/story_chain.h"
 
@@ -27,7 +28,6 @@ struct Mev08Scene {
 // reached on the field.
 inline int PlayMev08Scenes(const std::filesystem::path& sample, const std::filesystem::path& scratch,
                            const std::vector<Mev08Scene>& scenes, int from) {
-  constexpr int kGatheringTalked = 51;  // the caller's first words were heard
   const std::vector<std::string> fighters = {"decide", "attack", "guard"};
   int progress = from;
   for (const Mev08Scene& sc : scenes) {
@@ -42,7 +42,7 @@ inline int PlayMev08Scenes(const std::filesystem::path& sample, const std::files
     bool partyOfTheStory = true;
     int lastProgress = -1, framesOnTitle = 0, progressAtTheEnding = -1;
     s.eachFrame = [&](int frame) {
-      if (frame == 0) g_eventFlags[kGatheringTalked] = 1;
+      if (frame == 0) g_eventFlags[kFlagEventActorTalked] = 1;
       if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
       if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
       // The title clears the story: the floors are those of the field.

@@ -5,6 +5,7 @@
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "support/game_fixture.h"
 #include "ui/map_change.h"
 #include "ui/seni_feedio.h"
@@ -15,7 +16,7 @@ class MapChange : public GameFixture {};
 
 TEST_F(MapChange, WritesABareTileArrivalAndQueuesTheFade) {
   g_arrivalExit = ExitRecord{12, 3, 1, 1, 1, 2, 2, 2, 9, 0, 1};
-  RequestMapChange(7, 113, 21, 10, 5, 4, 10, 6);
+  RequestMapChange(7, 113, kBgmSouthVillage, 10, 5, 4, 10, 6);
   const ExitRecord& a = g_arrivalExit;
   EXPECT_EQ(a.destinationMap, -1);
   EXPECT_EQ(a.destinationExit, -1);

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/sound_names.h"
 #include "text_fixture.h"
 #include "ui/menu_ui.h"
 
 namespace {
 
 using MenuWindowTest = TextTest;
-
-enum { kSeCancel = 120, kSeCursor = 121, kSeDecide = 122 };
 
 // Presses one button for one call of the input handler.
 int Press(C_menuUI& menu, int button) {

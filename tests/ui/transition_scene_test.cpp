@@ -9,6 +9,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "support/game_fixture.h"
 #include "support/test_objects.h"
 #include "ui/seni_feedio.h"
@@ -65,7 +66,7 @@ TEST_F(TransitionSceneTest, AMapChangeFadesTheNewMapInAndGoes) {
 
 TEST_F(TransitionSceneTest, ABattleStartsOverTheFieldAndLeadsBackToIt) {
   auto* field = Spawn(new LoggingObject("field"));
-  PlayBgm(8);
+  PlayBgm(kBgmFirstVillage);
   StartBattle(-1, -1, 1, 3, 0, 0, 2, 8);
   EXPECT_EQ(g_updateMode, ModeTransition);
 

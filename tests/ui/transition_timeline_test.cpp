@@ -12,6 +12,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/headless.h"
 #include "support/game_fixture.h"
 #include "ui/seni_feedio.h"
@@ -150,7 +151,7 @@ TEST_F(TransitionTimelineTest, StartBattleStoresTheEncounterAndAppendsABattleSta
 }
 
 TEST_F(TransitionTimelineTest, LeaveBattleStopsTheMusicAndAppendsTheWayBack) {
-  PlayBgm(2);
+  PlayBgm(kBgmBattle);
   g_musicAfterBattle = 12;
   Spawn(new C_chara);
   LeaveBattle();

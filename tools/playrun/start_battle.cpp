@@ -12,6 +12,7 @@
 #include "core/party_table.h"
 #include "core/scene.h"
 #include "battle/batoru_master.h"
+#include "core/sound_names.h"
 #include "tools/playrun.h"
 #include "tools/playrun/battle.h"
 #include "ui/seni_feedio.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kFieldMap = 1;
 constexpr int kGameOverMap = 411;
-constexpr int kBattleMusic = 2;
 
 // Requests the battle in its first update, then goes.
 class C_battleRequest : public C_obj {
@@ -30,7 +30,7 @@ class C_battleRequest : public C_obj {
   }
   void Update() override {
     if (lifeState != 1) return;
-    StartBattle(-1, initiative_, 1, encounter_, 0, 0, kBattleMusic, -1);
+    StartBattle(-1, initiative_, 1, encounter_, 0, 0, kBgmBattle, -1);
     lifeState = 2;
   }
 
