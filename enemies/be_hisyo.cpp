@@ -37,8 +37,6 @@ constexpr double kPi = 3.1415926;  // the game's own value
 constexpr PoseWindows kPoses = {{420, 420, 20, AnimOnce}, {422, 422, 20, AnimOnce},
                                  {422, 422, 20, AnimOnce}, {420, 421, 30, AnimLoop}, true};
 
-void ShowCell(C_chara& c, int cell) { SetAnimWindow(c, cell, cell, 20, AnimOnce); }
-
 // The three strikes: the guard that blocks each card and its two cells.
 struct StrikeCard {
   int attackDirection, windUpCell, strikeCell;

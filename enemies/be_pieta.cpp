@@ -39,8 +39,6 @@ constexpr PoseWindows kPoses = {{366, 366, 20, AnimOnce}, {374, 375, 3, AnimLoop
                                  {374, 374, 20, AnimOnce}, {365, 367, 20, AnimPingPong},
                                  true};
 
-void ShowCell(C_chara& c, int cell) { SetAnimWindow(c, cell, cell, 20, AnimOnce); }
-
 // The guard that blocks the blow from a cup slot: behind 4, right 1, in
 // front 2, left 3.
 int DirectionOfSlot(int slot) {
