@@ -25,7 +25,6 @@ bool AnyTabletRead() {
 }  // namespace
 
 int RunEvent012ReadSignboard(C_kikuo& p) {
-  if (g_eventId != 12) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     const std::string* keys = p.firedTrigger.dialogueKeys;
@@ -39,7 +38,6 @@ int RunEvent012ReadSignboard(C_kikuo& p) {
 }
 
 int RunEvent053StoneTablet(C_kikuo& p) {
-  if (g_eventId != 53) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     const int tablet = g_eventParam;
@@ -62,7 +60,6 @@ int RunEvent053StoneTablet(C_kikuo& p) {
 }
 
 int RunEvent080(C_kikuo& p) {
-  if (g_eventId != 80) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     if (g_eventParam == 1) {

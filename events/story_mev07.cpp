@@ -53,7 +53,6 @@ constexpr int kVoiceStepCount = static_cast<int>(std::size(kVoiceLines));
 }  // namespace
 
 int RunEvent097(C_kikuo& p) {
-  if (g_eventId != 97) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     p.walkSteps = 0;
@@ -107,7 +106,6 @@ int RunEvent097(C_kikuo& p) {
 }
 
 int RunEvent098(C_kikuo& p) {
-  if (g_eventId != 98) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 0);
@@ -155,7 +153,6 @@ int RunEvent098(C_kikuo& p) {
 }
 
 int RunEvent100(C_kikuo& p) {
-  if (g_eventId != 100) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 1);
@@ -228,7 +225,6 @@ int RunEvent100(C_kikuo& p) {
 }
 
 int RunEvent101(C_kikuo& p) {
-  if (g_eventId != 101) return 0;
   if (p.eventStep == 0) {
     StartDrop(p);
     p.eventStep = 100;
@@ -295,7 +291,6 @@ int RunEvent101(C_kikuo& p) {
 }
 
 int RunEvent102(C_kikuo& p) {
-  if (g_eventId != 102) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     p.z += 12;
@@ -319,7 +314,6 @@ int RunEvent102(C_kikuo& p) {
 }
 
 int RunEvent105(C_kikuo& p) {
-  if (g_eventId != 105) return 0;
   constexpr double kFireX = 976, kFireZ = 120;
   if (p.eventStep == 0) {
     StartDrop(p);
@@ -408,7 +402,6 @@ int RunEvent105(C_kikuo& p) {
 }
 
 int RunEvent106(C_kikuo& p) {
-  if (g_eventId != 106) return 0;
   if (p.eventStep == 0) {
     LeadWith(p, 0);
     p.PlaceAtCell(10, 8, 2, 4);
@@ -452,7 +445,6 @@ int RunEvent106(C_kikuo& p) {
 }
 
 int RunEvent107(C_kikuo& p) {
-  if (g_eventId != 107) return 0;
   if (p.eventStep == 0) {
     // Character 2 goes on alone, first shown as a cell of another sheet.
     for (int c = 0; c < kPartySize; ++c) g_partyMembership[c] = c == 2 ? 1 : 0;
