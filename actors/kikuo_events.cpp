@@ -162,7 +162,6 @@ bool C_kikuo::CheckTriggers() {
 
 // Event 10: the player waits while other actors play the scene.
 int RunEvent010PlayerWaits(C_kikuo& player) {
-  if (g_eventId != 10) return 0;
   if (player.eventStep == 0) {
     player.scriptFrame = 0;
     player.eventStep = kScriptWaits;

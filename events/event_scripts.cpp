@@ -74,11 +74,18 @@ std::vector<int> TakeEventsSeen() {
   return seen;
 }
 
+int RunEventScriptOfRow(const EventScriptRow& row, C_kikuo& player) {
+  if (row.eventId != g_eventId || row.run == nullptr) return 0;
+  return row.run(player);
+}
+
 bool RunEventScripts(C_kikuo& player) {
   NoteEventSeen(g_eventId);
   bool ran = false;
+  // g_eventId is read again for every row: a script that starts another event
+  // hands over within the same frame to a script later in the order.
   for (const EventScriptRow& row : kScripts)
-    if (row.run != nullptr && row.run(player) == 1) ran = true;
+    if (RunEventScriptOfRow(row, player) == 1) ran = true;
   return ran;
 }
 

@@ -1,7 +1,7 @@
 // The story's event scripts, in the fixed order in which the field player
-// calls them once per frame in event mode. Each script returns 0 at once when
-// g_eventId is not its event; otherwise it runs one frame of its script on the
-// player and returns 1. A script, once written, fills in its row.
+// asks them once per frame in event mode. The dispatch calls the script of a
+// row only while g_eventId is the row's event; the script runs one frame on
+// the player and returns 1. A script, once written, fills in its row.
 #pragma once
 #include <span>
 #include <vector>
@@ -20,6 +20,10 @@ struct EventScriptRow {
 
 // Calls every script in the fixed order; true when one of them ran.
 bool RunEventScripts(C_kikuo& player);
+// The dispatch's step for one row: one frame of its script while g_eventId is
+// the row's event, and what the script returns; 0 for any other event or a
+// row without a script.
+int RunEventScriptOfRow(const EventScriptRow& row, C_kikuo& player);
 // The row of an event id; null for an id no script runs.
 const EventScriptRow* FindEventScript(int eventId);
 // Every row, in the order of the calls.

@@ -39,7 +39,6 @@ constexpr int kEquipGift = 43;
 }  // namespace
 
 int RunEvent091CraneGameFee(C_kikuo& p) {
-  if (g_eventId != 91) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     if (g_storyProgress < 610 && g_eventFlags[kFlagCraneKeyPrize] == 0) {
@@ -95,7 +94,6 @@ int RunEvent091CraneGameFee(C_kikuo& p) {
 }
 
 int RunEvent092(C_kikuo& p) {
-  if (g_eventId != 92) return 0;
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     p.eventStep = 100;
@@ -114,7 +112,6 @@ int RunEvent092(C_kikuo& p) {
 }
 
 int RunEvent127(C_kikuo& p) {
-  if (g_eventId != 127) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     p.eventStep = g_eventFlags[kFlagEquipGift] == 0 ? 1000 : 100;

@@ -143,7 +143,6 @@ void RestAtInn(C_kikuo& p, const InnRow& inn) {
 }  // namespace
 
 int RunEvent004PayFee(C_kikuo& p) {
-  if (g_eventId != 4) return 0;
   const InnRow* inn = FindInn(g_eventParam);
   if (p.eventStep == kStepFirst) {
     StandStill(p);
@@ -179,7 +178,6 @@ int RunEvent004PayFee(C_kikuo& p) {
 // The rest of map 162: 3000 for a night's picture. Character 1 sleeps
 // without it.
 int RunEvent027(C_kikuo& p) {
-  if (g_eventId != 27) return 0;
   constexpr int kFee = 3000;
   int& sub = p.sequencePhase;
   if (p.eventStep == kStepFirst) {

@@ -80,7 +80,6 @@ bool AmbushLineRead(C_kikuo& p, int facing) {
 }  // namespace
 
 int RunEvent006KnockedOut(C_kikuo& p) {
-  if (g_eventId != 6) return 0;
   if (p.eventStep == kStepFirst) {
     p.speedY = -12;
     p.depthKey = kOverMapDepthKey;
@@ -110,7 +109,6 @@ int RunEvent006KnockedOut(C_kikuo& p) {
 }
 
 int RunEvent011FellOffMap(C_kikuo& p) {
-  if (g_eventId != 11) return 0;
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     StopBgm();
@@ -124,7 +122,6 @@ int RunEvent011FellOffMap(C_kikuo& p) {
 }
 
 int RunEvent015HazardBlock(C_kikuo& p) {
-  if (g_eventId != 15) return 0;
   if (p.eventStep == kStepFirst) {
     p.ResetActionState();
     ResetFrames(p);
@@ -145,7 +142,6 @@ int RunEvent015HazardBlock(C_kikuo& p) {
 
 // The exit record is already in g_arrivalExit; the player crosses in the dark.
 int RunEvent007SameMapExit(C_kikuo& p) {
-  if (g_eventId != 7) return 0;
   if (p.eventStep == kStepFirst) {
     FadeThroughBlack(10, 20);
     ResetFrames(p);
@@ -169,7 +165,6 @@ int RunEvent007SameMapExit(C_kikuo& p) {
 }
 
 int RunEvent023SymbolBattle(C_kikuo& p) {
-  if (g_eventId != 23) return 0;
   if (AmbushLineRead(p, g_eventVarB)) {
     StartScriptBattle(g_eventVarA, 117, 23, kBgmBattle, kBgmLostForest);
     p.eventStep = 400;
@@ -179,7 +174,6 @@ int RunEvent023SymbolBattle(C_kikuo& p) {
 }
 
 int RunEvent024(C_kikuo& p) {
-  if (g_eventId != 24) return 0;
   if (AmbushLineRead(p, g_eventVarA)) RestartHere(p, 10);
   return 1;
 }

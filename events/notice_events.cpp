@@ -26,7 +26,6 @@ bool AnyTabletRead() {
 }  // namespace
 
 int RunEvent012ReadSignboard(C_kikuo& p) {
-  if (g_eventId != 12) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     const std::string* keys = p.firedTrigger.dialogueKeys;
@@ -40,7 +39,6 @@ int RunEvent012ReadSignboard(C_kikuo& p) {
 }
 
 int RunEvent053StoneTablet(C_kikuo& p) {
-  if (g_eventId != 53) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     const int tablet = g_eventParam;
@@ -63,7 +61,6 @@ int RunEvent053StoneTablet(C_kikuo& p) {
 }
 
 int RunEvent080(C_kikuo& p) {
-  if (g_eventId != 80) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     if (g_eventParam == 1) {

@@ -32,7 +32,6 @@ void TellSaveFailed(C_kikuo& p) {
 }  // namespace
 
 int RunEvent018SavePoint(C_kikuo& p) {
-  if (g_eventId != 18) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     if (g_storyProgress < kNoSavingFrom) {

@@ -15,7 +15,6 @@ enum { kFacingAway = 4 };
 
 // The surprised look of events 52, 62 and 69 by member; -1 keeps the picture.
 struct SurpriseRow {
-  int eventId;
   int progress;      // the one story progress at which the scene plays
   int effectKind;
   int rise;          // above the head
@@ -23,13 +22,12 @@ struct SurpriseRow {
   bool standsAgain;  // a second cue returns him to standing
 };
 constexpr SurpriseRow kSurprises[] = {
-    {52, 270, 144, 10, {50, 295, -1, -1}, true},
-    {62, 350, 151, 20, {50, 295, 281, -1}, true},
-    {69, 430, 154, 10, {50, 295, 281, -1}, false},
+    {270, 144, 10, {50, 295, -1, -1}, true},   // event 52
+    {350, 151, 20, {50, 295, 281, -1}, true},  // event 62
+    {430, 154, 10, {50, 295, 281, -1}, false}, // event 69
 };
 
 int RunSurprise(C_kikuo& p, const SurpriseRow& row) {
-  if (g_eventId != row.eventId) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     p.eventStep = 100;
@@ -52,7 +50,6 @@ int RunSurprise(C_kikuo& p, const SurpriseRow& row) {
 
 // Nothing starts event 2; its jump is kept as the game has it.
 int RunEvent002(C_kikuo& p) {
-  if (g_eventId != 2) return 0;
   if (p.eventStep == kStepFirst && CueIs(100)) {
     p.jumpCut = 0;
     p.speedY = -15;
@@ -71,7 +68,6 @@ int RunEvent002(C_kikuo& p) {
 }
 
 int RunEvent021(C_kikuo& p) {
-  if (g_eventId != 21) return 0;
   if (p.eventStep == kStepFirst) {
     p.chargeMeter = kChargeMeterFull;
     p.ResetActionState();
@@ -84,7 +80,6 @@ int RunEvent021(C_kikuo& p) {
 }
 
 int RunEvent022(C_kikuo& p) {
-  if (g_eventId != 22) return 0;
   p.UpdateCamera();
   if (p.eventStep == kStepFirst) {
     p.ResetActionState();
@@ -110,7 +105,6 @@ int RunEvent022(C_kikuo& p) {
 
 // At story 90 the player follows the villager's cues; else he only stands.
 int RunEvent035(C_kikuo& p) {
-  if (g_eventId != 35) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     p.eventStep = 100;
@@ -145,7 +139,6 @@ int RunEvent069(C_kikuo& p) { return RunSurprise(p, kSurprises[2]); }
 
 // After the race the gimmick fades out and cues the player to the start line.
 int RunEvent125(C_kikuo& p) {
-  if (g_eventId != 125) return 0;
   if (p.eventStep == kStepFirst) p.eventStep = 100;
   if (p.eventStep == 100 && CueIs(100)) {
     p.PlaceAtCell(20, 63, 8, 2);  // row 20, column 63, depth 8, facing right

@@ -1,7 +1,7 @@
 // The steps every event script of the field player is made of. A script is a
 // free function RunEventNNN(C_kikuo&) with a row in events/event_scripts.cpp;
-// once a frame it returns 0 at once unless g_eventId is its event, else it
-// runs one frame and returns 1. It keeps its step in player.eventStep (0 on
+// the dispatch calls it once a frame while g_eventId is its row's event, and
+// it runs one frame and returns 1. It keeps its step in player.eventStep (0 on
 // the event's first frame, then 100, 200 ...), its waits in player.scriptFrame
 // and its sub-steps in player.sequencePhase, and meets the other participants
 // (villagers, event actors, gimmicks) only through the cue g_eventPhase.
@@ -9,7 +9,6 @@
 // With these helpers a script reads as its step table:
 //
 //   int RunEvent777(C_kikuo& p) {
-//     if (g_eventId != 777) return 0;
 //     if (p.eventStep == 0) { StandStill(p); p.eventStep = 100; }
 //     if (p.eventStep == 100 && CueReached(100)) { QueueLines(p, {"MEV000101"}); p.eventStep = 200; }
 //     if (p.eventStep == 200 && TalkDone(p)) { CloseTalk(p); ResetFrames(p); p.eventStep = 300; }

@@ -98,7 +98,6 @@ constexpr int kSettleFrames = 3;  // the shop screen takes over within these
 }  // namespace
 
 int RunEvent008Shopkeeper(C_kikuo& p) {
-  if (g_eventId != 8) return 0;
   const int shop = g_eventParam;
   int& sub = p.sequencePhase;
   if (p.eventStep == kStepFirst) {

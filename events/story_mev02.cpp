@@ -33,7 +33,6 @@ void ShakeWithQuake(C_kikuo& p, int sound) {
 // Map 33: the player drops in, walks, slips down and hears the quake; the
 // scene goes on in the town of map 34.
 int RunEvent039(C_kikuo& p) {
-  if (g_eventId != 39) return 0;
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
   if (p.eventStep == 100 && FallOntoRow(p, 6, 19)) { StartWalk(p, 192, 194); p.eventStep = 150; }
   if (p.eventStep == 150 && WalkDone(p, 384, 420, 2)) { p.eventStep = 200; }
@@ -74,7 +73,6 @@ int RunEvent039(C_kikuo& p) {
 
 // Map 34, on arriving: the town's welcome.
 int RunEvent040(C_kikuo& p) {
-  if (g_eventId != 40) return 0;
   if (p.eventStep == kStepFirst) { ResetFrames(p); StandStill(p); p.eventStep = 100; }
   if (p.eventStep == 100 && FramesPassed(p, 120)) {
     QueueLines(p, {"MEV020312", "MEV020313", "MEV020314", "MEV020315", "MEV020316", "MEV020317",
@@ -90,7 +88,6 @@ int RunEvent040(C_kikuo& p) {
 
 // Map 36: a set battle (encounter 142) and what is said after it.
 int RunEvent041(C_kikuo& p) {
-  if (g_eventId != 41) return 0;
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
   if (p.eventStep == 100 && FallOntoRow(p, 4, 2)) { StandStill(p); ResetFrames(p); p.eventStep = 200; }
   if (p.eventStep == 200 && FramesPassed(p, 30)) { QueueLines(p, {"MEV020400"}); p.eventStep = 300; }
@@ -122,7 +119,6 @@ int RunEvent041(C_kikuo& p) {
 // Map 44: the player is spotted, the ground shakes, a battle (encounter 10);
 // its music-after keeps playing.
 int RunEvent042(C_kikuo& p) {
-  if (g_eventId != 42) return 0;
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
   if (p.eventStep == 100 && FallOntoRow(p, 4, 14)) { StartWalk(p); p.eventStep = 150; }
   if (p.eventStep == 150 && WalkDone(p, 256, 192, 2)) { p.eventStep = 200; }
@@ -167,7 +163,6 @@ int RunEvent042(C_kikuo& p) {
 
 // Map 34: character 1 joins the party, with her two pieces of equipment.
 int RunEvent045(C_kikuo& p) {
-  if (g_eventId != 45) return 0;
   if (p.eventStep == kStepFirst) {
     p.PlaceAtCell(7, 40, 5, 4);
     p.x += 16;
@@ -218,7 +213,6 @@ int RunEvent045(C_kikuo& p) {
 
 // Map 34: a battle (encounter 11) with character 1 standing by.
 int RunEvent046(C_kikuo& p) {
-  if (g_eventId != 46) return 0;
   if (p.eventStep == kStepFirst) {
     LeaderTakesControl(p);
     p.PlaceAtCell(7, 17, 10, 0);
@@ -251,7 +245,6 @@ int RunEvent046(C_kikuo& p) {
 // Map 60: the chapter's last battle (encounter 18), the fanfare, and the
 // cut-scene map 401.
 int RunEvent048(C_kikuo& p) {
-  if (g_eventId != 48) return 0;
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
   if (p.eventStep == 100 && FallOntoRow(p, 4, 13)) {
     StandStill(p);

@@ -48,7 +48,6 @@ constexpr int kJoiningWeapon = 32, kJoiningArmour = 38;
 
 // Map 61, on entering: the pair in the mine, who turn and leave.
 int RunEvent049(C_kikuo& p) {
-  if (g_eventId != 49) return 0;
   if (p.eventStep == kStepFirst) { ResetFrames(p); StandFacing(p, 4); p.eventStep = 100; }
   if (p.eventStep == 100 && FramesPassed(p, 120)) {
     QueueLines(p, {"MEV030000", "MEV030001", "MEV030002"});
@@ -78,7 +77,6 @@ int RunEvent049(C_kikuo& p) {
 // Map 68, past the line: the player drops in, the pair spots it, a battle
 // (encounter 22).
 int RunEvent050(C_kikuo& p) {
-  if (g_eventId != 50) return 0;
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
   if (p.eventStep == 100 && FallOntoRow(p, 4, 2)) {
     StandFacing(p, 4);
@@ -116,7 +114,6 @@ int RunEvent050(C_kikuo& p) {
 // Map 71, the town coming into view: character 1 beside the player until the
 // scene's end.
 int RunEvent051(C_kikuo& p) {
-  if (g_eventId != 51) return 0;
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
@@ -171,7 +168,6 @@ int RunEvent051(C_kikuo& p) {
 // over at cue 100 (at progress 280 only; any other day it speaks and ends the
 // event itself). The pair runs past, character 1 comes back.
 int RunEvent014(C_kikuo& p) {
-  if (g_eventId != 14) return 0;
   if (p.eventStep == kStepFirst) p.eventStep = 100;
   if (p.eventStep == 100 && CueReached(100)) {
     LeadWith(p, 0);
@@ -207,7 +203,6 @@ int RunEvent014(C_kikuo& p) {
 // Map 94, on entering: character 1 alone, behind a black screen that lifts
 // on frame 240.
 int RunEvent054(C_kikuo& p) {
-  if (g_eventId != 54) return 0;
   if (p.eventStep == kStepFirst) {
     LeadWith(p, 1);
     PlaceAt(p, 10, 46, 10, 4);
@@ -263,7 +258,6 @@ int RunEvent054(C_kikuo& p) {
 // Map 95, past the line: the player drops in and walks right, a white flash,
 // and character 2 joins the party.
 int RunEvent055(C_kikuo& p) {
-  if (g_eventId != 55) return 0;
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
   if (p.eventStep == 100 && FallOntoRow(p, 2, 1)) { LeadWith(p, 0); SetCue(100); ResetFrames(p); p.eventStep = 200; }
   if (p.eventStep == 200) {
@@ -376,7 +370,6 @@ int RunEvent055(C_kikuo& p) {
 // Map 98, past the line: the boss drops through the floor, a white flash, a
 // battle (encounter 32) to boss music.
 int RunEvent056(C_kikuo& p) {
-  if (g_eventId != 56) return 0;
   DropInAndLookRound(p, 10, 90, 180, 128, 128, 432);
   if (p.eventStep == 400 && FramesPassed(p, 60)) { QueueLines(p, {"MEV030900"}); PlayBgm(kBgmBrave); p.eventStep = 500; }
   if (p.eventStep == 500 && TalkDone(p)) {
@@ -484,7 +477,6 @@ int RunEvent056(C_kikuo& p) {
 // Map 71, the town's gate coming into view: the cart's gimmick answers, the
 // fanfare, and the cut-scene map 402.
 int RunEvent057(C_kikuo& p) {
-  if (g_eventId != 57) return 0;
   if (p.eventStep == kStepFirst) {
     LeadWith(p, 0);
     PlaceAt(p, 8, 7, 4, 4);

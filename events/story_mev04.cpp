@@ -81,7 +81,6 @@ void GivePrize(C_kikuo& p, int variant) {
 }  // namespace
 
 int RunEvent058(C_kikuo& p) {
-  if (g_eventId != 58) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 0);
@@ -163,7 +162,6 @@ int RunEvent058(C_kikuo& p) {
 }
 
 int RunEvent059(C_kikuo& p) {
-  if (g_eventId != 59) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     PlaceAt(p, 8, 10, 4, 4, kHalfCellRight);
@@ -202,7 +200,6 @@ int RunEvent059(C_kikuo& p) {
 }
 
 int RunEvent061(C_kikuo& p) {
-  if (g_eventId != 61) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     StandFacing(p, 4);
@@ -225,7 +222,6 @@ int RunEvent061(C_kikuo& p) {
 }
 
 int RunEvent063(C_kikuo& p) {
-  if (g_eventId != 63) return 0;
   DropIn(p, 2);
   if (p.eventStep == 200 && FramesPassed(p, 60)) {
     p.walkSteps = 0;
@@ -301,7 +297,6 @@ int RunEvent063(C_kikuo& p) {
 }
 
 int RunEvent066(C_kikuo& p) {
-  if (g_eventId != 66) return 0;
   DropInAndLookRound(p, 9, 60, 180, 128, 144, 576);
   if (p.eventStep == 400 && FramesPassed(p, 60)) {
     LeadWith(p, 0);

@@ -57,7 +57,6 @@ bool WalkedAwayTo(C_kikuo& p, double z, double speed) {
 
 // Map 160: a few words on arriving; the facing stays as it was.
 int RunEvent067(C_kikuo& p) {
-  if (g_eventId != 67) return 0;
   if (p.eventStep == kStepFirst) {
     StandFacing(p, 4);
     ResetFrames(p);
@@ -79,7 +78,6 @@ int RunEvent067(C_kikuo& p) {
 // through the floor and the way on to map 159. The last fade is never let go:
 // the map change replaces the scene.
 int RunEvent068(C_kikuo& p) {
-  if (g_eventId != 68) return 0;
   if (p.eventStep == kStepFirst) {
     LeadWith(p, 0);
     PlaceAt(p, 24, 7, 37, 4, kHalfCellRight);
@@ -168,7 +166,6 @@ int RunEvent068(C_kikuo& p) {
 // Map 162 again: the two friends beside the player, the long talk with the
 // baker and, behind a black fade, the baker in the party.
 int RunEvent072(C_kikuo& p) {
-  if (g_eventId != 72) return 0;
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
@@ -230,7 +227,6 @@ int RunEvent072(C_kikuo& p) {
 // Map 183: the drop in, the pan to the foe, the fight (encounter 65); the
 // music after the battle plays on.
 int RunEvent073(C_kikuo& p) {
-  if (g_eventId != 73) return 0;
   if (p.eventStep == kStepFirst) {
     StartDrop(p);
     p.eventStep = 100;
@@ -279,7 +275,6 @@ int RunEvent073(C_kikuo& p) {
 // Map 184: the baker leads; what he takes for the thing on the ground. He
 // stays in control when the scene ends.
 int RunEvent074(C_kikuo& p) {
-  if (g_eventId != 74) return 0;
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, kBaker);
@@ -343,7 +338,6 @@ int RunEvent074(C_kikuo& p) {
 // hand-over to cut-scene map 405. The cues 400, 600, 1200 and 1800 come from
 // the event actors.
 int RunEvent075(C_kikuo& p) {
-  if (g_eventId != 75) return 0;
   if (DropInAndLookRound(p, 15, 60, 120, 128, 224, 384)) SetCue(100);
   if (p.eventStep == 400 && FramesPassed(p, 80)) {
     QueueLines(p, {"MEV050500"});

@@ -172,7 +172,6 @@ void FriendsArrive(C_kikuo& p) {
 // only greets and ends the event; above it he asks whether to go back to the
 // village, and on yes gives cue 100 for the journey.
 int RunEvent076(C_kikuo& p) {
-  if (g_eventId != 76) return 0;
   if (g_storyProgress == 480) {
     FriendsArrive(p);
     return 1;
@@ -190,7 +189,6 @@ int RunEvent076(C_kikuo& p) {
 
 // Map 204, the morning after the baker's climb.
 int RunEvent077(C_kikuo& p) {
-  if (g_eventId != 77) return 0;
   if (p.eventStep == kStepFirst) {
     p.PlaceAtCell(7, 15, 9, 4);
     ResetFrames(p);
@@ -208,7 +206,6 @@ int RunEvent077(C_kikuo& p) {
 
 // Map 228, the ranch's last field.
 int RunEvent081(C_kikuo& p) {
-  if (g_eventId != 81) return 0;
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
@@ -244,7 +241,6 @@ int RunEvent081(C_kikuo& p) {
 
 // Map 236, aboard the train.
 int RunEvent083(C_kikuo& p) {
-  if (g_eventId != 83) return 0;
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
@@ -276,7 +272,6 @@ int RunEvent083(C_kikuo& p) {
 // the baker fetches the key while the sparks fly; the ride goes on in
 // cut-scene map 407.
 int RunEvent086(C_kikuo& p) {
-  if (g_eventId != 86) return 0;
   if (p.eventStep == kStepFirst) {
     StartDrop(p);
     p.eventStep = 100;
@@ -397,7 +392,6 @@ int RunEvent086(C_kikuo& p) {
 
 // Map 243, the amusement park.
 int RunEvent089(C_kikuo& p) {
-  if (g_eventId != 89) return 0;
   if (p.eventStep == kStepFirst) {
     p.PlaceAtCell(1, 16, 4, 4);
     p.x += 16;
@@ -424,7 +418,6 @@ int RunEvent089(C_kikuo& p) {
 // figure, the carpenter in the figure's place, the fanfare, and the player
 // vanishes into the light; the story goes on in cut-scene map 408.
 int RunEvent095(C_kikuo& p) {
-  if (g_eventId != 95) return 0;
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);

@@ -54,7 +54,6 @@ constexpr int kVoiceStepCount = static_cast<int>(std::size(kVoiceLines));
 }  // namespace
 
 int RunEvent097(C_kikuo& p) {
-  if (g_eventId != 97) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     p.walkSteps = 0;
@@ -108,7 +107,6 @@ int RunEvent097(C_kikuo& p) {
 }
 
 int RunEvent098(C_kikuo& p) {
-  if (g_eventId != 98) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 0);
@@ -156,7 +154,6 @@ int RunEvent098(C_kikuo& p) {
 }
 
 int RunEvent100(C_kikuo& p) {
-  if (g_eventId != 100) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 1);
@@ -229,7 +226,6 @@ int RunEvent100(C_kikuo& p) {
 }
 
 int RunEvent101(C_kikuo& p) {
-  if (g_eventId != 101) return 0;
   if (p.eventStep == 0) {
     StartDrop(p);
     p.eventStep = 100;
@@ -296,7 +292,6 @@ int RunEvent101(C_kikuo& p) {
 }
 
 int RunEvent102(C_kikuo& p) {
-  if (g_eventId != 102) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     p.z += 12;
@@ -320,7 +315,6 @@ int RunEvent102(C_kikuo& p) {
 }
 
 int RunEvent105(C_kikuo& p) {
-  if (g_eventId != 105) return 0;
   constexpr double kFireX = 976, kFireZ = 120;
   if (p.eventStep == 0) {
     StartDrop(p);
@@ -409,7 +403,6 @@ int RunEvent105(C_kikuo& p) {
 }
 
 int RunEvent106(C_kikuo& p) {
-  if (g_eventId != 106) return 0;
   if (p.eventStep == 0) {
     LeadWith(p, 0);
     p.PlaceAtCell(10, 8, 2, 4);
@@ -453,7 +446,6 @@ int RunEvent106(C_kikuo& p) {
 }
 
 int RunEvent107(C_kikuo& p) {
-  if (g_eventId != 107) return 0;
   if (p.eventStep == 0) {
     // Character 2 goes on alone, first shown as a cell of another sheet.
     for (int c = 0; c < kPartySize; ++c) g_partyMembership[c] = c == 2 ? 1 : 0;

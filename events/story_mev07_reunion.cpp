@@ -71,7 +71,6 @@ void AfterTheFade(C_kikuo& p, int cue, int track, int floor) {
 }  // namespace
 
 int RunEvent108(C_kikuo& p) {
-  if (g_eventId != 108) return 0;
   constexpr double kMeetX = 1120, kMeetZ = 372;
   if (p.eventStep == 0) {
     p.y = 160 - p.halfY;
@@ -162,7 +161,6 @@ int RunEvent108(C_kikuo& p) {
 }
 
 int RunEvent109(C_kikuo& p) {
-  if (g_eventId != 109) return 0;
   if (p.eventStep == 0) {
     for (int& member : g_partyMembership) member = 1;
     LeadWith(p, 0);
@@ -244,7 +242,6 @@ int RunEvent109(C_kikuo& p) {
 }
 
 int RunEvent110(C_kikuo& p) {
-  if (g_eventId != 110) return 0;
   if (p.eventStep == 0) {
     ResetFrames(p);
     StandFacing(p, 0);
@@ -297,7 +294,6 @@ int RunEvent110(C_kikuo& p) {
 }
 
 int RunEvent111(C_kikuo& p) {
-  if (g_eventId != 111) return 0;
   DropInAndLookRound(p, 9, 60, 180, 32, 144, 768);
   if (p.eventStep == 400 && FramesPassed(p, 30)) {
     LeadWith(p, 0);
@@ -529,7 +525,6 @@ int RunEvent111(C_kikuo& p) {
 }
 
 int RunEvent112(C_kikuo& p) {
-  if (g_eventId != 112) return 0;
   if (p.eventStep == 0) {
     LeadWith(p, 0);
     PlaceAt(p, 46, 8, 49, 0, kHalfCellRight);

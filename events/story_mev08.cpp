@@ -532,7 +532,6 @@ void ShrineEnd(C_kikuo& p) {
 }  // namespace
 
 int RunEvent113(C_kikuo& p) {
-  if (g_eventId != 113) return 0;
   ShrineOpening(p);
   PetitionerComes(p, kCycles[0]);
   PetitionAtTheStone(p, kCycles[0], kPetitions[0]);
@@ -550,7 +549,6 @@ int RunEvent113(C_kikuo& p) {
 // Map 333: the drop into the castle, the camera rises away and the scene
 // hands over to the castle's cut-scene.
 int RunEvent114(C_kikuo& p) {
-  if (g_eventId != 114) return 0;
   DropIn(p, 1);
   if (p.eventStep == 200 && FramesPassed(p, 60)) {
     QueueLines(p, {"MEV080100"});
@@ -574,7 +572,6 @@ int RunEvent114(C_kikuo& p) {
 
 // Map 392: character 3 stays behind and fights alone (encounter 143).
 int RunEvent116(C_kikuo& p) {
-  if (g_eventId != 116) return 0;
   DropAndPan(p);
   SpeaksAndWalksIn(p, 60, "MEV080200");
   if (p.eventStep == 700 && FramesPassed(p, 30)) {
@@ -675,7 +672,6 @@ int RunEvent116(C_kikuo& p) {
 // Map 394: character 2 stays behind (encounter 144); a yellow light takes the
 // screen and holds it until the map change.
 int RunEvent117(C_kikuo& p) {
-  if (g_eventId != 117) return 0;
   DropAndPan(p);
   if (p.eventStep == 400 && FramesPassed(p, 30)) {
     SetCue(100);
@@ -783,7 +779,6 @@ int RunEvent117(C_kikuo& p) {
 // Map 396: character 1 stays behind (encounter 145); the picture of the
 // three who stayed.
 int RunEvent118(C_kikuo& p) {
-  if (g_eventId != 118) return 0;
   DropAndPan(p);
   SpeaksAndWalksIn(p, 30, "MEV080600");
   if (p.eventStep == 700 && FramesPassed(p, 30)) {
@@ -975,7 +970,6 @@ void RunFinalBattles(C_kikuo& p) {
 
 int RunEvent119(C_kikuo& player) {
   constexpr int kScriptWaits = 100;  // the step of a player who only stands in a scene
-  if (g_eventId != 119) return 0;
   if (player.eventStep == 0) {
     player.speedY = 0;
     player.scriptFrame = 0;
@@ -990,7 +984,6 @@ int RunEvent119(C_kikuo& player) {
 // Map 2: the party is character 0 alone again, healed; the friend of the
 // village walks off and play goes on.
 int RunEvent120(C_kikuo& p) {
-  if (g_eventId != 120) return 0;
   if (p.eventStep == kStepFirst) {
     p.x = 838;
     p.y = 50;
@@ -1085,7 +1078,6 @@ void GatheringOpens(C_kikuo& p) {
 // everyone comes, the last friend leaps the gap and the hero walks away into
 // the ending, without music.
 int RunEvent121(C_kikuo& p) {
-  if (g_eventId != 121) return 0;
   if (p.eventStep == kStepFirst) {
     StandStill(p);
     p.eventStep = 100;

@@ -37,7 +37,6 @@ void Loop(C_kikuo& p, int first, int last, int ticks, int mode) {
 
 // ---- Event 28: the opening (map 2), progress 0 ----
 int RunEvent028(C_kikuo& p) {
-  if (g_eventId != 28) return 0;
   if (p.eventStep >= 800 && p.eventStep < kStepDone) StepShake(p);
   if (p.eventStep == kStepFirst) {
     p.x = 838;
@@ -133,7 +132,6 @@ constexpr int kPictureCellsVariant = 3;
 }  // namespace
 
 int RunEvent029(C_kikuo& p) {
-  if (g_eventId != 29) return 0;
   if (g_storyProgress != 20) {
     // Any other day the villager's own talk carries and ends the event.
     if (p.eventStep == kStepFirst) {
@@ -265,7 +263,6 @@ int RunEvent029(C_kikuo& p) {
 
 // ---- Event 31 (map 11), progress 30 ----
 int RunEvent031(C_kikuo& p) {
-  if (g_eventId != 31) return 0;
   if (p.eventStep == kStepFirst) {
     p.PlaceAtCell(5, 12, 2, 4);
     p.x += 16;
@@ -392,7 +389,6 @@ int RunEvent031(C_kikuo& p) {
 
 // ---- Event 33 (map 3), progress 50: two pictures ----
 int RunEvent033(C_kikuo& p) {
-  if (g_eventId != 33) return 0;
   if (p.eventStep == kStepFirst) {
     p.PlaceAtCell(14, 12, 19, 0);
     p.x += 16;
@@ -440,7 +436,6 @@ constexpr int kWallBlock = 6;
 }  // namespace
 
 int RunEvent034(C_kikuo& p) {
-  if (g_eventId != 34) return 0;
   if (p.eventStep >= 1200 && p.eventStep < 1300) StepShake(p);
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
@@ -537,7 +532,6 @@ int RunEvent034(C_kikuo& p) {
 
 // ---- Event 37 (map 20), progress 100: a set battle ----
 int RunEvent037(C_kikuo& p) {
-  if (g_eventId != 37) return 0;
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     p.speedY = 0;
@@ -612,7 +606,6 @@ void FanfareLook(C_kikuo& p) {
 }  // namespace
 
 int RunEvent038(C_kikuo& p) {
-  if (g_eventId != 38) return 0;
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     p.speedY = 0;

@@ -58,7 +58,6 @@ constexpr Ride kRides[] = {
 enum { kWaitForCue = 100 };
 
 int RunRide(C_kikuo& p, int eventId) {
-  if (g_eventId != eventId) return 0;
   const Ride* ride = nullptr;
   for (const Ride& r : kRides)
     if (r.eventId == eventId) ride = &r;

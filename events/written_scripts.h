@@ -1,6 +1,6 @@
 // The event scripts of the field player that are written, by source. Each is
-// an EventScript (events/event_scripts.h): 0 at once for another event, else
-// one frame of its steps and 1. Their rows are in events/event_scripts.cpp.
+// an EventScript (events/event_scripts.h), called only while its row's event
+// runs: one frame of its steps and 1. Their rows are in events/event_scripts.cpp.
 #pragma once
 
 class C_kikuo;

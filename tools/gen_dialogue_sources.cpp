@@ -106,7 +106,15 @@ void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
     if (m[6].matched) mark.typeSwitch = true;
     else if (m[7].matched) mark.otherSwitch = true;
     if (m[8].matched) mark.type = -2 - std::stoi(m[8]);  // a case: a type only in a switch on the type
-    if (m[9].matched) mark.function = true;
+    if (m[9].matched) {
+      mark.function = true;
+      // A script names its event (RunEventNNN...); the dispatch, not the
+      // script, tests g_eventId.
+      static const std::regex kScriptName(R"(RunEvent0*(\d+)\w*)");
+      std::smatch name;
+      const std::string fnName = m[9].str();
+      if (std::regex_match(fnName, name, kScriptName)) mark.event = std::stoi(name[1]);
+    }
     marks.push_back(mark);
   }
   // Each function's raise, from its start to the next function's.

@@ -192,15 +192,15 @@ TEST_F(TravelEvents, AfterTheRaceThePlayerIsPlacedOnTheCue) {
   EXPECT_EQ(g_eventId, 125);  // the gimmick ends it
 }
 
-// Every written script answers only for its own event: the others find it
-// idle, so a frame is never claimed twice.
+// The dispatch runs every written script only for its own event: the others
+// find it idle, so a frame is never claimed twice.
 TEST_F(MishapEvents, EachWrittenScriptClaimsTheFrameOnlyForItsOwnEvent) {
   for (const EventScriptRow& row : EventScriptRows()) {
     if (row.run == nullptr) continue;
     for (const EventScriptRow& other : EventScriptRows()) {
       g_eventId = other.eventId;
       player->eventStep = kStepDone;
-      const int claimed = row.run(*player);
+      const int claimed = RunEventScriptOfRow(row, *player);
       if (other.eventId == row.eventId)
         EXPECT_EQ(claimed, 1) << row.eventId;
       else

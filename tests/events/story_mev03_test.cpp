@@ -286,7 +286,7 @@ TEST_F(ChapterThreeScenes, ThePlayersScriptsRunOnlyForTheirOwnEvent) {
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->run, nullptr) << id;
     g_eventId = id == 49 ? 50 : 49;
-    EXPECT_EQ(row->run(*player), 0) << id;
+    EXPECT_EQ(RunEventScriptOfRow(*row, *player), 0) << id;
   }
   g_eventId = 0;
 }

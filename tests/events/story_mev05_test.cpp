@@ -233,7 +233,7 @@ TEST_F(StoryMev05, EachScriptRunsOnlyForItsOwnEvent) {
     ASSERT_NE(row->run, nullptr) << id;
     g_eventId = id == 67 ? 68 : 67;
     player->eventStep = 0;
-    EXPECT_EQ(row->run(*player), 0) << id;
+    EXPECT_EQ(RunEventScriptOfRow(*row, *player), 0) << id;
   }
   g_eventId = 0;
 }

@@ -312,7 +312,7 @@ TEST_F(StoryMev06, EachScriptRunsOnlyForItsOwnEvent) {
     ASSERT_NE(row->run, nullptr) << id;
     g_eventId = id == 76 ? 77 : 76;
     const int step = player->eventStep;
-    EXPECT_EQ(row->run(*player), 0) << id;
+    EXPECT_EQ(RunEventScriptOfRow(*row, *player), 0) << id;
     EXPECT_EQ(player->eventStep, step) << id;
   }
   g_eventId = 0;

@@ -46,8 +46,8 @@ class StoryScene : public ScriptRoom {
     std::copy(std::begin(kept), std::end(kept), std::begin(g_partyMembership));
   }
 
-  // Each event's script has its row and does nothing while another event
-  // runs (the next id of the list, the first for the last).
+  // Each event's script has its row, and the dispatch leaves it idle while
+  // another event runs (the next id of the list, the first for the last).
   void ExpectScriptsOfTheirOwnEventsOnly(std::initializer_list<int> ids) {
     const std::vector<int> events(ids);
     for (size_t i = 0; i < events.size(); ++i) {
@@ -55,7 +55,7 @@ class StoryScene : public ScriptRoom {
       ASSERT_NE(row, nullptr) << events[i];
       ASSERT_NE(row->run, nullptr) << events[i];
       g_eventId = events[(i + 1) % events.size()];
-      EXPECT_EQ(row->run(*player), 0) << events[i];
+      EXPECT_EQ(RunEventScriptOfRow(*row, *player), 0) << events[i];
     }
     g_eventId = 0;
   }
