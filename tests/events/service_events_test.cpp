@@ -126,6 +126,9 @@ TEST_F(SavePoint, AFailedWriteNeverSaysSaved) {
   // A file where the save folder should be: nothing can be written.
   std::filesystem::remove_all("data");
   std::ofstream("data") << "x";
+  // Without a line of its own the failure shows the built-in text; a test of
+  // the same process may have loaded the sample lines, which have one.
+  g_dialogueTable.erase("SAVEPOIN3");
   g_storyProgress = 100;
   Start(18);
   RunToEnd();
