@@ -1,4 +1,4 @@
-// STAND-IN (see the header).
+// Ends the events no script owns (see the header).
 #include "events/unscripted_events.h"
 
 #include "actors/kikuo.h"

@@ -1,8 +1,9 @@
-// STAND-IN until the story's event scripts are written: an event that no
-// written script runs would hold the game in event mode for ever, so this
-// ends it at once, and a new game and every trigger of the world can be
-// played through. The story work replaces it script by script: an event whose
-// row in events/event_scripts.cpp has its script is left alone.
+// The field player's last word on a running event: an event that no script
+// runs (a trigger of a room file whose row in events/event_scripts.cpp has no
+// script, or an id a damaged room names) would hold the game in event mode for
+// ever, so it is ended at once. An event whose row has its script, that a
+// gimmick of the map is playing, or that a villager's talk carries is left to
+// its owner.
 #pragma once
 
 class C_kikuo;
