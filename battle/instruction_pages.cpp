@@ -31,10 +31,10 @@ constexpr const char* kAllJp = "・対象　敵ぜんいん";
 constexpr const char* kAllEn = "・Ｔａｒｇｅｔ　Ａｌｌ";
 
 constexpr PageHeader kHeaders[kInstructionPages] = {
-    {0, -1, "【rud　つうじょう攻撃】", "【Ｎａｂｅｏ’ｓ　Ａｔｔａｃｋ】", nullptr, nullptr},
-    {1, -1, "【duv　つうじょう攻撃】", "【Ｋｉｒｅｍｉ’ｓ　Ａｔｔａｃｋ】", nullptr, nullptr},
-    {2, -1, "【zuro　つうじょう攻撃】", "【Ｚｉｎｐａｔｉ’ｓ　Ａｔｔａｃｋ】", nullptr, nullptr},
-    {3, -1, "【vodez　つうじょう攻撃】", "【Ｐｉｅｒｒｅ’ｓ　Ａｔｔａｃｋ】", nullptr, nullptr},
+    {0, -1, "【ｒｕｄ　つうじょう攻撃】", "【Ｎａｂｅｏ’ｓ　Ａｔｔａｃｋ】", nullptr, nullptr},
+    {1, -1, "【ｄｕｖ　つうじょう攻撃】", "【Ｋｉｒｅｍｉ’ｓ　Ａｔｔａｃｋ】", nullptr, nullptr},
+    {2, -1, "【ｚｕｒｏ　つうじょう攻撃】", "【Ｚｉｎｐａｔｉ’ｓ　Ａｔｔａｃｋ】", nullptr, nullptr},
+    {3, -1, "【ｖｏｄｅｚ　つうじょう攻撃】", "【Ｐｉｅｒｒｅ’ｓ　Ａｔｔａｃｋ】", nullptr, nullptr},
     {0, 0, nullptr, nullptr, kSingleJp, kSingleEn},
     {0, 2, nullptr, nullptr, kSingleJp, kSingleEn},
     {0, 1, nullptr, nullptr, "・対象　敵一匹～ぜんいん", "・Ｔａｒｇｅｔ　Ｓｉｎｇｌｅ～Ａｌｌ"},
