@@ -150,13 +150,15 @@ TEST_F(BattleScreen, InstructionPagesInBothLanguages) {
 
 // The mini-font drawer walks a text two bytes at a time, so a half-width
 // letter shifts every character after it onto the wrong pair of bytes: each
-// page's heading lines, in both languages, are full-width characters the
-// mini font has a glyph for (or the full-width blank).
-TEST_F(BattleScreen, EveryInstructionPageHeadingIsDrawnWholeInBothLanguages) {
+// page's heading lines and text, in both languages, are full-width characters
+// the mini font has a glyph for (or the full-width blank).
+TEST_F(BattleScreen, EveryInstructionPageIsDrawnWholeInBothLanguages) {
   for (int language = 0; language < 2; ++language) {
     g_language = language;
     for (int page = 0; page < kInstructionPages; ++page) {
-      for (const std::string& text : {InstructionPageTitle(page), InstructionPageTarget(page)}) {
+      std::vector<std::string> texts = {InstructionPageTitle(page), InstructionPageTarget(page)};
+      for (const InstructionLine& line : InstructionPageLines(page, language)) texts.push_back(line.text);
+      for (const std::string& text : texts) {
         SCOPED_TRACE(testing::Message() << "page " << page << ", language " << language);
         ASSERT_EQ(text.size() % 2, 0u);
         for (size_t i = 0; i < text.size(); i += 2) {
