@@ -150,6 +150,27 @@ void MemberCard(const Art& a, int member, double top, double bottom, int rows) {
   }
 }
 
+// The consumable screens widen the card (drawn over it, right of the face) to
+// the right edge of the cell, where the game writes the maxima after a slash:
+// the current values from 4 pixels right of the card's centre, the maxima from
+// 44, each a run of the dark digits (which stand left of their draw points).
+// Its left end continues the card's rows without a border, so the numbers may
+// start right after the face.
+void MaximaPanel(const Art& a, int member) {
+  const double hue = kMemberHues[member];
+  const double right = a.cell.w / 2.0;
+  const Rgba border = HsvColour(hue, 0.7, 0.55), fill = HsvColour(hue, 0.12, 1.0);
+  FillRoundedBox(a.c, a.X(-4), a.Y(-22), a.X(right) - a.X(-4), a.Y(22) - a.Y(-22), 7, border);
+  FillRoundedBox(a.c, a.X(-4), a.Y(-20), a.X(right - 2) - a.X(-4), a.Y(20) - a.Y(-20), 5, fill);
+  // Square at the left, where it meets the card.
+  a.Box(-4, -22, 4, 22, border);
+  a.Box(-4, -20, 4, 20, fill);
+  a.Box(-4, -17, right - 4, -1, Rgba{226, 248, 222, 255});
+  a.Box(-4, 1, right - 4, 17, Rgba{222, 234, 252, 255});
+  a.Text(29, -8, "/", 12);
+  a.Text(29, 8, "/", 12);
+}
+
 bool PaintMemberCards(const Art& a, int index) {
   if (index >= 3 && index <= 6) {
     MemberCard(a, index - 3, -22, 22, 2);
@@ -161,14 +182,7 @@ bool PaintMemberCards(const Art& a, int index) {
     return true;
   }
   if (index >= 216 && index <= 219) {
-    // The consumable screens: drawn over the card right of the face, with room
-    // for the maxima after a slash.
-    const double hue = kMemberHues[index - 216];
-    a.Window(-4, -22, 80, 22, HsvColour(hue, 0.12, 1.0), HsvColour(hue, 0.7, 0.55), 7);
-    a.Box(-1, -19, 77, -1, Rgba{226, 248, 222, 255});
-    a.Box(-1, 1, 77, 19, Rgba{222, 234, 252, 255});
-    a.Text(37, -8, "/", 12);
-    a.Text(37, 8, "/", 12);
+    MaximaPanel(a, index - 216);
     return true;
   }
   if (index >= 230 && index <= 233) {
@@ -197,19 +211,23 @@ bool PaintMemberCards(const Art& a, int index) {
   return false;
 }
 
-// The list window of the consumable, equipment and key-item screens.
-void PauseListWindow(const Art& a) { a.Window(-118, -142, 118, 136); }
+// The list window of the consumable, equipment and key-item screens: the
+// row cursor 105 pixels left of the centre stays clear of its border.
+void PauseListWindow(const Art& a) { a.Window(-120, -142, 118, 136); }
 
 // The equipment panel (drawn at (156, 200)): the member's face and name on
 // top, the five stats with their labels, and the six slots.
 void EquipPanel(const Art& a, int language) {
-  // Header: the face at (-120, -150) hangs over its left end, the name from
-  // x -100; the member column's rings stay clear at the left.
-  a.Window(-100, -154, 92, -130, kBand);
-  a.Window(-110, -132, 92, 142);
+  // The name bar: the game writes the name from x -100 on the row from y -156
+  // (its characters' ink from -156 to -145), just under the top row's tiles
+  // (they end at -157), so the bar hangs from the tiles with its border on
+  // their bottom edge. The face at (-120, -150) covers its left end; the
+  // member column's rings stay clear at the left.
+  a.Window(-106, -159, 92, -138, kBand);
+  a.Window(-110, -136, 92, 142);
   static const Words kStats[5] = {
       {"ＨＰ", "HP"}, {"ＭＰ", "MP"}, {"こうげき", "Attack"}, {"ぼうぎょ", "Defence"}, {"こんじょう", "Guts"}};
-  for (int s = 0; s < 5; ++s) a.Text(-70, -101 + 18 * s, kStats[s].In(language), language == 0 ? 11 : 10);
+  for (int s = 0; s < 5; ++s) a.Text(-74, -101 + 18 * s, kStats[s].In(language), language == 0 ? 11 : 10);
   static const Words kSlots[3] = {{"ぶき", "Weapon"}, {"ふく", "Clothes"}, {"アクセ１", "Acc. 1"}};
   for (int slot = 0; slot < 3; ++slot) {
     // The rows of the game's slot frames and accessory labels below follow.
@@ -237,7 +255,7 @@ void AccessoryLabel(const Art& a, int slot, int language) {
 void StatusPanel(const Art& a, int language) {
   a.Window(-204, -150, 206, 138);
   a.Window(-196, -142, 198, -114, kBand);  // face and name, level
-  a.Text(30, -130, language == 0 ? "レベル" : "Level", 12);
+  a.Text(12, -130, language == 0 ? "レベル" : "Level", 12);
   for (int s = 0; s < 5; ++s) {
     const double y = -90 + 18 * s;
     a.Box(-186, y + 8, -24, y + 9, Rgba{222, 212, 186, 255});
@@ -245,10 +263,10 @@ void StatusPanel(const Art& a, int language) {
   }
   a.Text(16, -90, language == 0 ? "けいけんち" : "EXP", 12);
   a.Text(16, -72, language == 0 ? "つぎまで" : "Next", 12);
-  // The moves: names from x -32 and rows from y 10, costs round x 193.
+  // The moves: names from x -32 and rows from y 10, costs round x 182.
   a.Window(-50, -16, 202, 130, Rgba{252, 249, 238, 255}, kPaperLine, 4);
   a.Text(-18, -7, language == 0 ? "わざ" : "Skills", 11);
-  a.Text(193, -7, "MP", 10);
+  a.Text(182, -7, "MP", 10);
 }
 
 // The field-action cards' panel (特大 0) and the jewels' case (特大 6).
@@ -364,10 +382,10 @@ void BattleItemWindow(const Art& a) {
 }
 
 void BattleSkillWindow(const Art& a) {
-  a.Window(-130, -60, 126, 52);
-  a.Box(-124, -52, 120, -38, kBand);
+  a.Window(-136, -60, 126, 52);  // the row cursor at x -117
+  a.Box(-130, -52, 120, -38, kBand);
   a.Text(-100, -45, "わざ", 11);
-  a.Text(110, -45, "MP", 10);
+  a.Text(99, -45, "MP", 10);
 }
 
 // The balloon over the front member with the chosen move's name.
@@ -418,21 +436,25 @@ struct SmallIcon {
   double size, dx, dy;
   bool grey;
 };
+// A list row's icon is drawn 16 pixels right of the row's cursor and its name
+// from 24 (the first character's square): the icon stands a little left of its
+// point, clear of both.
+constexpr double kListIcon = 14, kListIconX = -3;
 const SmallIcon kSmallIcons[] = {
-    {3, Icon::Key, 15, 0, 0, false},
+    {3, Icon::Key, kListIcon, kListIconX, 0, false},
     // Consumables by effect (the lists), greyed when they cannot be used.
-    {35, Icon::Sushi, 15, 0, 0, false},   {36, Icon::Tea, 15, 0, 0, false},
-    {37, Icon::Sushi, 15, 0, 0, false},   {38, Icon::Potato, 15, 0, 0, false},
-    {39, Icon::Burger, 15, 0, 0, false},  {40, Icon::Garlic, 15, 0, 0, false},
-    {44, Icon::Potato, 15, 0, 0, true},   {45, Icon::Burger, 15, 0, 0, true},
+    {35, Icon::Sushi, kListIcon, kListIconX, 0, false},   {36, Icon::Tea, kListIcon, kListIconX, 0, false},
+    {37, Icon::Sushi, kListIcon, kListIconX, 0, false},   {38, Icon::Potato, kListIcon, kListIconX, 0, false},
+    {39, Icon::Burger, kListIcon, kListIconX, 0, false},  {40, Icon::Garlic, kListIcon, kListIconX, 0, false},
+    {44, Icon::Potato, kListIcon, kListIconX, 0, true},   {45, Icon::Burger, kListIcon, kListIconX, 0, true},
     // The same shown large as an item is used.
     {68, Icon::Sushi, 26, 0, 0, false},   {69, Icon::Tea, 26, 0, 0, false},
     {70, Icon::Burger, 26, 0, 0, false},  {71, Icon::Garlic, 26, 0, 0, false},
     {72, Icon::Potato, 26, 0, 0, false},  {73, Icon::Garlic, 30, 0, 0, false},
     // Equipment by slot.
-    {106, Icon::Sword, 15, 0, 0, false},  {107, Icon::Shirt, 15, 0, 0, false},
-    {108, Icon::Ring, 15, 0, 0, false},   {109, Icon::Bracelet, 15, 0, 0, false},
-    {110, Icon::Badge, 15, 0, 0, false},  {111, Icon::Boots, 15, 0, 0, false},
+    {106, Icon::Sword, kListIcon, kListIconX, 0, false},  {107, Icon::Shirt, kListIcon, kListIconX, 0, false},
+    {108, Icon::Ring, kListIcon, kListIconX, 0, false},   {109, Icon::Bracelet, kListIcon, kListIconX, 0, false},
+    {110, Icon::Badge, kListIcon, kListIconX, 0, false},  {111, Icon::Boots, kListIcon, kListIconX, 0, false},
     // A member's state, in the corner of its face; defending, under it.
     {12, Icon::Skull, 14, 7, -7, false},  {13, Icon::Sleep, 14, 7, -7, false},
     {15, Icon::Poison, 14, 7, -7, false}, {154, Icon::Faint, 14, 7, -7, false},
@@ -458,7 +480,9 @@ struct SmallPointer {
 const SmallPointer kSmallPointers[] = {
     {0, 16, 0, 0, 1, {255, 226, 70, 255}},     // over a target, under a waiting text, quantity
     {1, 12, 0, 0, 0, {255, 226, 70, 255}},     // a choice, quantity
-    {32, 10, -1, 0, 0, {255, 150, 40, 255}},   // the list's row; the row's text starts 8 pixels right
+    // The list's row: its tip stays left of the point, clear of a skill's name
+    // (from 4 pixels right), a list's icon and a menu's option (from 6).
+    {32, 9, -4.5, 0, 0, {255, 150, 40, 255}},
     {33, 10, 0, 0, 1, {120, 140, 200, 255}},   // more below
     {34, 10, 0, 0, 3, {120, 140, 200, 255}},   // more above
     {122, 9, 0, 0, 3, {90, 220, 90, 255}},     // the shop: a stat goes up
@@ -521,17 +545,23 @@ bool PaintSmallObject(const Art& a, int index) {
 // + digit), each sized for the rows and spacing it is drawn in: the list and
 // member-column runs fit rows 16 pixels apart at 8 (and 6) pixels a digit, the
 // battle's fit its panel's rows 18 apart at 10, the large ones stand 16 apart.
+// The dark and grey runs stand kSmallDigitX left of their draw points: the
+// game puts the last digit of a member's maxima 4 pixels past the right edge
+// of the member panel's cell, and the same offset serves every list and panel
+// these runs are drawn in (the windows leave room for it).
+constexpr double kSmallDigitX = -11;
 struct DigitRun {
   int firstCell;
   int pixelSize;
   Rgba ink, rim;
+  double dx = 0;
 };
 const DigitRun kDigitRuns[] = {
     {16, 13, {255, 240, 150, 255}, {24, 20, 36, 255}},    // battle panel, reward, totals
-    {48, 11, {40, 34, 60, 255}, {255, 255, 255, 200}},    // lists, member column, status
+    {48, 11, {40, 34, 60, 255}, {255, 255, 255, 200}, kSmallDigitX},    // lists, member column, status
     {80, 19, {255, 255, 255, 255}, {24, 20, 36, 255}},    // money, quantities, level-up
     {96, 19, {150, 250, 150, 255}, {24, 20, 36, 255}},    // gains, damage
-    {112, 11, {150, 146, 160, 255}, {255, 255, 255, 200}},  // greyed list numbers
+    {112, 11, {150, 146, 160, 255}, {255, 255, 255, 200}, kSmallDigitX},  // greyed list numbers
     {128, 19, {150, 210, 255, 255}, {24, 20, 36, 255}},   // the stopwatch
     {144, 13, {255, 255, 255, 255}, {24, 20, 36, 255}},   // its hundredths
 };
@@ -544,7 +574,7 @@ bool PaintDigit(const Art& a, int index) {
     style.ink = run.ink;
     style.rim = run.rim;
     style.bold = run.pixelSize >= 13;
-    a.font.DrawCentred(a.c, a.Xd(0), a.Yd(0), std::to_string(index - run.firstCell), style);
+    a.font.DrawCentred(a.c, a.Xd(run.dx), a.Yd(0), std::to_string(index - run.firstCell), style);
     return true;
   }
   return false;
@@ -589,8 +619,8 @@ bool PaintEnemyHuge(const Art& a, int index) {
     case 17:
     case 18: RewardWindow(a, index - 17); return true;
     case 19:  // the shop's list frame, with the band its headers are written on
-      a.Window(-150, -152, 152, 128);
-      a.Box(-144, -146, 146, -126, kBand);
+      a.Window(-154, -152, 152, 128);  // the row cursor at x -137
+      a.Box(-148, -146, 146, -126, kBand);
       return true;
     case 20:
     case 22: EquipPanel(a, index == 20 ? 0 : 1); return true;

@@ -2,6 +2,7 @@
 // the ring, the windows and the instruction pages.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "battle/battle_globals.h"
@@ -11,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "platform/headless.h"
+#include "ui/bitmap_font.h"
 
 namespace {
 
@@ -135,7 +137,7 @@ TEST_F(BattleScreen, InstructionPagesInBothLanguages) {
     EXPECT_GT(InstructionPagePictureCount(page), 0);
   }
   g_language = 0;
-  EXPECT_EQ(InstructionPageTitle(2), "【zuro　つうじょう攻撃】");
+  EXPECT_EQ(InstructionPageTitle(2), "【ｚｕｒｏ　つうじょう攻撃】");
   EXPECT_EQ(InstructionPageTarget(2), "");
   const SkillRecord skill = GetSkillRecord(1, 2, nullptr);
   EXPECT_EQ(InstructionPageTitle(9), "【" + skill.nameJp + "】");
@@ -144,6 +146,30 @@ TEST_F(BattleScreen, InstructionPagesInBothLanguages) {
   EXPECT_EQ(InstructionPageTitle(9), "【" + skill.nameEn + "】");
   EXPECT_EQ(InstructionPageTarget(14), "・Ｔａｒｇｅｔ　ＦｒｉｅｎｄＳｉｎｇｌｅ");
   EXPECT_EQ(InstructionPageTitle(24), "");
+}
+
+// The mini-font drawer walks a text two bytes at a time, so a half-width
+// letter shifts every character after it onto the wrong pair of bytes: each
+// page's heading lines and text, in both languages, are full-width characters
+// the mini font has a glyph for (or the full-width blank).
+TEST_F(BattleScreen, EveryInstructionPageIsDrawnWholeInBothLanguages) {
+  for (int language = 0; language < 2; ++language) {
+    g_language = language;
+    for (int page = 0; page < kInstructionPages; ++page) {
+      std::vector<std::string> texts = {InstructionPageTitle(page), InstructionPageTarget(page)};
+      for (const InstructionLine& line : InstructionPageLines(page, language)) texts.push_back(line.text);
+      for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::Message() << "page " << page << ", language " << language);
+        ASSERT_EQ(text.size() % 2, 0u);
+        for (size_t i = 0; i < text.size(); i += 2) {
+          const std::string c = text.substr(i, 2);
+          EXPECT_TRUE(c == "　" || g_bitmapFont.miniGlyphs.count(c) == 1) << "no glyph at byte " << i;
+        }
+      }
+    }
+    EXPECT_FALSE(InstructionPageTitle(0).empty());
+  }
+  g_language = 0;
 }
 
 TEST_F(BattleScreen, AnOpenPageHidesTheMessageBarButNotThePanels) {

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "support/picture_file.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,23 +33,6 @@ const char* Name(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 fs::path DataDir() {
   const char* dir = std::getenv("SAMPLE_DATA_DIR");
   return dir ? fs::path(dir) : fs::path();
-}
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
-};
-
-bool LoadPicture(const fs::path& path, Picture& out) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.string().c_str())) return false;
-  image.format = PNG_FORMAT_RGBA;
-  out.width = static_cast<int>(image.width);
-  out.height = static_cast<int>(image.height);
-  out.rgba.assign(PNG_IMAGE_SIZE(image), 0);
-  return png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
 }
 
 // A sheet read once for all the cases that look at it.
