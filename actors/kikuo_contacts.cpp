@@ -108,7 +108,7 @@ void C_kikuo::UpdatePrompt() {
 }
 
 void C_kikuo::HandleAction() {
-  if (!Pressed(GameButton::Action) || canAct != 1 || g_updateMode != ModePlay) return;
+  if (!ControlPressed(GameButton::Action) || canAct != 1 || g_updateMode != ModePlay) return;
   C_obj* front = objectInFront.Get();
   if (interactionKind == TouchVillager) {
     if (auto* villager = dynamic_cast<C_murabito*>(front)) {

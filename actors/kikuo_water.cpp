@@ -86,7 +86,7 @@ void C_kikuo::Swim() {
   walkSpeed = g_controlledMember == 3 ? 4.0 : 2.0;
   if (CurrentMapRecord().waterColourKind == kGreenWater && hurtTimer == 0)
     TakeFieldDamage(kGreenWaterDamage);
-  if (Pressed(Action)) atSurface = 0;
+  if (ControlPressed(Action)) atSurface = 0;
 
   if (atSurface == 1) {
     if (CurrentMapRecord().waterKind == 2) surfaceY = g_waterLevel;
@@ -129,7 +129,7 @@ void C_kikuo::Swim() {
   SetSwimPose();
   SwimSounds();
 
-  if (Pressed(GameButton::Jump) && speedY > -1) {
+  if (ControlPressed(GameButton::Jump) && speedY > -1) {
     countdown = 5;
     if (!InWaterAt(x, y - (halfY - 4), z)) {
       LeaveWater();

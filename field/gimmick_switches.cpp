@@ -30,7 +30,7 @@ constexpr int kStakeBlock = 865;
 // What the switches answer to (the kinds the field attacks report).
 constexpr int kSlash = 2, kShot = ProjectileShot, kBlast = ProjectileBlast;
 
-enum { Waiting = 0, Done = 10, Lit = 20, Pressed = 20 };
+enum { Waiting = 0, Done = 10, Lit = 20, PumpkinPressed = 20 };
 
 // A switch outside 0..7 reads as off and is never written.
 int SwitchAt(int i) { return i >= 0 && i < kSwitchCount ? g_gimmickSwitches[i] : 0; }
@@ -117,7 +117,7 @@ void PlayPumpkin(C_evSikake& g) {
   g.image = EnemySmall(412);
   if (g.subtype >= 0 && g.subtype < kPumpkinCount) g_eventFlags[kFlagPumpkin1 + g.subtype] = 1;
   if (AllPumpkinsPressed()) StartGimmickEvent(kPumpkinEvent);
-  g.state = Pressed;
+  g.state = PumpkinPressed;
 }
 
 // Event 47: a minute's wait, two seconds of quake, a minute's wait, a line.
@@ -253,7 +253,7 @@ void SetUpPumpkin(C_evSikake& g) {
   if ((sub >= 0 && sub < kPumpkinCount && g_eventFlags[kFlagPumpkin1 + sub] != 0) ||
       g_storyProgress > 239) {
     g.image = EnemySmall(412);
-    g.state = Pressed;
+    g.state = PumpkinPressed;
   }
 }
 
