@@ -19,6 +19,7 @@
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
+#include "field/gimmick_touch.h"
 #include "field/player_view.h"
 #include "platform/platform.h"
 #include "ui/feedio.h"
@@ -28,11 +29,6 @@ namespace {
 constexpr int kFlagCount = 82;
 bool FlagIndexOk(int i) { return i >= 0 && i < kFlagCount; }
 bool FlagSet(int i) { return FlagIndexOk(i) && g_eventFlags[i] != 0; }
-
-bool TouchesPlayer(C_evSikake& g) {
-  const C_playerView* p = g.player.Get();
-  return p != nullptr && g.HitBoxesOverlap(p);
-}
 
 // Waits in the event counter; true on the frame the wait is over.
 bool Waited(C_evSikake& g, int frames) { return ++g.eventCounter >= frames; }
@@ -56,7 +52,7 @@ void PlayPrize(C_evSikake& g) {
       FallAndLand(&g);
     }
   }
-  if (TouchesPlayer(g)) {
+  if (TouchingPlayer(g)) {
     StartGimmickEvent(kPrizeEvent);
     g.state = PrizeTaken;
   }
@@ -129,7 +125,7 @@ void PlayFloorButton(C_evSikake& g) {
       }
       break;
     case ButtonWaiting:
-      if (!TouchesPlayer(g)) break;
+      if (!TouchingPlayer(g)) break;
       if (FlagIndexOk(g.subtype)) g_eventFlags[g.subtype] = 1;
       g.image = SheetCell(Sheet::EnemySmall, kPressedCell);
       PlaySe(kSeCorrect);
