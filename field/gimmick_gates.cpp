@@ -4,7 +4,6 @@
 // gate writes its saved flag and goes. The eight-switch door plays the
 // opening of a story scene instead when the story has reached it, and leaves
 // the rest of that event to the story's script.
-#include <iterator>
 
 #include "core/assets.h"
 #include "core/event_flags.h"
@@ -42,7 +41,7 @@ bool SwitchesOn(int count) {
 double ScreenY(const C_evSikake& g) { return g.y - g.z - g_cameraY + g_cameraZ; }
 
 void SetFlag(int flag) {
-  if (flag >= 0 && flag < static_cast<int>(std::size(g_eventFlags))) g_eventFlags[flag] = 1;
+  if (flag >= 0 && flag < kEventFlagCount) g_eventFlags[flag] = 1;
 }
 
 // The saved flag of a lantern gate, by its param; -1 for none.

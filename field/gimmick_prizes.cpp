@@ -26,8 +26,7 @@
 #include "ui/map_change.h"
 
 namespace {
-constexpr int kFlagCount = 82;
-bool FlagIndexOk(int i) { return i >= 0 && i < kFlagCount; }
+bool FlagIndexOk(int i) { return i >= 0 && i < kEventFlagCount; }
 bool FlagSet(int i) { return FlagIndexOk(i) && g_eventFlags[i] != 0; }
 
 // Waits in the event counter; true on the frame the wait is over.
