@@ -6,9 +6,9 @@
 
 #include "actors/e_sinboru.h"
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_info_record.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "field/collision.h"

@@ -4,9 +4,9 @@
 
 #include "actors/kikuo.h"
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_info_record.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"

@@ -7,10 +7,10 @@
 #include <cmath>
 
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_info_record.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"

@@ -8,8 +8,8 @@
 
 #include "core/anim_window.h"
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/obj.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_families.h"

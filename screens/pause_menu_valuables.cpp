@@ -345,7 +345,7 @@ void C_pauseMenu::StepCarpetWarp() {
   if (warpStep == 50) {
     const int map = CarpetPlaceMap(warpPlace);
     const MapInfoRecord info = GetMapInfo(map);
-    if (map >= 0 && map < kMapCount)
+    if (MapInTable(map))
       RequestMapChange(info.savePointX, map, info.bgm, 10, 5, 0, info.savePointY, info.savePointZ - 2);
     warpStep = kStepDone;
   }
