@@ -13,6 +13,7 @@
 #include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/gimmick_touch.h"
@@ -142,7 +143,7 @@ void EventCranePrize(C_evSikake& g) {
       if (g.LinesRead()) g.eventStep = 20;
       break;
     case 20:
-      if (++g.eventCounter < 10) break;
+      if (!FramesPassed(g.eventCounter, 10)) break;
       if (g.subtype == 0) g_eventFlags[kFlagCraneKeyPrize] = 1;
       if (g.subtype == 1) g_itemCounts[0] = AddClamped(g_itemCounts[0], 1, 0, kMaxItemCount);
       if (g.subtype == 2) g_itemCounts[1] = AddClamped(g_itemCounts[1], 1, 0, kMaxItemCount);

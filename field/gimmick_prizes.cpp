@@ -17,6 +17,7 @@
 #include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/gimmick_touch.h"
@@ -28,9 +29,6 @@
 namespace {
 bool FlagIndexOk(int i) { return i >= 0 && i < kEventFlagCount; }
 bool FlagSet(int i) { return FlagIndexOk(i) && g_eventFlags[i] != 0; }
-
-// Waits in the event counter; true on the frame the wait is over.
-bool Waited(C_evSikake& g, int frames) { return ++g.eventCounter >= frames; }
 
 // ---- Prize (type 63) ----
 
@@ -71,7 +69,7 @@ void EventPrize(C_evSikake& g) {
       if (g.LinesRead()) g.eventStep = 20;
       break;
     case 20:
-      if (!Waited(g, 10)) break;
+      if (!FramesPassed(g.eventCounter, 10)) break;
       if (FlagIndexOk(g.subtype)) g_eventFlags[g.subtype] = 1;
       EndEvent();
       g.Remove();
@@ -142,7 +140,7 @@ void PauseThenLine(C_evSikake& g, const char* dialogueKey) {
   if (g.eventStep == 0) {
     g.eventCounter = 0;
     g.eventStep = 100;
-  } else if (g.eventStep == 100 && Waited(g, 60)) {
+  } else if (g.eventStep == 100 && FramesPassed(g.eventCounter, 60)) {
     g.QueueLine(dialogueKey);
     g.eventStep = 200;
   }
@@ -161,7 +159,7 @@ void EventFloorButton(C_evSikake& g) {
       if (g.LinesRead()) g.eventStep = 300;
       break;
     case 300:
-      if (!Waited(g, 10)) break;
+      if (!FramesPassed(g.eventCounter, 10)) break;
       // The scene entry after the map change ends the event.
       if (const int map = ButtonMap(g.subtype); map >= 0)
         RequestMapChange(kArrivalX, map, kBgmDemonCastle, kChangeHold, kChangeFade, kArrivalFacing,
@@ -274,7 +272,7 @@ void EventRaceGoal(C_evSikake& g) {
       if (g.LinesRead()) g.eventStep = 500;
       break;
     case 500:
-      if (!Waited(g, 10)) break;
+      if (!FramesPassed(g.eventCounter, 10)) break;
       CountWin(g);
       // The scene entry after the map change ends the event.
       RequestMapChange(kHomeX, kRaceMap, GetMapInfo(kRaceMap).bgm, kChangeHold, kChangeFade,

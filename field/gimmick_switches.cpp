@@ -14,6 +14,7 @@
 #include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/field_attack.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
@@ -129,24 +130,22 @@ void EventPumpkinQuake(C_evSikake& g) {
       g.eventStep = 10;
       break;
     case 10:
-      if (++g.eventCounter >= 60) {
+      if (Waited(g.eventCounter, 60)) {
         g.StartCameraShake(10, 0, 1);  // x axis, decaying
         PlaySe(kSeQuake);
-        g.eventCounter = 0;
         g.eventStep = 20;
       }
       break;
     case 20:
       g.StepCameraShake();
-      if (++g.eventCounter >= 120) {
+      if (Waited(g.eventCounter, 120)) {
         g_cameraX = g.shakeOriginX;
         g_cameraY = g.shakeOriginY;
-        g.eventCounter = 0;
         g.eventStep = 30;
       }
       break;
     case 30:
-      if (++g.eventCounter >= 60) {
+      if (FramesPassed(g.eventCounter, 60)) {
         g.QueueLine("KABOTYAAL");
         g.eventStep = 40;
       }
