@@ -133,7 +133,6 @@ class C_kikuo : public C_playerView {
   void FallStepWithPose();
   int DropToRow(int direction, int row);
   void PlaceAtColumn(int column, int level);
-  void PlaceAtCell(int row, int column, int level, int direction);
   void RunFanfareSequence();
 
   // ===== Fields =====

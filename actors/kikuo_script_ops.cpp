@@ -94,16 +94,6 @@ void C_kikuo::PlaceAtColumn(int column, int level) {
   StepAnimation();
 }
 
-void C_kikuo::PlaceAtCell(int row, int column, int level, int direction) {
-  x = column * 32.0 - 16;
-  y = row * 16.0 - 8;
-  z = level * 24.0 - 12;
-  SnapFeetToRow();
-  const int cell = direction * 32 + (g_controlledMember == 3 ? 7 : 1);
-  SetAnimationOnce(cell, cell, 20);
-  StepAnimationSilent();
-}
-
 void C_kikuo::RunFanfareSequence() {
   if (scriptFrame == 0) {
     sequencePhase = 0;

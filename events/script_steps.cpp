@@ -220,7 +220,13 @@ void AddEquipCount(int equipment, int delta) {
 }
 
 void PlaceAt(C_kikuo& p, int column, int row, int level, int facing, double shiftX) {
-  p.PlaceAtCell(row, column, level, facing);
+  p.x = column * 32.0 - 16;
+  p.y = row * 16.0 - 8;
+  p.z = level * 24.0 - 12;
+  p.SnapFeetToRow();
+  const int cell = facing * 32 + (g_controlledMember == 3 ? 7 : 1);
+  p.SetAnimationOnce(cell, cell, 20);
+  p.StepAnimationSilent();
   p.x += shiftX;
 }
 

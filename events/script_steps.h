@@ -179,9 +179,9 @@ void AddEquipCount(int equipment, int delta);
 
 // ---- Scene openings, walks and the leader ----
 
-// The player on the cell (column, row, level), turned to facing, then moved
-// shiftX to the right: kHalfCellRight stands it half a cell right of the
-// cell's middle. (C_kikuo::PlaceAtCell takes the row first.)
+// The player on the cell (column, row, level), standing turned to facing, then
+// moved shiftX to the right: kHalfCellRight stands it half a cell right of the
+// cell's middle.
 constexpr double kHalfCellRight = 16;
 void PlaceAt(C_kikuo& p, int column, int row, int level, int facing, double shiftX = 0);
 

@@ -164,8 +164,7 @@ int RunEvent042(C_kikuo& p) {
 // Map 34: character 1 joins the party, with her two pieces of equipment.
 int RunEvent045(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    p.PlaceAtCell(7, 40, 5, 4);
-    p.x += 16;
+    PlaceAt(p, 40, 7, 5, 4, kHalfCellRight);
     ResetFrames(p);
     StopBgm();
     p.eventStep = 100;
@@ -215,7 +214,7 @@ int RunEvent045(C_kikuo& p) {
 int RunEvent046(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeaderTakesControl(p);
-    p.PlaceAtCell(7, 17, 10, 0);
+    PlaceAt(p, 17, 7, 10, 0);
     SpawnObject(new C_efect(kEffectMemberFigure, 1, 0, 300, 7, p.x - 32, p.y, p.z + 12, 0, 0, 0, 0, 0), ListEnd::Front);
     ResetFrames(p);
     p.eventStep = 100;
@@ -271,8 +270,7 @@ int RunEvent048(C_kikuo& p) {
   if (p.eventStep == 700 && BattleOver()) {
     LeaderTakesControl(p);
     ResetFrames(p);
-    p.PlaceAtCell(13, 11, 13, 4);
-    p.x += 16;
+    PlaceAt(p, 11, 13, 13, 4, kHalfCellRight);
     SetCue(300);
     p.eventStep = 800;
   }

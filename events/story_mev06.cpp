@@ -190,7 +190,7 @@ int RunEvent076(C_kikuo& p) {
 // Map 204, the morning after the baker's climb.
 int RunEvent077(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    p.PlaceAtCell(7, 15, 9, 4);
+    PlaceAt(p, 15, 7, 9, 4);
     ResetFrames(p);
     p.eventStep = 100;
   }
@@ -209,8 +209,7 @@ int RunEvent081(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    p.PlaceAtCell(4, 15, 2, 4);
-    p.x += 16;
+    PlaceAt(p, 15, 4, 2, 4, kHalfCellRight);
     p.UpdateCamera();
     p.eventStep = 100;
   }
@@ -244,7 +243,7 @@ int RunEvent083(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    p.PlaceAtCell(9, 4, 6, 4);
+    PlaceAt(p, 4, 9, 6, 4);
     p.z -= 12;
     p.UpdateCamera();
     p.eventStep = 100;
@@ -297,7 +296,7 @@ int RunEvent086(C_kikuo& p) {
     ResetFrames(p);
     SetCue(200);
     LeadWith(p, 0);
-    p.PlaceAtCell(2, 30, 5, 2);
+    PlaceAt(p, 30, 2, 5, 2);
     ShowMemberCell(p, 0, 258);
     p.UpdateCamera();
     p.eventStep = 500;
@@ -393,8 +392,7 @@ int RunEvent086(C_kikuo& p) {
 // Map 243, the amusement park.
 int RunEvent089(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    p.PlaceAtCell(1, 16, 4, 4);
-    p.x += 16;
+    PlaceAt(p, 16, 1, 4, 4, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -421,7 +419,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    p.PlaceAtCell(5, 6, 2, 4);
+    PlaceAt(p, 6, 5, 2, 4);
     p.z += 12;
     p.UpdateCamera();
     g_cameraZ = 330;
