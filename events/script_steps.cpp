@@ -117,6 +117,11 @@ void StartShake(C_kikuo& p, int amplitude, int axis, bool decaying) {
   p.StartCameraShake(amplitude, axis, decaying ? 1 : 0);
 }
 
+void ShakeWithQuake(C_kikuo& p, int sound) {
+  StartShake(p, 10, 1);
+  PlaySe(sound);
+}
+
 void StepShake(C_kikuo& p) { p.StepCameraShake(); }
 
 void EndShake(C_kikuo& p) {

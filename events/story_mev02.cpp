@@ -21,13 +21,6 @@ constexpr int kJoiningMember = 1;
 constexpr int kJoiningWeapon = 18, kJoiningArmour = 25;
 constexpr int kEffectMemberFigure = 143;
 
-// A decaying shake of the camera's y with its sound; the steps that follow
-// step it each frame and put the camera back.
-void ShakeWithQuake(C_kikuo& p, int sound) {
-  StartShake(p, 10, 1);
-  PlaySe(sound);
-}
-
 }  // namespace
 
 // Map 33: the player drops in, walks, slips down and hears the quake; the

@@ -88,8 +88,7 @@ void FriendsArrive(C_kikuo& p) {
   }
   // The baker is up and out of sight.
   if (p.eventStep == 500 && CueReached(400)) {
-    StartShake(p, 10, 1);
-    PlaySe(kSeQuake);
+    ShakeWithQuake(p, kSeQuake);
     ResetFrames(p);
     p.eventStep = 600;
   }
@@ -307,8 +306,7 @@ int RunEvent086(C_kikuo& p) {
   }
   if (p.eventStep == 600 && TalkDone(p)) {
     CloseTalk(p);
-    StartShake(p, 10, 1);
-    PlaySe(kSeExplosion);
+    ShakeWithQuake(p, kSeExplosion);
     SetCue(300);
     ResetFrames(p);
     p.eventStep = 700;
@@ -492,8 +490,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == 1200 && FramesPassed(p, 30)) {
     QueueLines(p, {"MEV060810"});
     SetCue(700);
-    StartShake(p, 10, 1);
-    PlaySe(kSeExplosion);
+    ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 1300;
   }
   if (p.eventStep == 1300) {

@@ -73,8 +73,7 @@ int RunEvent097(C_kikuo& p) {
   }
   // The actor has landed in front of the player.
   if (p.eventStep == 300 && CueReached(200)) {
-    StartShake(p, 10, 1);
-    PlaySe(kSeQuake);
+    ShakeWithQuake(p, kSeQuake);
     ResetFrames(p);
     p.eventStep = 400;
   }
