@@ -200,9 +200,10 @@ void QueueProgressLines(C_murabito& v) {
 void ApplyProgressEffects(const C_murabito& v) {
   const bool early = g_storyProgress < 510;
   switch (v.villagerType) {
-    case 18: AdvanceStory(10, 20); break;
-    case 25: AdvanceStory(120, 130); break;
-    case 26: AdvanceStory(130, 140); break;
+    // Each of these three moves the story one step on, only from the step before.
+    case 18: if (g_storyProgress == 10) StoryFloor(20); break;
+    case 25: if (g_storyProgress == 120) StoryFloor(130); break;
+    case 26: if (g_storyProgress == 130) StoryFloor(140); break;
     case 61:
       if (early && g_eventFlags[kFlagQuizProgress] == 2) g_eventFlags[kFlagQuizProgress] = 3;
       break;

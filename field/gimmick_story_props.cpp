@@ -218,7 +218,7 @@ void EventPickUp(C_evSikake& g) {
 
 void PlayStoryTrigger(C_evSikake& g) {
   if (g.state != 0 || g_storyProgress != 200) return;
-  g_storyProgress = 210;
+  StoryFloor(210);
   g.Remove();
   g.state = 10;
 }
