@@ -291,7 +291,7 @@ void C_eSinboru::StepDropIn() {
       if (player == nullptr || ViewFieldPlayerForSymbols().crouching) break;
       if (Distance2D(player->x, x, player->z, z) <= kDropInReach) {
         PlaySe(kSeFall);
-        ShowCell(kDropInCell);
+        image = SheetCell(sheet_, kDropInCell);
         speedY = 5;
         castsShadow = 1;
         specialState = 10;

@@ -72,8 +72,7 @@ void C_kikuo::FallStepWithPose() {
 }
 
 int C_kikuo::DropToRow(int direction, int row) {
-  const int cell = direction * 32 + (g_controlledMember == 1 ? 4 : 3);
-  SetAnimationOnce(cell, cell, 20);
+  SetDirectionPose(direction, 2);  // dropping
   StepAnimationSilent();
   ++walkSteps;
   FallStepWithPose();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/kikuo.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -173,7 +174,7 @@ void StandStill(C_kikuo& p) {
 void ShowMemberCell(C_kikuo& p, int member, int cell) { p.image = KikuoSheetCell(member, cell); }
 
 void HoldCell(C_kikuo& p, int cell) {
-  p.SetAnimationOnce(cell, cell, 20);
+  SetAnimWindow(p, cell, cell, 20, AnimOnce);
   p.StepAnimation();
 }
 
@@ -229,8 +230,7 @@ void PlaceAt(C_kikuo& p, int column, int row, int level, int facing, double shif
   p.y = row * 16.0 - 8;
   p.z = level * 24.0 - 12;
   p.SnapFeetToRow();
-  const int cell = facing * 32 + (g_controlledMember == 3 ? 7 : 1);
-  p.SetAnimationOnce(cell, cell, 20);
+  p.SetDirectionPose(facing, 0);  // standing
   p.StepAnimationSilent();
   p.x += shiftX;
 }
@@ -295,7 +295,7 @@ void LeadWith(C_kikuo& p, int member) {
 void LeaderTakesControl(C_kikuo& p) { LeadWith(p, 0); }
 
 void StandFacing(C_kikuo& p, int facing) {
-  p.SetDirectionPose(facing, 0);
+  p.SetDirectionPose(facing, 0);  // standing
   p.StepAnimationSilent();
 }
 
@@ -331,12 +331,7 @@ bool FanfareDone(C_kikuo& p) {
 void FanfarePoses(C_kikuo& p) {
   const FanfarePose* pose = FanfarePoseAt(p.sequencePhase);
   if (pose == nullptr) return;
-  p.animFirst = pose->first;
-  p.animLast = pose->last;
-  p.animTicks = pose->ticks;
-  p.animMode = pose->mode;
-  p.animUseList = 0;
-  p.image = KikuoSheetCell(0, p.C_chara::StepAnimation());
+  CellsOfSheet(p, 0, pose->first, pose->last, pose->ticks, pose->mode);
 }
 
 void CellsOfSheet(C_kikuo& p, int member, int first, int last, int ticks, int mode) {

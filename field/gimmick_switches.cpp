@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
@@ -91,11 +92,7 @@ void PlayCandle(C_evSikake& g) {
     return;
   }
   if (g.state != Lit) return;
-  g.animFirst = 408;
-  g.animLast = 409;
-  g.animTicks = 5;
-  g.animMode = AnimLoop;
-  g.image = EnemySmall(g.StepAnimation());
+  AnimateOnSheet(g, Sheet::EnemySmall, 408, 409, 5, AnimLoop);
   if (g.HitByFieldAttack() == kSlash) {
     PlaySe(kSeLanding);
     SetSwitch(g.subtype, 0);
