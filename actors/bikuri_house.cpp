@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
@@ -66,16 +67,9 @@ C_bikuriHouse::C_bikuriHouse(int kind, double px, double py, double pz) : varian
   SetScaledHitBox(0.8);
 }
 
-void C_bikuriHouse::Animate(int cell, int ticks, int mode) {
-  animFirst = animLast = cell;
-  animTicks = ticks;
-  animMode = mode;
-  animUseList = 0;
-}
-
 void C_bikuriHouse::Update() {
   if (hitTimer == 0) CheckContacts();
-  Animate(kRestCell, 10, AnimLoop);
+  SetAnimWindow(*this, kRestCell, kRestCell, 10, AnimLoop);
   HitReaction();
   Behaviour();
   StepX();
@@ -129,7 +123,7 @@ void C_bikuriHouse::Charge() {
       break;
     case 20:  // it shakes in place before it runs
       ++counter;
-      if (counter >= 20 && counter <= 40) Animate(kShakeCell, 20, AnimOnce);
+      if (counter >= 20 && counter <= 40) SetAnimWindow(*this, kShakeCell, kShakeCell, 20, AnimOnce);
       if (counter % 3 == 0) {
         x = shakeOriginX + shakeOffsetX;
         shakeOffsetX = -shakeOffsetX;
@@ -164,8 +158,9 @@ void C_bikuriHouse::Charge() {
       }
       break;
     }
-    case 50:
-      Animate(counter < 60 ? kShakeCell : kRestCell, 10, AnimLoop);
+    case 50: {
+      const int cell = counter < 60 ? kShakeCell : kRestCell;
+      SetAnimWindow(*this, cell, cell, 10, AnimLoop);
       if (++counter > 89) {
         if (++repeatCount < kCharges) {
           subState = 10;
@@ -175,6 +170,7 @@ void C_bikuriHouse::Charge() {
         }
       }
       break;
+    }
     default: break;
   }
 }
@@ -212,7 +208,7 @@ void C_bikuriHouse::Leap() {
       }
       break;
     case 40:
-      Animate(kLeapCell, 10, AnimLoop);
+      SetAnimWindow(*this, kLeapCell, kLeapCell, 10, AnimLoop);
       if (FindGround(this) == 1) {
         Quake();
         counter = 0;
@@ -238,7 +234,7 @@ void C_bikuriHouse::Leap() {
       }
       break;
     case 1010:
-      Animate(kLeapCell, 10, AnimLoop);
+      SetAnimWindow(*this, kLeapCell, kLeapCell, 10, AnimLoop);
       if (FindGround(this) == 1) {
         Quake();
         counter = 0;

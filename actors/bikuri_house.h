@@ -37,7 +37,6 @@ class C_bikuriHouse : public C_enemy {
   void Charge();
   void Leap();
   void Land();
-  void Animate(int cell, int ticks, int mode);
 };
 
 enum BulletKind { BulletRing = 1, BulletHitArea = 2 };

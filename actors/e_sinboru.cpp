@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/defeated_symbols.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -184,14 +185,8 @@ void C_eSinboru::SetWalkWindow(int ticks) {
   // order toward, left, away, right at 371, 380, 377, 374.
   static constexpr int kKind0First[4] = {371, 380, 377, 374};
   const int first = kind == 0 ? kKind0First[direction & 3] : 14 + (kind - 2) * 12 + (direction & 3) * 3;
-  animFirst = first;
-  animLast = first + 2;
-  animTicks = ticks;
-  animMode = AnimPingPong;
-  animUseList = 0;
+  SetAnimWindow(*this, first, first + 2, ticks, AnimPingPong);
 }
-
-void C_eSinboru::ShowCell(int cell) { image = SheetCell(sheet_, cell); }
 
 void C_eSinboru::StepKind() {
   const SymbolKindRow& row = SymbolKind(kind);
@@ -207,7 +202,7 @@ void C_eSinboru::StepKind() {
       animTicks = ticks;
       animMode = AnimLoop;
       animUseList = 1;
-      ShowCell(StepAnimationList());
+      image = SheetCell(sheet_, StepAnimationList());
       break;
     }
     case 45:
@@ -219,14 +214,14 @@ void C_eSinboru::StepKind() {
         animTicks = 3;
         animMode = AnimLoop;
         animUseList = 1;
-        ShowCell(StepAnimationList());
+        image = SheetCell(sheet_, StepAnimationList());
         break;
       }
       SetWalkWindow(ticks);
-      ShowCell(StepAnimation());
+      image = SheetCell(sheet_, StepAnimation());
       break;
     case 1:
-      ShowCell(patrolSign < 0 ? 9 : 11);
+      image = SheetCell(sheet_, patrolSign < 0 ? 9 : 11);
       break;
     case 9:
       animFirst = patrolSign < 0 ? 154 : 158;
@@ -234,22 +229,22 @@ void C_eSinboru::StepKind() {
       animTicks = 8;
       animMode = AnimLoop;
       animUseList = 0;
-      ShowCell(StepAnimation());
+      image = SheetCell(sheet_, StepAnimation());
       break;
     case 33:
       if (specialState == 20) {
         SetWalkWindow(ticks);
-        ShowCell(StepAnimation());
+        image = SheetCell(sheet_, StepAnimation());
       }
       break;
     case 34:
       SetWalkWindow(ticks);
-      ShowCell(StepAnimation());
+      image = SheetCell(sheet_, StepAnimation());
       if (g_darkMapVisible == 0) image = g_blankImage;
       break;
     default:
       SetWalkWindow(ticks);
-      ShowCell(StepAnimation());
+      image = SheetCell(sheet_, StepAnimation());
       break;
   }
 

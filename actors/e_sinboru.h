@@ -99,7 +99,6 @@ class C_eSinboru : public C_Rchara {
 
  private:
   void SetWalkWindow(int ticks);
-  void ShowCell(int cell);
   Sheet sheet_ = Sheet::MobEnemy;
 };
 

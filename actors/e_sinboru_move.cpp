@@ -6,9 +6,9 @@
 
 #include "actors/e_sinboru.h"
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_info_record.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "field/collision.h"
@@ -291,7 +291,7 @@ void C_eSinboru::StepDropIn() {
       if (player == nullptr || ViewFieldPlayerForSymbols().crouching) break;
       if (Distance2D(player->x, x, player->z, z) <= kDropInReach) {
         PlaySe(kSeFall);
-        ShowCell(kDropInCell);
+        image = SheetCell(sheet_, kDropInCell);
         speedY = 5;
         castsShadow = 1;
         specialState = 10;

@@ -70,8 +70,11 @@ class C_kikuo : public C_playerView {
   void RecordAreaReached();
   void ClearBlocksAtStart();
   void StepHurtBlink();
-  // A button's hold count this frame: 1 pressed now, above 1 held, 0 up, -1 bad pad index.
-  bool Pressed(int button) const { return buttons[button] == 1; }
+  // The player's controls as ReadInput leaves them (the input mode may hold back
+  // or swap directions), unlike ButtonPressed (core/input.h), which reads the
+  // pad: a button's hold count this frame is 1 pressed now, above 1 held, 0 up,
+  // -1 bad pad index.
+  bool ControlPressed(int button) const { return buttons[button] == 1; }
   bool Held(int button) const { return buttons[button] > 0; }
   bool OnGround();  // FindGround found ground under the feet (writes the ground fields)
 
@@ -130,7 +133,6 @@ class C_kikuo : public C_playerView {
   void FallStepWithPose();
   int DropToRow(int direction, int row);
   void PlaceAtColumn(int column, int level);
-  void PlaceAtCell(int row, int column, int level, int direction);
   void RunFanfareSequence();
 
   // ===== Fields =====

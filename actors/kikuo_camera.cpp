@@ -31,7 +31,7 @@ int TruncIndex(double v, double cell) {
 }  // namespace
 
 void C_kikuo::UpdateCamera() {
-  const MapInfoRecord& r = CurrentMapRecord();
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   if (screenLock == 1) {
     // The auto-scroll: speeds up to a pixel a frame and stops at the region's
     // right edge; a wall that holds the player against the left edge crushes him.
@@ -129,7 +129,7 @@ void C_kikuo::UpdateCameraX() {
 
 void C_kikuo::UpdateCameraZ() {
   if (depthHigh <= depthLow) {
-    cameraTargetZ = CurrentMapRecord().cameraRow == -1 ? cameraFirstRow * 24.0 + 192 - halfY - 32
+    cameraTargetZ = GetMapInfo(g_currentMap).cameraRow == -1 ? cameraFirstRow * 24.0 + 192 - halfY - 32
                                                        : cameraFirstRow * 24.0 + 232;
   } else {
     cameraTargetZ = std::clamp(z, depthLow, depthHigh);
@@ -173,7 +173,7 @@ void C_kikuo::ComputeCameraBounds() {
 
 void C_kikuo::SnapFeetToRow() {
   y = std::floor(y / 16) * 16 + 16 - halfY;
-  const int cameraRow = CurrentMapRecord().cameraRow;
+  const int cameraRow = GetMapInfo(g_currentMap).cameraRow;
   if (cameraRow == -1) {
     cameraTargetY = y - kHalfViewHeight;
     groundRefY = y;

@@ -151,7 +151,7 @@ void C_kikuo::RideCart() {
         LeaveCart();
         SpawnEfect(ListEnd::Front, kCrashEfectKind, x, y, z, facing);
         if (ride != nullptr) SetCartState(ride, kCartCrashed);
-        if (Pressed(GameButton::Action)) {  // jumps clear, forward
+        if (ControlPressed(GameButton::Action)) {  // jumps clear, forward
           speedY = -8;
           PlaySe(kSeJump);
           rideState = RideJumpedOff;

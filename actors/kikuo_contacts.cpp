@@ -8,10 +8,10 @@
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/map_info_record.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "core/test_play.h"
@@ -108,7 +108,7 @@ void C_kikuo::UpdatePrompt() {
 }
 
 void C_kikuo::HandleAction() {
-  if (!Pressed(GameButton::Action) || canAct != 1 || g_updateMode != ModePlay) return;
+  if (!ControlPressed(GameButton::Action) || canAct != 1 || g_updateMode != ModePlay) return;
   C_obj* front = objectInFront.Get();
   if (interactionKind == TouchVillager) {
     if (auto* villager = dynamic_cast<C_murabito*>(front)) {

@@ -206,7 +206,7 @@ void C_kikuo::Dash() {
         Bump(dashState);
         break;
       }
-      if (Pressed(GameButton::Action)) {
+      if (ControlPressed(GameButton::Action)) {
         PlaySe(kSeTurn);
         brakeSpeed = walkSpeed;
         dashState = 5;
@@ -307,7 +307,7 @@ void C_kikuo::Charge() {
         Bump(chargeState);
         break;
       }
-      if (Pressed(GameButton::Action)) {
+      if (ControlPressed(GameButton::Action)) {
         ResetActionState();
         break;
       }
@@ -435,7 +435,7 @@ void C_kikuo::SpringCrouch() {
     const int first = g_flatMap == 1 ? FlatHalf(facing, 353, 356) : f + 20;
     SetAnimWindow(*this, first, first + 2, 8, AnimPingPong);
   }
-  if (Pressed(GameButton::Action)) {
+  if (ControlPressed(GameButton::Action)) {
     ResetActionState();
     walkSpeed = 1;
     jumpCut = 0;
@@ -444,7 +444,7 @@ void C_kikuo::SpringCrouch() {
     PlaySe(kSeQuake);
     g_screenShakeFrames = 5;
     SpawnEfect(ListEnd::Front, kSpringEfectKind, x, y, z, g_flatMap == 1 ? 352 : f + 19);
-  } else if (Pressed(GameButton::Jump)) {
+  } else if (ControlPressed(GameButton::Jump)) {
     ResetActionState();
   }
 }

@@ -132,7 +132,7 @@ bool C_kikuo::CheckTriggers() {
           if (OnGround() && speedY >= 0 && EventAllowedByStory(t.eventId) && canAct == 1 &&
               FacesTrigger(t)) {
             promptKind = t.hintKind;
-            fire = Pressed(GameButton::Action) && eventStartedThisFrame == 0;
+            fire = ControlPressed(GameButton::Action) && eventStartedThisFrame == 0;
           }
         } else if (t.kind == TriggerStepOn) {
           if (eventStartedThisFrame == 0 && EventAllowedByStory(t.eventId) &&

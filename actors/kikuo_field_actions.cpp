@@ -75,7 +75,7 @@ void ShiftShadow(C_kikuo& player, const ShadowShift (&shifts)[8]) {
 
 void C_kikuo::SwitchFieldAction() {
   selectionChanged = 0;
-  if (!Pressed(GameButton::Select) || canAct != 1) return;
+  if (!ControlPressed(GameButton::Select) || canAct != 1) return;
   const int character = g_controlledMember;
   if (character < 0 || character > 3) return;
   for (int i = character * 3; i < character * 3 + 3; ++i) {

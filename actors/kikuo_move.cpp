@@ -254,7 +254,7 @@ void C_kikuo::Land() {
     if (walkSpeed < 1.5) walkSpeed = 3;
     restore = 0;
   }
-  if (Pressed(GameButton::Jump) && canJump == 1 && inWater == 0) Jump();
+  if (ControlPressed(GameButton::Jump) && canJump == 1 && inWater == 0) Jump();
   depthBias = standingSlopeDeg != 0 ? -24 : 0;
 }
 
@@ -303,7 +303,7 @@ void C_kikuo::Climb() {
     y += walkSpeed;
     SetPose(PoseClimbing);
   }
-  if (Pressed(GameButton::Jump)) {
+  if (ControlPressed(GameButton::Jump)) {
     ResetActionState();
     Jump();
   } else if (OnGround()) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "actors/kikuo.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -140,11 +141,7 @@ void C_kikuo::SetPose(int pose, int side) {
       ticks = 2;
       mode = AnimPingPong;
     }
-    animFirst = first;
-    animLast = last;
-    animTicks = ticks;
-    animMode = mode;
-    animUseList = 0;
+    SetAnimWindow(*this, first, last, ticks, mode);
     return;
   }
 
@@ -269,16 +266,12 @@ void C_kikuo::DrawChargeOverlay() {
 void C_kikuo::SetDirectionPose(int direction, int kind) {
   const int d = direction;
   const int member = g_controlledMember;
+  const int standing = d * 32 + (member == 3 ? 7 : 1);
+  const int dropping = d * 32 + (member == 1 ? 4 : 3);
   switch (kind) {
-    case 0: SetAnimationOnce(d * 32 + (member == 3 ? 7 : 1), d * 32 + (member == 3 ? 7 : 1), 20); break;
-    case 2: SetAnimationOnce(d * 32 + (member == 1 ? 4 : 3), d * 32 + (member == 1 ? 4 : 3), 20); break;
-    case 3:
-      animFirst = d * 32;
-      animLast = d * 32 + 2;
-      animTicks = 10;
-      animMode = AnimPingPong;
-      animUseList = 0;
-      break;
+    case 0: SetAnimWindow(*this, standing, standing, 20, AnimOnce); break;
+    case 2: SetAnimWindow(*this, dropping, dropping, 20, AnimOnce); break;
+    case 3: SetAnimWindow(*this, d * 32, d * 32 + 2, 10, AnimPingPong); break;
     default: break;
   }
 }

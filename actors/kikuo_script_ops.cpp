@@ -72,8 +72,7 @@ void C_kikuo::FallStepWithPose() {
 }
 
 int C_kikuo::DropToRow(int direction, int row) {
-  const int cell = direction * 32 + (g_controlledMember == 1 ? 4 : 3);
-  SetAnimationOnce(cell, cell, 20);
+  SetDirectionPose(direction, 2);  // dropping
   StepAnimationSilent();
   ++walkSteps;
   FallStepWithPose();
@@ -92,16 +91,6 @@ void C_kikuo::PlaceAtColumn(int column, int level) {
   facing = 0;
   SetPose(PoseStanding);
   StepAnimation();
-}
-
-void C_kikuo::PlaceAtCell(int row, int column, int level, int direction) {
-  x = column * 32.0 - 16;
-  y = row * 16.0 - 8;
-  z = level * 24.0 - 12;
-  SnapFeetToRow();
-  const int cell = direction * 32 + (g_controlledMember == 3 ? 7 : 1);
-  SetAnimationOnce(cell, cell, 20);
-  StepAnimationSilent();
 }
 
 void C_kikuo::RunFanfareSequence() {

@@ -50,7 +50,7 @@ bool C_kikuo::InWaterAt(double px, double py, double pz) {
 
 void C_kikuo::FindSurface(double fromY) {
   if (waterKindFound == 2) {
-    const MapInfoRecord& r = CurrentMapRecord();
+    const MapInfoRecord& r = GetMapInfo(g_currentMap);
     surfaceY = r.waterKind == 2 ? g_waterLevel : r.waterKind == 1 ? r.waterRow * 16.0 : kNoMapSurface;
   } else if (waterKindFound == 1) {
     // Up through the water cells to the first that is not water; water that
@@ -84,12 +84,12 @@ void C_kikuo::Swim() {
 
   diving = 0;
   walkSpeed = g_controlledMember == 3 ? 4.0 : 2.0;
-  if (CurrentMapRecord().waterColourKind == kGreenWater && hurtTimer == 0)
+  if (GetMapInfo(g_currentMap).waterColourKind == kGreenWater && hurtTimer == 0)
     TakeFieldDamage(kGreenWaterDamage);
-  if (Pressed(Action)) atSurface = 0;
+  if (ControlPressed(Action)) atSurface = 0;
 
   if (atSurface == 1) {
-    if (CurrentMapRecord().waterKind == 2) surfaceY = g_waterLevel;
+    if (GetMapInfo(g_currentMap).waterKind == 2) surfaceY = g_waterLevel;
     if (surfaceY + 2 < y) {
       if (OnGround()) {
         // Off the bottom a pixel at a time, then clear of it.
@@ -129,7 +129,7 @@ void C_kikuo::Swim() {
   SetSwimPose();
   SwimSounds();
 
-  if (Pressed(GameButton::Jump) && speedY > -1) {
+  if (ControlPressed(GameButton::Jump) && speedY > -1) {
     countdown = 5;
     if (!InWaterAt(x, y - (halfY - 4), z)) {
       LeaveWater();
@@ -194,7 +194,7 @@ void C_kikuo::LeaveWater() {
 }
 
 void C_kikuo::CheckFallOut() {
-  const MapInfoRecord& r = CurrentMapRecord();
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   if (g_flatMap == 1) {
     if (y > r.sizeY * 16.0 + halfY) KnockOut();
   } else if (y > (r.sizeY + 24) * 16.0 + halfY) {

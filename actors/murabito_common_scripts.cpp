@@ -4,6 +4,7 @@
 
 #include "actors/murabito.h"
 #include "actors/murabito_scripts.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
@@ -200,9 +201,10 @@ void QueueProgressLines(C_murabito& v) {
 void ApplyProgressEffects(const C_murabito& v) {
   const bool early = g_storyProgress < 510;
   switch (v.villagerType) {
-    case 18: AdvanceStory(10, 20); break;
-    case 25: AdvanceStory(120, 130); break;
-    case 26: AdvanceStory(130, 140); break;
+    // Each of these three moves the story one step on, only from the step before.
+    case 18: if (g_storyProgress == 10) StoryFloor(20); break;
+    case 25: if (g_storyProgress == 120) StoryFloor(130); break;
+    case 26: if (g_storyProgress == 130) StoryFloor(140); break;
     case 61:
       if (early && g_eventFlags[kFlagQuizProgress] == 2) g_eventFlags[kFlagQuizProgress] = 3;
       break;
@@ -504,15 +506,6 @@ void ShopkeeperTurns(C_murabito& v) {
   }
 }
 
-void AnimateOnVillagerSheet(C_murabito& v, int first, int last, int ticks) {
-  v.animFirst = first;
-  v.animLast = last;
-  v.animTicks = ticks;
-  v.animMode = AnimPingPong;
-  v.animUseList = 0;
-  v.image = SheetCell(Sheet::Villager, v.StepAnimation());
-}
-
 // The runner reads his lines, sets off with a bang and runs off the map.
 void Runner(C_murabito& v) {
   if (g_eventId != 21 || v.villagerType != 60) return;
@@ -526,7 +519,7 @@ void Runner(C_murabito& v) {
     v.scriptTimer = 0;
     v.eventStep = 20;
   }
-  if (v.eventStep >= 20) AnimateOnVillagerSheet(v, 9, 11, 3);
+  if (v.eventStep >= 20) AnimateOnSheet(v, Sheet::Villager, 9, 11, 3, AnimPingPong);
   if (v.eventStep == 20) {
     ++v.scriptTimer;
     if (v.scriptTimer >= 90) {
@@ -562,9 +555,9 @@ void Event29Bystanders(C_murabito& v) {
   }
   if (v.eventStep == 20) {
     switch (v.villagerType) {
-      case 15: AnimateOnVillagerSheet(v, 75, 77, 2); break;
-      case 16: AnimateOnVillagerSheet(v, 21, 23, 2); break;
-      case 17: AnimateOnVillagerSheet(v, 513, 515, 2); break;
+      case 15: AnimateOnSheet(v, Sheet::Villager, 75, 77, 2, AnimPingPong); break;
+      case 16: AnimateOnSheet(v, Sheet::Villager, 21, 23, 2, AnimPingPong); break;
+      case 17: AnimateOnSheet(v, Sheet::Villager, 513, 515, 2, AnimPingPong); break;
       default: break;
     }
   }
@@ -590,7 +583,7 @@ void Event58Jumpers(C_murabito& v) {
     v.speedY = -20;
     v.eventStep = 300;
   }
-  if (v.eventStep >= 300 && v.eventStep <= 400) AnimateOnVillagerSheet(v, 180 + o, 182 + o, 2);
+  if (v.eventStep >= 300 && v.eventStep <= 400) AnimateOnSheet(v, Sheet::Villager, 180 + o, 182 + o, 2, AnimPingPong);
   if (v.eventStep == 300) {
     ++v.walkSteps;
     if (!FindGround(&v) && v.speedY < 15) v.speedY += 1.0;
@@ -608,7 +601,7 @@ void Event58Jumpers(C_murabito& v) {
   if (v.eventStep == 400 && g_eventPhase >= 300) v.eventStep = 500;
   if (v.eventStep == 500) {
     const int landed = v.villagerType == 81 ? 198 : 189;  // the landing cells lie 9 apart
-    AnimateOnVillagerSheet(v, landed, landed + 2, 2);
+    AnimateOnSheet(v, Sheet::Villager, landed, landed + 2, 2, AnimPingPong);
     if (g_eventPhase >= 400) {
       v.image = SheetCell(Sheet::Villager, 181 + o);
       v.eventStep = 600;

@@ -6,6 +6,7 @@
 
 #include "actors/murabito.h"
 #include "actors/murabito_scripts.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
@@ -17,16 +18,6 @@ enum {
   kParked = 989,       // the last stage of a figure or of the walking-away scene
   kGatheringGone = 999,
 };
-
-// Sets the animation window, steps it and shows the cell of the sheet.
-void Animate(C_murabito& v, Sheet sheet, int first, int last, int ticks, int mode) {
-  v.animFirst = first;
-  v.animLast = last;
-  v.animTicks = ticks;
-  v.animMode = mode;
-  v.animUseList = 0;
-  v.image = SheetCell(sheet, v.StepAnimation());
-}
 
 void Show(C_murabito& v, Sheet sheet, int cell) { v.image = SheetCell(sheet, cell); }
 
@@ -53,7 +44,7 @@ void Event63Figure(C_murabito& v) {
   if (g_eventId != 63 || v.villagerType != 83) return;
   if (v.eventStep == 0) v.eventStep = 100;
   if (v.eventStep == 100) {
-    Animate(v, Sheet::Villager, 216, 218, 3, AnimPingPong);
+    AnimateOnSheet(v, Sheet::Villager, 216, 218, 3, AnimPingPong);
     if (Cue(200)) {
       Show(v, Sheet::Villager, 217);
       v.eventStep = 200;
@@ -174,7 +165,7 @@ void GatheringFigures(C_murabito& v) {
   }
   if (v.eventStep == 200 && Cue(600)) v.eventStep = 300;
   if (v.eventStep == 300) {
-    Animate(v, row->sheet, row->firstCell, row->lastCell, kGatheringTicks, row->mode);
+    AnimateOnSheet(v, row->sheet, row->firstCell, row->lastCell, kGatheringTicks, row->mode);
     if (Cue(700)) {
       v.lifeState = 2;
       v.eventStep = kGatheringGone;
@@ -204,7 +195,7 @@ void WalkingAwayFigure(C_murabito& v) {
     v.eventStep = 100;
   }
   if (v.eventStep == 100) {
-    Animate(v, Sheet::Panya, 263, 264, 30, AnimLoop);
+    AnimateOnSheet(v, Sheet::Panya, 263, 264, 30, AnimLoop);
     if (Cue(200)) {
       v.z -= 24;
       Show(v, Sheet::Panya, 7);
@@ -222,7 +213,7 @@ void WalkingAwayFigure(C_murabito& v) {
   if (v.eventStep == 400) {
     v.z -= 2;
     ++v.scriptTimer;
-    Animate(v, Sheet::Panya, 0, 2, 10, AnimLoop);
+    AnimateOnSheet(v, Sheet::Panya, 0, 2, 10, AnimLoop);
     if (v.scriptTimer >= 10) {
       Show(v, Sheet::Panya, 1);
       v.eventStep = 500;
@@ -233,7 +224,7 @@ void WalkingAwayFigure(C_murabito& v) {
     v.eventStep = 600;
   }
   if (v.eventStep == 600) {
-    Animate(v, Sheet::Panya, 0, 2, 10, AnimLoop);
+    AnimateOnSheet(v, Sheet::Panya, 0, 2, 10, AnimLoop);
     if (v.WalkTo(kExitX, kExitZ, 2) != 0) {
       g_eventPhase = 600;
       v.lifeState = 2;
@@ -291,7 +282,7 @@ void GatheringCaller(C_murabito& v) {
     v.eventStep = 1300;
   }
   if (v.eventStep == 1300) {
-    Animate(v, Sheet::Villager, 84, 86, 8, AnimLoop);
+    AnimateOnSheet(v, Sheet::Villager, 84, 86, 8, AnimLoop);
     if (v.WalkTo(kPlaceX, kPlaceZ, 6) != 0) {
       Show(v, Sheet::Villager, 85);
       v.eventStep = 1400;
@@ -299,7 +290,7 @@ void GatheringCaller(C_murabito& v) {
   }
   if (v.eventStep == 1400 && Cue(600)) v.eventStep = 1500;
   if (v.eventStep == 1500) {
-    Animate(v, Sheet::Villager, 84, 86, 3, AnimPingPong);
+    AnimateOnSheet(v, Sheet::Villager, 84, 86, 3, AnimPingPong);
     if (Cue(700)) v.lifeState = 2;
   }
 }

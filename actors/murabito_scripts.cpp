@@ -151,10 +151,6 @@ int TalkAnswer(C_murabito& v) { return v.GetTalkChoice(0); }
 
 void CloseLines(C_murabito& v) { v.CloseTalkWindows(); }
 
-void AdvanceStory(int from, int to) {
-  if (g_storyProgress == from) g_storyProgress = to;
-}
-
 bool AllFlags52To57Set() {
   for (int flag = 52; flag <= 57; ++flag)
     if (g_eventFlags[flag] == 0) return false;

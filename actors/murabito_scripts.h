@@ -83,9 +83,6 @@ bool LinesDone(C_murabito& v);
 // The answer of window 0: 0 first choice (yes), 1 second, -1 no window.
 int TalkAnswer(C_murabito& v);
 void CloseLines(C_murabito& v);
-// Story progress from one exact value to the next (at least a value: StoryFloor,
-// core/story_progress.h).
-void AdvanceStory(int from, int to);
 
 // Queues the ordinary-talk keys of the villager's type; does not reset or
 // start the queue.

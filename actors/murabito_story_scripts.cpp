@@ -252,7 +252,7 @@ void Story400To430Scene(C_murabito& v) {
   }
   if (v.eventStep == 1000 && LinesDone(v)) {
     CloseLines(v);
-    if (v.scriptValueA == kAt400) g_storyProgress = 410;
+    if (v.scriptValueA == kAt400) StoryFloor(410);
     v.eventStep = kScriptDone;
   }
 }

@@ -7,12 +7,12 @@
 
 #include "actors/kikuo.h"
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/event_flags.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/map_info_record.h"
 #include "core/master_access.h"
 #include "core/master_records.h"
 #include "core/obj.h"
@@ -160,11 +160,6 @@ template <size_t N>
 bool ReadFile(const std::string& path, std::array<unsigned char, N>& bytes) {
   bytes.fill(0);
   return ReadDataFile(path.c_str(), bytes.data(), static_cast<int>(N)) == static_cast<int>(N);
-}
-
-const MapInfoRecord& MapInfoOf(int map) {
-  if (map >= 0 && map < kMapCount) return g_mapInfoTable[map];
-  return g_mapInfoFallback;
 }
 
 void ClampArrivalBox(ExitRecord& a) {
@@ -361,7 +356,7 @@ bool BuildSaveRecord(int kind, const ExitTaken& exit, SaveRecord& r) {
   std::copy(std::begin(g_defeatedSymbols), std::end(g_defeatedSymbols), r.defeatedSymbols);
 
   if (kind == SaveKindSavePoint) {
-    const MapInfoRecord& info = MapInfoOf(g_currentMap);
+    const MapInfoRecord& info = GetMapInfo(g_currentMap);
     r.startMap = g_currentMap;
     ExitRecord a;
     a.destinationMap = -1;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/sound_names.h"

@@ -8,6 +8,7 @@
 #include "battle/b_panya.h"
 #include "battle/b_vizov.h"
 #include "battle/tobidogu.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -151,11 +152,7 @@ void SetUpMissile(C_bKodogu& p) {
   p.image = SheetCell(Sheet::EnemyHuge, 8);
 }
 void AnimateMissile(C_bKodogu& p, int first) {
-  p.animFirst = first;
-  p.animLast = first + 1;
-  p.animTicks = 4;
-  p.animMode = AnimLoop;
-  p.image = SheetCell(Sheet::EnemyHuge, p.StepAnimation());
+  AnimateOnSheet(p, Sheet::EnemyHuge, first, first + 1, 4, AnimLoop);
 }
 void StepMissile(C_bKodogu& p) {
   C_bPanya& o = *p.panyaOwner.Get();

@@ -10,6 +10,7 @@
 #include "battle/b_guide.h"
 #include "battle/b_member_moves.h"
 #include "battle/battle_globals.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -18,12 +19,7 @@
 
 namespace {
 
-// An animation window of the Divarov sheet.
-struct AnimWindow {
-  int first, last, ticks, mode;
-};
-
-// MemberAnimation id -> window.
+// MemberAnimation id -> window of the Divarov sheet.
 constexpr AnimWindow kAnimations[kMemberAnimationCount] = {
     {261, 263, 35, AnimPingPong},  // idle
     {0, 2, 20, AnimPingPong},      // ready
@@ -114,8 +110,7 @@ std::string C_bMazin::OutcomeName(int sector) const {
 
 void C_bMazin::SetAnimation(int animationId) {
   if (animationId < 0 || animationId >= kMemberAnimationCount) return;
-  const AnimWindow& w = kAnimations[animationId];
-  SetAnimWindow(*this, w.first, w.last, w.ticks, w.mode);
+  SetAnimWindow(*this, kAnimations[animationId]);
 }
 
 void C_bMazin::PoisonPose() { SetAnimWindow(*this, 294, 294, 30, AnimOnce); }
@@ -125,7 +120,7 @@ void C_bMazin::NoMeaningPose() {
   int& stage = noMeaningTimer[1];
   if (stage < 0 || stage >= kNoMeaningStageCount) stage = 0;
   const PoseStage& s = kNoMeaningStages[stage];
-  SetAnimWindow(*this, s.window.first, s.window.last, s.window.ticks, s.window.mode);
+  SetAnimWindow(*this, s.window);
   if (++count > s.length) {
     count = 0;
     stage = (stage + 1) % kNoMeaningStageCount;

@@ -1,7 +1,7 @@
-// Small steps every member's attack and skill routines share: reading a game
-// button, showing a cell, turning toward a point, the walk out to where a
-// skill is played and back home, and the objects they leave behind (put at the
-// front of the live list, which owns them).
+// Small steps every member's attack and skill routines share: showing a cell,
+// turning toward a point, the walk out to where a skill is played and back
+// home, and the objects they leave behind (put at the front of the live list,
+// which owns them).
 #pragma once
 #include <cmath>
 
@@ -9,16 +9,6 @@
 #include "core/anim_window.h"
 #include "core/input.h"
 #include "core/obj.h"
-
-// The game button's pad counter is 1: pressed this frame. A mapped index of 16
-// or more logs "CheckPad error" and counts as not pressed.
-inline bool ButtonPressed(int gameButton) {
-  return CheckPad(g_buttonPadMap[gameButton], g_padHold) == 1;
-}
-// The counter is above 0: held.
-inline bool ButtonHeld(int gameButton) {
-  return CheckPad(g_buttonPadMap[gameButton], g_padHold) > 0;
-}
 
 // One cell: a one-cell window of 20 frames, once.
 inline void ShowCell(C_chara& c, int cell) { SetAnimWindow(c, cell, cell, 20, AnimOnce); }

@@ -8,16 +8,13 @@
 #include "battle/b_enemy.h"
 #include "battle/b_member_moves.h"
 #include "battle/battle_globals.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/input.h"
 #include "core/sound_names.h"
 #include "platform/platform.h"
 
 namespace {
-
-struct AnimWindow {
-  int first, last, ticks, mode;
-};
 
 // MemberAnimation id -> window of the Rizori sheet.
 constexpr AnimWindow kAnimations[kMemberAnimationCount] = {
@@ -71,8 +68,7 @@ C_bPanya::C_bPanya() {
 
 void C_bPanya::SetAnimation(int animationId) {
   if (animationId < 0 || animationId >= kMemberAnimationCount) return;
-  const AnimWindow& w = kAnimations[animationId];
-  SetAnimWindow(*this, w.first, w.last, w.ticks, w.mode);
+  SetAnimWindow(*this, kAnimations[animationId]);
 }
 
 void C_bPanya::PoisonPose() { SetAnimWindow(*this, 305, 306, 16, AnimLoop); }

@@ -8,10 +8,10 @@
 #include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
-#include "battle/batoru_master_input.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/input.h"
 #include "core/master_access.h"
 #include "core/sound_names.h"
 #include "core/ui_messages.h"
@@ -74,28 +74,28 @@ void C_batoruMaster::PhaseSkillOpenStep() {
 
 void C_batoruMaster::PhaseSkillListStep() {
   if (!hasSkills) {
-    if (BattlePressed(GameButton::Jump)) {
+    if (ButtonPressed(GameButton::Jump)) {
       PlaySe(kSeCancel);
       phase = PhaseCommandHelp;
     }
     return;
   }
   if (helpShown) {
-    if (BattlePressed(GameButton::Select) || BattlePressed(GameButton::Jump)) {
+    if (ButtonPressed(GameButton::Select) || ButtonPressed(GameButton::Jump)) {
       helpShown = 0;
       PlaySe(kSeCancel);
     }
     return;
   }
-  if (BattlePressed(GameButton::Up) || BattlePressed(GameButton::Down)) {
-    const int step = BattlePressed(GameButton::Up) ? -1 : +1;
+  if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+    const int step = ButtonPressed(GameButton::Up) ? -1 : +1;
     for (int i = 0; i < 5; ++i) {
       skillIndex = (skillIndex + step + 5) % 5;
       if (GetSkillRecord(skillMember, skillIndex, this).learned == 1) break;
     }
     ShowSkillDescription(skillMember, skillIndex);
     PlaySe(kSeCursor);
-  } else if (BattlePressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     const SkillRecord skill = GetSkillRecord(skillMember, skillIndex, this);
     const int cost = GetSkillMpCost(skillMember, skillIndex, mpCostPercent);
     const bool unusable = (skill.kind == ItemRevive && skillSomeoneFainted == 0) ||
@@ -107,10 +107,10 @@ void C_batoruMaster::PhaseSkillListStep() {
       PlaySe(kSeDecide);
       phase = PhaseSkillTargetBegin;
     }
-  } else if (BattlePressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeCancel);
     phase = PhaseCommandHelp;
-  } else if (BattlePressed(GameButton::Select)) {
+  } else if (ButtonPressed(GameButton::Select)) {
     if (helpPage >= 0 && helpPage < kInstructionPageCount) {
       PlaySe(kSeDecide);
       helpShown = 1;
@@ -180,14 +180,14 @@ void C_batoruMaster::PhaseItemOpenStep() {
 
 void C_batoruMaster::PhaseItemListStep() {
   if (hasItems) {
-    if (BattlePressed(GameButton::Up) || BattlePressed(GameButton::Down)) {
-      MoveItemCursor(BattlePressed(GameButton::Up) ? -1 : +1, &itemListTop, itemListMode,
+    if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+      MoveItemCursor(ButtonPressed(GameButton::Up) ? -1 : +1, &itemListTop, itemListMode,
                      itemListRows, &itemIndex);
       LoadItemDescription(itemIndex);
       PlaySe(kSeCursor);
       return;
     }
-    if (BattlePressed(GameButton::Action)) {
+    if (ButtonPressed(GameButton::Action)) {
       const ItemRecord item = GetItemRecord(itemIndex, this);
       if ((item.effect == ItemRevive && someoneFainted == 0) ||
           (item.effect == ItemCure && someoneAiling == 0)) {
@@ -199,7 +199,7 @@ void C_batoruMaster::PhaseItemListStep() {
       return;
     }
   }
-  if (BattlePressed(GameButton::Jump)) {
+  if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeCancel);
     phase = PhaseCommandHelp;
   }
@@ -244,7 +244,7 @@ void C_batoruMaster::PhaseConfirmStep() {
   cursorBobAngle += 10;
   if (cursorBobAngle >= 360) cursorBobAngle = 0;
   if (phase != PhaseRunConfirm) cursorY = cursorBaseY + 4 * std::cos(cursorBobAngle * 3.1415926 / 180);
-  if (BattlePressed(GameButton::Action)) {
+  if (ButtonPressed(GameButton::Action)) {
     ringShown = 0;
     C_bPlayer* m = GetBattleMember(MemberAtPosition(0));
     m->battleState = 500;
@@ -255,7 +255,7 @@ void C_batoruMaster::PhaseConfirmStep() {
     PlaySe(kSeDecide);
     waitStep = 0;
     phase = PhaseActionWait;
-  } else if (BattlePressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeCancel);
     phase = PhaseCommandHelp;
   }

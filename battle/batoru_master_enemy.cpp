@@ -4,10 +4,10 @@
 #include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
-#include "battle/batoru_master_input.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/input.h"
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
@@ -146,7 +146,7 @@ void C_batoruMaster::PhaseEnemyActsStep() {
     case 0:
       g_guardInput = 0;
       for (const GuardButton& b : kGuardButtons) {
-        if (!BattlePressed(b.button)) continue;
+        if (!ButtonPressed(b.button)) continue;
         g_guardInput = b.input;
         guardWindow = b.window;
         guardTimer = 0;

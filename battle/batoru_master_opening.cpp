@@ -6,10 +6,10 @@
 #include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
-#include "battle/batoru_master_input.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/input.h"
 #include "core/master_access.h"
 #include "core/sound_names.h"
 #include "ui/seni_feedio.h"
@@ -240,27 +240,27 @@ void C_batoruMaster::PhaseCommandHelpStep() {
 
 void C_batoruMaster::PhaseCommandRingStep() {
   if (helpShown) {
-    if (BattlePressed(GameButton::Select) || BattlePressed(GameButton::Jump)) {
+    if (ButtonPressed(GameButton::Select) || ButtonPressed(GameButton::Jump)) {
       helpShown = 0;
       PlaySe(kSeCancel);
     }
     return;
   }
-  if (BattlePressed(GameButton::Right) || BattlePressed(GameButton::Left)) {
-    const int dir = BattlePressed(GameButton::Right) ? +1 : -1;
+  if (ButtonPressed(GameButton::Right) || ButtonPressed(GameButton::Left)) {
+    const int dir = ButtonPressed(GameButton::Right) ? +1 : -1;
     commandIndex = (commandIndex + dir + kCommandCount) % kCommandCount;
     ringTurnDir = dir;
     ringTurnStep = 0;
     PlaySe(kSeCommand);
     phase = PhaseRingTurn;
-  } else if (BattlePressed(GameButton::Down) || BattlePressed(GameButton::Up)) {
+  } else if (ButtonPressed(GameButton::Down) || ButtonPressed(GameButton::Up)) {
     if (actableCount > 1) {
-      RotateFormation(BattlePressed(GameButton::Down) ? -1 : +1);
+      RotateFormation(ButtonPressed(GameButton::Down) ? -1 : +1);
       ringShown = 0;
       PlaySe(kSeSpin);
       phase = PhaseFormationWait;
     }
-  } else if (BattlePressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     if (commands[commandIndex].disabled) {
       PlaySe(kSeDodge);
       return;
@@ -270,7 +270,7 @@ void C_batoruMaster::PhaseCommandRingStep() {
         PhaseAttackBegin, PhaseSkillOpen, PhaseItemOpen, PhaseRunBegin, PhaseStiffBegin,
         PhaseNoMeaningBegin};
     phase = kFirstPhase[commandIndex];
-  } else if (BattlePressed(GameButton::Select)) {
+  } else if (ButtonPressed(GameButton::Select)) {
     if (helpPage >= 0 && helpPage < kInstructionPageCount) {
       PlaySe(kSeDecide);
       helpShown = 1;

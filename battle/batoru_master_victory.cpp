@@ -6,12 +6,12 @@
 #include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
-#include "battle/batoru_master_input.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/input.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/party_table.h"
@@ -103,7 +103,7 @@ void C_batoruMaster::PhaseRewardStep() {
       }
       break;
     case 1:
-      if (BattlePressed(GameButton::Action)) rewardStep = 2;
+      if (ButtonPressed(GameButton::Action)) rewardStep = 2;
       break;
     case 2:
       for (int c = 0; c < 4; ++c) {
@@ -222,7 +222,7 @@ void C_batoruMaster::LevelUpStep() {
           buttonIconPhase = 0;
           buttonIconTimer = 0;
         }
-      } else if (BattlePressed(GameButton::Action)) {
+      } else if (ButtonPressed(GameButton::Action)) {
         levelUpTimer = 3;
         buttonIconShown = 0;
         levelUpStatIndex = 0;
@@ -262,7 +262,7 @@ void C_batoruMaster::LevelUpStep() {
       }
       break;
     case 800:
-      if (BattlePressed(GameButton::Action)) {
+      if (ButtonPressed(GameButton::Action)) {
         const int level = GetPartyRecord(levelUpMember).level;
         bool learned = false;
         for (int s = 0; s < 5; ++s) {
@@ -284,7 +284,7 @@ void C_batoruMaster::LevelUpStep() {
       }
       break;
     case 900:
-      if (BattlePressed(GameButton::Action)) {
+      if (ButtonPressed(GameButton::Action)) {
         levelUpState = 0;
         buttonIconShown = 0;
       }

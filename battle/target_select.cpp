@@ -4,9 +4,9 @@
 #include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "battle/batoru_master.h"
-#include "battle/batoru_master_input.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/input.h"
 #include "core/master_access.h"
 #include "core/sound_names.h"
 #include "core/ui_messages.h"
@@ -105,7 +105,7 @@ bool C_batoruMaster::StepEnemyTargeting(int cancelPhase) {
                  {GameButton::Down, MoveDown}};
   bool handled = false;
   for (const auto& m : kMoves) {
-    if (!BattlePressed(m.button)) continue;
+    if (!ButtonPressed(m.button)) continue;
     handled = true;
     if (targetAllEnemies == 0 && targetingLivingCount > 1) {
       targetSlot = FindCursorNeighbour(m.move);
@@ -114,7 +114,7 @@ bool C_batoruMaster::StepEnemyTargeting(int cancelPhase) {
     break;
   }
   if (!handled) {
-    if (BattlePressed(GameButton::Select)) {
+    if (ButtonPressed(GameButton::Select)) {
       if (targetAllEnemies == 0) {
         lastMoveDirection = MoveNone;
         if (targetSlot < 0 || targetSlot > 8) targetSlot = 0;
@@ -126,7 +126,7 @@ bool C_batoruMaster::StepEnemyTargeting(int cancelPhase) {
         columnPreference = targetSlot % 3 > 0 ? 1 : 0;
         rowPreference = targetSlot / 3 > 0 ? 1 : 0;
       }
-    } else if (BattlePressed(GameButton::Action)) {
+    } else if (ButtonPressed(GameButton::Action)) {
       ringShown = 0;
       C_bPlayer* front = GetBattleMember(MemberAtPosition(0));
       front->battleState = 500;
@@ -142,7 +142,7 @@ bool C_batoruMaster::StepEnemyTargeting(int cancelPhase) {
       cursorShown = 0;
       PlaySe(kSeDecide);
       return true;
-    } else if (BattlePressed(GameButton::Jump)) {
+    } else if (ButtonPressed(GameButton::Jump)) {
       cursorShown = 0;
       PlaySe(kSeCancel);
       phase = cancelPhase;
@@ -182,16 +182,16 @@ void C_batoruMaster::BeginMemberTargeting(int targetType, int kind) {
 }
 
 bool C_batoruMaster::StepMemberTargeting(int cancelPhase, int kind) {
-  if (BattlePressed(GameButton::Left) || BattlePressed(GameButton::Right)) {
+  if (ButtonPressed(GameButton::Left) || ButtonPressed(GameButton::Right)) {
     if (partySize > 1 && targetAllMembers == 0) {
-      const int step = BattlePressed(GameButton::Left) ? -1 : +1;
+      const int step = ButtonPressed(GameButton::Left) ? -1 : +1;
       for (int i = 0; i < 4; ++i) {
         memberCursor = (memberCursor + step + 4) % 4;
         if (IsValidSkillTarget(kind, GetBattleMember(memberCursor))) break;
       }
       PlaySe(kSeCursor);
     }
-  } else if (BattlePressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     ringShown = 0;
     C_bPlayer* front = GetBattleMember(MemberAtPosition(0));
     front->battleState = 500;
@@ -200,7 +200,7 @@ bool C_batoruMaster::StepMemberTargeting(int cancelPhase, int kind) {
     PlaySe(kSeDecide);
     memberTargetActive = 0;
     return true;
-  } else if (BattlePressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     memberTargetActive = 0;
     PlaySe(kSeCancel);
     phase = cancelPhase;

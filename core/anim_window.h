@@ -3,6 +3,7 @@
 // sets the window here; StepAnimation (or StepAnimationList) then restarts it
 // by itself when the first cell, the last cell or the mode has changed.
 #pragma once
+#include "core/assets.h"
 #include "core/obj.h"
 
 // useList 1 steps through the entries first..last of animFrames instead of
@@ -13,4 +14,19 @@ inline void SetAnimWindow(C_chara& c, int first, int last, int ticks, int mode, 
   c.animTicks = ticks;
   c.animMode = mode;
   c.animUseList = useList;
+}
+
+// A window as a table row; list set steps the frame list (useList 1).
+struct AnimWindow {
+  int first, last, ticks, mode;
+  bool list = false;
+};
+inline void SetAnimWindow(C_chara& c, const AnimWindow& w) {
+  SetAnimWindow(c, w.first, w.last, w.ticks, w.mode, w.list ? 1 : 0);
+}
+
+// Sets the window, steps it and shows the cell of the sheet.
+inline void AnimateOnSheet(C_chara& c, Sheet sheet, int first, int last, int ticks, int mode) {
+  SetAnimWindow(c, first, last, ticks, mode);
+  c.image = SheetCell(sheet, c.StepAnimation());
 }

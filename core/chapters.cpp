@@ -56,8 +56,3 @@ bool StoryReached(int chapter) {
   if (threshold == kNeverReached) return false;
   return g_storyProgress >= threshold;
 }
-
-MapInfoRecord GetMapInfo(int map) {
-  if (static_cast<unsigned>(map) < static_cast<unsigned>(kMapCount)) return g_mapInfoTable[map];
-  return g_mapInfoFallback;
-}

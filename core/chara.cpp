@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/anim_window.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/screen_coords.h"
@@ -37,10 +36,6 @@ void C_chara::DrawSprite(int handle, double px, double py, double pz, double spr
                          ScreenFloat(spriteScale), ScreenFloat(spriteAngleRad),
                          handle, 1, 0);
   if (spriteAlpha < 255) SetBlendState(0, 0);
-}
-
-void C_chara::SetAnimationOnce(int first, int last, int ticks) {
-  SetAnimWindow(*this, first, last, ticks, AnimOnce);
 }
 
 namespace {

@@ -21,7 +21,8 @@ extern int g_battlePosition[kPartySize];   // position 0..3, -1 absent
 extern int g_itemCounts[kItemCount];
 extern int g_equipCounts[kEquipCount];
 extern int g_keyItemOwned[kKeyItemCount];    // 1 = owned; entry 9 is a count
-extern int g_eventFlags[82];      // entry 74 is the equipment kind marker
+inline constexpr int kEventFlagCount = 82;
+extern int g_eventFlags[kEventFlagCount];  // entry 74 is the equipment kind marker
 extern unsigned char g_openedChests[100];
 extern int g_defeatedSymbols[60]; // symbol ids, -1 empty
 extern int g_critCounters[4];

@@ -27,3 +27,14 @@ int CheckPad(int index, const int* counters);
 void ResetInputMap();  // both maps to their defaults
 void ResetKeyMap();
 void ResetPadMap();
+
+// The game button's pad counter is 1: pressed this frame. There is no key
+// repeat, so holding a button counts once. A mapped index of 16 or more logs
+// "CheckPad error" and counts as neither pressed nor held.
+inline bool ButtonPressed(int gameButton) {
+  return CheckPad(g_buttonPadMap[gameButton], g_padHold) == 1;
+}
+// The counter is above 0: held (pressed this frame or earlier).
+inline bool ButtonHeld(int gameButton) {
+  return CheckPad(g_buttonPadMap[gameButton], g_padHold) > 0;
+}

@@ -24,11 +24,12 @@ enum { kMapCount = 412 };
 extern MapInfoRecord g_mapInfoTable[kMapCount];
 extern MapInfoRecord g_mapInfoFallback;
 
-// The current map's record, or the fallback outside the table. The field asks
-// for it with every cell it looks at, so it is always inlined, even in the
-// sanitizer build.
-extern int g_currentMap;  // core/game_state.h
-[[gnu::always_inline]] inline const MapInfoRecord& CurrentMapRecord() {
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) return g_mapInfoTable[g_currentMap];
-  return g_mapInfoFallback;
+// Whether a map number is a row of the table (0..411).
+[[gnu::always_inline]] inline bool MapInTable(int map) { return map >= 0 && map < kMapCount; }
+
+// The map's record, or the fallback for a number outside the table. The field
+// asks for the current map's record with every cell it looks at, so it is
+// always inlined, even in the sanitizer build.
+[[gnu::always_inline]] inline const MapInfoRecord& GetMapInfo(int map) {
+  return MapInTable(map) ? g_mapInfoTable[map] : g_mapInfoFallback;
 }

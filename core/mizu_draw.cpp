@@ -32,7 +32,7 @@ void C_mizuDraw::Draw() {
 
 void SetWaterColours() {
   C_mizuDraw& w = g_waterStrips;
-  switch (CurrentMapRecord().waterColourKind) {
+  switch (GetMapInfo(g_currentMap).waterColourKind) {
     case 2:  // light blue
       w.stripColour = w.surfaceColour = PackColor(125, 203, 241);
       w.translucent = 0;
@@ -51,7 +51,7 @@ void SetWaterColours() {
 }
 
 void PlaceWaterStrip(C_mizuDraw* w) {
-  const MapInfoRecord& r = CurrentMapRecord();
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   w->stripDepth = r.sizeZ * 24.0;
   if (r.waterKind == 2)
     w->surfaceY = g_waterLevel;
@@ -64,7 +64,7 @@ void PlaceWaterStrip(C_mizuDraw* w) {
 }
 
 void DrawWaterSurface(C_mizuDraw* w) {
-  const MapInfoRecord& r = CurrentMapRecord();
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   const double top = w->surfaceY - w->stripDepth - g_cameraY + g_cameraZ;
   FilledBox(w, -g_cameraX, top, (r.sizeX + 1) * 32.0 - g_cameraX, top + r.sizeY * 16.0,
             w->surfaceColour);

@@ -152,7 +152,6 @@ class C_chara : public C_obj {
   void DrawSprite(int handle, double x, double y, double z, double scale, double angleDeg,
                   int alpha);
 
-  void SetAnimationOnce(int first, int last, int ticks);
   int StepAnimation();
   int StepAnimationList();
 

@@ -102,7 +102,7 @@ void PlaceShadow(C_shadow* shadows, C_obj* c) {
     }
     return;
   }
-  const MapInfoRecord& r = CurrentMapRecord();
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   const double bottom = r.sizeY * 16.0;
   shadows->probeY = c->y;
   if (!std::isfinite(shadows->probeY) || shadows->probeY >= bottom) return;

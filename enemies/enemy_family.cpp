@@ -90,13 +90,6 @@ void UpdateCellMobEnemy2Hidden(C_bEnemy& e) {
     UpdateCellMobEnemy2(e);
 }
 
-void SetAnimWindow(C_chara& c, const AnimWindow& w) {
-  if (w.list)
-    SetAnimWindowList(c, w.first, w.last, w.ticks, w.mode);
-  else
-    SetAnimWindow(c, w.first, w.last, w.ticks, w.mode);
-}
-
 void SetPoseWindow(C_chara& c, int pose, const PoseWindows& w) {
   switch (pose) {
     case PoseAsleep: SetAnimWindow(c, w.asleep); break;

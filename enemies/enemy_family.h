@@ -44,18 +44,13 @@ void UpdateCellMobEnemyHideOnDefeat(C_bEnemy& e);
 void UpdateCellMobEnemyFrameListHideOnDefeat(C_bEnemy& e);
 void UpdateCellMobEnemy2Hidden(C_bEnemy& e);
 
-// The windows of SetPose: asleep, hurt, fainted, and every other pose. A
-// window over the frame list has list set; faintedOnDefeat shows the fainted
+// The windows of SetPose: asleep, hurt, fainted, and every other pose (a
+// window over the frame list has list set); faintedOnDefeat shows the fainted
 // window for PoseDefeated too.
-struct AnimWindow {
-  int first, last, ticks, mode;
-  bool list = false;
-};
 struct PoseWindows {
   AnimWindow asleep, hurt, fainted, other;
   bool faintedOnDefeat = false;
 };
-void SetAnimWindow(C_chara& c, const AnimWindow& w);
 void SetPoseWindow(C_chara& c, int pose, const PoseWindows& w);
 
 // An attack object that an enemy makes: it updates right after its owner and

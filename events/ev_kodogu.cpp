@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "actors/kikuo.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
@@ -326,11 +327,7 @@ void C_evKodogu::Update() {
   if (r == nullptr) return;
   if (g_updateMode == ModePlay) {
     if (r->play.ticks == 0) return;
-    animFirst = r->play.first;
-    animLast = r->play.last;
-    animTicks = r->play.ticks;
-    animMode = r->play.mode;
-    image = SheetCell(r->play.sheet, StepAnimation());
+    AnimateOnSheet(*this, r->play.sheet, r->play.first, r->play.last, r->play.ticks, r->play.mode);
     return;
   }
   if (g_updateMode != ModeEvent) return;

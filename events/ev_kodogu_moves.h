@@ -119,9 +119,8 @@ struct HeldProp {
 };
 void HeldOverHead(C_evKodogu& a, const HeldProp& prop);
 
-// ---- Sound, effects and camera ----
+// ---- Effects and camera ----
 
-void Se(int effect);
 // A C_efect of kind 140 over the actor's head.
 void Effect140(C_evKodogu& a);
 // A vertical, decaying camera shake from the current camera.

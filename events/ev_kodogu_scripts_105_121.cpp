@@ -3,6 +3,7 @@
 // picture, the three queens' petitioners, the last battles' leaps and the
 // closing walk-off.
 #include "actors/kikuo.h"
+#include "core/assets.h"
 #include "core/game_state.h"
 #include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
@@ -36,9 +37,9 @@ void Type108(C_evKodogu& a) {
     }
   }
   if (In(a, 30)) {
-    if (a.frameCounter++ % 10 == 0) Se(kSeFire);
+    if (a.frameCounter++ % 10 == 0) PlaySe(kSeFire);
     if (a.frameCounter >= 120) {
-      Se(kSeHeave);
+      PlaySe(kSeHeave);
       SetCue(200);
       a.x = 1152;
       Show(a, kRud, 1);
@@ -103,7 +104,7 @@ void Type111(C_evKodogu& a) {
     Anim(a, kPanya, 257, 260, 2, AnimLoop);
     if (MoveTo(a, a.y, 8, 160 - a.halfY)) {
       SetCue(400);
-      Se(kSePunch);
+      PlaySe(kSePunch);
       Show(a, kPanya, 7);
       Next(a);
     }
@@ -226,7 +227,7 @@ void Type120(C_evKodogu& a) {
     if (++a.auxA % 2 == 0) a.savedX = -a.savedX;
     a.scale = 1 + a.savedX;
   }
-  if (waiting && a.auxA % 8 == 0) Se(kSeTrain2);
+  if (waiting && a.auxA % 8 == 0) PlaySe(kSeTrain2);
   if (Wait(a, 20, 299)) StartWalk(a, 1472, 600);
   if (In(a, 30) && Walk(a, 15)) Next(a);
   if (Wait(a, 40, 399)) {
@@ -454,7 +455,7 @@ void Type131(C_evKodogu& a) {
     a.toggle ^= 1;
     if (a.toggle == 1) {
       Show(a, kMazin, 303);
-      Se(kSeHurt);
+      PlaySe(kSeHurt);
     } else {
       Show(a, kMazin, 1);
     }
@@ -519,7 +520,7 @@ void Type134(C_evKodogu& a) {
   }
   if (Wait(a, 60, 899)) {
     Effect140(a);
-    Se(kSeEnemySpotted);
+    PlaySe(kSeEnemySpotted);
   }
   if (Wait(a, 70, 999)) Show(a, kOnna, 133);
 }
@@ -676,7 +677,7 @@ void Type141(C_evKodogu& a) {
     }
   }
   if (Wait(a, 40, 599)) {
-    Se(kSeHammer);
+    PlaySe(kSeHammer);
     a.speedY = -20;
   }
   if (In(a, 50) && Arc(a, 1, 3.5, 192)) {

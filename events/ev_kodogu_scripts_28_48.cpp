@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actors/kikuo.h"
+#include "core/assets.h"
 #include "core/game_state.h"
 #include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
@@ -61,7 +62,7 @@ void Type4(C_evKodogu& a) {
     if (FindGround(&a) || a.walkSteps > kCap) {
       a.y = 128;
       CameraShake(a, 10);
-      Se(kSeQuake);
+      PlaySe(kSeQuake);
       Next(a);
     }
   }
@@ -95,13 +96,13 @@ void Type5(C_evKodogu& a) {
     if (f == 0) CameraShake(a, 10);
     if (f == 30) {
       Show(a, kLg, 84);
-      Se(kSeQuake);
+      PlaySe(kSeQuake);
     }
     if (f >= 30) a.StepCameraShake();
   }
   if (In(a, 30) && After(a, 60)) {
     Effect140(a);
-    Se(kSeEnemySpotted);
+    PlaySe(kSeEnemySpotted);
     Next(a);
   }
   if (In(a, 40) && After(a, 60)) {
@@ -153,7 +154,7 @@ void Type10(C_evKodogu& a) {
     ShadowOn(a);
   }
   if (In(a, 20)) {
-    if (a.walkSteps % 5 == 0) Se(kSeChime);
+    if (a.walkSteps % 5 == 0) PlaySe(kSeChime);
     if (MoveTo(a, a.z, -2, 780, 600)) {
       SetCue(400);
       Next(a);
@@ -161,7 +162,7 @@ void Type10(C_evKodogu& a) {
   }
   Wait(a, 30, 499);
   if (In(a, 40) && MoveTo(a, a.y, 35, 144 - a.halfY)) {
-    Se(kSeQuake);
+    PlaySe(kSeQuake);
     SetCue(600);
     Next(a);
   }
@@ -222,7 +223,7 @@ void Runner(C_evKodogu& a, int cell, double bound) {
   if (Wait(a, 10, 99)) {
     Show(a, kVl, cell);
     ShadowOn(a);
-    Se(kSeHammer);
+    PlaySe(kSeHammer);
   }
   if (In(a, 20) && MoveTo(a, a.x, 10, bound)) {
     SetCue(200);
@@ -384,7 +385,7 @@ void Type24(C_evKodogu& a) {
     Next(a);
   }
   if (Wait(a, 40, 399)) {
-    Se(kSeBoing);
+    PlaySe(kSeBoing);
     a.angle = 90;
     Show(a, kMb, 82);
   }
@@ -450,7 +451,7 @@ void Type28(C_evKodogu& a) {
   if (In(a, 20)) {
     const C_kikuo& p = a.Player();
     if (MoveTo(a, a.y, 3, p.y - p.halfY - 20, 600)) {
-      Se(kSeIce);
+      PlaySe(kSeIce);
       Next(a);
     }
   }

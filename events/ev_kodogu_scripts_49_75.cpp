@@ -2,6 +2,7 @@
 // monster pairs, the friends who join the player, the tortoises, the jars
 // carried over the player's head and the fanfare's dancers.
 #include "actors/kikuo.h"
+#include "core/assets.h"
 #include "core/game_state.h"
 #include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
@@ -39,7 +40,7 @@ void Spotter(C_evKodogu& a, int turnedCell, bool leader) {
   Start(a);
   if (Wait(a, 10, 99)) {
     Effect140(a);
-    if (leader) Se(kSeEnemySpotted);
+    if (leader) PlaySe(kSeEnemySpotted);
   }
   if (In(a, 20) && After(a, 60)) {
     Show(a, kMb, turnedCell);
@@ -59,7 +60,7 @@ void RunsPast(C_evKodogu& a, int first, bool leader) {
   if (In(a, 20) || In(a, 40)) Anim(a, kMb, first, first + 2, 4, AnimPingPong);
   if (In(a, 20) && MoveTo(a, a.z, 10, 384)) {
     if (leader) {
-      Se(kSeRumble);
+      PlaySe(kSeRumble);
       SetCue(300);
     }
     Show(a, kMb, first + 1);
@@ -178,7 +179,7 @@ void Type61(C_evKodogu& a) {
   if (Wait(a, 50, 799)) Show(a, kMb, 292);
   if (Wait(a, 60, 899)) {
     Show(a, kMb, 277);
-    Se(kSeFall);
+    PlaySe(kSeFall);
   }
   if (In(a, 70)) {
     a.y -= 10;
@@ -274,7 +275,7 @@ void RiseAndDeliver(C_evKodogu& a, double step, int cap, int cue) {
   if (In(a, 20)) {
     const C_kikuo& p = a.Player();
     if (MoveTo(a, a.y, step, p.y - p.halfY - 20, cap)) {
-      Se(kSeIce);
+      PlaySe(kSeIce);
       Next(a);
     }
   }
@@ -457,7 +458,7 @@ void Type81(C_evKodogu& a) {
   Start(a);
   if (Wait(a, 10, 99)) {
     Effect140(a);
-    Se(kSeEnemySpotted);
+    PlaySe(kSeEnemySpotted);
   }
   if (Wait(a, 20, 399)) Show(a, kLg, 53);
   Wait(a, 30, 499);

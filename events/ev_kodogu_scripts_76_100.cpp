@@ -2,6 +2,7 @@
 // who climbs for help, the ghost ship's dancers and its thunder, the falling
 // rock, the carpenter and his men, and the parting at the harbour.
 #include "actors/kikuo.h"
+#include "core/assets.h"
 #include "core/game_state.h"
 #include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
@@ -166,7 +167,7 @@ void Type94(C_evKodogu& a) {
   Start(a);
   if (Wait(a, 10, 99)) {
     Effect140(a);
-    Se(kSeEnemySpotted);
+    PlaySe(kSeEnemySpotted);
     Show(a, kMb2, 76);
   }
   if (Wait(a, 20, 199)) Show(a, kMb2, 85);
@@ -233,7 +234,7 @@ void Type98(C_evKodogu& a) {
   Start(a);
   if (Wait(a, 10, 99)) {
     Effect140(a);
-    Se(kSeEnemySpotted);
+    PlaySe(kSeEnemySpotted);
     Show(a, kMb2, 363);
   }
   if (In(a, 20) && After(a, 60)) Next(a);
@@ -249,7 +250,7 @@ void Type98(C_evKodogu& a) {
     a.y -= 16;
   }
   if (In(a, 50)) {
-    if (++a.frameCounter % 3 == 0) Se(kSeCar);
+    if (++a.frameCounter % 3 == 0) PlaySe(kSeCar);
     Anim(a, kMb2, 134, 135, 4, AnimLoop);
     if (MoveTo(a, a.x, -1, 352)) {
       SetCue(500);
@@ -276,7 +277,7 @@ void Type100(C_evKodogu& a) {
     if (a.frameCounter >= 150) {
       a.x = a.savedX;
       SpawnObject(new C_niniFeedio(255, 255, PackColor(255, 255, 255), 0), ListEnd::Front);
-      Se(kSePistol);
+      PlaySe(kSePistol);
       Next(a);
     }
   }
@@ -292,7 +293,7 @@ void Type100(C_evKodogu& a) {
   if (In(a, 40) && MoveTo(a, a.y, 2, 80 - a.halfY)) {
     Show(a, kVl, 449);
     SetCue(900);
-    Se(kSeSwitch);
+    PlaySe(kSeSwitch);
     Next(a);
   }
   Wait(a, 50, 1799);

@@ -119,7 +119,7 @@ void RestAtInn(C_kikuo& p, const InnRow& inn) {
     sub = 20;
   } else if (sub == 20) {
     ++p.scriptFrame;
-    if (p.Pressed(GameButton::Action)) p.scriptFrame = kNightFrames;
+    if (p.ControlPressed(GameButton::Action)) p.scriptFrame = kNightFrames;
     if (p.scriptFrame >= kNightFrames) {
       FadeThroughBlack(5, 20);
       ResetFrames(p);
@@ -215,7 +215,7 @@ int RunEvent027(C_kikuo& p) {
       sub = 20;
     } else if (sub == 20) {
       if (p.scriptFrame < 1000) ++p.scriptFrame;
-      if (p.scriptFrame > 299 && p.Pressed(GameButton::Action)) {
+      if (p.scriptFrame > 299 && p.ControlPressed(GameButton::Action)) {
         FadeThroughBlack(5, 20);
         ResetFrames(p);
         sub = 30;

@@ -4,6 +4,7 @@
 // symbol's ambush (23, a battle that cannot be escaped; 24, a gimmick's that
 // only sends the player back).
 #include "actors/kikuo.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -45,7 +46,7 @@ constexpr StartledRow kStartled[] = {
 void StartledLoop(C_kikuo& p) {
   const int member = g_controlledMember >= 0 && g_controlledMember < 4 ? g_controlledMember : 0;
   if (p.facing % 2 != 0 || p.facing < 0 || p.facing > 6) {
-    p.SetAnimationOnce(1, 1, 20);
+    SetAnimWindow(p, 1, 1, 20, AnimOnce);
   } else {
     const int first = kStartled[member].firstCell[p.facing / 2];
     SetAnimWindow(p, first, first + 1, kStartled[member].ticks, AnimLoop);

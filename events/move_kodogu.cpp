@@ -3,6 +3,7 @@
 // events/move_kodogu_directors.cpp.
 #include "events/move_kodogu.h"
 
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
@@ -69,7 +70,7 @@ void RunWalkIn(C_moveKodogu& m, const WalkIn& w) {
   if (m.step == 200) {
     m.z += w.dz;
     ++m.walkSteps;
-    StepMoveKodoguAnimation(m, Sheet::MobEnemy2, w.first, w.last, w.ticks, AnimPingPong);
+    AnimateOnSheet(m, Sheet::MobEnemy2, w.first, w.last, w.ticks, AnimPingPong);
     if (m.z >= w.targetZ || m.walkSteps > 300) {
       m.z = w.targetZ;
       m.image = SheetCell(Sheet::MobEnemy2, w.restCell);
@@ -82,11 +83,11 @@ void Kind1(C_moveKodogu& m) { SpriteOnCue(m, Sheet::MobEnemy2, 518); }
 void Kind7(C_moveKodogu& m) { RunWalkIn(m, {90, 2, 168, 523, 525, 10, 524}); }
 void Kind8(C_moveKodogu& m) {
   m.step = 100;  // loops for as long as the scene lasts
-  StepMoveKodoguAnimation(m, Sheet::MobEnemy2, 362, 364, 10, AnimPingPong);
+  AnimateOnSheet(m, Sheet::MobEnemy2, 362, 364, 10, AnimPingPong);
 }
 void Kind11(C_moveKodogu& m) {
   m.step = 100;
-  StepMoveKodoguAnimation(m, Sheet::MobEnemy2, 368, 370, 10, AnimPingPong);
+  AnimateOnSheet(m, Sheet::MobEnemy2, 368, 370, 10, AnimPingPong);
 }
 void Kind14(C_moveKodogu& m) { SpriteOnCue(m, Sheet::Onna, 1); }
 void Kind15(C_moveKodogu& m) { SpriteOnCue(m, Sheet::Mazin, 65); }
@@ -140,15 +141,6 @@ const MoveKodoguKindRow* FindKind(int kind) {
 }
 
 }  // namespace
-
-void StepMoveKodoguAnimation(C_moveKodogu& m, Sheet sheet, int first, int last, int ticks,
-                             int mode) {
-  m.animFirst = first;
-  m.animLast = last;
-  m.animTicks = ticks;
-  m.animMode = mode;
-  m.image = SheetCell(sheet, m.StepAnimation());
-}
 
 C_moveKodogu::C_moveKodogu(int actorKind, int actorVariant)
     : kind(actorKind), variant(actorVariant) {

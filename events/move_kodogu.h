@@ -33,10 +33,6 @@ enum { kMoveKodoguDone = 999999 };
 
 using MoveKodoguScript = void (*)(C_moveKodogu& actor);
 
-// One step of the animation window (cells first..last of the sheet, ticks per
-// cell, an AnimationMode); the sprite shows the cell it gives.
-void StepMoveKodoguAnimation(C_moveKodogu& m, Sheet sheet, int first, int last, int ticks,
-                             int mode);
 
 // The directors, one per cut-scene map (events/move_kodogu_directors.cpp).
 void DirectMaomv1(C_moveKodogu& m);  // map 400, kind 0

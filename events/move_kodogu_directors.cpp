@@ -4,6 +4,7 @@
 // back); maps 400, 403 and 407 have steps of their own.
 #include <span>
 
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
@@ -204,7 +205,7 @@ void DirectMaomv1(C_moveKodogu& m) {
     ++m.walkSteps;
     m.x += 2;
     m.z -= 10;
-    StepMoveKodoguAnimation(m, Sheet::EnemyLarge, 67, 69, 5, AnimPingPong);
+    AnimateOnSheet(m, Sheet::EnemyLarge, 67, 69, 5, AnimPingPong);
     if (g_eventPhase == 0 && m.z < 168) g_eventPhase = 100;
     if (m.z <= 0 || m.walkSteps >= 301) {
       QueueLines(m, k400Last);
@@ -267,6 +268,6 @@ void DirectResmv2(C_moveKodogu& m) {
 void DirectMaomv6(C_moveKodogu& m) { RunPlan(m, k408); }
 
 void DirectMaomv7(C_moveKodogu& m) {
-  StepMoveKodoguAnimation(m, Sheet::EnemyLarge, 154, 157, 2, AnimLoop);
+  AnimateOnSheet(m, Sheet::EnemyLarge, 154, 157, 2, AnimLoop);
   RunPlan(m, k409);
 }

@@ -15,7 +15,6 @@ constexpr int kTabletsFrom = 280;  // before it the tablets cannot be read
 constexpr int kFirstTablet = 5, kLastTablet = 11;
 constexpr const char* kTabletTexts[] = {"SEKIBAN01", "SEKIBAN02", "SEKIBAN03", "SEKIBAN04",
                                         "SEKIBAN05", "SEKIBAN06"};  // params 5..10
-constexpr int kFlagCount = 82;
 
 bool AnyTabletRead() {
   for (int flag = kFirstTablet; flag <= kLastTablet; ++flag)
@@ -47,7 +46,7 @@ int RunEvent053StoneTablet(C_kikuo& p) {
     } else {
       const int text = tablet - kFirstTablet;
       QueueLines(p, {text >= 0 && text < 6 ? kTabletTexts[text] : "SEKIBAN07"});
-      const bool valid = tablet >= 0 && tablet < kFlagCount;
+      const bool valid = tablet >= 0 && tablet < kEventFlagCount;
       if (!AnyTabletRead())
         QueueMoreLine(p, "SEKIBANON");
       else if (valid && g_eventFlags[tablet] == 0)

@@ -141,7 +141,7 @@ int RunEvent069(C_kikuo& p) { return RunSurprise(p, kSurprises[2]); }
 int RunEvent125(C_kikuo& p) {
   if (p.eventStep == kStepFirst) p.eventStep = 100;
   if (p.eventStep == 100 && CueIs(100)) {
-    p.PlaceAtCell(20, 63, 8, 2);  // row 20, column 63, depth 8, facing right
+    PlaceAt(p, 63, 20, 8, 2);  // column 63, row 20, depth 8, facing right
     p.UpdateCamera();
     p.eventStep = 200;
   }

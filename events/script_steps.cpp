@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "actors/kikuo.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_info_record.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"
@@ -117,6 +118,11 @@ void StartShake(C_kikuo& p, int amplitude, int axis, bool decaying) {
   p.StartCameraShake(amplitude, axis, decaying ? 1 : 0);
 }
 
+void ShakeWithQuake(C_kikuo& p, int sound) {
+  StartShake(p, 10, 1);
+  PlaySe(sound);
+}
+
 void StepShake(C_kikuo& p) { p.StepCameraShake(); }
 
 void EndShake(C_kikuo& p) {
@@ -168,7 +174,7 @@ void StandStill(C_kikuo& p) {
 void ShowMemberCell(C_kikuo& p, int member, int cell) { p.image = KikuoSheetCell(member, cell); }
 
 void HoldCell(C_kikuo& p, int cell) {
-  p.SetAnimationOnce(cell, cell, 20);
+  SetAnimWindow(p, cell, cell, 20, AnimOnce);
   p.StepAnimation();
 }
 
@@ -220,7 +226,12 @@ void AddEquipCount(int equipment, int delta) {
 }
 
 void PlaceAt(C_kikuo& p, int column, int row, int level, int facing, double shiftX) {
-  p.PlaceAtCell(row, column, level, facing);
+  p.x = column * 32.0 - 16;
+  p.y = row * 16.0 - 8;
+  p.z = level * 24.0 - 12;
+  p.SnapFeetToRow();
+  p.SetDirectionPose(facing, 0);  // standing
+  p.StepAnimationSilent();
   p.x += shiftX;
 }
 
@@ -284,7 +295,7 @@ void LeadWith(C_kikuo& p, int member) {
 void LeaderTakesControl(C_kikuo& p) { LeadWith(p, 0); }
 
 void StandFacing(C_kikuo& p, int facing) {
-  p.SetDirectionPose(facing, 0);
+  p.SetDirectionPose(facing, 0);  // standing
   p.StepAnimationSilent();
 }
 
@@ -320,12 +331,7 @@ bool FanfareDone(C_kikuo& p) {
 void FanfarePoses(C_kikuo& p) {
   const FanfarePose* pose = FanfarePoseAt(p.sequencePhase);
   if (pose == nullptr) return;
-  p.animFirst = pose->first;
-  p.animLast = pose->last;
-  p.animTicks = pose->ticks;
-  p.animMode = pose->mode;
-  p.animUseList = 0;
-  p.image = KikuoSheetCell(0, p.C_chara::StepAnimation());
+  CellsOfSheet(p, 0, pose->first, pose->last, pose->ticks, pose->mode);
 }
 
 void CellsOfSheet(C_kikuo& p, int member, int first, int last, int ticks, int mode) {

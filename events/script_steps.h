@@ -109,6 +109,9 @@ void CloseWithMapMusic(C_kikuo& p, int stopStep, int waitStep, int floor);
 void StartShake(C_kikuo& p, int amplitude, int axis, bool decaying = true);
 void StepShake(C_kikuo& p);
 void EndShake(C_kikuo& p);
+// The quake of a scene: a decaying shake of the camera's y, amplitude 10, with
+// its sound (a quake, an explosion, a cannon).
+void ShakeWithQuake(C_kikuo& p, int sound);
 // A camera pan; PanDone steps it and is true when it has arrived. PanBack pans
 // to where the player's camera follow would be.
 void StartPan(C_kikuo& p, int frames, double x, double y, double z);
@@ -179,9 +182,9 @@ void AddEquipCount(int equipment, int delta);
 
 // ---- Scene openings, walks and the leader ----
 
-// The player on the cell (column, row, level), turned to facing, then moved
-// shiftX to the right: kHalfCellRight stands it half a cell right of the
-// cell's middle. (C_kikuo::PlaceAtCell takes the row first.)
+// The player on the cell (column, row, level), standing turned to facing, then
+// moved shiftX to the right: kHalfCellRight stands it half a cell right of the
+// cell's middle.
 constexpr double kHalfCellRight = 16;
 void PlaceAt(C_kikuo& p, int column, int row, int level, int facing, double shiftX = 0);
 

@@ -21,13 +21,6 @@ constexpr int kJoiningMember = 1;
 constexpr int kJoiningWeapon = 18, kJoiningArmour = 25;
 constexpr int kEffectMemberFigure = 143;
 
-// A decaying shake of the camera's y with its sound; the steps that follow
-// step it each frame and put the camera back.
-void ShakeWithQuake(C_kikuo& p, int sound) {
-  StartShake(p, 10, 1);
-  PlaySe(sound);
-}
-
 }  // namespace
 
 // Map 33: the player drops in, walks, slips down and hears the quake; the
@@ -164,8 +157,7 @@ int RunEvent042(C_kikuo& p) {
 // Map 34: character 1 joins the party, with her two pieces of equipment.
 int RunEvent045(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    p.PlaceAtCell(7, 40, 5, 4);
-    p.x += 16;
+    PlaceAt(p, 40, 7, 5, 4, kHalfCellRight);
     ResetFrames(p);
     StopBgm();
     p.eventStep = 100;
@@ -215,7 +207,7 @@ int RunEvent045(C_kikuo& p) {
 int RunEvent046(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeaderTakesControl(p);
-    p.PlaceAtCell(7, 17, 10, 0);
+    PlaceAt(p, 17, 7, 10, 0);
     SpawnObject(new C_efect(kEffectMemberFigure, 1, 0, 300, 7, p.x - 32, p.y, p.z + 12, 0, 0, 0, 0, 0), ListEnd::Front);
     ResetFrames(p);
     p.eventStep = 100;
@@ -271,8 +263,7 @@ int RunEvent048(C_kikuo& p) {
   if (p.eventStep == 700 && BattleOver()) {
     LeaderTakesControl(p);
     ResetFrames(p);
-    p.PlaceAtCell(13, 11, 13, 4);
-    p.x += 16;
+    PlaceAt(p, 11, 13, 13, 4, kHalfCellRight);
     SetCue(300);
     p.eventStep = 800;
   }

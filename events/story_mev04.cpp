@@ -252,8 +252,7 @@ int RunEvent063(C_kikuo& p) {
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && FramesPassed(p, 30)) {
-    StartShake(p, 10, 1);
-    PlaySe(kSeExplosion);
+    ShakeWithQuake(p, kSeExplosion);
     QueueLines(p, {"MEV040313", "MEV040400", "MEV040401", "MEV040402", "MEV040403", "MEV040404",
                    "MEV040405", "MEV040406", "MEV040407", "MEV040408", "MEV040409", "MEV040410",
                    "MEV040411", "MEV040412", "MEV040413", "MEV040414", "MEV040415", "MEV040416",
@@ -320,8 +319,7 @@ int RunEvent066(C_kikuo& p) {
     p.eventStep = 700;
   }
   if (p.eventStep == 700 && CueReached(300)) {
-    StartShake(p, 10, 1);
-    PlaySe(kSeQuake);
+    ShakeWithQuake(p, kSeQuake);
     PlayBgm(kBgmDemonKing);
     ResetFrames(p);
     p.eventStep = 800;
@@ -362,8 +360,7 @@ int RunEvent066(C_kikuo& p) {
   if (p.eventStep == 1200 && FramesPassed(p, 30)) {
     QueueLines(p, {"MEV040600", "MEV040601", "MEV040602", "MEV040603"});
     SetCue(700);
-    StartShake(p, 10, 1);
-    PlaySe(kSeExplosion);
+    ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 1300;
   }
   if (p.eventStep == 1300) {

@@ -125,9 +125,8 @@ int RunEvent068(C_kikuo& p) {
     }
     if (waited) {
       QueueLines(p, {"MEV050119", "MEV050120", "MEV050121", "MEV050122", "MEV050123"});
-      StartShake(p, 10, 1);
+      ShakeWithQuake(p, kSeExplosion);
       ShowMemberCell(p, 0, 51);
-      PlaySe(kSeExplosion);
       PlayBgm(kBgmBaker);
       p.eventStep = 500;
     }
@@ -384,8 +383,7 @@ int RunEvent075(C_kikuo& p) {
     p.eventStep = 1200;
   }
   if (p.eventStep == 1200 && CueReached(600)) {
-    StartShake(p, 10, 1);
-    PlaySe(kSeQuake);
+    ShakeWithQuake(p, kSeQuake);
     PlayBgm(kBgmHappening);
     ResetFrames(p);
     p.eventStep = 1300;
@@ -421,8 +419,7 @@ int RunEvent075(C_kikuo& p) {
   if (p.eventStep == 1700 && FramesPassed(p, 30)) {
     QueueLines(p, {"MEV050600"});
     SetCue(900);
-    StartShake(p, 10, 1);
-    PlaySe(kSeExplosion);
+    ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 1800;
   }
   if (p.eventStep == 1800) {

@@ -88,8 +88,7 @@ void FriendsArrive(C_kikuo& p) {
   }
   // The baker is up and out of sight.
   if (p.eventStep == 500 && CueReached(400)) {
-    StartShake(p, 10, 1);
-    PlaySe(kSeQuake);
+    ShakeWithQuake(p, kSeQuake);
     ResetFrames(p);
     p.eventStep = 600;
   }
@@ -190,7 +189,7 @@ int RunEvent076(C_kikuo& p) {
 // Map 204, the morning after the baker's climb.
 int RunEvent077(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    p.PlaceAtCell(7, 15, 9, 4);
+    PlaceAt(p, 15, 7, 9, 4);
     ResetFrames(p);
     p.eventStep = 100;
   }
@@ -209,8 +208,7 @@ int RunEvent081(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    p.PlaceAtCell(4, 15, 2, 4);
-    p.x += 16;
+    PlaceAt(p, 15, 4, 2, 4, kHalfCellRight);
     p.UpdateCamera();
     p.eventStep = 100;
   }
@@ -244,7 +242,7 @@ int RunEvent083(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    p.PlaceAtCell(9, 4, 6, 4);
+    PlaceAt(p, 4, 9, 6, 4);
     p.z -= 12;
     p.UpdateCamera();
     p.eventStep = 100;
@@ -297,7 +295,7 @@ int RunEvent086(C_kikuo& p) {
     ResetFrames(p);
     SetCue(200);
     LeadWith(p, 0);
-    p.PlaceAtCell(2, 30, 5, 2);
+    PlaceAt(p, 30, 2, 5, 2);
     ShowMemberCell(p, 0, 258);
     p.UpdateCamera();
     p.eventStep = 500;
@@ -308,8 +306,7 @@ int RunEvent086(C_kikuo& p) {
   }
   if (p.eventStep == 600 && TalkDone(p)) {
     CloseTalk(p);
-    StartShake(p, 10, 1);
-    PlaySe(kSeExplosion);
+    ShakeWithQuake(p, kSeExplosion);
     SetCue(300);
     ResetFrames(p);
     p.eventStep = 700;
@@ -393,8 +390,7 @@ int RunEvent086(C_kikuo& p) {
 // Map 243, the amusement park.
 int RunEvent089(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    p.PlaceAtCell(1, 16, 4, 4);
-    p.x += 16;
+    PlaceAt(p, 16, 1, 4, 4, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -421,7 +417,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    p.PlaceAtCell(5, 6, 2, 4);
+    PlaceAt(p, 6, 5, 2, 4);
     p.z += 12;
     p.UpdateCamera();
     g_cameraZ = 330;
@@ -494,8 +490,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == 1200 && FramesPassed(p, 30)) {
     QueueLines(p, {"MEV060810"});
     SetCue(700);
-    StartShake(p, 10, 1);
-    PlaySe(kSeExplosion);
+    ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 1300;
   }
   if (p.eventStep == 1300) {

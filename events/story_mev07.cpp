@@ -73,8 +73,7 @@ int RunEvent097(C_kikuo& p) {
   }
   // The actor has landed in front of the player.
   if (p.eventStep == 300 && CueReached(200)) {
-    StartShake(p, 10, 1);
-    PlaySe(kSeQuake);
+    ShakeWithQuake(p, kSeQuake);
     ResetFrames(p);
     p.eventStep = 400;
   }
@@ -110,7 +109,7 @@ int RunEvent098(C_kikuo& p) {
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 0);
-    p.PlaceAtCell(8, 51, 4, 4);
+    PlaceAt(p, 51, 8, 4, 4);
     p.UpdateCamera();
     p.eventStep = 100;
   }
@@ -157,7 +156,7 @@ int RunEvent100(C_kikuo& p) {
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 1);
-    p.PlaceAtCell(9, 16, 21, 0);
+    PlaceAt(p, 16, 9, 21, 0);
     p.UpdateCamera();
     g_cameraZ = 470;
     // Character 1 goes on alone.
@@ -248,8 +247,7 @@ int RunEvent101(C_kikuo& p) {
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && PanDone(p)) {
-    p.PlaceAtCell(9, 9, 7, 4);
-    p.x += 16;
+    PlaceAt(p, 9, 9, 7, 4, kHalfCellRight);
     ResetFrames(p);
     p.eventStep = 500;
   }
@@ -405,8 +403,7 @@ int RunEvent105(C_kikuo& p) {
 int RunEvent106(C_kikuo& p) {
   if (p.eventStep == 0) {
     LeadWith(p, 0);
-    p.PlaceAtCell(10, 8, 2, 4);
-    p.x += 16;
+    PlaceAt(p, 8, 10, 2, 4, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -450,7 +447,7 @@ int RunEvent107(C_kikuo& p) {
     // Character 2 goes on alone, first shown as a cell of another sheet.
     for (int c = 0; c < kPartySize; ++c) g_partyMembership[c] = c == 2 ? 1 : 0;
     LeadWith(p, 2);
-    p.PlaceAtCell(9, 11, 13, 0);
+    PlaceAt(p, 11, 9, 13, 0);
     p.image = SheetCell(Sheet::MobEnemy2, 549);
     p.z -= 25;
     p.castsShadow = 0;

@@ -190,8 +190,7 @@ int RunEvent109(C_kikuo& p) {
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && CueReached(200)) {
-    StartShake(p, 10, 1);
-    PlaySe(kSeQuake);
+    ShakeWithQuake(p, kSeQuake);
     ShowMemberCell(p, 0, 178);
     QueueLines(p, {"MEV070800", "MEV070801"});
     PlayBgm(kBgmRival);
@@ -358,8 +357,7 @@ int RunEvent111(C_kikuo& p) {
     if (TalkDone(p)) {
       QueueLines(p, {"MEV071041"});
       SpawnEfect(ListEnd::Front, kRingBurstKind, 288, 112, 888, 300);
-      PlaySe(kSeBigExplosion);
-      StartShake(p, 10, 1);
+      ShakeWithQuake(p, kSeBigExplosion);
       p.eventStep = 1400;
     }
   }
@@ -425,8 +423,7 @@ int RunEvent111(C_kikuo& p) {
     QueueLines(p, {"MEV071100", "MEV071101", "MEV071102", "MEV071103", "MEV071104", "MEV071105",
                    "MEV071106", "MEV071107", "MEV071108"});
     SetCue(700);
-    StartShake(p, 10, 1);
-    PlaySe(kSeExplosion);
+    ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 2500;
   }
   if (p.eventStep == 2500) {
@@ -440,8 +437,7 @@ int RunEvent111(C_kikuo& p) {
   }
   if (p.eventStep == 2600 && CueReached(900)) {
     ResetFrames(p);
-    StartShake(p, 10, 1);
-    PlaySe(kSeQuake);
+    ShakeWithQuake(p, kSeQuake);
     p.eventStep = 2700;
   }
   if (p.eventStep == 2700) {
@@ -591,8 +587,7 @@ int RunEvent112(C_kikuo& p) {
   }
   if (p.eventStep == 1000 && FramesPassed(p, 30)) {
     SetCue(300);
-    StartShake(p, 10, 1);
-    PlaySe(kSeCannon);
+    ShakeWithQuake(p, kSeCannon);
     ResetFrames(p);
     p.eventStep = 1100;
   }

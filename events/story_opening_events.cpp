@@ -85,7 +85,7 @@ int RunEvent028(C_kikuo& p) {
   }
   if (p.eventStep == 600 && BattleOver()) {
     ResetFrames(p);
-    p.PlaceAtCell(7, 24, 11, 6);
+    PlaceAt(p, 24, 7, 11, 6);
     Step(p, 700);
   }
   if (p.eventStep == 700 && FramesPassed(p, 20)) {
@@ -192,8 +192,7 @@ int RunEvent029(C_kikuo& p) {
   }
   if (p.eventStep == 800 && TalkDone(p)) {
     CloseTalk(p);
-    p.PlaceAtCell(12, 20, 26, 4);
-    p.x += 16;
+    PlaceAt(p, 20, 12, 26, 4, kHalfCellRight);
     PlaySe(kSeHammer);
     p.walkSteps = 0;
     Step(p, 900);
@@ -264,8 +263,7 @@ int RunEvent029(C_kikuo& p) {
 // ---- Event 31 (map 11), progress 30 ----
 int RunEvent031(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    p.PlaceAtCell(5, 12, 2, 4);
-    p.x += 16;
+    PlaceAt(p, 12, 5, 2, 4, kHalfCellRight);
     ResetFrames(p);
     Step(p, 100);
   }
@@ -390,8 +388,7 @@ int RunEvent031(C_kikuo& p) {
 // ---- Event 33 (map 3), progress 50: two pictures ----
 int RunEvent033(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    p.PlaceAtCell(14, 12, 19, 0);
-    p.x += 16;
+    PlaceAt(p, 12, 14, 19, 0, kHalfCellRight);
     p.UpdateCamera();
     ShowPicture(5);
     ResetFrames(p);
@@ -639,8 +636,7 @@ int RunEvent038(C_kikuo& p) {
   }
   if (p.eventStep == 600 && FramesPassed(p, 90)) {
     p.walkSteps = 0;
-    p.PlaceAtCell(10, 10, 15, 4);
-    p.x += 16;
+    PlaceAt(p, 10, 10, 15, 4, kHalfCellRight);
     Step(p, 700);
   }
   if (p.eventStep == 700 && MoveToward(p, p.z, 432, 5)) {

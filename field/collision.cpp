@@ -356,7 +356,7 @@ void ResolveY(C_chara* c) {
 }
 
 bool BelowWaterLevel(double height) {
-  const MapInfoRecord& r = CurrentMapRecord();
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   double surface;
   if (r.waterKind == 1)
     surface = r.waterRow * 16.0;

@@ -13,8 +13,10 @@
 #include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
+#include "field/gimmick_touch.h"
 #include "field/map.h"
 #include "field/player_view.h"
 
@@ -42,11 +44,6 @@ const ButtonLook& LookOf(const C_evSikake& g) { return IsDepthButton(g) ? kDepth
 // The switch that records the button's use in this play (2 depth, 3 right).
 int UseSwitch(const C_evSikake& g) { return IsDepthButton(g) ? 2 : 3; }
 
-bool TouchesPlayer(C_evSikake& g) {
-  const C_playerView* p = g.player.Get();
-  return p != nullptr && g.HitBoxesOverlap(p);
-}
-
 // The conveyor under the chute: variant 3, blocks 1355 and 1356.
 bool OnConveyor(const C_evSikake& g) {
   const MapCell c = g_map.CellAt(g.x, g.y + g.halfY + 4, g.z);
@@ -66,7 +63,7 @@ void PlayCraneButton(C_evSikake& g) {
     case ButtonReady:
       if (g_gimmickSwitches[kCredits] == 0) return;  // no play: keeps its last look
       g.image = SheetCell(Sheet::EnemySmall, g_gimmickSwitches[kLights] == 1 ? look.lit : look.unlit);
-      if (g_gimmickSwitches[kMotion] == MotionNone && TouchesPlayer(g)) {
+      if (g_gimmickSwitches[kMotion] == MotionNone && TouchingPlayer(g)) {
         PlaySe(kSeSwitch);
         g.image = SheetCell(Sheet::EnemySmall, look.pressed);
         g_gimmickSwitches[kMotion] = look.motion;
@@ -76,7 +73,7 @@ void PlayCraneButton(C_evSikake& g) {
     case ButtonHeld:
       if (g_gimmickSwitches[kMotion] == MotionNone) {
         g.state = ButtonReleased;  // the arm met a wall
-      } else if (!TouchesPlayer(g)) {
+      } else if (!TouchingPlayer(g)) {
         PlaySe(kSeSwitch);
         g_gimmickSwitches[kMotion] = MotionNone;
         g.state = ButtonReleased;
@@ -108,7 +105,7 @@ void PlayCranePrize(C_evSikake& g) {
   switch (g.state) {
     case PrizeResting:
       if (OnConveyor(g)) g.z -= 4;
-      if (TouchesPlayer(g)) {
+      if (TouchingPlayer(g)) {
         g_eventParam = g.param;
         StartGimmickEvent(kPrizeEvent);
         g.state = PrizeTaken;
@@ -146,7 +143,7 @@ void EventCranePrize(C_evSikake& g) {
       if (g.LinesRead()) g.eventStep = 20;
       break;
     case 20:
-      if (++g.eventCounter < 10) break;
+      if (!FramesPassed(g.eventCounter, 10)) break;
       if (g.subtype == 0) g_eventFlags[kFlagCraneKeyPrize] = 1;
       if (g.subtype == 1) g_itemCounts[0] = AddClamped(g_itemCounts[0], 1, 0, kMaxItemCount);
       if (g.subtype == 2) g_itemCounts[1] = AddClamped(g_itemCounts[1], 1, 0, kMaxItemCount);

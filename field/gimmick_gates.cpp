@@ -4,7 +4,6 @@
 // gate writes its saved flag and goes. The eight-switch door plays the
 // opening of a story scene instead when the story has reached it, and leaves
 // the rest of that event to the story's script.
-#include <iterator>
 
 #include "core/assets.h"
 #include "core/event_flags.h"
@@ -12,6 +11,7 @@
 #include "core/helpers.h"
 #include "core/sound_names.h"
 #include "field/ev_sikake.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
@@ -42,7 +42,7 @@ bool SwitchesOn(int count) {
 double ScreenY(const C_evSikake& g) { return g.y - g.z - g_cameraY + g_cameraZ; }
 
 void SetFlag(int flag) {
-  if (flag >= 0 && flag < static_cast<int>(std::size(g_eventFlags))) g_eventFlags[flag] = 1;
+  if (flag >= 0 && flag < kEventFlagCount) g_eventFlags[flag] = 1;
 }
 
 // The saved flag of a lantern gate, by its param; -1 for none.
@@ -150,12 +150,6 @@ int FlagAtEnd(const C_evSikake& g) {
   }
 }
 
-bool Waited(C_evSikake& g, int frames) {
-  if (++g.eventCounter < frames) return false;
-  g.eventCounter = 0;
-  return true;
-}
-
 void RunOpeningScene(C_evSikake& g, const GateScene& s) {
   if (g_eventId != s.eventId) return;
   switch (g.eventStep) {
@@ -169,7 +163,7 @@ void RunOpeningScene(C_evSikake& g, const GateScene& s) {
       g.eventStep = 10;
       break;
     case 10:
-      if (Waited(g, 60)) g.eventStep = 20;
+      if (Waited(g.eventCounter, 60)) g.eventStep = 20;
       break;
     case 20:
       if (g.StepCameraPan()) {
@@ -178,7 +172,7 @@ void RunOpeningScene(C_evSikake& g, const GateScene& s) {
       }
       break;
     case 30:
-      if (!Waited(g, 60)) break;
+      if (!Waited(g.eventCounter, 60)) break;
       if (s.shakeLength > 0) {
         g.shakeAmplitudeD = 2;
         g.restX = g.x;
@@ -205,7 +199,7 @@ void RunOpeningScene(C_evSikake& g, const GateScene& s) {
     case 50:
       g.x += s.stepX;
       g.y += s.stepY;
-      if (s.gone(g) || ++g.eventCounter >= kSlideLimit) {
+      if (s.gone(g) || FramesPassed(g.eventCounter, kSlideLimit)) {
         g.eventCounter = 0;
         g.eventStep = 60;
       }
@@ -227,7 +221,7 @@ void RunOpeningScene(C_evSikake& g, const GateScene& s) {
       }
       break;
     case 80:
-      if (!Waited(g, 60)) break;
+      if (!Waited(g.eventCounter, 60)) break;
       EndEvent();
       g_eventPhase = 0;
       g.eventStep = 0;
@@ -261,7 +255,7 @@ void EventEightSwitchDoor(C_evSikake& g) {
       }
       break;
     case 10:
-      if (!Waited(g, 180)) break;
+      if (!Waited(g.eventCounter, 180)) break;
       g.QueueLine("MEV030500");
       g.PushTalk(0, "MEV030501", 0);
       g.PushTalk(0, "MEV030502", 0);
@@ -276,7 +270,7 @@ void EventEightSwitchDoor(C_evSikake& g) {
       g.eventStep = 99999;
       break;
     case 100:
-      if (Waited(g, 60)) g.eventStep = 200;
+      if (Waited(g.eventCounter, 60)) g.eventStep = 200;
       break;
     case 200:
       if (g.StepCameraPan()) {
@@ -285,7 +279,7 @@ void EventEightSwitchDoor(C_evSikake& g) {
       }
       break;
     case 300:
-      if (!Waited(g, 60)) break;
+      if (!Waited(g.eventCounter, 60)) break;
       g.shakeAmplitudeD = 2;
       g.restX = g.x;
       g.restY = g_cameraY;  // the view shakes with the door
@@ -309,7 +303,7 @@ void EventEightSwitchDoor(C_evSikake& g) {
       break;
     case 500:
       g.y -= 16;
-      if (ScreenY(g) + g.halfY + 32 < 0 || ++g.eventCounter >= kSlideLimit) {
+      if (ScreenY(g) + g.halfY + 32 < 0 || FramesPassed(g.eventCounter, kSlideLimit)) {
         g.eventCounter = 0;
         g.eventStep = 600;
       }

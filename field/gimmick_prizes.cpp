@@ -7,35 +7,28 @@
 #include <cmath>
 
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_info_record.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
+#include "field/gimmick_touch.h"
 #include "field/player_view.h"
 #include "platform/platform.h"
 #include "ui/feedio.h"
 #include "ui/map_change.h"
 
 namespace {
-constexpr int kFlagCount = 82;
-bool FlagIndexOk(int i) { return i >= 0 && i < kFlagCount; }
+bool FlagIndexOk(int i) { return i >= 0 && i < kEventFlagCount; }
 bool FlagSet(int i) { return FlagIndexOk(i) && g_eventFlags[i] != 0; }
-
-bool TouchesPlayer(C_evSikake& g) {
-  const C_playerView* p = g.player.Get();
-  return p != nullptr && g.HitBoxesOverlap(p);
-}
-
-// Waits in the event counter; true on the frame the wait is over.
-bool Waited(C_evSikake& g, int frames) { return ++g.eventCounter >= frames; }
 
 // ---- Prize (type 63) ----
 
@@ -56,7 +49,7 @@ void PlayPrize(C_evSikake& g) {
       FallAndLand(&g);
     }
   }
-  if (TouchesPlayer(g)) {
+  if (TouchingPlayer(g)) {
     StartGimmickEvent(kPrizeEvent);
     g.state = PrizeTaken;
   }
@@ -76,7 +69,7 @@ void EventPrize(C_evSikake& g) {
       if (g.LinesRead()) g.eventStep = 20;
       break;
     case 20:
-      if (!Waited(g, 10)) break;
+      if (!FramesPassed(g.eventCounter, 10)) break;
       if (FlagIndexOk(g.subtype)) g_eventFlags[g.subtype] = 1;
       EndEvent();
       g.Remove();
@@ -129,7 +122,7 @@ void PlayFloorButton(C_evSikake& g) {
       }
       break;
     case ButtonWaiting:
-      if (!TouchesPlayer(g)) break;
+      if (!TouchingPlayer(g)) break;
       if (FlagIndexOk(g.subtype)) g_eventFlags[g.subtype] = 1;
       g.image = SheetCell(Sheet::EnemySmall, kPressedCell);
       PlaySe(kSeCorrect);
@@ -147,7 +140,7 @@ void PauseThenLine(C_evSikake& g, const char* dialogueKey) {
   if (g.eventStep == 0) {
     g.eventCounter = 0;
     g.eventStep = 100;
-  } else if (g.eventStep == 100 && Waited(g, 60)) {
+  } else if (g.eventStep == 100 && FramesPassed(g.eventCounter, 60)) {
     g.QueueLine(dialogueKey);
     g.eventStep = 200;
   }
@@ -166,7 +159,7 @@ void EventFloorButton(C_evSikake& g) {
       if (g.LinesRead()) g.eventStep = 300;
       break;
     case 300:
-      if (!Waited(g, 10)) break;
+      if (!FramesPassed(g.eventCounter, 10)) break;
       // The scene entry after the map change ends the event.
       if (const int map = ButtonMap(g.subtype); map >= 0)
         RequestMapChange(kArrivalX, map, kBgmDemonCastle, kChangeHold, kChangeFade, kArrivalFacing,
@@ -279,7 +272,7 @@ void EventRaceGoal(C_evSikake& g) {
       if (g.LinesRead()) g.eventStep = 500;
       break;
     case 500:
-      if (!Waited(g, 10)) break;
+      if (!FramesPassed(g.eventCounter, 10)) break;
       CountWin(g);
       // The scene entry after the map change ends the event.
       RequestMapChange(kHomeX, kRaceMap, GetMapInfo(kRaceMap).bgm, kChangeHold, kChangeFade,

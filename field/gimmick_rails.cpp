@@ -8,10 +8,11 @@
 
 #include "core/anim_window.h"
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/obj.h"
 #include "field/ev_sikake.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/map.h"
 
@@ -180,9 +181,8 @@ void PlayMover(C_evSikake& g) {
 // A new mover every 120 frames, the first on the spawner's first frame; it
 // joins the back of the list, so the walk under way updates it too.
 void PlayMoverSpawner(C_evSikake& g) {
-  if (++g.eventCounter < kMoverSpawnFrames) return;
+  if (!Waited(g.eventCounter, kMoverSpawnFrames)) return;
   SpawnObject(new C_evSikake(kMoverType, g.subtype, g.param, 0, g.x, g.y, g.z), ListEnd::Back);
-  g.eventCounter = 0;
 }
 
 // ---- Set-ups ----

@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "core/sound_names.h"
 #include "field/ev_sikake.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/player_view.h"
@@ -150,7 +151,7 @@ void EventTimedShutter(C_evSikake& g) {
       g.eventStep = 10;
       break;
     case 10:
-      if (++g.eventCounter >= 40) g.eventStep = 20;
+      if (FramesPassed(g.eventCounter, 40)) g.eventStep = 20;
       break;
     case 20:
       if (g.StepCameraPan()) {
@@ -159,7 +160,7 @@ void EventTimedShutter(C_evSikake& g) {
       }
       break;
     case 30:
-      if (++g.eventCounter >= 30) {
+      if (FramesPassed(g.eventCounter, 30)) {
         PlaySe(kSeShutter);
         g.eventStep = 40;
       }
@@ -175,7 +176,7 @@ void EventTimedShutter(C_evSikake& g) {
       }
       break;
     case 50:
-      if (++g.eventCounter >= 60) {
+      if (FramesPassed(g.eventCounter, 60)) {
         g.StartCameraPan(120, g.savedCameraX, g.savedCameraY, g.savedCameraZ);
         g.eventStep = 60;
       }
@@ -187,7 +188,7 @@ void EventTimedShutter(C_evSikake& g) {
       }
       break;
     case 70:
-      if (++g.eventCounter >= 40) {
+      if (FramesPassed(g.eventCounter, 40)) {
         EndEvent();
         g_eventPhase = 0;
         g.eventStep = 0;

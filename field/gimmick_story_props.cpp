@@ -15,6 +15,7 @@
 #include "core/story_progress.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_touch.h"
 #include "field/player_view.h"
@@ -86,9 +87,8 @@ void EventFlyingProp(C_evSikake& g) {
       g.eventStep = 10;
       break;
     case 10:
-      if (++g.eventCounter >= 120) {
+      if (Waited(g.eventCounter, 120)) {
         g_eventPhase = 10;
-        g.eventCounter = 0;
         g.eventStep = 20;
       }
       break;
@@ -99,7 +99,7 @@ void EventFlyingProp(C_evSikake& g) {
         g.x += 15;
         g.y -= 15;
       }
-      if (g_eventPhase == 20 && ++g.eventCounter >= 120) {
+      if (g_eventPhase == 20 && FramesPassed(g.eventCounter, 120)) {
         EndEvent();
         g.Remove();
       }
@@ -202,7 +202,7 @@ void EventPickUp(C_evSikake& g) {
       if (g.LinesRead()) g.eventStep = 20;
       break;
     case 20:
-      if (++g.eventCounter >= 10) {
+      if (FramesPassed(g.eventCounter, 10)) {
         g_eventPhase = 0;
         StoryFloor(row->progressAfter);
         EndEvent();
@@ -218,7 +218,7 @@ void EventPickUp(C_evSikake& g) {
 
 void PlayStoryTrigger(C_evSikake& g) {
   if (g.state != 0 || g_storyProgress != 200) return;
-  g_storyProgress = 210;
+  StoryFloor(210);
   g.Remove();
   g.state = 10;
 }
@@ -256,7 +256,7 @@ void EventRisingProp(C_evSikake& g) {
       break;
     }
     case 300:
-      if (++g.eventCounter >= 60) {
+      if (FramesPassed(g.eventCounter, 60)) {
         targetX = p->x;
         targetZ = p->z;
         g.heading = std::atan2(p->z - g.z, p->x - g.x);
@@ -386,7 +386,7 @@ void EventWalker(C_evSikake& g) {
       g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
       g.x += w.dx;
       g.z += w.dz;
-      if (++g.eventCounter >= kWalkFrames) {
+      if (FramesPassed(g.eventCounter, kWalkFrames)) {
         StoryFloor(530 + 10 * s);
         EndEvent();
         g.Remove();
@@ -397,7 +397,7 @@ void EventWalker(C_evSikake& g) {
       SetAnimWindow(g, 72, 74, 3, AnimPingPong);
       g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
       g.z -= 10;
-      if (++g.eventCounter >= kWalkFrames) {
+      if (FramesPassed(g.eventCounter, kWalkFrames)) {
         StartLines(g, {"MEV060223", "MEV060224"});
         g.eventStep = 1100;
       }

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
@@ -14,6 +15,7 @@
 #include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/field_attack.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
@@ -30,7 +32,7 @@ constexpr int kStakeBlock = 865;
 // What the switches answer to (the kinds the field attacks report).
 constexpr int kSlash = 2, kShot = ProjectileShot, kBlast = ProjectileBlast;
 
-enum { Waiting = 0, Done = 10, Lit = 20, Pressed = 20 };
+enum { Waiting = 0, Done = 10, Lit = 20, PumpkinPressed = 20 };
 
 // A switch outside 0..7 reads as off and is never written.
 int SwitchAt(int i) { return i >= 0 && i < kSwitchCount ? g_gimmickSwitches[i] : 0; }
@@ -90,11 +92,7 @@ void PlayCandle(C_evSikake& g) {
     return;
   }
   if (g.state != Lit) return;
-  g.animFirst = 408;
-  g.animLast = 409;
-  g.animTicks = 5;
-  g.animMode = AnimLoop;
-  g.image = EnemySmall(g.StepAnimation());
+  AnimateOnSheet(g, Sheet::EnemySmall, 408, 409, 5, AnimLoop);
   if (g.HitByFieldAttack() == kSlash) {
     PlaySe(kSeLanding);
     SetSwitch(g.subtype, 0);
@@ -117,7 +115,7 @@ void PlayPumpkin(C_evSikake& g) {
   g.image = EnemySmall(412);
   if (g.subtype >= 0 && g.subtype < kPumpkinCount) g_eventFlags[kFlagPumpkin1 + g.subtype] = 1;
   if (AllPumpkinsPressed()) StartGimmickEvent(kPumpkinEvent);
-  g.state = Pressed;
+  g.state = PumpkinPressed;
 }
 
 // Event 47: a minute's wait, two seconds of quake, a minute's wait, a line.
@@ -129,24 +127,22 @@ void EventPumpkinQuake(C_evSikake& g) {
       g.eventStep = 10;
       break;
     case 10:
-      if (++g.eventCounter >= 60) {
+      if (Waited(g.eventCounter, 60)) {
         g.StartCameraShake(10, 0, 1);  // x axis, decaying
         PlaySe(kSeQuake);
-        g.eventCounter = 0;
         g.eventStep = 20;
       }
       break;
     case 20:
       g.StepCameraShake();
-      if (++g.eventCounter >= 120) {
+      if (Waited(g.eventCounter, 120)) {
         g_cameraX = g.shakeOriginX;
         g_cameraY = g.shakeOriginY;
-        g.eventCounter = 0;
         g.eventStep = 30;
       }
       break;
     case 30:
-      if (++g.eventCounter >= 60) {
+      if (FramesPassed(g.eventCounter, 60)) {
         g.QueueLine("KABOTYAAL");
         g.eventStep = 40;
       }
@@ -253,7 +249,7 @@ void SetUpPumpkin(C_evSikake& g) {
   if ((sub >= 0 && sub < kPumpkinCount && g_eventFlags[kFlagPumpkin1 + sub] != 0) ||
       g_storyProgress > 239) {
     g.image = EnemySmall(412);
-    g.state = Pressed;
+    g.state = PumpkinPressed;
   }
 }
 

@@ -321,8 +321,8 @@ void C_haikei::Draw() {
     return;
   }
 
-  if (g_currentMap < 0 || g_currentMap >= kMapCount) return;
-  const MapInfoRecord& r = g_mapInfoTable[g_currentMap];
+  if (!MapInTable(g_currentMap)) return;
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   DrawRectangle(-1, -1, 513, 385, r.fillColour, 1);
   if (g_flatMap) {
     // Side-on maps: the picture scrolls at half the camera's speed.

@@ -77,7 +77,7 @@ void C_map::SetCellAt(double x, double y, double z, int variant, int blockId) {
 }
 
 int C_map::CellClassAtIndex(int x, int y, int z) const {
-  const MapInfoRecord& r = CurrentMapRecord();
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   const MapExtent e = CurrentMapExtent();
   if (x < 0) return 1;
   // A marker makes its column solid from row 0 down, and above the map too.
@@ -132,7 +132,7 @@ void C_map::StepAnimations() { StepBlockAnimations(); }
 int C_map::StripCount() const { return std::clamp(stripCount, 0, static_cast<int>(kMaxDrawStrips)); }
 
 double WaterSurfaceY() {
-  const MapInfoRecord& r = CurrentMapRecord();
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   return r.waterKind == 1 ? r.waterRow * 16.0 : 1280.0;
 }
 

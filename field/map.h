@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/field_map.h"  // MapCell, DrawStrip, FieldMap
+#include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/obj.h"
 
@@ -62,7 +63,7 @@ struct MapExtent {
 // Every cell looked at asks for it, so it is always inlined, even in the
 // sanitizer build.
 [[gnu::always_inline]] inline MapExtent CurrentMapExtent() {
-  const MapInfoRecord& r = CurrentMapRecord();
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   return {ClampedMapSize(r.sizeX, kGridColumns), ClampedMapSize(r.sizeY, kGridRows),
           ClampedMapSize(r.sizeZ, kGridLevels)};
 }

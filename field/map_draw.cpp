@@ -190,7 +190,7 @@ void C_map::DrawSideShadows(int y, int z) {
 void C_map::DrawStrip(int y, int z) {
   const double sy = CellScreenY(y, z);
   if (!(sy <= 384 && sy + 80 >= 0)) return;
-  if (g_inBattle == 1 || CurrentMapRecord().drawBlocks == 0) return;
+  if (g_inBattle == 1 || GetMapInfo(g_currentMap).drawBlocks == 0) return;
 
   const MapExtent e = CurrentMapExtent();
   if (y < 0 || y >= e.sizeY || z < 0 || z >= e.sizeZ) return;  // a strip of no cells

@@ -540,7 +540,7 @@ const int kUndrawnMaps[] = {0, 117, 403, 406, 410, 411};
 template <typename Apply>
 void ForEachMapOfRun(int first, int last, Apply apply) {
   for (int map = first; map <= last; ++map)
-    if (map >= 0 && map < kMapCount) apply(g_mapInfoTable[map]);
+    if (MapInTable(map)) apply(g_mapInfoTable[map]);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ void LoadMapCsv() { LoadMapCsvWith(CreateFieldObject); }
 void RestoreSavedMap(int slot) { RestoreSavedMapWith(slot, CreateFieldObject); }
 
 void LoadMapCsvWith(RoomObjectFactory make) {
-  const MapInfoRecord& record = CurrentMapRecord();
+  const MapInfoRecord& record = GetMapInfo(g_currentMap);
   const std::string path = "./csv/" + record.roomName + ".csv";
   const int handle = FileRead_open(path.c_str(), 0);
   if (handle == 0) {

@@ -8,6 +8,7 @@
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "field/ev_sikake.h"
+#include "field/frame_waits.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
 #include "platform/platform.h"
@@ -107,12 +108,6 @@ void C_ufoArm::Steer() {
   }
 }
 
-bool C_ufoArm::Waited(int frames) {
-  if (++counter < frames) return false;
-  counter = 0;
-  return true;
-}
-
 bool C_ufoArm::TouchesPrize() {
   for (C_obj* o : g_liveObjectList)
     if (IsPrize(o) && HitBoxesOverlap(o)) return true;
@@ -155,14 +150,14 @@ void C_ufoArm::DropCycle() {
   if (step >= 40 && step <= 100) CarryPrize();
   switch (step) {
     case 0:
-      if (Waited(60)) {
+      if (Waited(counter, 60)) {
         image = SheetCell(Sheet::EnemySmall, kOpenCell);
         PlaySe(kSeMotor);
         step = 10;
       }
       break;
     case 10:
-      if (Waited(30)) {
+      if (Waited(counter, 30)) {
         ClearHitBoxes();
         AddHitBox(-halfX, -halfY, -halfZ, halfX, halfY, halfZ);
         AddHitBox(-40, halfY + 12, -4, -32, halfY + 16, 4);  // left claw
@@ -186,7 +181,7 @@ void C_ufoArm::DropCycle() {
       break;
     }
     case 30:
-      if (Waited(30)) {
+      if (Waited(counter, 30)) {
         ClearHitBoxes();
         AddHitBox(-halfX, 0, -4, halfX, halfY + 6, 4);  // the grip
         Grab();
@@ -196,7 +191,7 @@ void C_ufoArm::DropCycle() {
       }
       break;
     case 40:
-      if (Waited(60)) {
+      if (Waited(counter, 60)) {
         PlaySe(kSeMotor);
         step = 50;
       }
@@ -210,7 +205,7 @@ void C_ufoArm::DropCycle() {
       }
       break;
     case 60:
-      if (Waited(60)) {
+      if (Waited(counter, 60)) {
         soundCounter = 0;
         step = 70;
       }
@@ -225,7 +220,7 @@ void C_ufoArm::DropCycle() {
       }
       break;
     case 80:
-      if (Waited(30)) step = 90;
+      if (Waited(counter, 30)) step = 90;
       break;
     case 90:
       z -= 1;
@@ -237,7 +232,7 @@ void C_ufoArm::DropCycle() {
       }
       break;
     case 100:
-      if (Waited(30)) step = 110;
+      if (Waited(counter, 30)) step = 110;
       break;
     case 110:
       image = SheetCell(Sheet::EnemySmall, kOpenCell);
@@ -249,7 +244,7 @@ void C_ufoArm::DropCycle() {
       step = 120;
       break;
     case 120:
-      if (Waited(90)) state = UfoEndOfPlay;
+      if (Waited(counter, 90)) state = UfoEndOfPlay;
       break;
     default:
       break;

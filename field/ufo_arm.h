@@ -40,7 +40,6 @@ class C_ufoArm : public C_Rchara {
   void Grab();
   void CarryPrize();
   bool TouchesPrize();
-  bool Waited(int frames);
 };
 
 // Grip lost per frame and tilt (degrees, before the side's sign) of a prize

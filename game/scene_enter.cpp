@@ -18,11 +18,6 @@
 
 namespace {
 
-const MapInfoRecord& MapInfoOf(int map) {
-  if (map >= 0 && map < kMapCount) return g_mapInfoTable[map];
-  return g_mapInfoFallback;
-}
-
 void ResetCommonSceneState() {
   g_screenShakeFrames = 0;
   // A map change always ends event or pause mode.
@@ -67,8 +62,8 @@ void SetWaterLevel(const MapInfoRecord& r) {
     g_waterLevel = r.waterRow * 16 - 8;
   } else {
     if (g_targetWaterLevel >= 0) g_waterLevel = g_targetWaterLevel;  // a switch was still moving
-    if (g_previousMap >= 0 && g_previousMap < kMapCount) {
-      const MapInfoRecord& before = g_mapInfoTable[g_previousMap];
+    if (MapInTable(g_previousMap)) {
+      const MapInfoRecord& before = GetMapInfo(g_previousMap);
       if (before.waterKind == 2 && before.sizeY != r.sizeY) {
         g_waterLevel += (r.sizeY - before.sizeY) * 16.0;
         if (g_waterLevel < 0) g_waterLevel = 0;
@@ -101,7 +96,7 @@ void EnterField() {
   // Decoded while the room is read; the title, which the title's room
   // places, asks for its own sheets after this and gets them first.
   PrefetchSceneSheets(SceneSheets::Field);
-  const MapInfoRecord& r = MapInfoOf(g_currentMap);
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
   g_cameraY = r.sizeY * 16 - 360;
   g_cameraZ = 0;
   g_flatMap = r.sizeZ == 1 ? 1 : 0;

@@ -58,8 +58,6 @@ constexpr Message kChooseBet = {{"かけきんをきめて", "ね"}, {"ＳＥＬ
 constexpr Message kConfirm = {{"ＯＫならけってい", "ボタンをおしてね"}, {"ＯＫ？", ""}};
 constexpr Message kBetZero = {{"かけきん０はでき", "ません"}, {"ＮＯＴ　０", ""}};
 
-bool Pressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
-
 void DrawCell(double x, double y, int handle, double angleRad = 0) {
   DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), 1.0, angleRad, handle, 1, 0);
 }
@@ -202,20 +200,20 @@ void C_miniBoat::StepEntry() {
       EnterState(BoatBetting);
     else
       subStep = kEntryPoor;
-  } else if (subStep == kEntryPoor && Pressed(GameButton::Action)) {
+  } else if (subStep == kEntryPoor && ButtonPressed(GameButton::Action)) {
     Leave();
   }
 }
 
 void C_miniBoat::StepQuitMenu() {
   if (subStep != 0) return;
-  if (Pressed(GameButton::Up)) {
+  if (ButtonPressed(GameButton::Up)) {
     if (--quitCursor < 0) quitCursor = 1;
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Down)) {
+  } else if (ButtonPressed(GameButton::Down)) {
     if (++quitCursor > 1) quitCursor = 0;
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     if (quitCursor == 0)
       Leave();
     else
@@ -225,32 +223,32 @@ void C_miniBoat::StepQuitMenu() {
 
 void C_miniBoat::StepBet() {
   if (subStep == kBetBoat) {
-    if (Pressed(GameButton::Up)) {
+    if (ButtonPressed(GameButton::Up)) {
       if (--chosenBoat < 0) chosenBoat = kBoatCount - 1;
       PlaySe(kSeCursor);
-    } else if (Pressed(GameButton::Down)) {
+    } else if (ButtonPressed(GameButton::Down)) {
       if (++chosenBoat >= kBoatCount) chosenBoat = 0;
       PlaySe(kSeCursor);
-    } else if (Pressed(GameButton::Action)) {
+    } else if (ButtonPressed(GameButton::Action)) {
       Show(*this, kChooseBet);
       PlaySe(kSeDecide);
       subStep = kBetAmount;
-    } else if (Pressed(GameButton::Jump)) {
+    } else if (ButtonPressed(GameButton::Jump)) {
       PlaySe(kSeCancel);
       EnterState(BoatQuitMenu);
     }
   } else if (subStep == kBetAmount) {
-    if (Pressed(GameButton::Up)) {
+    if (ButtonPressed(GameButton::Up)) {
       if (bet < kBetMax && static_cast<long long>(g_money) >= bet + kBetStep) {
         PlaySe(kSeCursor);
         bet += kBetStep;
       }
-    } else if (Pressed(GameButton::Down)) {
+    } else if (ButtonPressed(GameButton::Down)) {
       if (bet > 0) {
         PlaySe(kSeCursor);
         bet -= kBetStep;
       }
-    } else if (Pressed(GameButton::Action)) {
+    } else if (ButtonPressed(GameButton::Action)) {
       if (bet > 0) {
         PlaySe(kSeDecide);
         Show(*this, kConfirm);
@@ -261,7 +259,7 @@ void C_miniBoat::StepBet() {
         PlaySe(kSeGourdMiss);
         Show(*this, kBetZero);
       }
-    } else if (Pressed(GameButton::Jump)) {
+    } else if (ButtonPressed(GameButton::Jump)) {
       PlaySe(kSeCancel);
       Show(*this, kChooseBoat);
       subStep = kBetBoat;
@@ -271,7 +269,7 @@ void C_miniBoat::StepBet() {
       confirmBlinkCounter = 0;
       confirmBlink ^= 1;
     }
-    if (Pressed(GameButton::Action)) {
+    if (ButtonPressed(GameButton::Action)) {
       if (paid == 0) {
         AddMoney(-bet);
         paid = 1;
@@ -279,7 +277,7 @@ void C_miniBoat::StepBet() {
       PlaySe(kSeConfirm);
       ClearMessages();
       EnterState(BoatRacing);
-    } else if (Pressed(GameButton::Jump)) {
+    } else if (ButtonPressed(GameButton::Jump)) {
       PlaySe(kSeCancel);
       Show(*this, kChooseBet);
       subStep = kBetAmount;
@@ -407,7 +405,7 @@ void C_miniBoat::StepResultBlink() {
 
 void C_miniBoat::StepResult() {
   StepResultBlink();
-  if (!Pressed(GameButton::Action)) return;
+  if (!ButtonPressed(GameButton::Action)) return;
   if (won && subStep == 0) {
     if (paid == 0) {
       AddMoney(payout);
@@ -430,7 +428,7 @@ void C_miniBoat::StepResult() {
 
 void C_miniBoat::StepStatue() {
   StepResultBlink();
-  if (Pressed(GameButton::Action)) {
+  if (ButtonPressed(GameButton::Action)) {
     ClearMessages();
     EnterState(BoatFadeOut);
   }

@@ -38,8 +38,6 @@ void InsertBlackFade() {
 
 }  // namespace
 
-bool OmisePressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
-
 C_omise::C_omise() {
   name = "omise";
   depthKey = 2000;
@@ -93,7 +91,7 @@ void C_omise::Update() {
   }
 
   // Pause leaves from the menu, from both lists and from the quantity window.
-  if (OmisePressed(GameButton::Pause) && state != OmiseEnter && state != OmiseFadeIn &&
+  if (ButtonPressed(GameButton::Pause) && state != OmiseEnter && state != OmiseFadeIn &&
       state != OmiseLeaving && state != OmiseDone) {
     StartLeaving(state);
     PlaySe(kSeCancel);
@@ -173,14 +171,14 @@ void C_omise::StepTopMenu() {
     blinkFrames = 0;
     menuStep = 1;
   } else if (menuStep == 1) {
-    if (OmisePressed(GameButton::Up) || OmisePressed(GameButton::Down)) {
-      const int step = OmisePressed(GameButton::Up) ? -1 : 1;
+    if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+      const int step = ButtonPressed(GameButton::Up) ? -1 : 1;
       for (int i = 0; i < kOmiseMenuEntries; ++i) {
         menuCursor = (menuCursor + step + kOmiseMenuEntries) % kOmiseMenuEntries;
         if (Entry(menuCursor).enabled == 1) break;
       }
       PlaySe(kSeCursor);
-    } else if (OmisePressed(GameButton::Action)) {
+    } else if (ButtonPressed(GameButton::Action)) {
       switch (menuCursor) {
         case EntryBuyItems:
         case EntrySellItems:
@@ -198,7 +196,7 @@ void C_omise::StepTopMenu() {
       }
       PlaySe(kSeDecide);
       menuStep = 2;
-    } else if (OmisePressed(GameButton::Jump)) {
+    } else if (ButtonPressed(GameButton::Jump)) {
       StartLeaving(OmiseTopMenu);
       menuStep = 2;
       PlaySe(kSeCancel);

@@ -36,9 +36,6 @@ enum { QuantityClosed = 0, QuantityOpen = 10 };
 
 enum { kOmiseMaxCount = 999, kOmiseMaxMoney = 99999999 };
 
-// Pressed this frame: the hold counter of the button's pad index is exactly 1.
-bool OmisePressed(int button);
-
 struct ShopMenuEntry {
   int iconCell = 0;   // 小物 sheet
   int labelCell = 0;  // 敵小 sheet

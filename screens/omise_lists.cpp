@@ -67,12 +67,12 @@ void C_omise::SelectItemFrom(int slot) {
 
 void C_omise::StepItemList() {
   if (StepListWindow(hasItemEntry, itemMode, &C_omise::BuyItems, &C_omise::SellItems)) return;
-  if (OmisePressed(GameButton::Up) || OmisePressed(GameButton::Down)) {
-    MoveItemCursor(OmisePressed(GameButton::Up) ? -1 : 1, &itemFirstRow, itemMode, itemRows,
+  if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+    MoveItemCursor(ButtonPressed(GameButton::Up) ? -1 : 1, &itemFirstRow, itemMode, itemRows,
                    &itemCursor);
     LoadItemDescription(itemCursor);
     PlaySe(kSeCursor);
-  } else if (OmisePressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     const bool valid = itemCursor >= 0 && itemCursor < kItemCount;
     const int owned = valid ? g_itemCounts[itemCursor] : 0;
     if (itemMode == ListModeSell) {
@@ -83,7 +83,7 @@ void C_omise::StepItemList() {
     } else {
       OfferPurchase(GetItemRecord(itemCursor, this).price, owned);
     }
-  } else if (OmisePressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeCancel);
     ResetItemList();
     BackToTopMenu();
@@ -129,12 +129,12 @@ int C_omise::CountWearers(int id) const {
 void C_omise::StepEquipList() {
   if (StepListWindow(hasEquipEntry, equipMode, &C_omise::BuyEquipment, &C_omise::SellEquipment))
     return;
-  if (OmisePressed(GameButton::Up) || OmisePressed(GameButton::Down)) {
-    MoveEquipCursor(&equipCursor, this, OmisePressed(GameButton::Up) ? -1 : 1, equipRows,
+  if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+    MoveEquipCursor(&equipCursor, this, ButtonPressed(GameButton::Up) ? -1 : 1, equipRows,
                     equipWearer, equipIncludeEmpty, equipMode, &equipFirstRow);
     LoadEquipDescription(equipCursor);
     PlaySe(kSeCursor);
-  } else if (OmisePressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     const bool valid = equipCursor >= 0 && equipCursor < kEquipCount;
     const int owned = valid ? g_equipCounts[equipCursor] : 0;
     if (equipMode == ListModeBuy) {
@@ -149,7 +149,7 @@ void C_omise::StepEquipList() {
       PlaySe(kSeGourdMiss);
       descriptionText = UiText(kAllWorn);
     }
-  } else if (OmisePressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeCancel);
     BackToTopMenu();
   }
@@ -160,7 +160,7 @@ void C_omise::StepEquipList() {
 bool C_omise::StepListWindow(unsigned char hasEntry, int mode, Trade buy, Trade sell) {
   // An empty list only goes back.
   if (hasEntry == 0) {
-    if (OmisePressed(GameButton::Jump)) {
+    if (ButtonPressed(GameButton::Jump)) {
       PlaySe(kSeCancel);
       BackToTopMenu();
     }
@@ -196,22 +196,22 @@ void C_omise::OfferPurchase(int price, int owned) {
 
 int C_omise::StepQuantity() {
   bool changed = true;
-  if (OmisePressed(GameButton::Up)) {
+  if (ButtonPressed(GameButton::Up)) {
     if (quantity > 0) {
       PlaySe(kSeHelicopter);
       quantity -= 10;
     }
-  } else if (OmisePressed(GameButton::Down)) {
+  } else if (ButtonPressed(GameButton::Down)) {
     if (quantity < maxQuantity) {
       PlaySe(kSeHelicopter);
       quantity += 10;
     }
-  } else if (OmisePressed(GameButton::Right)) {
+  } else if (ButtonPressed(GameButton::Right)) {
     if (quantity < maxQuantity) {
       PlaySe(kSeCursor);
       quantity += 1;
     }
-  } else if (OmisePressed(GameButton::Left)) {
+  } else if (ButtonPressed(GameButton::Left)) {
     if (quantity > 0) {
       PlaySe(kSeCursor);
       quantity -= 1;
@@ -223,13 +223,13 @@ int C_omise::StepQuantity() {
     ClampQuantity();
     return QuantityWaiting;
   }
-  if (OmisePressed(GameButton::Action)) {
+  if (ButtonPressed(GameButton::Action)) {
     if (quantity > 0) return QuantityDecided;
     PlaySe(kSeGourdMiss);
     descriptionText = UiText(kSetAQuantity);
     return QuantityWaiting;
   }
-  if (OmisePressed(GameButton::Jump)) return QuantityCancelled;
+  if (ButtonPressed(GameButton::Jump)) return QuantityCancelled;
   return QuantityWaiting;
 }
 

@@ -73,8 +73,6 @@ constexpr OwnedFn kKeyItemOwnership[kKeyItemCount] = {
     [](int) { return g_testPlayMode == 1 ? 1 : 0; },              // 11 test machine
 };
 
-bool Pressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
-
 void RequestPlayMode() {
   g_nextUpdateMode = ModePlay;
   g_nextUpdateModeFrames = 0;
@@ -275,7 +273,7 @@ void C_pauseMenu::Update() {
       state = PauseNotice;
       return;
     }
-    if (Pressed(GameButton::Pause) || Pressed(GameButton::Action) || Pressed(GameButton::Jump)) {
+    if (ButtonPressed(GameButton::Pause) || ButtonPressed(GameButton::Action) || ButtonPressed(GameButton::Jump)) {
       PlaySe(kSeCancel);
       RequestPlayMode();
     }
@@ -310,7 +308,7 @@ void C_pauseMenu::Update() {
     case PauseAdvice: StepAdvice(); break;
     default: break;
   }
-  if (Pressed(GameButton::Pause) && closing == 0 && busy == 0) CloseMenu();
+  if (ButtonPressed(GameButton::Pause) && closing == 0 && busy == 0) CloseMenu();
 }
 
 void C_pauseMenu::StepTopMenu() {
@@ -319,15 +317,15 @@ void C_pauseMenu::StepTopMenu() {
     topBlinkFlag ^= 1;
   }
   const int before = state;
-  if (Pressed(GameButton::Left) || Pressed(GameButton::Right)) {
-    const int step = Pressed(GameButton::Left) ? -1 : 1;
+  if (ButtonPressed(GameButton::Left) || ButtonPressed(GameButton::Right)) {
+    const int step = ButtonPressed(GameButton::Left) ? -1 : 1;
     for (int tries = 0; tries < kPauseEntryCount; ++tries) {
       topCursor = (topCursor + step + kPauseEntryCount) % kPauseEntryCount;
       if (GetEntry(topCursor).reachable == 1) break;
     }
     SetTopHelpText();
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     if (GetEntry(topCursor).mayChoose != 1) {
       PlaySe(kSeGourdMiss);
     } else {
@@ -351,7 +349,7 @@ void C_pauseMenu::StepTopMenu() {
         PlaySe(kSeDecide);
       }
     }
-  } else if (Pressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     CloseMenu();
     closing = 1;
   }
@@ -359,8 +357,8 @@ void C_pauseMenu::StepTopMenu() {
 }
 
 bool C_pauseMenu::StepMemberSelect(int backState) {
-  const bool up = Pressed(GameButton::Up);
-  if (up || Pressed(GameButton::Down)) {
+  const bool up = ButtonPressed(GameButton::Up);
+  if (up || ButtonPressed(GameButton::Down)) {
     if (partyCount > 1 && allMembersTargeted == 0) {
       const int step = up ? -1 : 1;
       for (int tries = 0; tries < kPartySize; ++tries) {
@@ -369,9 +367,9 @@ bool C_pauseMenu::StepMemberSelect(int backState) {
       }
       PlaySe(kSeCursor);
     }
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     return true;
-  } else if (Pressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeCancel);
     EnterState(backState);
   }

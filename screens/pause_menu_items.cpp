@@ -41,8 +41,6 @@ enum {
 };
 constexpr int kFaceCells[kPartySize] = {4, 6, 8, 10};
 
-bool Pressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
-
 std::string Description(const MasterRecord& r) { return g_language == 0 ? r.textJp : r.textEn; }
 
 // A character's stat with the level row and the six pieces' bonuses; the
@@ -114,12 +112,12 @@ void C_pauseMenu::EnterItemList() {
 void C_pauseMenu::StepItemList() {
   bool leave = false;
   if (hasItems == 1) {
-    if (Pressed(GameButton::Up) || Pressed(GameButton::Down)) {
-      MoveItemCursor(Pressed(GameButton::Up) ? -1 : 1, &itemList.firstRow, itemList.mode,
+    if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+      MoveItemCursor(ButtonPressed(GameButton::Up) ? -1 : 1, &itemList.firstRow, itemList.mode,
                      itemList.visibleRows, &itemList.cursor);
       LoadItemDescription(itemList.cursor);
       PlaySe(kSeCursor);
-    } else if (Pressed(GameButton::Action)) {
+    } else if (ButtonPressed(GameButton::Action)) {
       const ItemRecord item = GetItemRecord(itemList.cursor, this);
       if ((item.effect == ItemRevive && itemList.reviveUsable == 0) ||
           (item.effect == ItemCure && itemList.cureUsable == 0)) {
@@ -128,12 +126,12 @@ void C_pauseMenu::StepItemList() {
         PlaySe(kSeDecide);
         EnterState(PauseItemTarget);
       }
-    } else if (Pressed(GameButton::Jump)) {
+    } else if (ButtonPressed(GameButton::Jump)) {
       leave = true;
     }
   } else {
     ++emptyListCounter;
-    leave = Pressed(GameButton::Jump) || emptyListCounter >= kEmptyListFrames;
+    leave = ButtonPressed(GameButton::Jump) || emptyListCounter >= kEmptyListFrames;
   }
   if (leave) {
     PlaySe(kSeCancel);
@@ -221,20 +219,20 @@ bool C_pauseMenu::TryEquip() {
 
 void C_pauseMenu::StepEquipList() {
   if (hasEquipment == 1) {
-    if (Pressed(GameButton::Up) || Pressed(GameButton::Down)) {
-      MoveEquipCursor(&equipList.cursor, this, Pressed(GameButton::Up) ? -1 : 1,
+    if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+      MoveEquipCursor(&equipList.cursor, this, ButtonPressed(GameButton::Up) ? -1 : 1,
                       equipList.visibleRows, memberCursor, equipList.includeEmpty, equipList.mode,
                       &equipList.firstRow);
       LoadEquipDescription(equipList.cursor);
       PlaySe(kSeCursor);
       return;
     }
-    if (Pressed(GameButton::Action)) {
+    if (ButtonPressed(GameButton::Action)) {
       TryEquip();
       return;
     }
   }
-  if (Pressed(GameButton::Jump)) {
+  if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeCancel);
     EnterState(PauseEquipBack);
   }

@@ -37,8 +37,6 @@ enum {
   kMoneyMax = 99999999,
 };
 
-bool Pressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
-
 constexpr int kCarpetMaps[kCarpetPlaces] = {1,   17,  25,  30,  43,  59,  67,  70,
                                             97,  111, 128, 142, 159, 182, 200, 202,
                                             235, 242, 270, 283, 291, 295, 333, 391};
@@ -193,13 +191,13 @@ void C_pauseMenu::LayoutWarpMenu() {
 
 void C_pauseMenu::StepKeyItemList() {
   if (hasKeyItems == 1) {
-    if (Pressed(GameButton::Up) || Pressed(GameButton::Down)) {
-      MoveKeyItemCursor(Pressed(GameButton::Up) ? -1 : 1, &keyItemList.cursor, &keyItemList.firstRow);
+    if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+      MoveKeyItemCursor(ButtonPressed(GameButton::Up) ? -1 : 1, &keyItemList.cursor, &keyItemList.firstRow);
       LoadKeyItemDescription(keyItemList.cursor);
       PlaySe(kSeCursor);
       return;
     }
-    if (Pressed(GameButton::Action)) {
+    if (ButtonPressed(GameButton::Action)) {
       switch (keyItemList.cursor) {
         case KeyCarpet:
           if (CarpetRefused()) {
@@ -239,7 +237,7 @@ void C_pauseMenu::StepKeyItemList() {
       return;
     }
   }
-  if (Pressed(GameButton::Jump)) {
+  if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeCancel);
     EnterKeyItemList();
     ReturnToTop();
@@ -347,7 +345,7 @@ void C_pauseMenu::StepCarpetWarp() {
   if (warpStep == 50) {
     const int map = CarpetPlaceMap(warpPlace);
     const MapInfoRecord info = GetMapInfo(map);
-    if (map >= 0 && map < kMapCount)
+    if (MapInTable(map))
       RequestMapChange(info.savePointX, map, info.bgm, 10, 5, 0, info.savePointY, info.savePointZ - 2);
     warpStep = kStepDone;
   }

@@ -48,8 +48,6 @@ constexpr PauseEntry kPauseEntries[3] = {
     {"つづける", "Ｒｅｓｕｍｅ"}, {"やりなおす", "Ｒｅｔｒｙ"}, {"やめる", "Ｅｎｄ"}};
 enum { PauseResume = 0, PauseRetry = 1, PauseEnd = 2 };
 
-bool Pressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
-
 void DrawCell(double x, double y, int handle, double angleRad = 0) {
   DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), 1.0, angleRad, handle, 1, 0);
 }
@@ -191,7 +189,7 @@ void C_rizumuGame::StepPlay() {
 
   if (cooldown > 0) {
     --cooldown;
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     ShowPose(1, kPlayerPress);
     PlaySe(kSeFly);
     cooldown = kPressCooldown;
@@ -227,7 +225,7 @@ void C_rizumuGame::StepPlay() {
   StepActorPoses();
   // Only while the song still plays: a pause on the song's last frame would
   // resume past the last bar, where the song never ends.
-  if (state == RhythmPlaying && Pressed(GameButton::Pause) && difficulty != 0) {
+  if (state == RhythmPlaying && ButtonPressed(GameButton::Pause) && difficulty != 0) {
     pauseChosen = 0;
     pauseCursor = 0;
     state = RhythmPaused;
@@ -246,11 +244,11 @@ void C_rizumuGame::StepActorPoses() {
 
 void C_rizumuGame::StepPauseMenu() {
   if (pauseChosen != 0) return;
-  if (Pressed(GameButton::Up)) {
+  if (ButtonPressed(GameButton::Up)) {
     if (--pauseCursor < 0) pauseCursor = 2;
-  } else if (Pressed(GameButton::Down)) {
+  } else if (ButtonPressed(GameButton::Down)) {
     if (++pauseCursor > 2) pauseCursor = 0;
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     if (pauseCursor == PauseResume) {
       state = RhythmPlaying;
     } else if (pauseCursor == PauseRetry) {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_info_record.h"
 #include "core/master_access.h"
 #include "core/obj.h"
 #include "core/party_table.h"

@@ -25,9 +25,6 @@ enum FileSubState {
 
 enum { kStepDone = 99999, kStepIdle = 999, kBlinkFrames = 30 };
 
-// Pressed this frame: the counter of the button's pad index is exactly 1.
-bool Pressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
-
 int Wrap(int value, int count) { return (value % count + count) % count; }
 
 }  // namespace
@@ -86,7 +83,7 @@ void C_title::Update() {
 }
 
 void C_title::StepPressButton() {
-  if (Pressed(GameButton::Action)) {
+  if (ButtonPressed(GameButton::Action)) {
     topCursor = 0;
     state = TitleTopMenu;
     PlaySe(kSeDecide);
@@ -94,13 +91,13 @@ void C_title::StepPressButton() {
 }
 
 void C_title::StepTopMenu() {
-  if (Pressed(GameButton::Up)) {
+  if (ButtonPressed(GameButton::Up)) {
     topCursor = Wrap(topCursor - 1, 2);
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Down)) {
+  } else if (ButtonPressed(GameButton::Down)) {
     topCursor = Wrap(topCursor + 1, 2);
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     if (topCursor == 0) {
       EnterFileMenu();
       state = TitleFileMenu;
@@ -169,13 +166,13 @@ void C_title::StepFileMenu() {
 }
 
 void C_title::StepFileSelect() {
-  if (Pressed(GameButton::Up)) {
+  if (ButtonPressed(GameButton::Up)) {
     fileCursor = Wrap(fileCursor - 1, 4);
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Down)) {
+  } else if (ButtonPressed(GameButton::Down)) {
     fileCursor = Wrap(fileCursor + 1, 4);
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     if (fileCursor == 3) {
       topCursor = 0;
       state = TitleTopMenu;
@@ -196,7 +193,7 @@ void C_title::StepFileSelect() {
       }
     }
     PlaySe(kSeDecide);
-  } else if (Pressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeDecide);  // the file list backs out with the decide sound
     topCursor = 0;
     state = TitleTopMenu;
@@ -211,15 +208,15 @@ void C_title::StepFileCommands() {
     messages[0] = MenuText(82);
     subState = FileSelect;
   };
-  if (Pressed(GameButton::Up)) {
+  if (ButtonPressed(GameButton::Up)) {
     commandCursor = Wrap(commandCursor - 1, 5);
     UpdateFileHelp();
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Down)) {
+  } else if (ButtonPressed(GameButton::Down)) {
     commandCursor = Wrap(commandCursor + 1, 5);
     UpdateFileHelp();
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     step = 0;
     switch (commandCursor) {
       case 0: subState = FileContinueSavePoint; break;
@@ -236,7 +233,7 @@ void C_title::StepFileCommands() {
       default: break;
     }
     PlaySe(kSeDecide);
-  } else if (Pressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     backToFiles();
     PlaySe(kSeCancel);
   }
@@ -264,17 +261,17 @@ void C_title::StepContinue(int kind) {
 }
 
 int C_title::StepDifficultyChoice() {
-  if (Pressed(GameButton::Up)) {
+  if (ButtonPressed(GameButton::Up)) {
     difficultyCursor = Wrap(difficultyCursor - 1, 3);
     PlaySe(kSeCursor);
     return 0;
   }
-  if (Pressed(GameButton::Down)) {
+  if (ButtonPressed(GameButton::Down)) {
     difficultyCursor = Wrap(difficultyCursor + 1, 3);
     PlaySe(kSeCursor);
     return 0;
   }
-  if (Pressed(GameButton::Action)) {
+  if (ButtonPressed(GameButton::Action)) {
     PlaySe(kSeDecide);
     difficultyDialogShown = 0;
     if (difficultyCursor == 2) return 2;
@@ -282,7 +279,7 @@ int C_title::StepDifficultyChoice() {
     if (g_saveSlot >= 0 && g_saveSlot < kSlotCount) sides[g_saveSlot].difficulty = chosenDifficulty;
     return 1;
   }
-  if (Pressed(GameButton::Jump)) {
+  if (ButtonPressed(GameButton::Jump)) {
     difficultyDialogShown = 0;
     PlaySe(kSeCancel);
     return 2;
@@ -332,17 +329,17 @@ void C_title::StepDeleteFile() {
       subState = FileCommands;
       step = kStepDone;
     };
-    if (Pressed(GameButton::Up)) {
+    if (ButtonPressed(GameButton::Up)) {
       if (deleteCursor > 0) {
         deleteCursor = 0;
         PlaySe(kSeCursor);
       }
-    } else if (Pressed(GameButton::Down)) {
+    } else if (ButtonPressed(GameButton::Down)) {
       if (deleteCursor < 1) {
         deleteCursor = 1;
         PlaySe(kSeCursor);
       }
-    } else if (Pressed(GameButton::Action)) {
+    } else if (ButtonPressed(GameButton::Action)) {
       if (deleteCursor == 1) {
         if (step == 2610) {
           deleteCursor = 0;
@@ -354,7 +351,7 @@ void C_title::StepDeleteFile() {
         backToCommands();
       }
       PlaySe(kSeDecide);
-    } else if (Pressed(GameButton::Jump)) {
+    } else if (ButtonPressed(GameButton::Jump)) {
       PlaySe(kSeCancel);
       backToCommands();
     }

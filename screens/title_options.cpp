@@ -43,8 +43,6 @@ constexpr ButtonRowTexts kButtonRows[8] = {
     {37, 50, 51}, {38, 52, 53}, {39, 54, 55}, {40, 56, 57},
 };
 
-bool Pressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
-
 int Wrap(int value, int count) { return (value % count + count) % count; }
 
 int StepOfVolume(int volume) {
@@ -114,11 +112,11 @@ void C_title::StepOptionsTop() {
     topCursor = 0;
     state = TitleTopMenu;
   };
-  if (Pressed(GameButton::Up) || Pressed(GameButton::Down)) {
-    optionCursor = Wrap(optionCursor + (Pressed(GameButton::Up) ? -1 : 1), 6);
+  if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+    optionCursor = Wrap(optionCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 6);
     UpdateOptionHelp();
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     switch (optionCursor) {
       case 0:
         musicRowActive = 1;
@@ -144,7 +142,7 @@ void C_title::StepOptionsTop() {
     }
     optionCursorActive = 0;
     PlaySe(kSeDecide);
-  } else if (Pressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeDecide);
     leave();
   }
@@ -159,19 +157,19 @@ void C_title::ApplyMusicVolume() {
 void C_title::ApplyEffectVolume() { g_seVolume = kVolumeSteps[effectStep]; }
 
 void C_title::StepMusicVolume() {
-  if (Pressed(GameButton::Left)) {
+  if (ButtonPressed(GameButton::Left)) {
     if (musicStep > 0) {
       --musicStep;
       ApplyMusicVolume();
       PlaySe(kSeCursor);
     }
-  } else if (Pressed(GameButton::Right)) {
+  } else if (ButtonPressed(GameButton::Right)) {
     if (musicStep < 10) {
       ++musicStep;
       ApplyMusicVolume();
       PlaySe(kSeCursor);
     }
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     optionCursorActive = 1;
     musicRowActive = 0;
     subState = OptionsTop;
@@ -181,19 +179,19 @@ void C_title::StepMusicVolume() {
 
 void C_title::StepEffectVolume() {
   // The cursor sound plays at the new volume, so the player hears the step.
-  if (Pressed(GameButton::Left)) {
+  if (ButtonPressed(GameButton::Left)) {
     if (effectStep > 0) {
       --effectStep;
       ApplyEffectVolume();
       PlaySe(kSeCursor);
     }
-  } else if (Pressed(GameButton::Right)) {
+  } else if (ButtonPressed(GameButton::Right)) {
     if (effectStep < 10) {
       ++effectStep;
       ApplyEffectVolume();
       PlaySe(kSeCursor);
     }
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     optionCursorActive = 1;
     effectRowActive = 0;
     subState = OptionsTop;
@@ -202,14 +200,14 @@ void C_title::StepEffectVolume() {
 }
 
 void C_title::StepLanguage() {
-  const bool left = Pressed(GameButton::Left);
-  if (left || Pressed(GameButton::Right)) {
+  const bool left = ButtonPressed(GameButton::Left);
+  if (left || ButtonPressed(GameButton::Right)) {
     if (left && languageCursor > 0) --languageCursor;
     if (!left && languageCursor < 1) ++languageCursor;
     g_language = languageCursor;
     UpdateOptionHelp();
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     optionCursorActive = 1;
     languageRowActive = 0;
     subState = OptionsTop;
@@ -218,12 +216,12 @@ void C_title::StepLanguage() {
 }
 
 void C_title::StepNoodles() {
-  const bool left = Pressed(GameButton::Left);
-  if (left || Pressed(GameButton::Right)) {
+  const bool left = ButtonPressed(GameButton::Left);
+  if (left || ButtonPressed(GameButton::Right)) {
     if (left && noodlesCursor > 0) noodlesCursor = g_noodlesOption = 0;
     if (!left && noodlesCursor < 1) noodlesCursor = g_noodlesOption = 1;
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     optionCursorActive = 1;
     noodlesRowActive = 0;
     subState = OptionsTop;
@@ -232,10 +230,10 @@ void C_title::StepNoodles() {
 }
 
 void C_title::StepDeviceChoice() {
-  if (Pressed(GameButton::Up) || Pressed(GameButton::Down)) {
-    deviceCursor = Wrap(deviceCursor + (Pressed(GameButton::Up) ? -1 : 1), 3);
+  if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+    deviceCursor = Wrap(deviceCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 3);
     PlaySe(kSeCursor);
-  } else if (Pressed(GameButton::Action)) {
+  } else if (ButtonPressed(GameButton::Action)) {
     if (deviceCursor == 2) {
       optionCursorActive = 1;
       subState = OptionsTop;
@@ -248,7 +246,7 @@ void C_title::StepDeviceChoice() {
       subState = OptionsKeys;
     }
     PlaySe(kSeDecide);
-  } else if (Pressed(GameButton::Jump)) {
+  } else if (ButtonPressed(GameButton::Jump)) {
     optionCursorActive = 1;
     subState = OptionsTop;
     PlaySe(kSeCancel);
@@ -272,11 +270,11 @@ int C_title::ReadPressedPadBit() {
 
 void C_title::StepKeyConfig() {
   if (step == KeyMenu) {
-    if (Pressed(GameButton::Up) || Pressed(GameButton::Down)) {
-      keyMenuCursor = Wrap(keyMenuCursor + (Pressed(GameButton::Up) ? -1 : 1), 3);
+    if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
+      keyMenuCursor = Wrap(keyMenuCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 3);
       UpdateKeyConfigHelp();
       PlaySe(kSeCursor);
-    } else if (Pressed(GameButton::Action)) {
+    } else if (ButtonPressed(GameButton::Action)) {
       if (keyMenuCursor == 0) {
         assignIndex = 0;
         keyMenuCursorActive = 0;
@@ -294,7 +292,7 @@ void C_title::StepKeyConfig() {
         subState = OptionsTop;
       }
       PlaySe(kSeDecide);
-    } else if (Pressed(GameButton::Jump)) {
+    } else if (ButtonPressed(GameButton::Jump)) {
       optionCursorActive = 1;
       subState = OptionsTop;
       PlaySe(kSeCancel);

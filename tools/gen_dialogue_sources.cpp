@@ -86,7 +86,7 @@ void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
   // (events/) and of the villagers' scripts (actors/). The field's story props
   // raise it too, but their lines are not told as a scene's way to a goal.
   static const std::regex kRaise(
-      R"(StoryFloor\((\d+)\)|AdvanceStory\(\d+, (\d+)\)|FinishScene\(p, [^,]+, (\d+)|CloseWithMapMusic\(p, [^,]+, [^,]+, (\d+)\))");
+      R"(StoryFloor\((\d+)\)|FinishScene\(p, [^,]+, (\d+)|CloseWithMapMusic\(p, [^,]+, [^,]+, (\d+)\))");
   // Every context mark with its place, in order.
   struct Mark {
     size_t at;
@@ -129,7 +129,7 @@ void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
       }
     const std::string body = text.substr(marks[i].at, end - marks[i].at);
     for (auto it = std::sregex_iterator(body.begin(), body.end(), kRaise); it != std::sregex_iterator(); ++it)
-      for (int g = 1; g <= 4; ++g)
+      for (int g = 1; g <= 3; ++g)
         if ((*it)[g].matched) marks[i].raise = std::max(marks[i].raise, std::stoi((*it)[g]));
   }
   const bool header = file.extension() == ".h";

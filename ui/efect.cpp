@@ -2,6 +2,7 @@
 // the rules the kinds share.
 #include "ui/efect.h"
 
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
@@ -155,10 +156,7 @@ void C_efect::Life(int n) {
 }
 
 void C_efect::Animate(EfectSheet sheet, int first, int last, int ticks, AnimationMode mode) {
-  animFirst = first;
-  animLast = last;
-  animTicks = ticks;
-  animMode = mode;
+  SetAnimWindow(*this, first, last, ticks, mode);
   image = EfectSheetCell(sheet, StepAnimation());
 }
 

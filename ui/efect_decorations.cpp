@@ -28,8 +28,8 @@ double Cosine(double degrees) { return std::cos(degrees * kPi / 180); }
 void BackgroundKey(C_efect& e, int offset) {
   e.keepDepthKeys = 1;
   e.castsShadow = 0;
-  if (g_currentMap < 0 || g_currentMap >= kMapCount) return;
-  const MapInfoRecord& map = g_mapInfoTable[g_currentMap];
+  if (!MapInTable(g_currentMap)) return;
+  const MapInfoRecord& map = GetMapInfo(g_currentMap);
   const double dz = map.sizeZ * 24.0 + 12 + 2400;
   const double dy = map.sizeY * 16.0 + 8 + 1600;
   e.depthKey = TruncToInt(std::sqrt(dz * dz + dy * dy)) + e.depthBias + offset;

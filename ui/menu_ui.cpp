@@ -12,10 +12,6 @@ enum {
   kCursorCell = 32,
 };
 
-// Pressed this frame: the counter of the button's pad number is exactly 1
-// (there is no key repeat, so holding a direction moves the cursor once).
-bool Pressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
-
 // One more than the index of the last non-empty text; the longest text in bytes.
 void MeasureTexts(const std::string* texts, int count, int& lastPlusOne, int& maxBytes) {
   lastPlusOne = 0;
@@ -91,7 +87,7 @@ void C_menuUI::LayoutMenu(int c, int r) {
 }
 
 int C_menuUI::HandleMenuInput() {
-  if (Pressed(GameButton::Up)) {
+  if (ButtonPressed(GameButton::Up)) {
     if (active != 1 || rows <= 1) return MenuNothing;
     cursorRow -= 1;
     if (cursorRow < 0) cursorRow = rows - 1;
@@ -103,14 +99,14 @@ int C_menuUI::HandleMenuInput() {
     PlaySe(kSeCursor);
     return MenuNothing;
   }
-  if (Pressed(GameButton::Down)) {
+  if (ButtonPressed(GameButton::Down)) {
     if (active != 1 || rows <= 1) return MenuNothing;
     cursorRow += 1;
     if (cursorRow >= rows || cursorColumn * rows + cursorRow >= optionCount) cursorRow = 0;
     PlaySe(kSeCursor);
     return MenuNothing;
   }
-  if (Pressed(GameButton::Left)) {
+  if (ButtonPressed(GameButton::Left)) {
     if (active != 1 || columns <= 1) return MenuNothing;
     cursorColumn -= 1;
     if (cursorColumn < 0) cursorColumn = columns - 1;
@@ -118,14 +114,14 @@ int C_menuUI::HandleMenuInput() {
     PlaySe(kSeCursor);
     return MenuNothing;
   }
-  if (Pressed(GameButton::Right)) {
+  if (ButtonPressed(GameButton::Right)) {
     if (active != 1 || columns <= 1) return MenuNothing;
     cursorColumn += 1;
     if (cursorColumn >= columns || cursorColumn * rows + cursorRow >= optionCount) cursorColumn = 0;
     PlaySe(kSeCursor);
     return MenuNothing;
   }
-  if (Pressed(GameButton::Action)) {
+  if (ButtonPressed(GameButton::Action)) {
     if (active == 1) {
       int index = cursorColumn * rows + cursorRow;
       if (index > optionCount - 1) index = optionCount - 1;
@@ -138,7 +134,7 @@ int C_menuUI::HandleMenuInput() {
     PlaySe(kSeCancel);
     return MenuCancelled;
   }
-  if (Pressed(GameButton::Jump)) {
+  if (ButtonPressed(GameButton::Jump)) {
     PlaySe(kSeCancel);
     return MenuCancelled;
   }

@@ -20,7 +20,7 @@ int g_battleMusic = -1;
 int g_battleResult = 0;
 
 C_SeniFeedio::C_SeniFeedio(int transitionMode, int hold, int speed, int map, int track)
-    : targetMap(map >= 0 && map < kMapCount ? map : 0),
+    : targetMap(MapInTable(map) ? map : 0),
       holdFrames(hold),
       fadeSpeed(speed > 0 ? speed : 5),
       mode(transitionMode),

@@ -16,9 +16,6 @@ namespace {
 constexpr int kBlinkCycle = 40;    // frames; the cursor shows in the second half
 constexpr int kShakeMaxFrames = 120;
 
-bool Pressed(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) == 1; }
-bool Held(int button) { return CheckPad(g_buttonPadMap[button], g_padHold) > 0; }
-
 // The numeric argument of a control code: exactly length bytes at pos read
 // like atoi, "0" when they run past the end of the text.
 int CodeArgument(const std::string& text, int pos, int length) {
@@ -46,7 +43,7 @@ void C_serihu::Update() {
   if (finished == 0) {
     if (charWaitActive == 1) {
       ++charWaitCounter;
-      if (Held(GameButton::Jump) && noSkip != 1) charWaitCounter = charDelay;
+      if (ButtonHeld(GameButton::Jump) && noSkip != 1) charWaitCounter = charDelay;
       if (charWaitCounter >= charDelay) {
         charWaitActive = 0;
         typingPaused = 0;
@@ -54,7 +51,7 @@ void C_serihu::Update() {
     }
     if (frameWaitActive == 1) {
       ++frameWaitCounter;
-      if (Held(GameButton::Jump) && noSkip != 1) frameWaitCounter += 3;
+      if (ButtonHeld(GameButton::Jump) && noSkip != 1) frameWaitCounter += 3;
       if (frameWaitCounter >= frameWaitLength) {
         frameWaitActive = 0;
         typingPaused = 0;
@@ -62,7 +59,7 @@ void C_serihu::Update() {
     }
     if (buttonWait != 0) {
       if (++blinkCounter >= kBlinkCycle) blinkCounter = 0;
-      if (Pressed(GameButton::Action) || (buttonWait == 2 && autoClose == 1)) {
+      if (ButtonPressed(GameButton::Action) || (buttonWait == 2 && autoClose == 1)) {
         blinkCounter = 0;
         if (buttonWait == 1) {
           buttonWait = 0;
@@ -74,15 +71,15 @@ void C_serihu::Update() {
       }
     }
     if (choiceActive == 1) {
-      if (Pressed(GameButton::Down)) {
+      if (ButtonPressed(GameButton::Down)) {
         PlaySe(kSeCursor);
         if (++choiceCursor >= choiceCount) choiceCursor = 0;
       }
-      if (Pressed(GameButton::Up)) {
+      if (ButtonPressed(GameButton::Up)) {
         PlaySe(kSeCursor);
         if (--choiceCursor < 0) choiceCursor = choiceCount - 1;
       }
-      if (Pressed(GameButton::Action)) finished = 1;
+      if (ButtonPressed(GameButton::Action)) finished = 1;
     }
     if (typingPaused != 1) {
       const int length = static_cast<int>(text.size());

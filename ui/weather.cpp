@@ -24,11 +24,6 @@ constexpr int kFireCell = 216;
 
 int SmallObject(int cell) { return EfectSheetCell(EfectSheet::ObjectSmall, cell); }
 
-const MapInfoRecord& CurrentMapInfo() {
-  if (g_currentMap < 0 || g_currentMap >= kMapCount) return g_mapInfoFallback;
-  return g_mapInfoTable[g_currentMap];
-}
-
 // The key of a map's far bottom corner, behind every block of the map.
 int FarCornerKey(const MapInfoRecord& map, int bias) {
   const double dz = map.sizeZ * 24.0 + 12 + 2400;
@@ -91,14 +86,14 @@ C_namisei::C_namisei(double surfaceY) {
   halfX = halfY = halfZ = 32;
   keepDepthKeys = 1;
   castsShadow = 0;
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) {
-    depthKey = FarCornerKey(g_mapInfoTable[g_currentMap], depthBias) + 11200;
+  if (MapInTable(g_currentMap)) {
+    depthKey = FarCornerKey(GetMapInfo(g_currentMap), depthBias) + 11200;
     cornerKeyA = cornerKeyB = depthKey;
   }
 }
 
 void C_namisei::Update() {
-  const MapInfoRecord& map = CurrentMapInfo();
+  const MapInfoRecord& map = GetMapInfo(g_currentMap);
   if (rebuildWaves == 1) {
     waveCount = 0;
     const int row = TruncToInt(y / 16);
@@ -167,7 +162,7 @@ namespace {
 
 // Empties a cell of the current map; nothing outside it.
 void EmptyCell(int column, int row, int level) {
-  const MapInfoRecord& map = g_mapInfoTable[g_currentMap];
+  const MapInfoRecord& map = GetMapInfo(g_currentMap);
   if (column < 0 || column >= map.sizeX || row < 0 || row >= map.sizeY || level < 0 ||
       level >= map.sizeZ)
     return;
@@ -190,7 +185,7 @@ void C_bakuhiba::Update() {
     if (frameCounter < fuseFrames) return;
   }
   SpawnEfect(ListEnd::Back, 104, x, (cellRow + 1) * 16.0, z);
-  if (g_currentMap >= 0 && g_currentMap < kMapCount) {
+  if (MapInTable(g_currentMap)) {
     EmptyCell(cellColumn, cellRow, cellLevel);
     EmptyCell(cellColumn, cellRow + 1, cellLevel);
   }

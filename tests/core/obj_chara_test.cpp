@@ -4,10 +4,11 @@
 #include <climits>
 #include <vector>
 
+#include "core/anim_window.h"
 #include "core/game_state.h"
 #include "core/obj.h"
-#include "support/game_fixture.h"
 #include "platform/headless.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST(CharaAnimation, TheFrameListMapsCellsAndGuardsItsRange) {
   EXPECT_EQ(Steps(c, 1, true), std::vector<int>{102});
   c.animUseList = 0;  // a change of the flag alone restarts too
   EXPECT_EQ(Steps(c, 1, true), std::vector<int>{2});
-  c.SetAnimationOnce(4, 5, 3);
+  SetAnimWindow(c, 4, 5, 3, AnimOnce);
   EXPECT_EQ(c.animMode, AnimOnce);
   EXPECT_EQ(c.animUseList, 0);
 }

@@ -4,7 +4,7 @@
 
 #include "battle/battle_globals.h"
 #include "core/assets.h"
-#include "core/chapters.h"
+#include "core/map_info_record.h"
 #include "events/event_scripts.h"
 #include "events/script_steps.h"
 #include "script_room.h"

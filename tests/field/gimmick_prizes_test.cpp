@@ -8,10 +8,10 @@
 
 #include "actors/kikuo.h"
 #include "core/assets.h"
-#include "core/chapters.h"
 #include "core/event_flags.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/scene.h"
 #include "field/ev_sikake.h"
 #include "field/gimmick_state.h"

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/chapters.h"
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/master_records.h"
 #include "core/obj.h"
 #include "core/scene.h"

@@ -23,11 +23,11 @@
 
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
-#include "core/chapters.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/map_info_record.h"
 #include "core/scene.h"
 #include "core/tile_box.h"
 #include "field/ev_sikake.h"

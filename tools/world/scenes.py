@@ -8,7 +8,7 @@ the helpers it calls or names (a helper in a table of the file counts as named),
 with the arguments of each call bound to the helper's parameters, the loops
 around each step unrolled and the file's constants, struct tables and
 arithmetic evaluated. A step is
-    PlaceAtCell(row, column, level, facing)   the player stands on the cell
+    PlaceAt(p, column, row, level, ...)       the player stands on the cell
     FallOntoRow(p, facing, row), DropToRow    the player lands on the row
     TravelTo(p, map, x, y, z, ...)            the player arrives on another map
     WriteMapCell(x, y, z, ...), WriteColumnMarker(x, z, row, kind),
@@ -31,7 +31,7 @@ PLACE, DROP, TRAVEL, EDIT = "place", "drop", "travel", "edit"
 # The steps and the position of their numbers: name -> (kind, the arguments
 # that matter, in the order the step records them).
 STEPS = {
-    "PlaceAtCell": (PLACE, (1, 0, 2)),          # row, column, level -> column, row, level
+    "PlaceAt": (PLACE, (1, 2, 3)),              # p, column, row, level
     "FallOntoRow": (DROP, (2,)),                # p, facing, row
     "DropToRow": (DROP, (1,)),                  # facing, row
     "TravelTo": (TRAVEL, (1, 2, 3, 4)),         # p, map, x, y, z

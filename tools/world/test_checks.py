@@ -102,9 +102,7 @@ SCRIPT = """
     namespace {
     constexpr int kRow = 5, kWallRow = 8;
     struct Run { int x0, y, z; int blocks[2]; };
-    void PlaceAt(C_kikuo& p, int column, int row, int level, int facing) {
-      p.PlaceAtCell(row, column, level, facing);
-    }
+    void StandAt(C_kikuo& p, int column, int row) { PlaceAt(p, column, row, 2, 4); }
     void Build() {
       constexpr Run kRuns[] = {{10, 1, 25, {1, 2}}, {10, 2, 26, {3, 4}}};
       for (const Run& r : kRuns)
@@ -116,7 +114,7 @@ SCRIPT = """
 
     int RunEvent031(C_kikuo& p) {
       if (g_eventId != 31) return 0;
-      if (p.eventStep == 0) { PlaceAt(p, 12, kRow, 2, 4); }  // PlaceAt(p, 1, 1, 1, 1) in a comment
+      if (p.eventStep == 0) { StandAt(p, 12, kRow); }  // PlaceAt(p, 1, 1, 1, 1) in a comment
       if (p.eventStep == 100 && FallOntoRow(p, 4, kRow)) { kStages[0].then(); }
       if (p.eventStep == 200) TravelTo(p, 34, 38, 7, 6, 0, -1, 60);
       return 1;
@@ -149,7 +147,7 @@ class SceneReading(unittest.TestCase):
         self.assertTrue(all(s.event == 31 for s in steps))
 
     def test_a_step_it_cannot_read_stops_it(self):
-        text = SCRIPT.replace("PlaceAt(p, 12, kRow, 2, 4);", "PlaceAt(p, p.column, kRow, 2, 4);")
+        text = SCRIPT.replace("StandAt(p, 12, kRow);", "StandAt(p, p.column, kRow);")
         with self.assertRaises(scenes.SceneError) as caught:
             scenes.read_steps(script_dir(text))
         self.assertIn("events/fixture.cpp:", str(caught.exception))
