@@ -5,8 +5,10 @@
 // full-width English, with the speaker's name and face. Story scenes and the
 // pause menu's advice say what to do next and the way there, from the game's
 // own tables (story goals, exits, triggers, villager types, the advice's
-// choice), to which this program is linked. The same sources always give the
-// same bytes.
+// choice), to which this program is linked, and from the story scripts (the
+// maps the scenes leave the party on, the rides); the villagers' places come
+// from the room files the world model wrote into OUTPUT_DIR/csv. The same
+// sources always give the same bytes.
 #include <iconv.h>
 
 #include <cstdio>
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
   }
   std::string utf8;
   try {
+    ReadStoryScripts(argv[2]);
+    ReadRoomPlacements(argv[1]);
     utf8 = MakeDialogueMaster(ScanDialogueKeys(argv[2]), ReadAdvice());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dialogue_gen: %s\n", e.what());
