@@ -78,14 +78,14 @@ const std::set<std::string>& Places() {
   return places;
 }
 
-// "talk to NAME (figure F) on map M PLACE", the whole of t.
+// "talk to NAME (figure F) on map M PLACE", the whole of t (a party
+// member's figure has no number; the place may be missing).
 bool ReadTalk(const std::vector<std::string>& t, Item& item) {
-  size_t at = 0;
   if (t.size() < 6 || t[0] != "talk" || t[1] != "to") return false;
   item.kind = Named::Talk;
   item.name = t[2];
-  at = 3;
-  if (at + 1 < t.size() && t[at] == "(figure" && t[at + 1].ends_with(")")) {
+  size_t at = 3;
+  if (t[at] == "(figure" && t[at + 1].ends_with(")")) {
     const std::string f = t[at + 1].substr(0, t[at + 1].size() - 1);
     if (!IsNumber(f)) return false;
     item.figure = std::stoi(f);
@@ -101,58 +101,52 @@ bool ReadTalk(const std::vector<std::string>& t, Item& item) {
 
 // One goal sentence, its first word (Next or Then) dropped.
 bool ReadGoal(const std::vector<std::string>& t, Item& item) {
-  const auto is = [&](std::initializer_list<const char*> words, size_t at = 0) {
-    size_t i = at;
-    for (const char* w : words) {
-      if (i >= t.size() || t[i] != w) return false;
-      ++i;
-    }
-    return i + 1 == t.size() && IsNumber(t[i]);  // ... map M
+  // The goals whose sentence is fixed but for the map.
+  struct Fixed {
+    Named kind;
+    std::vector<std::string> before, after;  // the words round "M"
   };
-  const auto mapAtEnd = [&] { return std::stoi(t.back()); };
-  if (is({"win", "the", "key", "prize", "at", "the", "crane", "on", "map"})) item.kind = Named::Crane;
-  else if (is({"pick", "up", "the", "prize", "on", "map"})) item.kind = Named::Prize;
-  else if (is({"pick", "up", "the", "thing", "on", "map"})) item.kind = Named::Thing;
-  else if (is({"examine", "the", "spot", "on", "map"})) item.kind = Named::Examine;
-  else if (is({"go", "on", "into", "map"})) item.kind = Named::View;
-  else if (is({"walk", "on", "across", "map"})) item.kind = Named::Line;
-  else if (is({"go", "to", "map"})) item.kind = Named::Go;
-  else {
-    if (t.size() == 9 && t[0] == "push" && t[1] == "the" && t[2] == "blocks" && t[3] == "on" && t[4] == "map" &&
-        IsNumber(t[5]) && t[6] == "onto" && t[7] == "their" && t[8] == "pedestals") {
-      item.kind = Named::Push;
-      item.map = std::stoi(t[5]);
-      return true;
-    }
-    size_t at = 0;
-    if (t.size() > 6 && t[0] == "with" && IsNumber(t[1]) && t[2] == "of" && t[3] == "the" && IsNumber(t[4]) &&
-        t[5] == "prizes") {
-      item.need = std::stoi(t[1]);
-      item.of = std::stoi(t[4]);
-      at = 6;
-    }
-    // talk to NAME (figure F) on map M PLACE [and answer K to ride to map D]
-    std::vector<std::string> talk(t.begin() + static_cast<long>(at), t.end());
-    const auto and_ = std::find(talk.begin(), talk.end(), "and");
-    std::vector<std::string> ride(and_, talk.end());
-    talk.erase(and_, talk.end());
-    if (!ReadTalk(talk, item)) return false;
-    if (ride.empty()) return true;
-    if (ride.size() != 8 || ride[1] != "answer" || !IsNumber(ride[2]) || ride[3] != "to" || ride[4] != "ride" ||
-        ride[5] != "to" || ride[6] != "map" || !IsNumber(ride[7]) || item.need >= 0)
-      return false;
-    item.kind = Named::Ride;
-    item.answer = std::stoi(ride[2]);
-    item.toMap = std::stoi(ride[7]);
+  static const Fixed kFixed[] = {
+      {Named::Crane, {"win", "the", "key", "prize", "at", "the", "crane", "on", "map"}, {}},
+      {Named::Prize, {"pick", "up", "the", "prize", "on", "map"}, {}},
+      {Named::Thing, {"pick", "up", "the", "thing", "on", "map"}, {}},
+      {Named::Examine, {"examine", "the", "spot", "on", "map"}, {}},
+      {Named::View, {"go", "on", "into", "map"}, {}},
+      {Named::Line, {"walk", "on", "across", "map"}, {}},
+      {Named::Go, {"go", "to", "map"}, {}},
+      {Named::Push, {"push", "the", "blocks", "on", "map"}, {"onto", "their", "pedestals"}},
+  };
+  for (const Fixed& f : kFixed) {
+    const size_t m = f.before.size();
+    if (t.size() != m + 1 + f.after.size() || !std::equal(f.before.begin(), f.before.end(), t.begin()) ||
+        !IsNumber(t[m]) || !std::equal(f.after.begin(), f.after.end(), t.begin() + static_cast<long>(m) + 1))
+      continue;
+    item.kind = f.kind;
+    item.map = std::stoi(t[m]);
     return true;
   }
-  item.map = mapAtEnd();
+  // [with N of the T prizes] talk to ... [and answer K to ride to map D]
+  size_t at = 0;
+  if (t.size() > 6 && t[0] == "with" && IsNumber(t[1]) && t[2] == "of" && t[3] == "the" && IsNumber(t[4]) &&
+      t[5] == "prizes") {
+    item.need = std::stoi(t[1]);
+    item.of = std::stoi(t[4]);
+    at = 6;
+  }
+  std::vector<std::string> talk(t.begin() + static_cast<long>(at), t.end());
+  const auto and_ = std::find(talk.begin(), talk.end(), "and");
+  const std::vector<std::string> ride(and_, talk.end());
+  talk.erase(and_, talk.end());
+  if (!ReadTalk(talk, item)) return false;
+  if (ride.empty()) return true;
+  if (ride.size() != 8 || ride[1] != "answer" || !IsNumber(ride[2]) || ride[3] != "to" || ride[4] != "ride" ||
+      ride[5] != "to" || ride[6] != "map" || !IsNumber(ride[7]) || item.need >= 0)
+    return false;
+  item.kind = Named::Ride;
+  item.answer = std::stoi(ride[2]);
+  item.toMap = std::stoi(ride[7]);
   return true;
 }
-
-}  // namespace
-
-namespace {
 
 // "Way map A STEP B STEP C": STEP an arrow (with "(K from left)" or "(K from
 // top)" after it where the side has several ways), "hole" or "hole above".
