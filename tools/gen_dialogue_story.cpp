@@ -19,10 +19,10 @@
 
 #include "actors/kikuo.h"
 #include "actors/murabito_types.h"
+#include "core/chapters.h"
 #include "core/event_flags.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
-#include "core/chapters.h"
 #include "core/game_state.h"
 #include "field/map_info.h"
 #include "screens/pause_menu.h"
@@ -91,7 +91,8 @@ std::vector<ExitStep> RouteBetween(int from, int to, int progress) {
     for (int i : ExitRowsByMap()[map]) {
       const ExitRow& r = kWorldExitRows[i];
       if (!Valid(r.destinationMap) || via[r.destinationMap] != -2) continue;
-      if (progress >= 0 && (r.destinationExit < 0 || r.destinationExit >= kExitSlots || !ExitAllowedByStory(r.map, r.exit))) continue;
+      const bool taken = r.destinationExit >= 0 && r.destinationExit < kExitSlots && ExitAllowedByStory(r.map, r.exit);
+      if (progress >= 0 && !taken) continue;
       via[r.destinationMap] = i;
       open.push_back(r.destinationMap);
     }
@@ -267,6 +268,10 @@ std::string ReadText(const std::filesystem::path& file) {
 std::string WithoutComments(std::string text) {
   bool inString = false;
   for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "'\"'") == 0) {  // a quote as a character
+      i += 2;
+      continue;
+    }
     if (text[i] == '"' && (i == 0 || text[i - 1] != '\\')) inString = !inString;
     if (text[i] == '\n') inString = false;
     if (!inString && text.compare(i, 2, "//") == 0)
@@ -332,8 +337,8 @@ std::vector<std::vector<std::string>> CallsOf(const std::string& body, const std
 
 // A number written as a literal or a constant of the file; -1 for anything else.
 int Evaluate(const std::string& arg, const std::map<std::string, int>& constants) {
-  if (!arg.empty() && std::all_of(arg.begin(), arg.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-    return std::stoi(arg);
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  if (!arg.empty() && std::all_of(arg.begin(), arg.end(), digit)) return std::stoi(arg);
   const auto it = constants.find(arg);
   return it != constants.end() ? it->second : -1;
 }
@@ -605,7 +610,8 @@ std::vector<GuidanceStep> GuidanceFor(int progress) {
       for (const RideFacts& r : Scripts().rides)
         for (const VillagerSpot& spot : SpotsOfVillager(r.villagerType)) {
           if (!Joined(from, spot.map, progress) || !Joined(r.toMap, g->map, progress)) continue;
-          const size_t length = RouteBetween(from, spot.map, progress).size() + RouteBetween(r.toMap, g->map, progress).size();
+          const size_t length =
+              RouteBetween(from, spot.map, progress).size() + RouteBetween(r.toMap, g->map, progress).size();
           if (best == nullptr || length < bestLength) best = &r, bestMap = spot.map, bestLength = length;
         }
       if (best != nullptr) {

@@ -53,7 +53,7 @@ struct Item {
   int map = -1;
   int figure = -1;
   std::string name;
-  int need = -1, of = -1;     // "with N of the T prizes"
+  int need = -1, of = -1;       // "with N of the T prizes"
   int answer = -1, toMap = -1;  // a ride
   bool hasWay = false;
   int wayFrom = -1;
@@ -72,9 +72,9 @@ struct Parsed {
 
 const std::set<std::string>& Places() {
   static const std::set<std::string> places = {
-      "by the save crystal", "in the middle", "on the left side", "on the right side", "on the far side",
-      "on the near side", "in the far left corner", "in the far right corner", "in the near left corner",
-      "in the near right corner"};
+      "by the save crystal",     "in the middle",           "on the left side",       "on the right side",
+      "on the far side",         "on the near side",        "in the far left corner", "in the far right corner",
+      "in the near left corner", "in the near right corner"};
   return places;
 }
 
@@ -154,8 +154,7 @@ bool ReadWay(const std::vector<std::string>& t, Item& item) {
   if (t.size() < 3 || t[0] != "Way" || t[1] != "map" || !IsNumber(t[2])) return false;
   item.hasWay = true;
   item.wayFrom = std::stoi(t[2]);
-  static const std::pair<std::string, int> kArrows[] = {
-      {U8(u8"↑"), 0}, {U8(u8"←"), 2}, {U8(u8"↓"), 4}, {U8(u8"→"), 6}};
+  static const std::pair<std::string, int> kArrows[] = {{U8(u8"↑"), 0}, {U8(u8"←"), 2}, {U8(u8"↓"), 4}, {U8(u8"→"), 6}};
   for (size_t at = 3; at < t.size();) {
     WayStep step{-1, 0, -1};
     if (t[at] == "hole") {
@@ -212,7 +211,8 @@ Parsed Parse(const std::string& text) {
       Item item;
       item.sentence = sentence;
       const bool first = out.blocks.empty() || out.blocks.back().items.empty();
-      if (first != (t[0] == "Next")) out.faults.push_back("'" + sentence + "': the first goal says Next, the others Then");
+      if (first != (t[0] == "Next"))
+        out.faults.push_back("'" + sentence + "': the first goal says Next, the others Then");
       if (!ReadGoal(std::vector<std::string>(t.begin() + 1, t.end()), item)) {
         out.faults.push_back("unreadable goal '" + sentence + "'");
         continue;
@@ -260,7 +260,8 @@ int LeavesOn(const StoryGoal& g) {
 
 std::string Describe(const StoryGoal& g) {
   static const char* const kKinds[] = {"enter", "trigger", "talk", "pick-up", "tile", "push", "play"};
-  return std::string(kKinds[static_cast<int>(g.kind)]) + " " + std::to_string(g.id) + " on map " + std::to_string(g.map);
+  return std::string(kKinds[static_cast<int>(g.kind)]) + " " + std::to_string(g.id) + " on map " +
+         std::to_string(g.map);
 }
 
 bool Matches(const Item& item, const StoryGoal& g) {
@@ -365,10 +366,13 @@ std::vector<std::string> CheckBlock(int progress, const Block& block) {
     if (item.kind == Named::Ride) {
       const bool known = std::any_of(Scripts().rides.begin(), Scripts().rides.end(), [&](const RideFacts& r) {
         const std::vector<VillagerSpot> spots = SpotsOfVillager(r.villagerType);
-        return FigureOfVillagerType(r.villagerType) == item.figure && r.answer == item.answer && r.toMap == item.toMap &&
+        return FigureOfVillagerType(r.villagerType) == item.figure && r.answer == item.answer &&
+               r.toMap == item.toMap &&
                std::any_of(spots.begin(), spots.end(), [&](const VillagerSpot& s) { return s.map == item.map; });
       });
-      if (!known) faults.push_back(at + "no villager of map " + std::to_string(item.map) + " gives that ride: '" + item.sentence + "'");
+      if (!known)
+        faults.push_back(at + "no villager of map " + std::to_string(item.map) + " gives that ride: '" + item.sentence +
+                         "'");
       from = item.toMap;
       continue;
     }
@@ -398,9 +402,9 @@ std::string PlainEnglish(const std::string& laidOut) {
   // The window's codes (ASCII; the English itself is full-width).
   for (size_t at = s.find("BI"); at != std::string::npos; at = s.find("BI", at)) s.replace(at, 2, " ");
   std::replace(s.begin(), s.end(), '@', ' ');
-  static const std::pair<std::string, char> kSigns[] = {
-      {U8(u8"．"), '.'}, {U8(u8"（"), '('}, {U8(u8"）"), ')'}, {U8(u8"　"), ' '}, {U8(u8"？"), '?'},
-      {U8(u8"！"), '!'}, {U8(u8"－"), '-'}, {U8(u8"＋"), '+'}, {U8(u8"’"), '\''}};
+  static const std::pair<std::string, char> kSigns[] = {{U8(u8"．"), '.'}, {U8(u8"（"), '('}, {U8(u8"）"), ')'},
+                                                        {U8(u8"　"), ' '}, {U8(u8"？"), '?'}, {U8(u8"！"), '!'},
+                                                        {U8(u8"－"), '-'}, {U8(u8"＋"), '+'}, {U8(u8"’"), '\''}};
   std::string out;
   for (size_t i = 0; i < s.size();) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
@@ -410,9 +414,18 @@ std::string PlainEnglish(const std::string& laidOut) {
     if (n == 3) {
       const unsigned cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(ch[1]) & 0x3F) << 6) |
                           (static_cast<unsigned char>(ch[2]) & 0x3F);
-      if (cp >= 0xFF21 && cp <= 0xFF3A) { out += static_cast<char>('A' + cp - 0xFF21); continue; }
-      if (cp >= 0xFF41 && cp <= 0xFF5A) { out += static_cast<char>('a' + cp - 0xFF41); continue; }
-      if (cp >= 0xFF10 && cp <= 0xFF19) { out += static_cast<char>('0' + cp - 0xFF10); continue; }
+      if (cp >= 0xFF21 && cp <= 0xFF3A) {
+        out += static_cast<char>('A' + cp - 0xFF21);
+        continue;
+      }
+      if (cp >= 0xFF41 && cp <= 0xFF5A) {
+        out += static_cast<char>('a' + cp - 0xFF41);
+        continue;
+      }
+      if (cp >= 0xFF10 && cp <= 0xFF19) {
+        out += static_cast<char>('0' + cp - 0xFF10);
+        continue;
+      }
     }
     const auto sign = std::find_if(std::begin(kSigns), std::end(kSigns), [&](const auto& k) { return k.first == ch; });
     out += sign != std::end(kSigns) ? std::string(1, sign->second) : ch;
@@ -428,7 +441,8 @@ std::map<std::string, std::string> ReadEnglishLines(const std::string& dataDir) 
   const std::filesystem::path file = std::filesystem::path(dataDir) / "csv" / U8(u8"セリフマスタ.csv");
   std::ifstream in(file, std::ios::binary);
   if (!in) return lines;
-  const std::string text = ConvertText(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "CP932", "UTF-8");
+  const std::string text = ConvertText(
+      std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "CP932", "UTF-8");
   bool header = true;
   for (const std::string& record : Split(text, '\n')) {
     if (header) {
@@ -486,7 +500,8 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
         continue;
       }
       for (size_t i = 0; i < values.size(); ++i) {
-        if (parsed.blocks[i].label != static_cast<int>(i) + 1) faults.push_back(key + ": part " + std::to_string(i + 1) + " is not numbered so");
+        if (parsed.blocks[i].label != static_cast<int>(i) + 1)
+          faults.push_back(key + ": part " + std::to_string(i + 1) + " is not numbered so");
         add(key, CheckBlock(values[i], parsed.blocks[i]));
       }
     }
@@ -523,7 +538,9 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
       if (found.empty()) right = true;
       if (best.empty() || found.size() < best.size()) best = found;
     }
-    if (!right) add(key, best.empty() ? std::vector<std::string>{"its way starts where the party stands at no progress value"} : best);
+    if (!right)
+      add(key,
+          best.empty() ? std::vector<std::string>{"its way starts where the party stands at no progress value"} : best);
   }
   return faults;
 }

@@ -37,14 +37,15 @@ bool Plant(Lines& lines, const std::string& key, const std::string& from, const 
 struct Planted {
   const char* what;
   std::function<bool(Lines&)> plant;
-  const char* key;  // the fault names this key
-  const char* says; // and says this
+  const char* key;   // the fault names this key
+  const char* says;  // and says this
 };
 
 int RunPlanted(const Lines& real) {
   int missed = 0;
   // Where the scenes leave the party, as the story runs show it.
-  const int kStands[][2] = {{240, 31}, {380, 129}, {480, 160}, {590, 240}, {690, 294}, {740, 283}, {400, 159}, {800, 2}};
+  const int kStands[][2] = {{240, 31},  {380, 129}, {480, 160}, {590, 240},
+                            {690, 294}, {740, 283}, {400, 159}, {800, 2}};
   for (const auto& [progress, map] : kStands)
     if (StandingMap(progress) != map) {
       std::printf("the party stands on map %d at progress %d, not %d\n", StandingMap(progress), progress, map);
@@ -63,15 +64,23 @@ int RunPlanted(const Lines& real) {
       {"a way from the scene's map at 590",
        [](Lines& l) { return Plant(l, "IKS060900", "Way map 240", "Way map 235"); }, "IKS060900", "starts on map 235"},
       {"a goal the story does not need at 600",
-       [](Lines& l) { return Plant(l, "IKS061000", "crane on map 247", "crane on map 248"); }, "IKS061000", "does not need"},
+       [](Lines& l) { return Plant(l, "IKS061000", "crane on map 247", "crane on map 248"); }, "IKS061000",
+       "does not need"},
       {"an exit that is not there",
-       [](Lines& l) { return Plant(l, "IKS061000", "Way map 247 ", "Way map 247 hole above 246 "); }, "IKS061000", "no such exit"},
+       [](Lines& l) { return Plant(l, "IKS061000", "Way map 247 ", "Way map 247 hole above 246 "); }, "IKS061000",
+       "no such exit"},
       {"a ride with the wrong answer at 740",
-       [](Lines& l) { return Plant(l, "IKS080000", "answer 1 to ride", "answer 2 to ride"); }, "IKS080000", "gives that ride"},
+       [](Lines& l) { return Plant(l, "IKS080000", "answer 1 to ride", "answer 2 to ride"); }, "IKS080000",
+       "gives that ride"},
       {"a cut scene's last line without the guidance",
-       [](Lines& l) { l["MEV021114"] = "A word of the story."; return true; }, "MEV021114", "not one unnumbered"},
+       [](Lines& l) {
+         l["MEV021114"] = "A word of the story.";
+         return true;
+       },
+       "MEV021114", "not one unnumbered"},
       {"the way of 740 from the village of the scene's start",
-       [](Lines& l) { return Plant(l, "IKS080000", "Way map 283 ", "Way map 293 "); }, "IKS080000", "starts on map 293"},
+       [](Lines& l) { return Plant(l, "IKS080000", "Way map 283 ", "Way map 293 "); }, "IKS080000",
+       "starts on map 293"},
   };
   for (const Planted& c : cases) {
     Lines lines = real;

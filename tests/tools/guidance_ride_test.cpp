@@ -27,8 +27,10 @@ std::string Joined(const std::string& text) {
     if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
       const std::string ch = text.substr(i, 2);
       i += 2;
-      if (ch == "　") space();
-      else out += ch;
+      if (ch == "　")
+        space();
+      else
+        out += ch;
     } else if (c == '@') {
       space();
       ++i;
