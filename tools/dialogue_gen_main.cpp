@@ -5,10 +5,10 @@
 // full-width English, with the speaker's name and face. Story scenes and the
 // pause menu's advice say what to do next and the way there, from the game's
 // own tables (story goals, exits, triggers, villager types, the advice's
-// choice), to which this program is linked. The same sources always give the
-// same bytes.
-#include <iconv.h>
-
+// choice), to which this program is linked, and from the story scripts (the
+// maps the scenes leave the party on, the rides); the villagers' places come
+// from the room files the world model wrote into OUTPUT_DIR/csv. The same
+// sources always give the same bytes.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -17,28 +17,10 @@
 
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
+#include "tools/code_page.h"
 #include "tools/gen_dialogue_lines.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The game reads its data files as code page 932. Empty on a conversion failure.
-std::string ToCp932(const std::string& utf8) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-  std::string in = utf8, out(utf8.size() * 2 + 16, '\0');
-  char* inp = in.data();
-  char* outp = out.data();
-  size_t inLeft = in.size(), outLeft = out.size();
-  const size_t r = iconv(cd, &inp, &inLeft, &outp, &outLeft);
-  iconv_close(cd);
-  if (r == static_cast<size_t>(-1)) return {};
-  out.resize(out.size() - outLeft);
-  return out;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -47,12 +29,14 @@ int main(int argc, char** argv) {
   }
   std::string utf8;
   try {
+    ReadStoryScripts(argv[2]);
+    ReadRoomPlacements(argv[1]);
     utf8 = MakeDialogueMaster(ScanDialogueKeys(argv[2]), ReadAdvice());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "dialogue_gen: %s\n", e.what());
     return 1;
   }
-  const std::string bytes = ToCp932(utf8);
+  const std::string bytes = ConvertText(utf8, "UTF-8", "CP932");  // the game reads code page 932
   if (bytes.empty()) {
     std::fprintf(stderr, "dialogue_gen: cannot convert the dialogue texts to code page 932\n");
     return 1;

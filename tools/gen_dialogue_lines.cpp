@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/chapters.h"
 #include "core/exit_table.h"
 #include "tools/gen_portraits_roster.h"
 #include "ui/glyph_order.h"
@@ -120,15 +121,15 @@ Words ExitWords(const ExitStep& s) {
   return w;
 }
 
-// "みち　マップ２　↓マップ１　↑マップ４": the exits from one map to another.
-Words RouteWords(int from, int to) {
-  const std::vector<ExitStep> route = RouteBetween(from, to);
-  if (route.empty()) return {};
-  Words w{U8(u8"みち　") + MapName(from).ja, "Way  " + MapName(from).en};
-  for (const ExitStep& s : route) {
-    const Words e = ExitWords(s), m = MapName(s.destination);
-    w.ja += U8(u8"　") + e.ja + m.ja;
-    w.en += " " + e.en + " " + m.en;
+// "みち　マップ２　↓１　↑４。": the way from its first map, exit by exit, each
+// with the number of the map it leads to; "みち　マップ２。" alone when the goal
+// is on the map the party is on.
+Words WayWords(int from, const std::vector<ExitStep>& way) {
+  Words w{U8(u8"みち　") + MapName(from).ja, "Way " + MapName(from).en};
+  for (const ExitStep& s : way) {
+    const Words e = ExitWords(s);
+    w.ja += U8(u8"　") + e.ja + Num(s.destination);
+    w.en += " " + e.en + " " + std::to_string(s.destination);
   }
   w.ja += U8(u8"。");
   w.en += ".";
@@ -147,58 +148,154 @@ Words VillagerWords(int type) {
   return w;
 }
 
-// What to do for a goal, and the way there from the map before it.
-Words GoalWords(const StoryGoal& g) {
+// Where on its map a villager stands, as the world model placed it: by the
+// save crystal, by an exit's mat, else the part of the map (far is the top
+// of the screen). Japanese ends in "の" before the name; empty when the
+// place is not known.
+Words SpotWords(int type, int map) {
+  constexpr int kNear = 4;  // cells from the crystal or an exit's box that count as beside it
+  for (const VillagerSpot& spot : SpotsOfVillager(type)) {
+    if (spot.map != map) continue;
+    const MapInfoRecord info = GetMapInfo(map);
+    const auto distance = [&](int x0, int x1, int z0, int z1) {
+      const int dx = spot.x < x0 ? x0 - spot.x : spot.x > x1 ? spot.x - x1 : 0;
+      const int dz = spot.z < z0 ? z0 - spot.z : spot.z > z1 ? spot.z - z1 : 0;
+      return std::max(dx, dz);
+    };
+    if (info.savePointX > 0 &&
+        distance(info.savePointX - 1, info.savePointX - 1, info.savePointZ - 1, info.savePointZ - 1) <= kNear)
+      return {U8(u8"セーブクリスタルの　そばの"), "by the save crystal"};
+    int bestDistance = kNear + 1, bestMap = -1;
+    for (int i = 0; i < kWorldExitRowCount; ++i) {
+      const ExitRow& r = kWorldExitRows[i];
+      if (r.map != map || r.destinationMap < 0 || r.destinationMap >= kMapCount) continue;
+      const int d = distance(r.x - 1, r.x + r.width - 2, r.z - 1, r.z + r.depth - 2);
+      if (d < bestDistance) bestDistance = d, bestMap = r.destinationMap;
+    }
+    if (bestMap >= 0)
+      return {MapName(bestMap).ja + U8(u8"への　でぐちの　そばの"), "by the exit to " + MapName(bestMap).en};
+    const int across = info.sizeX > 1 ? spot.x * 3 / info.sizeX : 1;  // 0 left, 1 middle, 2 right
+    const int deep = info.sizeZ > 1 ? spot.z * 3 / info.sizeZ : 1;    // 0 near, 1 middle, 2 far
+    static const char* const kEn[3][3] = {{"in the near left corner", "on the near side", "in the near right corner"},
+                                          {"on the left side", "in the middle", "on the right side"},
+                                          {"in the far left corner", "on the far side", "in the far right corner"}};
+    static const char8_t* const kJa[3][3] = {{u8"ひだりてまえの", u8"てまえの", u8"みぎてまえの"},
+                                             {u8"ひだりがわの", u8"まんなかの", u8"みぎがわの"},
+                                             {u8"ひだりおくの", u8"おくの", u8"みぎおくの"}};
+    return {U8(kJa[deep][across]), kEn[deep][across]};
+  }
+  return {};
+}
+
+// One thing to do: "Next talk to ..." for the first of a progress value's
+// goals, "Then ..." for the ones after it.
+Words StepWords(const GuidanceStep& step, bool first) {
+  const Words lead = first ? Words{U8(u8"つぎは　"), "Next "} : Words{U8(u8"それから　"), "Then "};
+  const auto talk = [&](int type, int map) {
+    const Words v = VillagerWords(type), place = SpotWords(type, map), m = MapName(map);
+    return Words{m.ja + U8(u8"の　") + (place.ja.empty() ? "" : place.ja + U8(u8"　")) + v.ja + U8(u8"に　はなしかけ"),
+                 "talk to " + v.en + " on " + m.en + (place.en.empty() ? "" : " " + place.en)};
+  };
+  if (step.goal == nullptr) {
+    const Words t = talk(step.ride.villagerType, step.rideMap), d = MapName(step.ride.toMap);
+    return {lead.ja + t.ja + U8(u8"　") + Num(step.ride.answer) + U8(u8"を　えらんで　") + d.ja + U8(u8"へ　わたろう。"),
+            lead.en + t.en + " and answer " + std::to_string(step.ride.answer) + " to ride to " + d.en + "."};
+  }
+  const StoryGoal& g = *step.goal;
   const Words m = MapName(g.map);
-  Words w;
   switch (g.kind) {
     case StoryGoalKind::Talk: {
-      const Words v = VillagerWords(g.id);
-      w = {U8(u8"つぎは　") + m.ja + U8(u8"の　") + v.ja + U8(u8"に　はなしかけよう。"),
-           "Next talk to " + v.en + " on " + m.en + "."};
-      break;
+      const Words t = talk(g.id, g.map);
+      if (step.prizesNeeded > 0)
+        return {lead.ja + U8(u8"けいひん　") + Num(step.prizesCounted) + U8(u8"この　うち　") + Num(step.prizesNeeded) +
+                    U8(u8"こを　もって　") + t.ja + U8(u8"よう。"),
+                lead.en + "with " + std::to_string(step.prizesNeeded) + " of the " + std::to_string(step.prizesCounted) +
+                    " prizes " + t.en + "."};
+      return {lead.ja + t.ja + U8(u8"よう。"), lead.en + t.en + "."};
     }
     case StoryGoalKind::Trigger:
       switch (TriggerKind(g.map, g.id)) {
-        case 1:
-          w = {U8(u8"つぎは　") + m.ja + U8(u8"で　しらべよう。"), "Next examine the spot on " + m.en + "."};
-          break;
-        case 3:
-          w = {U8(u8"つぎは　") + m.ja + U8(u8"で　おくへ　すすもう。"), "Next go on into " + m.en + "."};
-          break;
-        case 5:
-          w = {U8(u8"つぎは　") + m.ja + U8(u8"を　すすもう。"), "Next walk on across " + m.en + "."};
-          break;
-        default:
-          w = {U8(u8"つぎは　") + m.ja + U8(u8"へ　いこう。"), "Next go to " + m.en + "."};
-          break;
+        case 1: return {lead.ja + m.ja + U8(u8"で　しらべよう。"), lead.en + "examine the spot on " + m.en + "."};
+        case 3: return {lead.ja + m.ja + U8(u8"で　おくへ　すすもう。"), lead.en + "go on into " + m.en + "."};
+        case 5: return {lead.ja + m.ja + U8(u8"を　すすもう。"), lead.en + "walk on across " + m.en + "."};
+        default: return {lead.ja + m.ja + U8(u8"へ　いこう。"), lead.en + "go to " + m.en + "."};
       }
-      break;
-    case StoryGoalKind::Enter:
-      w = {U8(u8"つぎは　") + m.ja + U8(u8"へ　いこう。"), "Next go to " + m.en + "."};
-      break;
     case StoryGoalKind::PickUp:
-      w = {U8(u8"つぎは　") + m.ja + U8(u8"で　おちている　ものを　ひろおう。"),
-           "Next pick up the thing lying on " + m.en + "."};
-      break;
+      if (IsPrize(g))
+        return {lead.ja + m.ja + U8(u8"で　けいひんを　ひろおう。"), lead.en + "pick up the prize on " + m.en + "."};
+      return {lead.ja + m.ja + U8(u8"で　おちている　ものを　ひろおう。"), lead.en + "pick up the thing on " + m.en + "."};
     case StoryGoalKind::PushHome:
-      w = {U8(u8"つぎは　") + m.ja + U8(u8"の　ブロックを　ばんごうの　だいへ　おそう。"),
-           "Next push the blocks on " + m.en + " onto their pedestals."};
-      break;
+      return {lead.ja + m.ja + U8(u8"の　ブロックを　ばんごうの　だいへ　おそう。"),
+              lead.en + "push the blocks on " + m.en + " onto their pedestals."};
     case StoryGoalKind::Play:
-      w = {U8(u8"つぎは　") + m.ja + U8(u8"の　クレーンで　けいひんを　とろう。"),
-           "Next win a prize at the crane on " + m.en + "."};
-      break;
+      return {lead.ja + m.ja + U8(u8"の　クレーンで　だいじな　けいひんを　とろう。"),
+              lead.en + "win the key prize at the crane on " + m.en + "."};
+    case StoryGoalKind::Enter:
     case StoryGoalKind::Tile:
-      w = {U8(u8"つぎは　") + m.ja + U8(u8"へ　いこう。"), "Next go to " + m.en + "."};
       break;
   }
-  const Words way = RouteWords(MapBefore(g), g.map);
-  if (!way.ja.empty()) {
-    w.ja += "\n" + way.ja;
-    w.en += "\n" + way.en;
+  return {lead.ja + m.ja + U8(u8"へ　いこう。"), lead.en + "go to " + m.en + "."};
+}
+
+// Everything the story needs at a progress value, each with its way from
+// where the party stands then: goal, way, goal, way ..., a page each.
+Words GuidanceWords(int progress) {
+  Words w;
+  bool first = true;
+  for (const GuidanceStep& step : GuidanceFor(progress)) {
+    const Words s = StepWords(step, first), way = WayWords(step.from, step.way);
+    w.ja += (first ? "" : "\f") + s.ja + "\n" + way.ja;
+    w.en += (first ? "" : "\f") + s.en + "\n" + way.en;
+    first = false;
   }
   return w;
+}
+
+// The advice for the progress values one key is spoken at: the guidance of
+// each, numbered in story order where there are several, each after the
+// first saying it comes once the one before is done.
+Words AdviceWords(const std::vector<int>& progressValues) {
+  std::vector<int> values;  // the progress values of distinct goals
+  for (int p : progressValues) {
+    const std::vector<const StoryGoal*> goals = GoalsAt(p);
+    if (!goals.empty() && std::find(values.begin(), values.end(), goals.front()->progress) == values.end())
+      values.push_back(goals.front()->progress);
+  }
+  if (values.size() == 1) return GuidanceWords(values.front());
+  Words w;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const Words g = GuidanceWords(values[i]);
+    const int n = static_cast<int>(i) + 1;
+    if (i > 0) {
+      w.ja += U8(u8"\f（") + Num(n) + U8(u8"）（") + Num(n - 1) + U8(u8"）の　あとで。　");
+      w.en += "\f(" + std::to_string(n) + ") After (" + std::to_string(n - 1) + "). ";
+    } else {
+      w.ja += U8(u8"（１）");
+      w.en += "(1) ";
+    }
+    w.ja += g.ja;
+    w.en += g.en;
+  }
+  return w;
+}
+
+// The cut-scene map whose last line a key is; -1 for none.
+int CutSceneEndingOn(const std::string& key) {
+  for (const auto& [map, last] : Scripts().cutSceneLastKey)
+    if (last == key) return map;
+  return -1;
+}
+
+// The progress value a cut scene's story scene raised the story to (the one
+// after its goal's); -1 for a cut scene no story goal hands over to.
+int ProgressAfterCutScene(int cutMap) {
+  for (const auto& [event, map] : Scripts().cutSceneOfEvent) {
+    if (map != cutMap) continue;
+    const StoryGoal* goal = GoalOfEvent(event);
+    const StoryGoal* next = goal != nullptr ? GoalAfter(goal->progress) : nullptr;
+    if (next != nullptr) return next->progress;
+  }
+  return -1;
 }
 
 Words HeroName() { return {kPortraitRoster[0].nameJa, kPortraitRoster[0].nameEn}; }
@@ -339,6 +436,15 @@ Words PlaceWords(int map) {
   return w;
 }
 
+// The game reads a field of the master file up to this many bytes (code
+// page 932: one byte an ASCII character, two any other).
+constexpr size_t kFieldBytes = 1279;
+size_t Cp932Bytes(const std::string& utf8) {
+  size_t bytes = 0;
+  for (const std::string& c : Characters(utf8)) bytes += c.size() == 1 ? 1 : 2;
+  return bytes;
+}
+
 std::string FamilyOf(const std::string& key) {
   size_t n = 0;
   while (n < key.size() && key[n] >= 'A' && key[n] <= 'Z') ++n;
@@ -427,18 +533,7 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
       if (!advice.leading.count(k.key)) {
         w = {U8(u8"がんばろう！"), "Let's go!"};
       } else {
-        std::vector<const StoryGoal*> goals;
-        for (int p : at->second) {
-          const StoryGoal* g = GoalFrom(p);
-          if (g != nullptr && std::find(goals.begin(), goals.end(), g) == goals.end()) goals.push_back(g);
-        }
-        for (size_t i = 0; i < goals.size(); ++i) {
-          const Words gw = GoalWords(*goals[i]);
-          const std::string ja = goals.size() > 1 ? U8(u8"（") + Num(static_cast<int>(i) + 1) + U8(u8"）") : "";
-          const std::string en = goals.size() > 1 ? "(" + std::to_string(i + 1) + ") " : "";
-          w.ja += (i > 0 ? "\f" : "") + ja + gw.ja;
-          w.en += (i > 0 ? "\f" : "") + en + gw.en;
-        }
+        w = AdviceWords(at->second);
       }
     }
   } else if (family == "IK") {
@@ -461,7 +556,16 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
          "A scene on " + m.en + ". Line " + std::to_string(place.number) + "."};
     const StoryGoal* next = k.raisesTo > 0 ? GoalFrom(k.raisesTo) : GoalAfter(scene->progress);
     if (place.last && next != nullptr) {
-      const Words n = GoalWords(*next);
+      const Words n = GuidanceWords(next->progress);
+      w.ja += "\n" + n.ja;
+      w.en += "\n" + n.en;
+    }
+  } else if (const int cut = CutSceneEndingOn(k.key); cut >= 0) {
+    // The last line of a cut scene a story scene hands over to: what the
+    // story needs next, from where the cut scene sends the party.
+    w = {MapName(cut).ja + U8(u8"の　ばめん。　おわり。"), "A scene on " + MapName(cut).en + ". The end."};
+    if (const int progress = ProgressAfterCutScene(cut); progress >= 0) {
+      const Words n = GuidanceWords(progress);
       w.ja += "\n" + n.ja;
       w.en += "\n" + n.en;
     }
@@ -513,6 +617,10 @@ std::string MakeDialogueMaster(const std::vector<KeySource>& keys, const AdviceF
     f[3] = LayOutLine(line.nameJa, line.ja, width, false);
     f[6] = std::to_string(kSampleCharDelay);
     f[18] = LayOutLine(line.nameEn, line.en, width, true);
+    for (int i : {3, 18})
+      if (Cp932Bytes(f[i]) > kFieldBytes)
+        throw std::runtime_error("the line of " + k.key + " is " + std::to_string(Cp932Bytes(f[i])) +
+                                 " bytes, more than a field of the master file holds");
     for (const std::string* text : {&line.ja, &line.en, &line.nameJa, &line.nameEn}) {
       std::string plain = *text;
       std::erase_if(plain, [](char c) { return c == '\n' || c == '\f'; });

@@ -1,16 +1,30 @@
 #include "tools/gen_dialogue_story.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <tuple>
+// GCC 12 warns falsely inside its own <regex> at -O1 with the sanitizers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#pragma GCC diagnostic pop
 
+#include "actors/kikuo.h"
 #include "actors/murabito_types.h"
+#include "core/chapters.h"
 #include "core/event_flags.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
+#include "field/map_info.h"
 #include "screens/pause_menu.h"
 #include "tools/gen_portraits_roster.h"
 
@@ -57,10 +71,17 @@ const std::vector<std::vector<int>>& ExitRowsByMap() {
   return rows;
 }
 
-std::vector<ExitStep> RouteBetween(int from, int to) {
+std::vector<ExitStep> RouteBetween(int from, int to, int progress) {
   if (from == to || !Valid(from) || !Valid(to)) return {};
-  static std::map<std::pair<int, int>, std::vector<ExitStep>> known;
-  if (const auto it = known.find({from, to}); it != known.end()) return it->second;
+  static std::map<std::tuple<int, int, int>, std::vector<ExitStep>> known;
+  if (const auto it = known.find({from, to, progress}); it != known.end()) return it->second;
+  // The gates as the story leaves them at that progress: no flag raised.
+  const int savedProgress = g_storyProgress;
+  std::vector<int> savedFlags(std::begin(g_eventFlags), std::end(g_eventFlags));
+  if (progress >= 0) {
+    g_storyProgress = progress;
+    std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
+  }
   std::vector<int> via(kMapCount, -2);  // the exit row that first reached the map
   std::deque<int> open{from};
   via[from] = -1;
@@ -70,11 +91,15 @@ std::vector<ExitStep> RouteBetween(int from, int to) {
     for (int i : ExitRowsByMap()[map]) {
       const ExitRow& r = kWorldExitRows[i];
       if (!Valid(r.destinationMap) || via[r.destinationMap] != -2) continue;
+      const bool taken = r.destinationExit >= 0 && r.destinationExit < kExitSlots && ExitAllowedByStory(r.map, r.exit);
+      if (progress >= 0 && !taken) continue;
       via[r.destinationMap] = i;
       open.push_back(r.destinationMap);
     }
   }
-  std::vector<ExitStep>& route = known[{from, to}];
+  g_storyProgress = savedProgress;
+  std::copy(savedFlags.begin(), savedFlags.end(), std::begin(g_eventFlags));
+  std::vector<ExitStep>& route = known[{from, to, progress}];
   if (via[to] == -2) return route;
   for (int map = to; via[map] >= 0; map = kWorldExitRows[via[map]].map) {
     const ExitRow& r = kWorldExitRows[via[map]];
@@ -225,4 +250,392 @@ int TriggerKind(int map, int eventId) {
     if (r.map == map && r.eventId == eventId) return r.kind;
   }
   return 0;
+}
+
+// ---- What the story scripts do ----
+
+namespace {
+
+StoryScripts g_scripts;
+
+std::string ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The text with its line comments blanked (offsets kept).
+std::string WithoutComments(std::string text) {
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 3, "'\"'") == 0) {  // a quote as a character
+      i += 2;
+      continue;
+    }
+    if (text[i] == '"' && (i == 0 || text[i - 1] != '\\')) inString = !inString;
+    if (text[i] == '\n') inString = false;
+    if (!inString && text.compare(i, 2, "//") == 0)
+      while (i < text.size() && text[i] != '\n') text[i++] = ' ';
+  }
+  return text;
+}
+
+// The offset just past the bracket that closes the one at `open`.
+size_t Closing(const std::string& text, size_t open, char o, char c) {
+  int depth = 0;
+  for (size_t i = open; i < text.size(); ++i) {
+    if (text[i] == o) ++depth;
+    if (text[i] == c && --depth == 0) return i + 1;
+  }
+  return text.size();
+}
+
+std::vector<std::string> SplitArgs(const std::string& args) {
+  std::vector<std::string> out(1);
+  int depth = 0;
+  for (char ch : args) {
+    if (ch == '(' || ch == '{' || ch == '[') ++depth;
+    if (ch == ')' || ch == '}' || ch == ']') --depth;
+    if (ch == ',' && depth == 0) {
+      out.emplace_back();
+      continue;
+    }
+    out.back() += ch;
+  }
+  for (std::string& a : out) {
+    a.erase(0, a.find_first_not_of(" \n\t"));
+    a.erase(a.find_last_not_of(" \n\t") + 1);
+  }
+  return out;
+}
+
+// A map a script moves the party to: a number, or the function's parameter
+// that carries it.
+struct MapTarget {
+  bool cut;  // a hand-over to a cut-scene map (else a move)
+  int map = -1, param = -1;
+};
+
+struct ScriptFunction {
+  std::string name;
+  std::vector<std::string> params;
+  std::string body;
+  std::vector<MapTarget> targets;
+};
+
+// The calls of `name` in a body, each with its arguments.
+std::vector<std::vector<std::string>> CallsOf(const std::string& body, const std::string& name) {
+  std::vector<std::vector<std::string>> calls;
+  for (size_t at = body.find(name + "("); at != std::string::npos; at = body.find(name + "(", at + 1)) {
+    if (at > 0 && (std::isalnum(static_cast<unsigned char>(body[at - 1])) || body[at - 1] == '_')) continue;
+    const size_t open = at + name.size();
+    const size_t close = Closing(body, open, '(', ')');
+    calls.push_back(SplitArgs(body.substr(open + 1, close - open - 2)));
+  }
+  return calls;
+}
+
+// A number written as a literal or a constant of the file; -1 for anything else.
+int Evaluate(const std::string& arg, const std::map<std::string, int>& constants) {
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  if (!arg.empty() && std::all_of(arg.begin(), arg.end(), digit)) return std::stoi(arg);
+  const auto it = constants.find(arg);
+  return it != constants.end() ? it->second : -1;
+}
+
+// The story event scripts of one file: for each event, the maps its scene
+// moves the party to or hands over to (following the helpers it calls, with
+// their arguments).
+void ReadEventFile(const std::string& text, std::map<int, std::vector<MapTarget>>& eventTargets) {
+  std::map<std::string, int> constants;
+  static const std::regex kConstants(R"(constexpr int ([^;]*);)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kConstants); it != std::sregex_iterator(); ++it)
+    for (const std::string& part : SplitArgs((*it)[1])) {
+      const size_t eq = part.find('=');
+      if (eq == std::string::npos) continue;
+      std::string name = part.substr(0, eq), value = part.substr(eq + 1);
+      name.erase(name.find_last_not_of(' ') + 1);
+      value.erase(0, value.find_first_not_of(' '));
+      if (Evaluate(value, {}) >= 0) constants[name] = Evaluate(value, {});
+    }
+  std::vector<ScriptFunction> functions;
+  static const std::regex kFunction(R"(\n(?:static |inline )?(?:int|void|bool) (\w+)\(([^)]*)\)\s*\{)");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kFunction); it != std::sregex_iterator(); ++it) {
+    ScriptFunction f;
+    f.name = (*it)[1];
+    for (const std::string& p : SplitArgs((*it)[2])) {
+      const size_t space = p.find_last_of(" &*");
+      f.params.push_back(space == std::string::npos ? p : p.substr(space + 1));
+    }
+    const size_t open = static_cast<size_t>(it->position(0) + it->length(0) - 1);
+    f.body = text.substr(open, Closing(text, open, '{', '}') - open);
+    functions.push_back(std::move(f));
+  }
+  const auto resolve = [&](const ScriptFunction& f, const std::string& arg, MapTarget t) {
+    const auto param = std::find(f.params.begin(), f.params.end(), arg);
+    if (param != f.params.end()) t.param = static_cast<int>(param - f.params.begin());
+    else t.map = Evaluate(arg, constants);
+    return t;
+  };
+  for (ScriptFunction& f : functions) {
+    for (const auto& args : CallsOf(f.body, "TravelTo"))
+      if (args.size() > 1) f.targets.push_back(resolve(f, args[1], {false}));
+    for (const auto& args : CallsOf(f.body, "CutTo"))
+      if (args.size() > 1) f.targets.push_back(resolve(f, args[1], {true}));
+  }
+  // A helper's targets reach its callers, with the arguments bound; helpers
+  // call helpers a few deep at most.
+  for (int round = 0; round < 4; ++round)
+    for (ScriptFunction& f : functions)
+      for (const ScriptFunction& g : functions) {
+        if (&f == &g) continue;
+        for (const auto& args : CallsOf(f.body, g.name))
+          for (const MapTarget& t : g.targets) {
+            MapTarget bound = t;
+            if (t.param >= 0) {
+              if (t.param >= static_cast<int>(args.size())) continue;
+              bound = resolve(f, args[t.param], {t.cut});
+            }
+            const bool known = std::any_of(f.targets.begin(), f.targets.end(), [&](const MapTarget& k) {
+              return k.cut == bound.cut && k.map == bound.map && k.param == bound.param;
+            });
+            if (!known) f.targets.push_back(bound);
+          }
+      }
+  static const std::regex kEventName(R"(RunEvent0*(\d+))");
+  for (const ScriptFunction& f : functions) {
+    std::smatch m;
+    if (!std::regex_match(f.name, m, kEventName)) continue;
+    for (const MapTarget& t : f.targets)
+      if (t.map >= 0) eventTargets[std::stoi(m[1])].push_back(t);
+  }
+}
+
+// The cut-scene directors: each cut-scene map's way back and its lines.
+void ReadDirectors(const std::string& text, StoryScripts& s) {
+  static const std::regex kBack(R"(constexpr WayBack k(\d+)Back\{(\d+),)");
+  static const std::regex kPlan(R"(constexpr DirectorPlan k(\d+)\{[^;]*\{(\d+),[^{}]*\}\};)");
+  static const std::regex kLines(R"(constexpr CutSceneLine k(\d+)\w*\[\] = \{([^;]*)\};)");
+  static const std::regex kKey(R"re("(\w+)")re");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kBack); it != std::sregex_iterator(); ++it)
+    s.cutSceneBack[std::stoi((*it)[1])] = std::stoi((*it)[2]);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kPlan); it != std::sregex_iterator(); ++it)
+    s.cutSceneBack[std::stoi((*it)[1])] = std::stoi((*it)[2]);
+  // The batches stand in the order they are shown: the last key of the last one is the last line.
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kLines); it != std::sregex_iterator(); ++it) {
+    const std::string lines = (*it)[2];
+    for (auto k = std::sregex_iterator(lines.begin(), lines.end(), kKey); k != std::sregex_iterator(); ++k)
+      s.cutSceneLastKey[std::stoi((*it)[1])] = (*k)[1];
+  }
+}
+
+// The rides: each ride event's destinations by cue; the first answer gives
+// the first cue.
+void ReadRides(const std::string& text, StoryScripts& s) {
+  static const std::regex kDestinations(R"(constexpr Destination (\w+)\[\] = \{([^;]*)\};)");
+  static const std::regex kDestination(R"(\{(\d+), (\d+), -?\d+, -?\d+, -?\d+, [\w-]+\})");
+  static const std::regex kRideRow(R"(\{(\d+), \w+, \w+, \w+, \d+, (\w+)\})");
+  std::map<std::string, int> firstMap;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kDestinations); it != std::sregex_iterator(); ++it) {
+    const std::string rows = (*it)[2];
+    std::smatch m;
+    if (std::regex_search(rows, m, kDestination)) firstMap[(*it)[1]] = std::stoi(m[2]);
+  }
+  const size_t table = text.find("constexpr Ride kRides[]");
+  if (table == std::string::npos) throw std::runtime_error("events/travel_events.cpp: no table of rides");
+  const std::string rows = text.substr(table, text.find("};", table) - table);
+  for (auto it = std::sregex_iterator(rows.begin(), rows.end(), kRideRow); it != std::sregex_iterator(); ++it) {
+    const auto to = firstMap.find((*it)[2]);
+    if (to == firstMap.end()) continue;
+    for (int type : VillagerTypesOfEvent(std::stoi((*it)[1])))
+      s.rides.push_back({std::stoi((*it)[1]), type, 1, to->second});
+  }
+}
+
+// The collection grader: the flags it counts and the first count it passes.
+void ReadGrader(const std::string& text, StoryScripts& s) {
+  static const std::regex kFlags(R"(kGradedFlags\[\] = \{([^}]*)\})");
+  static const std::regex kRows(R"(kGraderRows\[\] = \{([^;]*)\};)");
+  static const std::regex kRow(R"re(\{"\w+", (\d+)\})re");
+  static const std::regex kEvent(R"(g_eventId != (\d+))");
+  std::smatch flags, rows, event;
+  if (!std::regex_search(text, flags, kFlags) || !std::regex_search(text, rows, kRows)) return;
+  for (const std::string& f : SplitArgs(flags[1])) s.prizeFlags.push_back(std::stoi(f));
+  const std::string table = rows[1];
+  int index = 0;
+  s.prizesNeeded = -1;
+  for (auto it = std::sregex_iterator(table.begin(), table.end(), kRow); it != std::sregex_iterator(); ++it, ++index)
+    if (s.prizesNeeded < 0 && std::stoi((*it)[1]) >= 1) s.prizesNeeded = index;
+  const std::string after = text.substr(static_cast<size_t>(rows.position(0)));
+  if (std::regex_search(after, event, kEvent)) s.graderEvent = std::stoi(event[1]);
+}
+
+}  // namespace
+
+void ReadStoryScripts(const std::string& sourceDir) {
+  namespace fs = std::filesystem;
+  StoryScripts s;
+  std::map<int, std::vector<MapTarget>> eventTargets;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(fs::path(sourceDir) / "events"))
+    if (entry.path().extension() == ".cpp") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const std::string text = WithoutComments(ReadText(file));
+    ReadEventFile(text, eventTargets);
+    if (file.filename() == "move_kodogu_directors.cpp") ReadDirectors(text, s);
+    if (file.filename() == "travel_events.cpp") ReadRides(text, s);
+  }
+  for (const auto& entry : fs::directory_iterator(fs::path(sourceDir) / "actors"))
+    if (entry.path().extension() == ".cpp") {
+      const std::string text = ReadText(entry.path());
+      if (text.find("kGraderRows") != std::string::npos) ReadGrader(WithoutComments(text), s);
+    }
+  if (s.cutSceneBack.empty() || s.rides.empty() || s.graderEvent < 0 || s.prizesNeeded <= 0)
+    throw std::runtime_error("the cut scenes, rides or the grader were not found in " + sourceDir);
+  for (const auto& [event, targets] : eventTargets) {
+    std::set<int> ends;
+    for (const MapTarget& t : targets) {
+      if (!t.cut) {
+        ends.insert(t.map);
+        continue;
+      }
+      const auto back = s.cutSceneBack.find(t.map);
+      if (back == s.cutSceneBack.end()) continue;  // a side game's screen: it hands back to the scene's map
+      s.cutSceneOfEvent[event] = t.map;
+      ends.insert(back->second);
+    }
+    if (ends.size() == 1) s.sceneEndMap[event] = *ends.begin();
+  }
+  g_scripts = std::move(s);
+}
+
+const StoryScripts& Scripts() { return g_scripts; }
+
+// ---- Where the villagers stand ----
+
+namespace {
+
+std::map<int, std::vector<VillagerSpot>> g_villagerSpots;  // by type
+
+}  // namespace
+
+void ReadRoomPlacements(const std::string& dataDir) {
+  namespace fs = std::filesystem;
+  g_villagerSpots.clear();
+  BuildMapInfoTable();
+  std::map<std::string, std::vector<int>> mapsOfRoom;
+  for (int map = 0; map < kMapCount; ++map) mapsOfRoom[GetMapInfo(map).roomName].push_back(map);
+  for (const auto& [room, maps] : mapsOfRoom) {
+    const fs::path file = fs::path(dataDir) / "csv" / (room + ".csv");
+    std::error_code ec;
+    if (room.empty() || !fs::exists(file, ec)) continue;
+    const std::string text = ReadText(file);
+    size_t lineStart = 0;
+    for (size_t at = text.find("mrbt"); at != std::string::npos; at = text.find("mrbt", at + 4)) {
+      const size_t start = text.rfind('\n', at);
+      lineStart = start == std::string::npos ? 0 : start + 1;
+      int x = 0, z = 0;
+      for (size_t i = lineStart; i < at; ++i) {
+        if (text[i] == ',') x++, z = 0;
+        if (text[i] == '|') z++;
+      }
+      const int type = std::atoi(text.c_str() + at + 4);
+      for (int map : maps) {
+        std::vector<VillagerSpot>& spots = g_villagerSpots[type];
+        if (std::none_of(spots.begin(), spots.end(), [map](const VillagerSpot& s) { return s.map == map; }))
+          spots.push_back({map, x, z});
+      }
+    }
+  }
+}
+
+std::vector<VillagerSpot> SpotsOfVillager(int type) {
+  const auto it = g_villagerSpots.find(type);
+  return it != g_villagerSpots.end() ? it->second : std::vector<VillagerSpot>{};
+}
+
+// ---- The guidance ----
+
+namespace {
+
+// The event whose scene a goal starts (a trigger's, or the talk of its villager).
+int EventOfGoal(const StoryGoal& g) {
+  if (g.kind == StoryGoalKind::Trigger) return g.id;
+  if (g.kind == StoryGoalKind::Talk) return VillagerTypeFor(g.id).type == g.id ? VillagerTypeFor(g.id).event : -1;
+  return -1;
+}
+
+// The map a goal's scene leaves the party on.
+int MapAfter(const StoryGoal& g) {
+  const auto it = Scripts().sceneEndMap.find(EventOfGoal(g));
+  return it != Scripts().sceneEndMap.end() ? it->second : g.map;
+}
+
+bool Joined(int from, int to, int progress) { return from == to || !RouteBetween(from, to, progress).empty(); }
+
+}  // namespace
+
+int StandingMap(int progress) {
+  const StoryGoal* before = nullptr;
+  for (const StoryGoal& g : StoryGoals())
+    if (g.progress < progress) before = &g;
+  return before != nullptr ? MapAfter(*before) : 2;
+}
+
+std::vector<const StoryGoal*> GoalsAt(int progress) {
+  const StoryGoal* first = GoalFrom(progress);
+  std::vector<const StoryGoal*> goals;
+  if (first == nullptr) return goals;
+  for (const StoryGoal& g : StoryGoals())
+    if (g.progress == first->progress) goals.push_back(&g);
+  return goals;
+}
+
+bool IsPrize(const StoryGoal& goal) {
+  const std::vector<int>& flags = Scripts().prizeFlags;
+  return goal.doneFlag >= 0 && std::find(flags.begin(), flags.end(), goal.doneFlag) != flags.end();
+}
+
+std::vector<GuidanceStep> GuidanceFor(int progress) {
+  std::vector<GuidanceStep> steps;
+  int from = StandingMap(progress);
+  for (const StoryGoal* g : GoalsAt(progress)) {
+    if (!Joined(from, g->map, progress)) {
+      // No exit leads there: the nearest ride whose villager can be walked to
+      // and from whose end the goal's map can.
+      const RideFacts* best = nullptr;
+      int bestMap = -1;
+      size_t bestLength = 0;
+      for (const RideFacts& r : Scripts().rides)
+        for (const VillagerSpot& spot : SpotsOfVillager(r.villagerType)) {
+          if (!Joined(from, spot.map, progress) || !Joined(r.toMap, g->map, progress)) continue;
+          const size_t length =
+              RouteBetween(from, spot.map, progress).size() + RouteBetween(r.toMap, g->map, progress).size();
+          if (best == nullptr || length < bestLength) best = &r, bestMap = spot.map, bestLength = length;
+        }
+      if (best != nullptr) {
+        GuidanceStep ride;
+        ride.ride = *best;
+        ride.rideMap = bestMap;
+        ride.from = from;
+        ride.to = bestMap;
+        ride.way = RouteBetween(from, bestMap, progress);
+        steps.push_back(ride);
+        from = best->toMap;
+      }
+    }
+    GuidanceStep step;
+    step.goal = g;
+    step.from = from;
+    step.to = g->map;
+    step.way = RouteBetween(from, g->map, progress);
+    if (g->kind == StoryGoalKind::Talk && EventOfGoal(*g) == Scripts().graderEvent) {
+      step.prizesNeeded = Scripts().prizesNeeded;
+      step.prizesCounted = static_cast<int>(Scripts().prizeFlags.size());
+    }
+    steps.push_back(step);
+    from = MapAfter(*g);
+  }
+  return steps;
 }

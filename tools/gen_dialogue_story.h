@@ -20,8 +20,9 @@ struct ExitStep {
 };
 
 // The fewest exits from one map to another; empty when from == to or no way
-// is known.
-std::vector<ExitStep> RouteBetween(int from, int to);
+// is known. With a progress value, only through the exits the story lets
+// the party take then (no flag raised); with -1, through every exit.
+std::vector<ExitStep> RouteBetween(int from, int to, int progress = -1);
 
 // The goal that the scene of a story event raises the progress from (a
 // trigger of that event, or a villager whose talk runs it); null for none.
@@ -57,3 +58,64 @@ AdviceFacts ReadAdvice();
 // The trigger kind (1 examine, 2 touch, 3 in view, 4 on entry, 5 crossing a
 // line) of an event's trigger on a map; 0 for none.
 int TriggerKind(int map, int eventId);
+
+// ---- What the story scripts do, read from the game's sources ----
+
+// A ride a villager offers: talking to it and giving `answer` (1 the first
+// choice) sends the party to `toMap`.
+struct RideFacts {
+  int eventId = -1, villagerType = -1, answer = 1, toMap = -1;
+};
+struct StoryScripts {
+  // The map a story event's scene leaves the party on, where that is not the
+  // map it plays on: a move, a fall, a cut scene's way back.
+  std::map<int, int> sceneEndMap;
+  std::map<int, int> cutSceneOfEvent;          // event -> the cut-scene map it hands over to
+  std::map<int, int> cutSceneBack;             // cut-scene map -> the map it sends the party to
+  std::map<int, std::string> cutSceneLastKey;  // cut-scene map -> the last line it shows
+  std::vector<RideFacts> rides;
+  // The collection grader: its event, the flags it counts and how many it wants.
+  int graderEvent = -1, prizesNeeded = 0;
+  std::vector<int> prizeFlags;
+};
+// Reads the event scripts, the cut-scene directors, the rides and the
+// grader from the source tree (events/, actors/); throws on a source it
+// cannot read. Until called, Scripts() knows nothing.
+void ReadStoryScripts(const std::string& sourceDir);
+const StoryScripts& Scripts();
+
+// ---- Where the world model put the villagers ----
+
+// Reads the villagers' cells from the room files DATA_DIR/csv/<room>.csv (as
+// the world model writes them); without them no villager has a place.
+void ReadRoomPlacements(const std::string& dataDir);
+struct VillagerSpot {
+  int map = -1;
+  int x = 0, z = 0;  // cell, counted from 0
+};
+// The villagers of a type, every map they stand on (one spot a map).
+std::vector<VillagerSpot> SpotsOfVillager(int type);
+
+// ---- The guidance for a progress value ----
+
+// Where the party stands when the story reaches `progress`: the map where the
+// scene before left it (the new game's map 2 before the first).
+int StandingMap(int progress);
+// The goals of the story at this progress value, in order (the next value's
+// past its last row).
+std::vector<const StoryGoal*> GoalsAt(int progress);
+
+// One thing to do, and the way from where the party stands to its map.
+struct GuidanceStep {
+  const StoryGoal* goal = nullptr;  // null: a ride
+  RideFacts ride;                   // the ride, for a step without a goal
+  int rideMap = -1;                 // the map where the ride's villager stands
+  int from = -1, to = -1;           // the way's first and last map
+  std::vector<ExitStep> way;        // empty when from == to
+  int prizesNeeded = 0, prizesCounted = 0;  // a talk that wants prizes collected first
+};
+// Every goal the story needs at `progress` in order, each with the way from
+// where the one before leaves the party (a ride where no exit leads on).
+std::vector<GuidanceStep> GuidanceFor(int progress);
+// True when the goal collects one of the things the grader counts.
+bool IsPrize(const StoryGoal& goal);

@@ -121,7 +121,7 @@ const Segment kSegments[] = {
      {11, 324, 325, 326, 327, 328, 329, 330, 331, 332, 333}, 409, 0},
     // Down to the line of the castle's drop on map 333, its cut-scene, and
     // on to map 334.
-    {"the drop into the castle", "map:333:8:2:26:750", "0:99,1:99,2:99,3:99", 1900, {760}, {333, 409},
+    {"the drop into the castle", "map:333:8:2:26:750", "0:99,1:99,2:99,3:99", 2200, {760}, {333, 409},
      334, 0},
     // Up the castle's floors from where the drop leaves the party, through the
     // flooded tower of map 379 (swum up), to the first stage, whose scene is

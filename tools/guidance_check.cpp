@@ -1,0 +1,546 @@
+#include "tools/guidance_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+
+#include "actors/kikuo.h"
+#include "actors/murabito_types.h"
+#include "core/exit_table.h"
+#include "core/game_state.h"
+#include "tools/code_page.h"
+#include "tools/gen_dialogue_story.h"
+#include "tools/gen_portraits_roster.h"
+
+namespace {
+
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+std::vector<std::string> Split(const std::string& s, char by) {
+  std::vector<std::string> out;
+  std::string part;
+  std::istringstream in(s);
+  while (std::getline(in, part, by)) out.push_back(part);
+  return out;
+}
+
+std::string Trim(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+bool IsNumber(const std::string& s) {
+  return !s.empty() && s.size() < 6 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ---- What a text names ----
+
+enum class Named { Talk, Ride, Crane, Prize, Thing, Examine, View, Line, Go, Push };
+
+struct WayStep {
+  int kind;  // 0, 2, 4, 6; 8 a hole; 12 an opening above
+  int rank;  // 0: not given
+  int map;
+};
+
+struct Item {
+  std::string sentence;
+  Named kind = Named::Go;
+  int map = -1;
+  int figure = -1;
+  std::string name;
+  int need = -1, of = -1;       // "with N of the T prizes"
+  int answer = -1, toMap = -1;  // a ride
+  bool hasWay = false;
+  int wayFrom = -1;
+  std::vector<WayStep> way;
+};
+
+struct Block {
+  int label = 0;
+  std::vector<Item> items;
+};
+
+struct Parsed {
+  std::vector<Block> blocks;
+  std::vector<std::string> faults;
+};
+
+const std::set<std::string>& Places() {
+  static const std::set<std::string> places = {
+      "by the save crystal",     "in the middle",           "on the left side",       "on the right side",
+      "on the far side",         "on the near side",        "in the far left corner", "in the far right corner",
+      "in the near left corner", "in the near right corner"};
+  return places;
+}
+
+// "talk to NAME (figure F) on map M PLACE", the whole of t (a party
+// member's figure has no number; the place may be missing).
+bool ReadTalk(const std::vector<std::string>& t, Item& item) {
+  if (t.size() < 6 || t[0] != "talk" || t[1] != "to") return false;
+  item.kind = Named::Talk;
+  item.name = t[2];
+  size_t at = 3;
+  if (t[at] == "(figure" && t[at + 1].ends_with(")")) {
+    const std::string f = t[at + 1].substr(0, t[at + 1].size() - 1);
+    if (!IsNumber(f)) return false;
+    item.figure = std::stoi(f);
+    at += 2;
+  }
+  if (at + 2 >= t.size() || t[at] != "on" || t[at + 1] != "map" || !IsNumber(t[at + 2])) return false;
+  item.map = std::stoi(t[at + 2]);
+  std::string place;
+  for (at += 3; at < t.size(); ++at) place += (place.empty() ? "" : " ") + t[at];
+  return place.empty() || Places().count(place) > 0 ||
+         (place.starts_with("by the exit to map ") && IsNumber(place.substr(19)));
+}
+
+// One goal sentence, its first word (Next or Then) dropped.
+bool ReadGoal(const std::vector<std::string>& t, Item& item) {
+  // The goals whose sentence is fixed but for the map.
+  struct Fixed {
+    Named kind;
+    std::vector<std::string> before, after;  // the words round "M"
+  };
+  static const Fixed kFixed[] = {
+      {Named::Crane, {"win", "the", "key", "prize", "at", "the", "crane", "on", "map"}, {}},
+      {Named::Prize, {"pick", "up", "the", "prize", "on", "map"}, {}},
+      {Named::Thing, {"pick", "up", "the", "thing", "on", "map"}, {}},
+      {Named::Examine, {"examine", "the", "spot", "on", "map"}, {}},
+      {Named::View, {"go", "on", "into", "map"}, {}},
+      {Named::Line, {"walk", "on", "across", "map"}, {}},
+      {Named::Go, {"go", "to", "map"}, {}},
+      {Named::Push, {"push", "the", "blocks", "on", "map"}, {"onto", "their", "pedestals"}},
+  };
+  for (const Fixed& f : kFixed) {
+    const size_t m = f.before.size();
+    if (t.size() != m + 1 + f.after.size() || !std::equal(f.before.begin(), f.before.end(), t.begin()) ||
+        !IsNumber(t[m]) || !std::equal(f.after.begin(), f.after.end(), t.begin() + static_cast<long>(m) + 1))
+      continue;
+    item.kind = f.kind;
+    item.map = std::stoi(t[m]);
+    return true;
+  }
+  // [with N of the T prizes] talk to ... [and answer K to ride to map D]
+  size_t at = 0;
+  if (t.size() > 6 && t[0] == "with" && IsNumber(t[1]) && t[2] == "of" && t[3] == "the" && IsNumber(t[4]) &&
+      t[5] == "prizes") {
+    item.need = std::stoi(t[1]);
+    item.of = std::stoi(t[4]);
+    at = 6;
+  }
+  std::vector<std::string> talk(t.begin() + static_cast<long>(at), t.end());
+  const auto and_ = std::find(talk.begin(), talk.end(), "and");
+  const std::vector<std::string> ride(and_, talk.end());
+  talk.erase(and_, talk.end());
+  if (!ReadTalk(talk, item)) return false;
+  if (ride.empty()) return true;
+  if (ride.size() != 8 || ride[1] != "answer" || !IsNumber(ride[2]) || ride[3] != "to" || ride[4] != "ride" ||
+      ride[5] != "to" || ride[6] != "map" || !IsNumber(ride[7]) || item.need >= 0)
+    return false;
+  item.kind = Named::Ride;
+  item.answer = std::stoi(ride[2]);
+  item.toMap = std::stoi(ride[7]);
+  return true;
+}
+
+// "Way map A STEP B STEP C": STEP an arrow (with "(K from left)" or "(K from
+// top)" after it where the side has several ways), "hole" or "hole above".
+bool ReadWay(const std::vector<std::string>& t, Item& item) {
+  if (t.size() < 3 || t[0] != "Way" || t[1] != "map" || !IsNumber(t[2])) return false;
+  item.hasWay = true;
+  item.wayFrom = std::stoi(t[2]);
+  static const std::pair<std::string, int> kArrows[] = {{U8(u8"↑"), 0}, {U8(u8"←"), 2}, {U8(u8"↓"), 4}, {U8(u8"→"), 6}};
+  for (size_t at = 3; at < t.size();) {
+    WayStep step{-1, 0, -1};
+    if (t[at] == "hole") {
+      step.kind = 8;
+      ++at;
+      if (at < t.size() && t[at] == "above") step.kind = 12, ++at;
+    } else {
+      for (const auto& [arrow, kind] : kArrows) {
+        if (!t[at].starts_with(arrow)) continue;
+        step.kind = kind;
+        const std::string rest = t[at].substr(arrow.size());
+        ++at;
+        if (rest.empty()) break;
+        // (K from left) / (K from top)
+        const bool sideways = kind == 2 || kind == 6;
+        if (rest[0] != '(' || !IsNumber(rest.substr(1)) || at + 1 >= t.size() || t[at] != "from" ||
+            t[at + 1] != (sideways ? "top)" : "left)"))
+          return false;
+        step.rank = std::stoi(rest.substr(1));
+        at += 2;
+        break;
+      }
+    }
+    if (step.kind < 0 || at >= t.size() || !IsNumber(t[at])) return false;
+    step.map = std::stoi(t[at++]);
+    item.way.push_back(step);
+  }
+  return true;
+}
+
+// The blocks of a text: "(K)" starts block K; "After (K-1)" says when it is
+// current. Scene sentences before the guidance are passed over.
+Parsed Parse(const std::string& text) {
+  Parsed out;
+  for (std::string sentence : Split(text, '.')) {
+    sentence = Trim(sentence);
+    if (sentence.empty()) continue;
+    std::vector<std::string> t;
+    for (const std::string& w : Split(sentence, ' '))
+      if (!w.empty()) t.push_back(w);
+    if (t.size() >= 1 && t[0].size() >= 3 && t[0].front() == '(' && t[0].back() == ')' &&
+        IsNumber(t[0].substr(1, t[0].size() - 2))) {
+      Block b;
+      b.label = std::stoi(t[0].substr(1, t[0].size() - 2));
+      out.blocks.push_back(b);
+      t.erase(t.begin());
+      if (t.empty()) continue;
+      if (t.size() == 2 && t[0] == "After" && t[1] == "(" + std::to_string(b.label - 1) + ")") continue;
+    }
+    if ((t.size() == 5 && t[0] == "A" && t[1] == "scene" && t[3] == "map" && IsNumber(t[4])) ||
+        (t.size() == 2 && t[0] == "Line" && IsNumber(t[1])) || (t.size() == 2 && t[0] == "The" && t[1] == "end"))
+      continue;
+    if (!t.empty() && (t[0] == "Next" || t[0] == "Then")) {
+      Item item;
+      item.sentence = sentence;
+      const bool first = out.blocks.empty() || out.blocks.back().items.empty();
+      if (first != (t[0] == "Next"))
+        out.faults.push_back("'" + sentence + "': the first goal says Next, the others Then");
+      if (!ReadGoal(std::vector<std::string>(t.begin() + 1, t.end()), item)) {
+        out.faults.push_back("unreadable goal '" + sentence + "'");
+        continue;
+      }
+      if (out.blocks.empty()) out.blocks.emplace_back();
+      out.blocks.back().items.push_back(item);
+      continue;
+    }
+    if (!t.empty() && t[0] == "Way") {
+      if (out.blocks.empty() || out.blocks.back().items.empty() || out.blocks.back().items.back().hasWay) {
+        out.faults.push_back("a way with no goal before it: '" + sentence + "'");
+        continue;
+      }
+      if (!ReadWay(t, out.blocks.back().items.back())) out.faults.push_back("unreadable way '" + sentence + "'");
+      continue;
+    }
+    out.faults.push_back("unreadable sentence '" + sentence + "'");
+  }
+  return out;
+}
+
+// ---- What the story needs ----
+
+std::vector<const StoryGoal*> Needed(int progress) {
+  std::vector<const StoryGoal*> goals;
+  int at = -1;
+  for (const StoryGoal& g : StoryGoals()) {
+    if (g.progress < progress || (at >= 0 && g.progress != at)) continue;
+    at = g.progress;
+    goals.push_back(&g);
+  }
+  return goals;
+}
+
+int EventOf(const StoryGoal& g) {
+  if (g.kind == StoryGoalKind::Trigger) return g.id;
+  if (g.kind == StoryGoalKind::Talk && VillagerTypeFor(g.id).type == g.id) return VillagerTypeFor(g.id).event;
+  return -1;
+}
+
+int LeavesOn(const StoryGoal& g) {
+  const auto it = Scripts().sceneEndMap.find(EventOf(g));
+  return it != Scripts().sceneEndMap.end() ? it->second : g.map;
+}
+
+std::string Describe(const StoryGoal& g) {
+  static const char* const kKinds[] = {"enter", "trigger", "talk", "pick-up", "tile", "push", "play"};
+  return std::string(kKinds[static_cast<int>(g.kind)]) + " " + std::to_string(g.id) + " on map " +
+         std::to_string(g.map);
+}
+
+bool Matches(const Item& item, const StoryGoal& g) {
+  if (item.map != g.map) return false;
+  switch (g.kind) {
+    case StoryGoalKind::Talk: {
+      if (item.kind != Named::Talk) return false;
+      const bool grader = EventOf(g) == Scripts().graderEvent;
+      if (grader != (item.need >= 0)) return false;
+      if (grader && (item.need != Scripts().prizesNeeded || item.of != static_cast<int>(Scripts().prizeFlags.size())))
+        return false;
+      if (item.figure >= 0) return item.figure == FigureOfVillagerType(g.id);
+      // A party member's figure: named, not numbered.
+      for (const PortraitRow& row : kPortraitRoster)
+        if (row.cell == PortraitOfVillagerType(g.id)) return row.cell < 4 && PlainEnglish(row.nameEn) == item.name;
+      return false;
+    }
+    case StoryGoalKind::Trigger:
+      switch (TriggerKind(g.map, g.id)) {
+        case 1: return item.kind == Named::Examine;
+        case 3: return item.kind == Named::View;
+        case 5: return item.kind == Named::Line;
+        default: return item.kind == Named::Go;
+      }
+    case StoryGoalKind::PickUp: return item.kind == (IsPrize(g) ? Named::Prize : Named::Thing);
+    case StoryGoalKind::PushHome: return item.kind == Named::Push;
+    case StoryGoalKind::Play: return item.kind == Named::Crane && IsPrize(g);
+    case StoryGoalKind::Enter:
+    case StoryGoalKind::Tile: return item.kind == Named::Go;
+  }
+  return false;
+}
+
+// Whether map `map` has an exit of the step's kind to its map that the story
+// lets the party take at `progress`, and the step's rank (if any) counts it
+// among that side's ways to different maps as the texts count them.
+std::string ExitFault(int map, const WayStep& step, int progress) {
+  const auto sameKind = [&](const ExitRow& r) {
+    return r.map == map && r.destinationMap >= 0 && r.destinationMap < kMapCount &&
+           (step.kind == 8 ? r.facingKind >= 8 && r.facingKind <= 11 : r.facingKind == step.kind);
+  };
+  std::vector<const ExitRow*> rows;
+  for (int i = 0; i < kWorldExitRowCount; ++i)
+    if (sameKind(kWorldExitRows[i]) && kWorldExitRows[i].destinationMap == step.map) rows.push_back(&kWorldExitRows[i]);
+  const std::string what = "map " + std::to_string(map) + " has no such exit to map " + std::to_string(step.map);
+  if (rows.empty()) return what;
+  const int savedProgress = g_storyProgress;
+  std::vector<int> savedFlags(std::begin(g_eventFlags), std::end(g_eventFlags));
+  g_storyProgress = progress;
+  std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
+  const bool open = std::any_of(rows.begin(), rows.end(), [](const ExitRow* r) {
+    return r->destinationExit >= 0 && r->destinationExit < kExitSlots && ExitAllowedByStory(r->map, r->exit);
+  });
+  g_storyProgress = savedProgress;
+  std::copy(savedFlags.begin(), savedFlags.end(), std::begin(g_eventFlags));
+  if (!open) return "the exit of map " + std::to_string(map) + " to map " + std::to_string(step.map) + " is shut then";
+  if (step.kind > 6) return {};
+  // The side's ways to different maps, by the first exit of each: left to
+  // right on the far and near sides, top (far) to bottom on the others.
+  const bool sideways = step.kind == 2 || step.kind == 6;
+  std::map<int, std::pair<int, int>> firstOf;  // destination -> the order key of its first exit
+  for (int i = 0; i < kWorldExitRowCount; ++i) {
+    const ExitRow& r = kWorldExitRows[i];
+    if (!sameKind(r)) continue;
+    const std::pair<int, int> order = sideways ? std::pair{-r.z, r.x} : std::pair{r.x, -r.z};
+    auto [it, added] = firstOf.try_emplace(r.destinationMap, order);
+    if (!added && order < it->second) it->second = order;
+  }
+  int rank = 1;
+  for (const auto& [destination, order] : firstOf)
+    if (order < firstOf[step.map]) ++rank;
+  if (firstOf.size() > 1 && step.rank != rank)
+    return "map " + std::to_string(map) + " has " + std::to_string(firstOf.size()) +
+           " ways on that side; the one to map " + std::to_string(step.map) + " is number " + std::to_string(rank);
+  if (firstOf.size() == 1 && step.rank > 1) return "map " + std::to_string(map) + " has one way on that side";
+  return {};
+}
+
+std::vector<std::string> CheckBlock(int progress, const Block& block) {
+  std::vector<std::string> faults;
+  const std::string at = "progress " + std::to_string(progress) + ": ";
+  const std::vector<const StoryGoal*> needed = Needed(progress);
+  int from = StandingMap(progress);
+  size_t next = 0;  // the needed goal the next item should name
+  for (const Item& item : block.items) {
+    const int to = item.map;
+    if (!item.hasWay) {
+      faults.push_back(at + "'" + item.sentence + "' has no way");
+    } else if (item.wayFrom != from) {
+      faults.push_back(at + "the way to map " + std::to_string(to) + " starts on map " + std::to_string(item.wayFrom) +
+                       ", but the party stands on map " + std::to_string(from));
+    } else {
+      int on = from;
+      for (const WayStep& step : item.way) {
+        const std::string fault = ExitFault(on, step, progress);
+        if (!fault.empty()) faults.push_back(at + "the way to map " + std::to_string(to) + ": " + fault);
+        on = step.map;
+      }
+      if (on != to)
+        faults.push_back(at + "the way to map " + std::to_string(to) + " ends on map " + std::to_string(on));
+    }
+    if (item.kind == Named::Ride) {
+      const bool known = std::any_of(Scripts().rides.begin(), Scripts().rides.end(), [&](const RideFacts& r) {
+        const std::vector<VillagerSpot> spots = SpotsOfVillager(r.villagerType);
+        return FigureOfVillagerType(r.villagerType) == item.figure && r.answer == item.answer &&
+               r.toMap == item.toMap &&
+               std::any_of(spots.begin(), spots.end(), [&](const VillagerSpot& s) { return s.map == item.map; });
+      });
+      if (!known)
+        faults.push_back(at + "no villager of map " + std::to_string(item.map) + " gives that ride: '" + item.sentence +
+                         "'");
+      from = item.toMap;
+      continue;
+    }
+    size_t match = next;
+    while (match < needed.size() && !Matches(item, *needed[match])) ++match;
+    if (match == needed.size()) {
+      faults.push_back(at + "the story does not need '" + item.sentence + "'");
+      from = to;
+      continue;
+    }
+    for (; next < match; ++next) faults.push_back(at + "misses the goal " + Describe(*needed[next]));
+    from = LeavesOn(*needed[next]);
+    ++next;
+  }
+  for (; next < needed.size(); ++next) faults.push_back(at + "misses the goal " + Describe(*needed[next]));
+  return faults;
+}
+
+}  // namespace
+
+std::string PlainEnglish(const std::string& laidOut) {
+  std::string s = laidOut;
+  if (s.starts_with(U8(u8"【"))) {
+    const size_t end = s.find(U8(u8"】"));
+    s = end == std::string::npos ? "" : s.substr(end + U8(u8"】").size());
+  }
+  // The window's codes (ASCII; the English itself is full-width).
+  for (size_t at = s.find("BI"); at != std::string::npos; at = s.find("BI", at)) s.replace(at, 2, " ");
+  std::replace(s.begin(), s.end(), '@', ' ');
+  static const std::pair<std::string, char> kSigns[] = {{U8(u8"．"), '.'}, {U8(u8"（"), '('}, {U8(u8"）"), ')'},
+                                                        {U8(u8"　"), ' '}, {U8(u8"？"), '?'}, {U8(u8"！"), '!'},
+                                                        {U8(u8"－"), '-'}, {U8(u8"＋"), '+'}, {U8(u8"’"), '\''}};
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    const std::string ch = s.substr(i, n);
+    i += n;
+    if (n == 3) {
+      const unsigned cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(ch[1]) & 0x3F) << 6) |
+                          (static_cast<unsigned char>(ch[2]) & 0x3F);
+      if (cp >= 0xFF21 && cp <= 0xFF3A) {
+        out += static_cast<char>('A' + cp - 0xFF21);
+        continue;
+      }
+      if (cp >= 0xFF41 && cp <= 0xFF5A) {
+        out += static_cast<char>('a' + cp - 0xFF41);
+        continue;
+      }
+      if (cp >= 0xFF10 && cp <= 0xFF19) {
+        out += static_cast<char>('0' + cp - 0xFF10);
+        continue;
+      }
+    }
+    const auto sign = std::find_if(std::begin(kSigns), std::end(kSigns), [&](const auto& k) { return k.first == ch; });
+    out += sign != std::end(kSigns) ? std::string(1, sign->second) : ch;
+  }
+  std::string squeezed;
+  for (char c : out)
+    if (c != ' ' || (!squeezed.empty() && squeezed.back() != ' ')) squeezed += c;
+  return Trim(squeezed);
+}
+
+std::map<std::string, std::string> ReadEnglishLines(const std::string& dataDir) {
+  std::map<std::string, std::string> lines;
+  const std::filesystem::path file = std::filesystem::path(dataDir) / "csv" / U8(u8"セリフマスタ.csv");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return lines;
+  const std::string text = ConvertText(
+      std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "CP932", "UTF-8");
+  bool header = true;
+  for (const std::string& record : Split(text, '\n')) {
+    if (header) {
+      header = false;
+      continue;
+    }
+    const std::vector<std::string> fields = Split(record, ',');
+    if (fields.size() > 18) lines[fields[0]] = PlainEnglish(fields[18]);
+  }
+  return lines;
+}
+
+std::vector<std::string> CheckGuidance(int progress, const std::string& text) {
+  const Parsed parsed = Parse(text);
+  std::vector<std::string> faults = parsed.faults;
+  if (parsed.blocks.size() != 1 || parsed.blocks[0].label != 0) {
+    faults.push_back("progress " + std::to_string(progress) + ": not one unnumbered guidance: '" + text + "'");
+    return faults;
+  }
+  for (const std::string& f : CheckBlock(progress, parsed.blocks[0])) faults.push_back(f);
+  return faults;
+}
+
+std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::string>& english) {
+  std::vector<std::string> faults;
+  const auto textOf = [&](const std::string& key) {
+    const auto it = english.find(key);
+    if (it == english.end()) faults.push_back(key + ": no line");
+    return it != english.end() ? it->second : std::string();
+  };
+  const auto add = [&](const std::string& key, const std::vector<std::string>& found) {
+    for (const std::string& f : found) faults.push_back(key + ": " + f);
+  };
+  // The advice: every key the pause menu leads with, for the progress values it is spoken at.
+  const AdviceFacts advice = ReadAdvice();
+  std::set<int> told;
+  for (const auto& [key, spokenAt] : advice.progressOfKey) {
+    if (!advice.leading.count(key) || key == "IKS000000") continue;
+    std::vector<int> values;
+    for (int p : spokenAt) {
+      const std::vector<const StoryGoal*> goals = Needed(p);
+      if (!goals.empty() && std::find(values.begin(), values.end(), goals.front()->progress) == values.end())
+        values.push_back(goals.front()->progress);
+    }
+    if (values.empty()) continue;
+    const std::string text = textOf(key);
+    if (values.size() == 1) {
+      add(key, CheckGuidance(values[0], text));
+    } else {
+      const Parsed parsed = Parse(text);
+      add(key, parsed.faults);
+      if (parsed.blocks.size() != values.size()) {
+        faults.push_back(key + ": " + std::to_string(parsed.blocks.size()) + " numbered parts for " +
+                         std::to_string(values.size()) + " progress values");
+        continue;
+      }
+      for (size_t i = 0; i < values.size(); ++i) {
+        if (parsed.blocks[i].label != static_cast<int>(i) + 1)
+          faults.push_back(key + ": part " + std::to_string(i + 1) + " is not numbered so");
+        add(key, CheckBlock(values[i], parsed.blocks[i]));
+      }
+    }
+    told.insert(spokenAt.begin(), spokenAt.end());
+  }
+  for (int p = 10; p <= 810; p += 10)
+    if (!told.count(p)) faults.push_back("progress " + std::to_string(p) + ": the advice gives no guidance");
+  // The last line of each cut scene a story scene hands over to.
+  for (const auto& [event, cutMap] : Scripts().cutSceneOfEvent) {
+    const StoryGoal* goal = nullptr;
+    for (const StoryGoal& g : StoryGoals())
+      if (EventOf(g) == event) goal = &g;
+    const StoryGoal* after = goal != nullptr ? GoalAfter(goal->progress) : nullptr;
+    const auto last = Scripts().cutSceneLastKey.find(cutMap);
+    if (after == nullptr || last == Scripts().cutSceneLastKey.end()) continue;
+    add(last->second, CheckGuidance(after->progress, textOf(last->second)));
+  }
+  // Every other line that guides: right for some progress value.
+  for (const auto& [key, text] : english) {
+    if (key.starts_with("IKS") || text.find("Way map ") == std::string::npos) continue;
+    const Parsed parsed = Parse(text);
+    if (!parsed.faults.empty() || parsed.blocks.size() != 1) {
+      add(key, parsed.faults.empty() ? std::vector<std::string>{"not one guidance"} : parsed.faults);
+      continue;
+    }
+    std::vector<std::string> best;
+    bool right = false;
+    const Block& block = parsed.blocks[0];
+    for (const StoryGoal& g : StoryGoals()) {
+      // Only the progress values whose first goal and standing map it could be for.
+      if (block.items.empty() || &g != Needed(g.progress).front() || block.items[0].wayFrom != StandingMap(g.progress))
+        continue;
+      const std::vector<std::string> found = CheckBlock(g.progress, block);
+      if (found.empty()) right = true;
+      if (best.empty() || found.size() < best.size()) best = found;
+    }
+    if (!right)
+      add(key,
+          best.empty() ? std::vector<std::string>{"its way starts where the party stands at no progress value"} : best);
+  }
+  return faults;
+}

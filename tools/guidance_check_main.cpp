@@ -1,0 +1,127 @@
+// guidance_check DATA_DIR SOURCE_DIR
+// guidance_check --planted DATA_DIR SOURCE_DIR
+//
+// Checks the guidance of the dialogue master DATA_DIR/csv/セリフマスタ.csv
+// (tools/guidance_check.h): for every progress value the advice, and the last
+// lines of the scenes, name every goal the story needs then and no other,
+// each with a way from where the party stands that the exit table or a ride
+// confirms. Prints each fault and exits 1 when there is one.
+//
+// With --planted it checks the check: faults planted into the real texts (a
+// goal dropped, a goal the story does not need, a way from the scene's map
+// instead of where the party stands, an exit that is not there, a wrong
+// ride, a cut scene that says nothing) must each be found, and the maps the
+// scripts leave the party on must be the ones the story runs show.
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/gen_dialogue_story.h"
+#include "tools/guidance_check.h"
+
+namespace {
+
+using Lines = std::map<std::string, std::string>;
+
+// Replaces the first `from` in the line of `key` by `to`; false when absent.
+bool Plant(Lines& lines, const std::string& key, const std::string& from, const std::string& to) {
+  std::string& text = lines[key];
+  const size_t at = text.find(from);
+  if (at == std::string::npos) return false;
+  text.replace(at, from.size(), to);
+  return true;
+}
+
+struct Planted {
+  const char* what;
+  std::function<bool(Lines&)> plant;
+  const char* key;   // the fault names this key
+  const char* says;  // and says this
+};
+
+int RunPlanted(const Lines& real) {
+  int missed = 0;
+  // Where the scenes leave the party, as the story runs show it.
+  const int kStands[][2] = {{240, 31},  {380, 129}, {480, 160}, {590, 240},
+                            {690, 294}, {740, 283}, {400, 159}, {800, 2}};
+  for (const auto& [progress, map] : kStands)
+    if (StandingMap(progress) != map) {
+      std::printf("the party stands on map %d at progress %d, not %d\n", StandingMap(progress), progress, map);
+      ++missed;
+    }
+  const std::vector<Planted> cases = {
+      {"the grader dropped at 600",
+       [](Lines& l) {
+         std::string& text = l["IKS061000"];
+         const size_t grader = text.find("Then with ");
+         if (grader == std::string::npos) return false;
+         text.erase(grader);
+         return true;
+       },
+       "IKS061000", "misses the goal"},
+      {"a way from the scene's map at 590",
+       [](Lines& l) { return Plant(l, "IKS060900", "Way map 240", "Way map 235"); }, "IKS060900", "starts on map 235"},
+      {"a goal the story does not need at 600",
+       [](Lines& l) { return Plant(l, "IKS061000", "crane on map 247", "crane on map 248"); }, "IKS061000",
+       "does not need"},
+      {"an exit that is not there",
+       [](Lines& l) { return Plant(l, "IKS061000", "Way map 247 ", "Way map 247 hole above 246 "); }, "IKS061000",
+       "no such exit"},
+      {"a ride with the wrong answer at 740",
+       [](Lines& l) { return Plant(l, "IKS080000", "answer 1 to ride", "answer 2 to ride"); }, "IKS080000",
+       "gives that ride"},
+      {"a cut scene's last line without the guidance",
+       [](Lines& l) {
+         l["MEV021114"] = "A word of the story.";
+         return true;
+       },
+       "MEV021114", "not one unnumbered"},
+      {"the way of 740 from the village of the scene's start",
+       [](Lines& l) { return Plant(l, "IKS080000", "Way map 283 ", "Way map 293 "); }, "IKS080000",
+       "starts on map 293"},
+  };
+  for (const Planted& c : cases) {
+    Lines lines = real;
+    if (!c.plant(lines)) {
+      std::printf("could not plant: %s\n", c.what);
+      ++missed;
+      continue;
+    }
+    bool found = false;
+    for (const std::string& f : CheckAllGuidance(lines))
+      found |= f.starts_with(c.key) && f.find(c.says) != std::string::npos;
+    std::printf("%s: %s\n", found ? "found" : "MISSED", c.what);
+    missed += found ? 0 : 1;
+  }
+  return missed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool planted = argc == 4 && std::string(argv[1]) == "--planted";
+  if (argc != 3 && !planted) {
+    std::fprintf(stderr, "usage: guidance_check [--planted] DATA_DIR SOURCE_DIR\n");
+    return 2;
+  }
+  const std::string data = argv[argc - 2], source = argv[argc - 1];
+  try {
+    ReadStoryScripts(source);
+    ReadRoomPlacements(data);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "guidance_check: %s\n", e.what());
+    return 2;
+  }
+  const Lines lines = ReadEnglishLines(data);
+  if (lines.empty()) {
+    std::fprintf(stderr, "guidance_check: no dialogue master in %s\n", data.c_str());
+    return 2;
+  }
+  if (planted) return RunPlanted(lines);
+  const std::vector<std::string> faults = CheckAllGuidance(lines);
+  for (const std::string& f : faults) std::printf("%s\n", f.c_str());
+  std::printf("%zu faults\n", faults.size());
+  return faults.empty() ? 0 : 1;
+}
