@@ -437,6 +437,39 @@ constexpr OwnLine kOwnLines[] = {
     {"MEV000204", -1, -1, u8"つぎは　まけないぞ！", "Next time you lose!"},
     // KONA's request at progress 20: a yes starts the scene of event 29.
     {"MEV000100", -1, -1, u8"おねがい。　いっしょに　きてくれる？", "Please. Will you come with me?"},
+    // The villagers' other questions (actors/murabito_*_scripts.cpp,
+    // events/story_mev04.cpp): what a yes starts, and where a ride goes
+    // (the rides' destinations in events/travel_events.cpp).
+    {"HIT001002", -1, -1, u8"せつめいを　きいていく？", "Will you hear my explanation?"},
+    {"HIT002203", -1, -1, u8"はなしの　つづきを　きく？", "Will you hear the rest?"},
+    {"HIT002404", -1, -1, u8"わたしの　もんだいに　こたえてみる？", "Will you try my question?"},
+    {"HIT002410", -1, -1, u8"もんだい。　２＋２は　５？", "Question. Is 2+2 five?"},  // right: no
+    {"HIT002505", -1, -1, u8"みんなの　ところへ　いっしょに　いく？", "Shall we go to the others together?"},
+    {"HIT010502", -1, -1, u8"わたしと　しょうぶ　する？", "Will you fight me?"},
+    {"HIT010503", -1, -1, u8"てかげん　しないよ。　ほんとうに　いい？", "I will not hold back. Ready?"},
+    {"HIT020500", -1, -1, u8"はなしを　きいていく？", "Will you hear me out?"},
+    {"HIT061206", -1, -1, u8"レースを　はじめる？", "Shall I start the race?"},
+    {"HIT061211", -1, -1, u8"レースを　はじめる？", "Shall I start the race?"},
+    {"HIT061215", -1, -1, u8"レースを　はじめる？", "Shall I start the race?"},
+    {"HIT071400", -1, -1, u8"みんなの　げんきを　かいふく　しようか？", "Shall I heal your whole party?"},
+    {"HIT071606", -1, -1, u8"いちじかん　まって　くれる？", "Will you wait an hour for me?"},
+    {"HIT071607", -1, -1, u8"ほんとうに　まつの？", "Really wait?"},
+    {"MEV040016", -1, -1, u8"リズムゲームに　ちょうせん　する？", "Will you take on the rhythm game?"},
+    {"MEV040106", -1, -1, u8"リズムゲームは　１かい　１００。　あそぶ？", "The rhythm game is 100. Play?"},
+    {"MEV040118", -1, -1, u8"どちらの　むずかしさに　する？", "Which level?"},
+    {"MEV040428", -1, -1, u8"うみの　むこうへ　つれていこうか？", "Shall I take you across the sea?"},
+    {"MEV040429", -1, -1, u8"マップ１２９へ　つれていこうか？", "Shall I take you to map 129?"},
+    {"MEV060031", -1, -1, u8"マップ２０４へ　つれていこうか？", "Shall I take you to map 204?"},
+    {"MEV060314", -1, -1, u8"ふねで　マップ２０４へ　いこうか？", "Take my boat to map 204?"},
+    {"MEV060315", -1, -1, u8"ふねで　マップ２０４へ　いこうか？", "Take my boat to map 204?"},
+    {"MEV060316", -1, -1, u8"マップ２３６へ　つれていこうか？", "Shall I take you to map 236?"},
+    {"MEV060318", -1, -1, u8"ふねで　マップ２４０へ　いこうか？", "Take my boat to map 240?"},
+    {"MEV060520", -1, -1, u8"マップ２０４へ　つれていこうか？", "Shall I take you to map 204?"},
+    {"MEV060632", -1, -1, u8"マップ２６３へ　いこうか？", "Shall we go to map 263?"},
+    {"MEV060633", -1, -1, u8"マップ２６３へ　いこうか？", "Shall we go to map 263?"},
+    {"MEV070213", -1, -1, u8"マップ２８７へ　いきたい？", "Do you want to go to map 287?"},
+    {"MEV070214", -1, -1, u8"ほんとうに　いく？", "Really go?"},
+    {"MEV070420", -1, -1, u8"わたしは　もう　いくね。　いっても　いい？", "I must go now. May I?"},
     // The ferry of map 205 (villager type 88, event 78): where each answer
     // goes is the cue's destination in events/travel_events.cpp.
     {"MEV060122", -1, -1, u8"ふねで　マップ６へ　わたる？", "Take my ferry to map 6?"},
@@ -534,7 +567,9 @@ constexpr ChoiceWords kChoiceWords[] = {
     {"MEV060124", {u8"マップ２３６", u8"マップ２４０", u8"のらない"}, {"MAP 236", "MAP 240", "STAY"}},
     {"MEV060126", {u8"マップ６", u8"マップ２３６", u8"のらない"}, {"MAP 6", "MAP 236", "STAY"}},
     {"MEV060623", {u8"やめる", u8"１かい", u8"６かい"}, {"NO", "1 PLAY", "6 PLAYS"}},
-    // The phone goes on with the second choice.
+    {"MEV040118", {u8"ふつう", u8"むずかしい"}, {"NORMAL", "HARD"}},
+    // The phone and the leaving villager go on with the second choice.
+    {"MEV070420", {u8"いいえ", u8"はい"}, {"NO", "YES"}},
     {"TANUDEN04", {u8"いいえ", u8"はい"}, {"NO", "YES"}},
     {"TANUDEN05", {u8"いいえ", u8"はい"}, {"NO", "YES"}},
 };
@@ -838,6 +873,9 @@ std::string MakeDialogueMaster(const std::vector<KeySource>& keys, const AdviceF
         f[14 + i] = line.choiceJa[i];
         f[19 + i] = line.choiceEn[i];
         CheckDrawable(k.key, line.choiceJa[i] + line.choiceEn[i]);
+        for (const std::string* choice : {&line.choiceJa[i], &line.choiceEn[i]})
+          if (Characters(*choice).size() > static_cast<size_t>(kChoiceChars))
+            throw std::runtime_error("a choice of " + k.key + " is wider than the choice window");
       }
     }
     for (int i = 0; i < 24; ++i) out += f[i] + (i < 23 ? "," : "\n");
