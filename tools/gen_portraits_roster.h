@@ -19,6 +19,14 @@ struct PortraitRow {
   int figure;
 };
 
+// The faces that stand for no villager type: the keepers of the counters
+// (by the map of their counter) and the ranch's walkers.
+enum SpeakerFace : int {
+  kFaceHome = 75, kFaceShop2Items, kFaceShop2Gear, kFaceInn2, kFaceInn18, kFaceInn34, kFaceShop34,
+  kFaceInn162, kFaceRest162, kFaceShop162Items, kFaceShop162Gear, kFaceInn203, kFaceShop203Items,
+  kFaceShop203Gear, kFaceInn284, kFaceShop284Items, kFaceShop284Gear, kFaceRanchWalker, kFaceCraneKeeper,
+};
+
 // The party (the names the Japanese status screens show) and the villager
 // figures; then the keepers of the counters, who stand on no map (their
 // sheet is the face sheet itself), and the ranch's walkers (drawn from the
@@ -99,25 +107,25 @@ inline constexpr PortraitRow kPortraitRoster[] = {
     {72, "ＲＯＣＨＩ", 15, Sheet::MobEnemy2, 518},  // type 113
     {73, "ＮＩＮＥ", 170, Sheet::Villager, 519},  // type 120
     {74, "ＫＡＳＯ", 15, Sheet::MobEnemy2, 245},  // type 121
-    {75, "ＭＡＭＡ", 340, Sheet::ObjectMedium, -1},   // the bed at home, map 2
-    {76, "ＴＯＭＩ", 120, Sheet::ObjectMedium, -1},   // item shop, map 2
-    {77, "ＧＯＲＯ", 20, Sheet::ObjectMedium, -1},    // equipment shop, map 2
-    {78, "ＹＵＫＯ", 300, Sheet::ObjectMedium, -1},   // inn, map 2
-    {79, "ＳＡＫＩ", 320, Sheet::ObjectMedium, -1},   // inn, map 18
-    {80, "ＨＡＮＡ", 310, Sheet::ObjectMedium, -1},   // inn, map 34
-    {81, "ＴＡＫＥ", 90, Sheet::ObjectMedium, -1},    // shop, map 34
-    {82, "ＭＩＮＯ", 290, Sheet::ObjectMedium, -1},   // inn, map 162
-    {83, "ＫＯＵ", 60, Sheet::ObjectMedium, -1},      // the rest, map 162
-    {84, "ＪＵＮ", 140, Sheet::ObjectMedium, -1},     // item shop, map 162
-    {85, "ＲＹＵ", 10, Sheet::ObjectMedium, -1},      // equipment shop, map 162
-    {86, "ＮＡＯ", 280, Sheet::ObjectMedium, -1},     // inn, map 203
-    {87, "ＫＡＩ", 130, Sheet::ObjectMedium, -1},     // item shop, map 203
-    {88, "ＳＯＲＡ", 210, Sheet::ObjectMedium, -1},   // equipment shop, map 203
-    {89, "ＥＭＩ", 330, Sheet::ObjectMedium, -1},     // inn, map 284
-    {90, "ＲＩＮ", 110, Sheet::ObjectMedium, -1},     // item shop, map 284
-    {91, "ＤＡＩ", 30, Sheet::ObjectMedium, -1},      // equipment shop, map 284
-    {92, "ＭＯＯ", 100, Sheet::MobEnemy2, 72},   // the walkers of the ranch
-    {93, "ＰＯＰＯ", 50, Sheet::ObjectMedium, -1},   // the crane, map 247
+    {kFaceHome, "ＭＡＭＡ", 340, Sheet::ObjectMedium, -1},
+    {kFaceShop2Items, "ＴＯＭＩ", 120, Sheet::ObjectMedium, -1},
+    {kFaceShop2Gear, "ＧＯＲＯ", 20, Sheet::ObjectMedium, -1},
+    {kFaceInn2, "ＹＵＫＯ", 300, Sheet::ObjectMedium, -1},
+    {kFaceInn18, "ＳＡＫＩ", 320, Sheet::ObjectMedium, -1},
+    {kFaceInn34, "ＨＡＮＡ", 310, Sheet::ObjectMedium, -1},
+    {kFaceShop34, "ＴＡＫＥ", 90, Sheet::ObjectMedium, -1},
+    {kFaceInn162, "ＭＩＮＯ", 290, Sheet::ObjectMedium, -1},
+    {kFaceRest162, "ＫＯＵ", 60, Sheet::ObjectMedium, -1},
+    {kFaceShop162Items, "ＪＵＮ", 140, Sheet::ObjectMedium, -1},
+    {kFaceShop162Gear, "ＲＹＵ", 10, Sheet::ObjectMedium, -1},
+    {kFaceInn203, "ＮＡＯ", 280, Sheet::ObjectMedium, -1},
+    {kFaceShop203Items, "ＫＡＩ", 130, Sheet::ObjectMedium, -1},
+    {kFaceShop203Gear, "ＳＯＲＡ", 210, Sheet::ObjectMedium, -1},
+    {kFaceInn284, "ＥＭＩ", 330, Sheet::ObjectMedium, -1},
+    {kFaceShop284Items, "ＲＩＮ", 110, Sheet::ObjectMedium, -1},
+    {kFaceShop284Gear, "ＤＡＩ", 30, Sheet::ObjectMedium, -1},
+    {kFaceRanchWalker, "ＭＯＯ", 100, Sheet::MobEnemy2, 72},
+    {kFaceCraneKeeper, "ＰＯＰＯ", 50, Sheet::ObjectMedium, -1},
 };
 
 // Villager figures drawn from a party member's sheet are that member.
