@@ -411,12 +411,37 @@ constexpr OwnLine kOwnLines[] = {
     {"MEV060623", kFaceCraneKeeper, -1, u8"クレーンは　１かい　１００　６かい　５００。　なんかい　あそぶ？",
      "The crane. 1 play 100 or 6 plays 500. How many?"},
     {"MEV060624", kFaceCraneKeeper, -1, u8"おかねが　たりないよ。", "You have too little money."},
-    {"MEV060625", kFaceCraneKeeper, -1, u8"まいど！　クレーンへ　どうぞ。", "Thank you! On to the crane."},
-    {"MEV060626", kFaceCraneKeeper, -1, u8"クレーンは　まだ　じゅんびちゅう。", "The crane is not ready yet."},
-    {"MEV060627", kFaceCraneKeeper, -1, u8"まだ　あそべる　かいすうが　あるよ。", "You still have plays left."},
-    {"MEV060628", kFaceCraneKeeper, -1, u8"クレーンへ　どうぞ。", "On to the crane."},
-    {"MEV060629", kFaceCraneKeeper, -1, u8"また　あそんでね。", "Come and play again."},
-    {"MEV060630", kFaceCraneKeeper, -1, u8"けいひんを　もっていってね。", "Take your prize."},
+    {"MEV060625", kFaceCraneKeeper, -1, u8"いまは　うけつけて　いないよ。", "No plays on sale now."},
+    {"MEV060626", kFaceCraneKeeper, -1, u8"まだ　あそべる　かいすうが　のこってるよ。", "You still have plays left."},
+    // The crane's prizes and the gift for breaking the blocks of map 249 (event 92).
+    {"MEV060620", kHeroPortrait, -1, u8"けいひんを　てにいれた！", "Got a prize!"},
+    {"MEV060621", kHeroPortrait, -1, u8"けいひんを　てにいれた！", "Got a prize!"},
+    {"MEV060622", kHeroPortrait, -1, u8"けいひんを　てにいれた！", "Got a prize!"},
+    {"MEV060627", kHeroPortrait, -1, u8"ブロックを　こわした！", "The blocks are broken!"},
+    {"MEV060628", kHeroPortrait, -1, u8"なかから　なにか　でてきた。", "Something came out."},
+    {"MEV060629", kHeroPortrait, -1, u8"ひろった！", "Got it!"},
+    {"MEV060630", kHeroPortrait, -1, u8"だいじに　しよう。", "Let's keep it safe."},
+    // The race of the starter (villager type 116): the goal and the wins,
+    // counted 1 2 3 (field/gimmick_prizes.cpp); the third gives the race's gear.
+    {"HIT061207", -1, 116, u8"レースは　おわり！", "The race is over!"},
+    {"HIT061208", -1, 116, u8"ゴール！", "Goal!"},
+    {"HIT061209", -1, 116, u8"かったね！　これで　１かい。", "You won! That is one win."},
+    {"HIT061210", -1, 116, u8"３かい　かてば　ごほうびだよ。", "Three wins earn a prize."},
+    {"HIT061212", -1, 116, u8"かったね！　これで　２かい。", "You won! That is two wins."},
+    {"HIT061213", -1, 116, u8"よく　はしったね。", "Well run."},
+    {"HIT061216", -1, 116, u8"かったね！　これで　３かい。", "You won! That is three wins."},
+    {"HIT061217", -1, 116, u8"ごほうびの　そうびを　あげる。", "Here is your prize gear."},
+    {"HIT061218", -1, 116, u8"また　はしってね。", "Race again soon."},
+    // The notice board of map 203 (event 80), with its hint for the quiz of map 202.
+    {"HIT061000", kHeroPortrait, -1, u8"けいじばんだ。", "A notice board."},
+    {"HIT061001", kHeroPortrait, -1, u8"クイズの　こたえは　たしざんで　わかる。", "The quiz answers are sums."},
+    {"HIT061002", kHeroPortrait, -1, u8"マップ２０２の　クイズに　また　いどもう。", "Let's try the quiz of map 202 again."},
+    // The carpet of the pause menu, where it cannot fly.
+    {"MEV020734", kHeroPortrait, -1, u8"いまは　じゅうたんで　とべない。", "The carpet cannot fly now."},
+    {"MEV020735", kHeroPortrait, -1, u8"さきに　すすもう。", "Let's go on first."},
+    {"MEV070323", kHeroPortrait, -1, u8"いまは　じゅうたんで　とべない。", "The carpet cannot fly now."},
+    {"HIT080200", kHeroPortrait, -1, u8"いまは　じゅうたんで　とべない。", "The carpet cannot fly now."},
+    {"HIT080201", kHeroPortrait, -1, u8"ここからは　じゅうたんで　とべない。", "The carpet cannot fly from here."},
     // The first battle: the line before it (and at the foe's first turn)
     // tells how to attack, the one before its charge how to guard
     // (battle/b_vizov.cpp, battle/batoru_master_enemy.cpp).
@@ -786,7 +811,7 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
     w = {U8(u8"こんにちは。　つぎに　いく　ところは　ポーズメニューの　いけんせつめいで　きけるよ。"),
          "Hello. Where to go next? Ask IKENSETUMEI in the pause menu."};
   } else {
-    // Battles, shops, the phone, the tablets: the family and the number.
+    // Battles, the phone, the tablets, the story's other words.
     const Words m = k.map >= 0 ? MapName(k.map) : Words{};
     w = {U8(u8"・・・"), "..."};
     if (k.file.starts_with("battle/") || k.file.starts_with("enemies/"))
@@ -795,8 +820,6 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
       w = {U8(u8"でんわの　こえ。"), "A voice on the phone."};
     else if (family == "SEKIBAN")
       w = {U8(u8"せきばんの　もじ。"), "Words on a stone tablet."};
-    else if (family == "CKE" || family == "HIT")
-      w = {U8(u8"おみせの　ひとの　ことば。"), "The keeper speaks."};
     else if (family == "MEV")
       w = {U8(u8"ものがたりの　ことば。"), "A word of the story."};
   }
