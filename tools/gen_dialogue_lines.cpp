@@ -7,6 +7,7 @@
 
 #include "core/chapters.h"
 #include "core/exit_table.h"
+#include "enemies/enemy_stats.h"
 #include "tools/gen_portraits_roster.h"
 #include "ui/glyph_order.h"
 
@@ -139,7 +140,7 @@ Words WayWords(int from, const std::vector<ExitStep>& way) {
 Words VillagerWords(int type) {
   const PortraitRow* face = Portrait(PortraitOfVillagerType(type));
   const int figure = FigureOfVillagerType(type);
-  Words w{face ? face->nameJa : U8(u8"むらびと"), face ? std::string(face->nameEn) : std::string("VILLAGER")};
+  Words w{face ? face->name : U8(u8"むらびと"), face ? std::string(face->name) : std::string("VILLAGER")};
   if (face != nullptr && face->cell < 4) return w;  // a member of the party
   if (figure >= 0) {
     w.ja += U8(u8"（え") + Num(figure) + U8(u8"）");
@@ -298,8 +299,6 @@ int ProgressAfterCutScene(int cutMap) {
   return -1;
 }
 
-Words HeroName() { return {kPortraitRoster[0].nameJa, kPortraitRoster[0].nameEn}; }
-
 // The number of a key among the keys of the same scene (1-based) and whether
 // it is the scene's last.
 struct Place {
@@ -335,8 +334,47 @@ const StoryGoal* SceneGoal(const KeySource& k) {
   return nullptr;
 }
 
-// The speaker of a key: the villager whose talk or script names it, else the
-// party's leader for the player's scenes and the party's advice.
+// ---- Who speaks ----
+
+// A face of the roster: its name row, the same in both languages.
+void SpeakWithFace(DialogueLine& line, int cell) {
+  const PortraitRow* face = Portrait(cell);
+  line.portrait = face != nullptr ? cell : -1;
+  line.nameJa = line.nameEn = face != nullptr ? face->name : U8(u8"？？？");
+}
+
+// Code page 932's full-width letters and digits (the game's enemy names) in UTF-8.
+std::string FullWidthFromCp932(const std::string& cp932) {
+  std::string out;
+  for (size_t i = 0; i + 1 < cp932.size(); i += 2) {
+    const unsigned char lead = static_cast<unsigned char>(cp932[i]), b = static_cast<unsigned char>(cp932[i + 1]);
+    if (lead != 0x82) return {};
+    if (b >= 0x4F && b <= 0x58) PutCodePoint(out, 0xFF10 + (b - 0x4F));
+    else if (b >= 0x60 && b <= 0x79) PutCodePoint(out, 0xFF21 + (b - 0x60));
+    else if (b >= 0x81 && b <= 0x9A) PutCodePoint(out, 0xFF41 + (b - 0x81));
+    else return {};
+  }
+  return cp932.size() % 2 == 0 ? out : std::string();
+}
+
+// An enemy that talks in its own battle script (enemies/be_name.cpp): the
+// name the game gives it in English, full-width letters both languages read.
+std::string EnemyName(const std::string& file) {
+  std::string object;
+  const std::string stem = file.substr(8, file.size() - 8 - 4);  // "enemies/" ... ".cpp"
+  for (size_t i = 0; i < stem.size(); ++i) {
+    if (stem[i] == '_' && i + 1 < stem.size()) object += static_cast<char>(stem[++i] - 'a' + 'A');
+    else object += stem[i];
+  }
+  const EnemyStatsRow* row = FindEnemyStats(object);
+  const std::string name = row != nullptr ? FullWidthFromCp932(row->nameEn) : "";
+  return name.empty() ? U8(u8"？？？") : name;
+}
+
+// The speaker of a key: the villager whose talk or script names it, the
+// enemy whose battle script names it, else the party's leader, who speaks
+// the player's scenes, the party's advice and what the party finds, reads
+// or is told in battle.
 void SetSpeaker(const KeySource& k, DialogueLine& line) {
   int type = k.villagerType;
   const bool villagerFile = k.file.starts_with("actors/murabito");
@@ -350,21 +388,13 @@ void SetSpeaker(const KeySource& k, DialogueLine& line) {
     if (scene != nullptr && scene->kind == StoryGoalKind::Talk) type = scene->id;
   }
   if (villagerFile && type >= 0) {
-    line.portrait = PortraitOfVillagerType(type);
-    const PortraitRow* face = Portrait(line.portrait);
-    line.nameJa = face ? face->nameJa : U8(u8"むらびと");
-    line.nameEn = face ? Wide(face->nameEn) : Wide("VILLAGER");
-    return;
-  }
-  if (villagerFile) {
-    line.nameJa = U8(u8"むらびと");
-    line.nameEn = Wide("VILLAGER");
-    return;
-  }
-  if (k.key.starts_with("IK") || k.file.starts_with("events/")) {
-    line.portrait = kHeroPortrait;
-    line.nameJa = HeroName().ja;
-    line.nameEn = HeroName().en;
+    SpeakWithFace(line, PortraitOfVillagerType(type));
+  } else if (villagerFile) {
+    line.nameJa = line.nameEn = U8(u8"？？？");
+  } else if (k.file.starts_with("enemies/be_")) {
+    line.nameJa = line.nameEn = EnemyName(k.file);
+  } else {
+    SpeakWithFace(line, kHeroPortrait);
   }
 }
 
@@ -411,6 +441,308 @@ bool QuizText(const std::string& key, Words& w) {
     return true;
   }
   return false;
+}
+
+// ---- Lines of their own ----
+
+// Who says a line of its own: a face of the roster, a villager type's face,
+// or (both -1) the speaker its script gives it.
+struct OwnLine {
+  const char* key;
+  int face, villagerType;
+  const char8_t* ja;
+  const char* en;
+};
+
+// The keepers of the counters (events/inn_events.cpp, events/shopkeeper_event.cpp,
+// events/fee_and_gift_events.cpp) speak with their faces, the villagers who
+// keep a shop or an inn with their own; the inns' offers name their fees
+// (inn_events.cpp's kInns, the rest's kFee).
+constexpr OwnLine kOwnLines[] = {
+    {"CKE000000", kFaceHome, -1, u8"おかえり。", "Welcome home."},
+    {"CKE000001", kFaceHome, -1, u8"まだ　ねる　じかんじゃ　ないよ。", "It is not bedtime yet."},
+    {"CKE000002", kFaceHome, -1, u8"おかえり。　ベッドで　やすんでいく？", "Welcome home. Rest in your bed?"},
+    {"HIT000600", kFaceShop2Gear, -1, u8"まだ　みせを　あけて　いないんだ。", "The shop is not open yet."},
+    {"HIT000601", kFaceShop2Gear, -1, u8"いらっしゃい！　ぶきと　ぼうぐの　みせだよ。", "Welcome! Weapons and armour here."},
+    {"HIT000602", kFaceShop2Gear, -1, u8"また　きたね。　ぶきと　ぼうぐ　あるよ。", "Back again? Weapons and armour here."},
+    {"HIT000603", kFaceShop2Gear, -1, u8"きょうは　もう　みせじまいだ。", "The shop is closed now."},
+    {"HIT000604", kFaceShop2Gear, -1, u8"あたらしい　しなも　みていく？", "See my new stock too?"},
+    {"HIT000700", kFaceShop2Items, -1, u8"まだ　じゅんびちゅうだよ。", "Not open yet."},
+    {"HIT000701", kFaceShop2Items, -1, u8"いらっしゃい！　どうぐの　みせだよ。", "Welcome! Items here."},
+    {"HIT000702", kFaceShop2Items, -1, u8"また　きたね。　どうぐ　あるよ。", "Back again? Items here."},
+    {"HIT000703", kFaceShop2Items, -1, u8"きょうは　もう　おしまい。", "We are closed now."},
+    {"HIT000800", kFaceInn2, -1, u8"やどは　まだ　あいて　いないよ。", "The inn is not open yet."},
+    {"HIT000801", kFaceInn2, -1, u8"やどやです。　ひとばん　５０。", "This is the inn. A night is 50."},
+    {"HIT00080A", kFaceInn2, -1, u8"とまって　いきますか？", "Will you stay?"},
+    {"HIT000802", kFaceInn2, -1, u8"やどやです。　ひとばん　５０。　とまって　いきますか？", "The inn. A night is 50. Will you stay?"},
+    {"HIT000803", kFaceInn2, -1, u8"おかねが　たりないよ。", "You have too little money."},
+    {"HIT000804", kFaceInn2, -1, u8"やどは　もう　しめたよ。", "The inn is closed now."},
+    {"HIT010200", kFaceInn18, -1, u8"やどやです。　ひとばん　１００。　とまって　いきますか？", "The inn. A night is 100. Will you stay?"},
+    {"HIT010201", kFaceInn18, -1, u8"おかねが　たりないよ。", "You have too little money."},
+    {"HIT020000", kFaceInn34, -1, u8"やどやです。　ひとばん　３００。　とまって　いきますか？", "The inn. A night is 300. Will you stay?"},
+    {"HIT020001", kFaceInn34, -1, u8"おかねが　たりないよ。", "You have too little money."},
+    {"HIT020100", kFaceShop34, -1, u8"いらっしゃい！　どうぐも　ぶきも　あるよ。", "Welcome! Items and weapons here."},
+    {"HIT030000", -1, 41, u8"やどやです。　ひとばん　６００。　とまって　いきますか？", "The inn. A night is 600. Will you stay?"},
+    {"HIT030001", -1, 41, u8"おかねが　たりないよ。", "You have too little money."},
+    {"HIT030100", -1, 37, u8"いらっしゃい！　どうぐの　みせだよ。", "Welcome! Items here."},
+    {"HIT030200", -1, 36, u8"いらっしゃい！　ぶきと　ぼうぐの　みせだよ。", "Welcome! Weapons and armour here."},
+    {"HIT040100", -1, 44, u8"やどやです。　ひとばん　１０００。　とまって　いきますか？", "The inn. A night is 1000. Will you stay?"},
+    {"HIT040101", -1, 44, u8"おかねが　たりないよ。", "You have too little money."},
+    {"HIT040600", -1, 45, u8"いらっしゃい！　どうぐも　ぶきも　あるよ。", "Welcome! Items and weapons here."},
+    {"HIT050200", kFaceInn162, -1, u8"やどやです。　ひとばん　１５００。　とまって　いきますか？", "The inn. A night is 1500. Will you stay?"},
+    {"HIT050201", kFaceInn162, -1, u8"おかねが　たりないよ。", "You have too little money."},
+    {"HIT050300", kFaceShop162Gear, -1, u8"いらっしゃい！　ぶきと　ぼうぐの　みせだよ。", "Welcome! Weapons and armour here."},
+    {"HIT050400", kFaceShop162Items, -1, u8"いらっしゃい！　どうぐの　みせだよ。", "Welcome! Items here."},
+    {"HIT051400", kFaceRest162, -1, u8"ひとやすみ　３０００。　やすんでいく？", "A rest is 3000. Will you rest?"},
+    {"HIT051401", kFaceRest162, -1, u8"おかねが　たりないよ。", "You have too little money."},
+    {"HIT051402", kFaceRest162, -1, u8"よく　やすめたかな？", "Did you rest well?"},
+    {"HIT060700", kFaceInn203, -1, u8"やどやです。　ひとばん　２０００。　とまって　いきますか？", "The inn. A night is 2000. Will you stay?"},
+    {"HIT060701", kFaceInn203, -1, u8"おかねが　たりないよ。", "You have too little money."},
+    {"HIT060800", kFaceShop203Items, -1, u8"いらっしゃい！　どうぐの　みせだよ。", "Welcome! Items here."},
+    {"HIT060900", kFaceShop203Gear, -1, u8"いらっしゃい！　ぶきと　ぼうぐの　みせだよ。", "Welcome! Weapons and armour here."},
+    {"HIT070000", kFaceInn284, -1, u8"やどやです。　ひとばん　３０００。　とまって　いきますか？", "The inn. A night is 3000. Will you stay?"},
+    {"HIT070001", kFaceInn284, -1, u8"おかねが　たりないよ。", "You have too little money."},
+    {"HIT070100", kFaceShop284Items, -1, u8"いらっしゃい！　どうぐの　みせだよ。", "Welcome! Items here."},
+    {"HIT070200", kFaceShop284Gear, -1, u8"いらっしゃい！　ぶきと　ぼうぐの　みせだよ。", "Welcome! Weapons and armour here."},
+    // The crane of map 247 (event 91): no play, one play for 100, six for 500.
+    {"MEV060623", kFaceCraneKeeper, -1, u8"クレーンは　１かい　１００　６かい　５００。　なんかい　あそぶ？",
+     "The crane. 1 play 100 or 6 plays 500. How many?"},
+    {"MEV060624", kFaceCraneKeeper, -1, u8"おかねが　たりないよ。", "You have too little money."},
+    {"MEV060625", kFaceCraneKeeper, -1, u8"いまは　うけつけて　いないよ。", "No plays on sale now."},
+    {"MEV060626", kFaceCraneKeeper, -1, u8"まだ　あそべる　かいすうが　のこってるよ。", "You still have plays left."},
+    // The crane's prizes and the gift for breaking the blocks of map 249 (event 92).
+    {"MEV060620", kHeroPortrait, -1, u8"けいひんを　てにいれた！", "Got a prize!"},
+    {"MEV060621", kHeroPortrait, -1, u8"けいひんを　てにいれた！", "Got a prize!"},
+    {"MEV060622", kHeroPortrait, -1, u8"けいひんを　てにいれた！", "Got a prize!"},
+    {"MEV060627", kHeroPortrait, -1, u8"ブロックを　こわした！", "The blocks are broken!"},
+    {"MEV060628", kHeroPortrait, -1, u8"なかから　なにか　でてきた。", "Something came out."},
+    {"MEV060629", kHeroPortrait, -1, u8"ひろった！", "Got it!"},
+    {"MEV060630", kHeroPortrait, -1, u8"だいじに　しよう。", "Let's keep it safe."},
+    // The race of the starter (villager type 116): the goal and the wins,
+    // counted 1 2 3 (field/gimmick_prizes.cpp); the third gives the race's gear.
+    {"HIT061207", -1, 116, u8"レースは　おわり！", "The race is over!"},
+    {"HIT061208", -1, 116, u8"ゴール！", "Goal!"},
+    {"HIT061209", -1, 116, u8"かったね！　これで　１かい。", "You won! That is one win."},
+    {"HIT061210", -1, 116, u8"３かい　かてば　ごほうびだよ。", "Three wins earn a prize."},
+    {"HIT061212", -1, 116, u8"かったね！　これで　２かい。", "You won! That is two wins."},
+    {"HIT061213", -1, 116, u8"よく　はしったね。", "Well run."},
+    {"HIT061216", -1, 116, u8"かったね！　これで　３かい。", "You won! That is three wins."},
+    {"HIT061217", -1, 116, u8"ごほうびの　そうびを　あげる。", "Here is your prize gear."},
+    {"HIT061218", -1, 116, u8"また　はしってね。", "Race again soon."},
+    // The notice board of map 203 (event 80), with its hint for the quiz of map 202.
+    {"HIT061000", kHeroPortrait, -1, u8"けいじばんだ。", "A notice board."},
+    {"HIT061001", kHeroPortrait, -1, u8"クイズの　こたえは　たしざんで　わかる。", "The quiz answers are sums."},
+    {"HIT061002", kHeroPortrait, -1, u8"マップ２０２の　クイズに　また　いどもう。", "Let's try the quiz of map 202 again."},
+    // The carpet of the pause menu, where it cannot fly.
+    {"MEV020734", kHeroPortrait, -1, u8"いまは　じゅうたんで　とべない。", "The carpet cannot fly now."},
+    {"MEV020735", kHeroPortrait, -1, u8"さきに　すすもう。", "Let's go on first."},
+    {"MEV070323", kHeroPortrait, -1, u8"いまは　じゅうたんで　とべない。", "The carpet cannot fly now."},
+    {"HIT080200", kHeroPortrait, -1, u8"いまは　じゅうたんで　とべない。", "The carpet cannot fly now."},
+    {"HIT080201", kHeroPortrait, -1, u8"ここからは　じゅうたんで　とべない。", "The carpet cannot fly from here."},
+    // The first battle: the line before it (and at the foe's first turn)
+    // tells how to attack, the one before its charge how to guard
+    // (battle/b_vizov.cpp, battle/batoru_master_enemy.cpp).
+    {"MEV000119", kHeroPortrait, -1, u8"こうげきは　てきの　すぐ　てまえで　けってい（Ｚ）！",
+     "To attack press Action (Z) just before the foe!"},
+    {"MEV000200", -1, -1, u8"ここは　とおさないぞ！", "You shall not pass!"},
+    {"MEV000201", -1, -1, u8"しょうぶだ！", "Fight me!"},
+    {"MEV000202", kHeroPortrait, -1, u8"ガードは　ぶつかる　まえに　くる　ほうの　やじるし。　いまは　→！",
+     "To guard press the arrow of its side just before it hits. Now Right!"},
+    {"MEV000203", -1, -1, u8"いたた・・・　ふせがれた！", "Ouch... Blocked!"},
+    {"MEV000204", -1, -1, u8"つぎは　まけないぞ！", "Next time you lose!"},
+    // KONA's request at progress 20: a yes starts the scene of event 29.
+    {"MEV000100", -1, -1, u8"おねがい。　いっしょに　きてくれる？", "Please. Will you come with me?"},
+    // The villagers' other questions (actors/murabito_*_scripts.cpp,
+    // events/story_mev04.cpp): what a yes starts, and where a ride goes
+    // (the rides' destinations in events/travel_events.cpp).
+    {"HIT001002", -1, -1, u8"せつめいを　きいていく？", "Will you hear my explanation?"},
+    {"HIT002203", -1, -1, u8"はなしの　つづきを　きく？", "Will you hear the rest?"},
+    {"HIT002404", -1, -1, u8"わたしの　もんだいに　こたえてみる？", "Will you try my question?"},
+    {"HIT002410", -1, -1, u8"もんだい。　２＋２は　５？", "Question. Is 2+2 five?"},  // right: no
+    {"HIT002505", -1, -1, u8"みんなの　ところへ　いっしょに　いく？", "Shall we go to the others together?"},
+    {"HIT010502", -1, -1, u8"わたしと　しょうぶ　する？", "Will you fight me?"},
+    {"HIT010503", -1, -1, u8"てかげん　しないよ。　ほんとうに　いい？", "I will not hold back. Ready?"},
+    {"HIT020500", -1, -1, u8"はなしを　きいていく？", "Will you hear me out?"},
+    {"HIT061206", -1, -1, u8"レースを　はじめる？", "Shall I start the race?"},
+    {"HIT061211", -1, -1, u8"レースを　はじめる？", "Shall I start the race?"},
+    {"HIT061215", -1, -1, u8"レースを　はじめる？", "Shall I start the race?"},
+    {"HIT071400", -1, -1, u8"みんなの　げんきを　かいふく　しようか？", "Shall I heal your whole party?"},
+    {"HIT071606", -1, -1, u8"いちじかん　まって　くれる？", "Will you wait an hour for me?"},
+    {"HIT071607", -1, -1, u8"ほんとうに　まつの？", "Really wait?"},
+    {"MEV040016", -1, -1, u8"リズムゲームに　ちょうせん　する？", "Will you take on the rhythm game?"},
+    {"MEV040106", -1, -1, u8"リズムゲームは　１かい　１００。　あそぶ？", "The rhythm game is 100. Play?"},
+    {"MEV040118", -1, -1, u8"どちらの　むずかしさに　する？", "Which level?"},
+    {"MEV040428", -1, -1, u8"うみの　むこうへ　つれていこうか？", "Shall I take you across the sea?"},
+    {"MEV040429", -1, -1, u8"マップ１２９へ　つれていこうか？", "Shall I take you to map 129?"},
+    {"MEV060031", -1, -1, u8"マップ２０４へ　つれていこうか？", "Shall I take you to map 204?"},
+    {"MEV060314", -1, -1, u8"ふねで　マップ２０４へ　いこうか？", "Take my boat to map 204?"},
+    {"MEV060315", -1, -1, u8"ふねで　マップ２０４へ　いこうか？", "Take my boat to map 204?"},
+    {"MEV060316", -1, -1, u8"マップ２３６へ　つれていこうか？", "Shall I take you to map 236?"},
+    {"MEV060318", -1, -1, u8"ふねで　マップ２４０へ　いこうか？", "Take my boat to map 240?"},
+    {"MEV060520", -1, -1, u8"マップ２０４へ　つれていこうか？", "Shall I take you to map 204?"},
+    {"MEV060632", -1, -1, u8"マップ２６３へ　いこうか？", "Shall we go to map 263?"},
+    {"MEV060633", -1, -1, u8"マップ２６３へ　いこうか？", "Shall we go to map 263?"},
+    {"MEV070213", -1, -1, u8"マップ２８７へ　いきたい？", "Do you want to go to map 287?"},
+    {"MEV070214", -1, -1, u8"ほんとうに　いく？", "Really go?"},
+    {"MEV070420", -1, -1, u8"わたしは　もう　いくね。　いっても　いい？", "I must go now. May I?"},
+    // The ferry of map 205 (villager type 88, event 78): where each answer
+    // goes is the cue's destination in events/travel_events.cpp.
+    {"MEV060122", -1, -1, u8"ふねで　マップ６へ　わたる？", "Take my ferry to map 6?"},
+    {"MEV060123", -1, -1, u8"ふねで　どこへ　いく？", "Where shall my ferry go?"},
+    {"MEV060124", -1, -1, u8"ふねは　ほかに　この　ふたつへ　でるよ。　どちらへ　いく？",
+     "My ferry goes to two more places. Which one?"},
+    {"MEV060125", -1, -1, u8"ふねを　だせるよ。", "My ferry can take you."},
+    {"MEV060126", -1, -1, u8"ふねは　マップ６と　マップ２３６へ　でるよ。　どちらへ　いく？",
+     "My ferry goes to map 6 or map 236. Which one?"},
+    {"MEV060127", -1, -1, u8"では　マップ２３６へ　だすよ。", "Off to map 236 then."},
+    // What the party picks up (field/gimmick_story_props.cpp's kPickUps).
+    {"MEV010110", kHeroPortrait, -1, u8"なにか　おちている。　ひろった！", "Something lies here. Got it!"},
+    {"MEV020505", kHeroPortrait, -1, u8"なにか　おちている。　ひろった！", "Something lies here. Got it!"},
+    {"HIT051509", kHeroPortrait, -1, u8"なにか　おちている。　ひろった！", "Something lies here. Got it!"},
+    // The ranch's walkers (the same file): four walk home one by one, the
+    // last talks, walks off and talks again.
+    {"MEV060215", kFaceRanchWalker, -1, u8"モー！　ぼくは　かえるね。", "Moo! I am off home."},
+    {"MEV060216", kFaceRanchWalker, -1, u8"モー！　ぼくも　かえるね。", "Moo! I am off home too."},
+    {"MEV060217", kFaceRanchWalker, -1, u8"モー！　さきに　かえるね。", "Moo! Home I go."},
+    {"MEV060218", kFaceRanchWalker, -1, u8"モー！　あと　ひとり　いるよ。", "Moo! One more is left."},
+    {"MEV060219", kFaceRanchWalker, -1, u8"モー。", "Moo."},
+    {"MEV060220", kFaceRanchWalker, -1, u8"ぼくが　さいごの　ひとり。", "I am the last one."},
+    {"MEV060221", kFaceRanchWalker, -1, u8"みんな　さきに　かえったんだね。", "All the others went home."},
+    {"MEV060222", kFaceRanchWalker, -1, u8"ぼくも　かえる！　ついてきて。", "I go home too! Follow me."},
+    {"MEV060223", kFaceRanchWalker, -1, u8"モー！　ついた！", "Moo! Home at last!"},
+    {"MEV060224", kFaceRanchWalker, -1, u8"おくってくれて　ありがとう。", "Thank you for the walk."},
+    // The ten-question quiz of map 5 (villager type 123, event 131).
+    {"HIT002800", -1, -1, u8"１０もんの　たしざん　クイズだよ。", "This is my ten-question sum quiz."},
+    {"HIT002801", -1, -1, u8"ぜんもん　せいかいなら　ごほうびを　あげる。", "All ten right wins a prize."},
+    {"HIT002802", -1, -1, u8"クイズに　ちょうせん　する？", "Will you take the quiz?"},
+    {"HIT002804", -1, -1, u8"もんだいは　ぜんぶで　１０もん。", "There are ten questions."},
+    {"HIT002805", -1, -1, u8"こたえは　１から　４の　ばんごう。", "The answers are numbers 1 to 4."},
+    {"HIT002806", -1, -1, u8"よく　かんがえてね。", "Think well."},
+    {"HIT002807", -1, -1, u8"では　はじめ！", "Here we go!"},
+    {"HIT002818", -1, -1, u8"１０もん　おわり！　けっかは・・・", "That is all ten! Your score..."},
+    {"HIT002829", -1, -1, u8"１０もんちゅう　１０もん　せいかい！", "You got all ten of ten right!"},
+    {"HIT002830", -1, -1, u8"ぜんもん　せいかいを　めざして　また　きてね。", "Come again for all ten."},
+    {"HIT002831", -1, -1, u8"おみごと！", "Well done!"},
+    {"HIT002832", -1, -1, u8"ごほうびを　あげよう。", "Here is your prize."},
+    {"HIT002833", -1, -1, u8"たいせつに　つかってね。", "Use it well."},
+    {"HIT002834", -1, -1, u8"ごほうびは　もう　わたしたよ。", "You already have my prize."},
+    // The four-question quiz of map 202 (villager type 89, event 79).
+    {"HIT060008", -1, -1, u8"こたえは　たしざんで　わかるよ。", "The sums give the answers."},
+    {"HIT060009", -1, -1, u8"もういちど　はなしかけてね。", "Talk to me again."},
+    {"HIT060010", -1, -1, u8"いまは　もんだいを　だせないよ。", "No questions for now."},
+    // The save point (events/save_point_event.cpp).
+    {"SAVEPOIN0", -1, -1, u8"ここで　セーブしますか？", "Save the game here?"},
+    {"SAVEPOIN1", -1, -1, u8"セーブしました。", "The game is saved."},
+    {"SAVEPOIN2", -1, -1, u8"ここでは　もう　セーブできない。", "You can no longer save here."},
+    {"SAVEPOIN3", -1, -1, u8"セーブできませんでした。", "Saving failed."},
+    // The phone of the pause menu (screens/pause_menu_valuables.cpp): it
+    // sends the party to the start of the chapter of the map on two yeses.
+    {"TANUDEN01", -1, -1, u8"もしもし。", "Hello. Hello."},
+    {"TANUDEN02", -1, -1, u8"この　しょうの　はじめは　もう　すぎたよ。", "You are past this chapter's start."},
+    {"TANUDEN03", -1, -1, u8"ここからは　とばせないよ。", "I cannot send you from here."},
+    {"TANUDEN04", -1, -1, u8"この　しょうの　はじめへ　とばそうか？", "Shall I send you to this chapter's start?"},
+    {"TANUDEN05", -1, -1, u8"ほんとうに　とぶ？", "Really go?"},
+    {"TANUDEN06", -1, -1, u8"では　とばすよ！", "Off you go!"},
+    {"TANUDEN07", -1, -1, u8"もうすぐ　おわりだね。", "The end is near."},
+    {"TANUDEN08", -1, -1, u8"さいごまで　がんばって。", "Good luck to the end."},
+    {"TANUDEN09", -1, -1, u8"いまは　とばせないよ。", "I cannot send you now."},
+    // The compass of the pause menu: the side of the screen its goal lies
+    // on, by the octant of the heading from +x toward +z (the far side).
+    {"OUK000001", -1, -1, u8"はりは　ひだりうえを　さしている。", "The needle points up left."},
+    {"OUK000002", -1, -1, u8"はりは　うえを　さしている。", "The needle points up."},
+    {"OUK000003", -1, -1, u8"はりは　みぎうえを　さしている。", "The needle points up right."},
+    {"OUK000004", -1, -1, u8"はりは　みぎを　さしている。", "The needle points right."},
+    {"OUK000005", -1, -1, u8"はりは　みぎしたを　さしている。", "The needle points down right."},
+    {"OUK000006", -1, -1, u8"はりは　したを　さしている。", "The needle points down."},
+    {"OUK000007", -1, -1, u8"はりは　ひだりしたを　さしている。", "The needle points down left."},
+    {"OUK000008", -1, -1, u8"はりは　ひだりを　さしている。", "The needle points left."},
+    {"OUK000009", -1, -1, u8"はりが　くるくる　まわっている。", "The needle spins round."},
+    {"DUMMY", -1, -1, u8"はりが　くるくる　まわっている。", "The needle spins round."},
+    // The stone tablets' closing lines (events/notice_events.cpp).
+    {"SEKIBANHK", kHeroPortrait, -1, u8"せきばんの　もじは　まだ　よめない。", "The tablet's words cannot be read yet."},
+    {"SEKIBANON", kHeroPortrait, -1, u8"ほかの　せきばんも　さがそう。", "Let's look for the other tablets."},
+    {"SEKIBANTW", kHeroPortrait, -1, u8"また　ひとつ　せきばんを　よんだ。", "One more tablet read."},
+};
+
+const OwnLine* OwnLineOf(const std::string& key) {
+  for (const OwnLine& row : kOwnLines)
+    if (key == row.key) return &row;
+  return nullptr;
+}
+
+// Choices that are not yes / no or plain numbers, in the order the script
+// reads the answer.
+struct ChoiceWords {
+  const char* key;
+  const char8_t* ja[4];
+  const char* en[4];
+};
+constexpr ChoiceWords kChoiceWords[] = {
+    {"MEV060123", {u8"マップ６", u8"ほかへ", u8"のらない"}, {"MAP 6", "MORE", "STAY"}},
+    {"MEV060124", {u8"マップ２３６", u8"マップ２４０", u8"のらない"}, {"MAP 236", "MAP 240", "STAY"}},
+    {"MEV060126", {u8"マップ６", u8"マップ２３６", u8"のらない"}, {"MAP 6", "MAP 236", "STAY"}},
+    {"MEV060623", {u8"やめる", u8"１かい", u8"６かい"}, {"NO", "1 PLAY", "6 PLAYS"}},
+    {"MEV040118", {u8"ふつう", u8"むずかしい"}, {"NORMAL", "HARD"}},
+    // The phone and the leaving villager go on with the second choice.
+    {"MEV070420", {u8"いいえ", u8"はい"}, {"NO", "YES"}},
+    {"TANUDEN04", {u8"いいえ", u8"はい"}, {"NO", "YES"}},
+    {"TANUDEN05", {u8"いいえ", u8"はい"}, {"NO", "YES"}},
+};
+
+// The line a scene ends on, where the key order does not show it, and the
+// progress whose goal it tells next; -1: a line said away from the scene's
+// moment, which tells no next step.
+struct SceneEnd {
+  const char* key;
+  int nextFrom;
+};
+constexpr SceneEnd kSceneEnds[] = {
+    {"MEV000100", -1},   // the question; event 29's scene goes on
+    {"HIT021001", 130},  // the scene of map 32 at 120
+    {"HIT021002", -1},   // said before 120 and after 159
+    {"HIT060007", 510},  // the quiz of map 202 passed
+    {"MEV010110", 90},  {"MEV020505", 190}, {"HIT051509", 430},  // the pick-ups
+    {"MEV060215", 530}, {"MEV060216", 540}, {"MEV060217", 550}, {"MEV060218", 560},
+    {"MEV060224", 570},  // the ranch's walkers
+    {"MEV060648", 610},  // the grader's last line once the story is on
+    {"MEV060649", -1},   // the grader after 620
+};
+
+const SceneEnd* SceneEndOf(const std::string& key) {
+  for (const SceneEnd& row : kSceneEnds)
+    if (key == row.key) return &row;
+  return nullptr;
+}
+
+// Lines that tell a count: the grader's verdicts by how many of the fair's
+// seven things the party holds (actors/murabito_quest_scripts.cpp's
+// kGraderRows; five pass), the ten-question quiz's verdicts by the score.
+bool CountedText(const std::string& key, Words& w) {
+  if (key >= "MEV060634" && key <= "MEV060641") {
+    const int held = std::stoi(key.substr(7)) - 34;
+    const Words count{U8(u8"ななつの　けいひんの　うち　") + Num(held) + U8(u8"こ　あるね。"),
+                      "You hold " + std::to_string(held) + " of the seven prizes."};
+    if (held < 5)
+      w = {count.ja + U8(u8"　５こ　あつめたら　また　きてね。"), count.en + " Bring five and come back."};
+    else if (held < 7)
+      w = {count.ja + U8(u8"　ごうかく！"), count.en + " You pass!"};
+    else
+      w = {count.ja + U8(u8"　ぜんぶ　そろった！"), count.en + " All of them!"};
+    return true;
+  }
+  if (key >= "HIT002819" && key <= "HIT002828") {
+    const int score = std::stoi(key.substr(7)) - 19;
+    w = {U8(u8"１０もんちゅう　") + Num(score) + U8(u8"もん　せいかい。"),
+         "You got " + std::to_string(score) + " of ten right."};
+    return true;
+  }
+  return false;
+}
+
+// The next step from a progress value, as the scenes' last lines tell it.
+Words NextStepFrom(int progress) {
+  const StoryGoal* next = GoalFrom(progress);
+  return next != nullptr ? GuidanceWords(next->progress) : Words{};
 }
 
 // The map a location-advice key or a signboard is about: its name and ways out.
@@ -521,8 +853,21 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
   Words w;
   const std::string family = FamilyOf(k.key);
   const StoryGoal* scene = SceneGoal(k);
-  if (QuizText(k.key, w)) {
-    // the quiz's own words
+  const SceneEnd* end = SceneEndOf(k.key);
+  const OwnLine* own = OwnLineOf(k.key);
+  if (own != nullptr) {
+    if (own->face >= 0) SpeakWithFace(line, own->face);
+    if (own->villagerType >= 0) SpeakWithFace(line, PortraitOfVillagerType(own->villagerType));
+  }
+  // The phone's caller and a shop or board with no row speak unseen.
+  if (family == "TANUDEN" || k.key == "dummy") {
+    line.portrait = -1;
+    line.nameJa = line.nameEn = U8(u8"？？？");
+  }
+  if (own != nullptr) {
+    w = {U8(own->ja), own->en};
+  } else if (QuizText(k.key, w) || CountedText(k.key, w)) {
+    // the quizzes' and the grader's own words
   } else if (family == "IKS") {
     const auto at = advice.progressOfKey.find(k.key);
     // The fallback, or a key the game does not speak any more.
@@ -540,22 +885,19 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
     const auto at = advice.mapOfKey.find(k.key);
     if (at != advice.mapOfKey.end() && advice.leading.count(k.key)) w = PlaceWords(at->second);
     else w = {U8(u8"あわてず　いこう。"), "Take it easy."};
-  } else if (family == "KBN") {
+  } else if (family == "KBN" || (k.file == "core/event_trigger_data.cpp" && k.map >= 0)) {
     line.portrait = -1;
     line.nameJa = U8(u8"かんばん");
     line.nameEn = Wide("SIGN");
     if (k.map >= 0) w = PlaceWords(k.map);
     else w = {U8(u8"かんばんが　たっている。"), "A signboard stands here."};
-  } else if (family == "SAVEPOIN") {
-    if (k.key == "SAVEPOIN0") w = {U8(u8"セーブポイント。　ここで　セーブしますか？"), "A save point. Save here?"};
-    else w = {U8(u8"セーブポイント。"), "A save point."};
   } else if (scene != nullptr) {
     const Place place = PlaceInScene(k, all);
     const Words m = MapName(scene->map);
     w = {m.ja + U8(u8"の　ばめん。　その") + Num(place.number) + U8(u8"。"),
          "A scene on " + m.en + ". Line " + std::to_string(place.number) + "."};
     const StoryGoal* next = k.raisesTo > 0 ? GoalFrom(k.raisesTo) : GoalAfter(scene->progress);
-    if (place.last && next != nullptr) {
+    if (place.last && next != nullptr && end == nullptr) {
       const Words n = GuidanceWords(next->progress);
       w.ja += "\n" + n.ja;
       w.en += "\n" + n.en;
@@ -573,7 +915,7 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
     w = {U8(u8"こんにちは。　つぎに　いく　ところは　ポーズメニューの　いけんせつめいで　きけるよ。"),
          "Hello. Where to go next? Ask IKENSETUMEI in the pause menu."};
   } else {
-    // Battles, shops, the phone, the tablets: the family and the number.
+    // Battles, the phone, the tablets, the story's other words.
     const Words m = k.map >= 0 ? MapName(k.map) : Words{};
     w = {U8(u8"・・・"), "..."};
     if (k.file.starts_with("battle/") || k.file.starts_with("enemies/"))
@@ -582,10 +924,26 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
       w = {U8(u8"でんわの　こえ。"), "A voice on the phone."};
     else if (family == "SEKIBAN")
       w = {U8(u8"せきばんの　もじ。"), "Words on a stone tablet."};
-    else if (family == "CKE" || family == "HIT")
-      w = {U8(u8"おみせの　ひとの　ことば。"), "The keeper speaks."};
     else if (family == "MEV")
       w = {U8(u8"ものがたりの　ことば。"), "A word of the story."};
+  }
+  if (end != nullptr && end->nextFrom >= 0) {
+    const Words n = NextStepFrom(end->nextFrom);
+    w.ja += "\n" + n.ja;
+    w.en += "\n" + n.en;
+  }
+  // A question the words above do not ask yet: a scene that goes on with a
+  // yes, or a pick of several.
+  const int asks = QuestionChoices(k.key);
+  if (asks >= 0 && !w.ja.ends_with(U8(u8"？"))) {
+    w.ja += asks == 0 ? U8(u8"\nさきへ　すすむ？") : U8(u8"\nどれに　する？");
+    w.en += asks == 0 ? "\nShall we go on?" : "\nWhich one?";
+  }
+  // The save point is a thing: named in each language, no face.
+  if (family == "SAVEPOIN") {
+    line.portrait = -1;
+    line.nameJa = U8(u8"セーブポイント");
+    line.nameEn = Wide("SAVE POINT");
   }
   line.ja = w.ja;
   line.en = Wide(w.en);
@@ -599,6 +957,13 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
   } else if (choices > 0) {
     line.choiceCount = choices;
     for (int i = 0; i < choices && i < 4; ++i) line.choiceJa[i] = line.choiceEn[i] = Num(i + 1);
+  }
+  for (const ChoiceWords& c : kChoiceWords) {
+    if (k.key != c.key) continue;
+    for (int i = 0; i < line.choiceCount; ++i) {
+      line.choiceJa[i] = c.ja[i] != nullptr ? U8(c.ja[i]) : "";
+      line.choiceEn[i] = c.en[i] != nullptr ? Wide(c.en[i]) : "";
+    }
   }
   return line;
 }
@@ -632,6 +997,9 @@ std::string MakeDialogueMaster(const std::vector<KeySource>& keys, const AdviceF
         f[14 + i] = line.choiceJa[i];
         f[19 + i] = line.choiceEn[i];
         CheckDrawable(k.key, line.choiceJa[i] + line.choiceEn[i]);
+        for (const std::string* choice : {&line.choiceJa[i], &line.choiceEn[i]})
+          if (Characters(*choice).size() > static_cast<size_t>(kChoiceChars))
+            throw std::runtime_error("a choice of " + k.key + " is wider than the choice window");
       }
     }
     for (int i = 0; i < 24; ++i) out += f[i] + (i < 23 ? "," : "\n");

@@ -14,6 +14,8 @@
 inline constexpr int kRowChars = 21;
 inline constexpr int kRowCharsBesidePortrait = 19;
 inline constexpr int kRowsPerPage = 4;
+// A choice's width in the choice window (its text runs 156 pixels).
+inline constexpr int kChoiceChars = 8;
 
 // Typing speed of the sample lines: frames between two characters.
 inline constexpr int kSampleCharDelay = 2;

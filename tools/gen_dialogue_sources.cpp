@@ -33,12 +33,6 @@ const char* const kYesNoKeys[] = {
 const char* const kExtraKeys[] = {
     "DUMMY",
     "KABOTYAAL",  // the pumpkins' line after their quake
-    // Villager scenes' keys that end in a letter.
-    "MEV00050A", "MEV01020A", "MEV01020B", "MEV01020C",
-    // The opening scenes' keys that end in a letter.
-    "MEV00010A", "MEV00050B",
-    // Chapter 3's keys that end in a letter.
-    "MEV03000A", "MEV03090A",
     // The stone tablets' closing lines and the line of a shop or board with no row.
     "SEKIBANHK", "SEKIBANON", "SEKIBANTW", "dummy",
 };
@@ -133,33 +127,70 @@ void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
         if ((*it)[g].matched) marks[i].raise = std::max(marks[i].raise, std::stoi((*it)[g]));
   }
   const bool header = file.extension() == ".h";
-  size_t nextMark = 0;
-  Context context;
-  bool inTypeSwitch = false;
-  int function = -1, raise = -1;
-  for (size_t open = text.find('"'); open != std::string::npos;) {
-    const size_t close = text.find('"', open + 1);
-    if (close == std::string::npos) break;
-    while (nextMark < marks.size() && marks[nextMark].at < open) {
-      const Mark& m = marks[nextMark++];
+  // The context at a place of the text: the marks before it, replayed.
+  struct State {
+    Context context;
+    bool inTypeSwitch = false;
+    int function = -1, raise = -1;
+  };
+  const auto stateAt = [&](size_t place) {
+    State s;
+    for (size_t i = 0; i < marks.size() && marks[i].at < place; ++i) {
+      const Mark& m = marks[i];
       // A new script forgets the type of the one before; a type test inside
       // a script keeps its event.
       if (m.function) {
-        context = Context{};
-        inTypeSwitch = false;
-        function = fileIndex * 100000 + static_cast<int>(nextMark);
-        raise = m.raise;
+        s.context = Context{};
+        s.inTypeSwitch = false;
+        s.function = fileIndex * 100000 + static_cast<int>(i + 1);
+        s.raise = m.raise;
       }
       if (m.event >= 0) {
-        context.eventId = m.event;
-        context.villagerType = -1;
+        s.context.eventId = m.event;
+        s.context.villagerType = -1;
       }
-      if (m.typeSwitch) inTypeSwitch = true;
-      if (m.otherSwitch) inTypeSwitch = false;
-      if (m.type >= 0) context.villagerType = m.type;
-      if (m.type <= -2 && inTypeSwitch) context.villagerType = -2 - m.type;
-      if (m.map >= 0) context.map = m.map;
+      if (m.typeSwitch) s.inTypeSwitch = true;
+      if (m.otherSwitch) s.inTypeSwitch = false;
+      if (m.type >= 0) s.context.villagerType = m.type;
+      if (m.type <= -2 && s.inTypeSwitch) s.context.villagerType = -2 - m.type;
+      if (m.map >= 0) s.context.map = m.map;
     }
+    return s;
+  };
+  // The keys of a table at namespace scope with no context of its own belong
+  // to the script that reads the table: the first reading in a script that names its event or
+  // villager type, else the first reading at all.
+  static const std::regex kTable(R"(\n(?:static )?(?:constexpr|const) [^=;(\n]*?\b(k\w+)(?:\[\w*\])+ =)");
+  struct Table {
+    size_t from, to, readAt;
+  };
+  std::vector<Table> tables;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kTable); it != std::sregex_iterator(); ++it) {
+    const size_t from = static_cast<size_t>(it->position(0));
+    const size_t to = text.find(';', from);
+    if (to == std::string::npos) continue;
+    // A table whose rows name their own villager types or maps keeps them.
+    if (std::any_of(marks.begin(), marks.end(), [&](const Mark& m) { return m.at > from && m.at < to; }))
+      continue;
+    const std::regex use("\\b" + (*it)[1].str() + "\\b");
+    size_t readAt = std::string::npos;
+    for (auto u = std::sregex_iterator(text.begin() + static_cast<std::ptrdiff_t>(to), text.end(), use);
+         u != std::sregex_iterator(); ++u) {
+      const size_t at = to + static_cast<size_t>(u->position(0));
+      // A reading at namespace scope (a static_assert, another table) stands in no script.
+      if (text[text.rfind('\n', at) + 1] != ' ') continue;
+      if (readAt == std::string::npos) readAt = at;
+      const State s = stateAt(at);
+      if (s.function >= 0 && (s.context.eventId >= 0 || s.context.villagerType >= 0)) {
+        readAt = at;
+        break;
+      }
+    }
+    if (readAt != std::string::npos) tables.push_back({from, to, readAt});
+  }
+  for (size_t open = text.find('"'); open != std::string::npos;) {
+    const size_t close = text.find('"', open + 1);
+    if (close == std::string::npos) break;
     const std::string literal = text.substr(open + 1, close - open - 1);
     // A key a comment speaks of is no mention.
     const size_t lineStart = text.rfind('\n', open) + 1;
@@ -167,16 +198,20 @@ void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
     if (IsDialogueKey(literal) && inComment) {
       open = text.find('"', close + 1);
     } else if (IsDialogueKey(literal)) {
+      size_t place = open;
+      for (const Table& t : tables)
+        if (open > t.from && open < t.to) place = t.readAt;
+      const State s = stateAt(place);
       auto [entry, added] = keys.try_emplace(literal);
       if (added || (entry->second.file.empty() || entry->second.file.ends_with(".h"))) {
         KeySource& k = entry->second;
         k.key = literal;
         k.file = relative;
-        k.eventId = header ? -1 : context.eventId;
-        k.villagerType = header ? -1 : context.villagerType;
-        k.map = header ? -1 : context.map;
-        k.function = header ? -1 : function;
-        k.raisesTo = header ? -1 : raise;
+        k.eventId = header ? -1 : s.context.eventId;
+        k.villagerType = header ? -1 : s.context.villagerType;
+        k.map = header ? -1 : s.context.map;
+        k.function = header ? -1 : s.function;
+        k.raisesTo = header ? -1 : s.raise;
         if (added) k.order = order++;
       }
       open = text.find('"', close + 1);
@@ -195,7 +230,10 @@ bool IsDialogueKey(const std::string& s) {
   size_t letters = 0;
   while (letters < s.size() && s[letters] >= 'A' && s[letters] <= 'Z') ++letters;
   if (letters < 2 || letters > 8) return false;
-  for (size_t i = letters; i < s.size(); ++i)
+  // A scene's key may end in a capital after five digits or more (MEV00050A).
+  size_t end = s.size();
+  if (s[end - 1] >= 'A' && s[end - 1] <= 'Z' && end - 1 - letters >= 5) --end;
+  for (size_t i = letters; i < end; ++i)
     if (s[i] < '0' || s[i] > '9') return false;
   return true;
 }

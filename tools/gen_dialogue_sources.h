@@ -21,7 +21,8 @@ struct KeySource {
 // the code builds at run time, sorted by key.
 std::vector<KeySource> ScanDialogueKeys(const std::string& sourceDir);
 
-// Dialogue keys are nine ASCII characters: a family of capitals and a number.
+// Dialogue keys are nine ASCII characters: a family of capitals and a number
+// (a scene's key may end in one more capital).
 bool IsDialogueKey(const std::string& s);
 
 // -1 for a key without a question, 0 for yes / no, else the count of numbered choices.

@@ -64,11 +64,11 @@ void PaintFace(Canvas& c, const PortraitRow& row, const CellBox& cell) {
 void PaintName(Canvas& c, const PortraitRow& row, const CellBox& cell, LabelFont& font) {
   FillRoundedBox(c, cell.x + 1, cell.y + cell.h - 15, cell.w - 2, 14, 3, Rgba{250, 248, 240, 235});
   int size = 12;
-  while (size > 7 && font.InkWidth(row.nameJa, size) > cell.w - 6) --size;
+  while (size > 7 && font.InkWidth(row.name, size) > cell.w - 6) --size;
   TextStyle style;
   style.pixelSize = size;
   style.ink = Shade(HsvColour(row.hue, 0.8, 0.6), 0.8);
-  font.DrawCentred(c, cell.x + cell.w / 2.0, cell.y + cell.h - 8, row.nameJa, style);
+  font.DrawCentred(c, cell.x + cell.w / 2.0, cell.y + cell.h - 8, row.name, style);
 }
 
 }  // namespace

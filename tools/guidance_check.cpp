@@ -186,17 +186,26 @@ bool ReadWay(const std::vector<std::string>& t, Item& item) {
 }
 
 // The blocks of a text: "(K)" starts block K; "After (K-1)" says when it is
-// current. Scene sentences before the guidance are passed over.
+// current. What a line says before its guidance (the scene's own words, which
+// may end in "!" or "?" as well as ".") is passed over; from the first block,
+// goal or way on, every sentence must be guidance.
 Parsed Parse(const std::string& text) {
   Parsed out;
-  for (std::string sentence : Split(text, '.')) {
+  std::string plain = text;
+  std::replace(plain.begin(), plain.end(), '!', '.');
+  std::replace(plain.begin(), plain.end(), '?', '.');
+  bool guidance = false;
+  for (std::string sentence : Split(plain, '.')) {
     sentence = Trim(sentence);
     if (sentence.empty()) continue;
     std::vector<std::string> t;
     for (const std::string& w : Split(sentence, ' '))
       if (!w.empty()) t.push_back(w);
-    if (t.size() >= 1 && t[0].size() >= 3 && t[0].front() == '(' && t[0].back() == ')' &&
-        IsNumber(t[0].substr(1, t[0].size() - 2))) {
+    const bool label = t.size() >= 1 && t[0].size() >= 3 && t[0].front() == '(' && t[0].back() == ')' &&
+                       IsNumber(t[0].substr(1, t[0].size() - 2));
+    if (!guidance && !label && (t.empty() || (t[0] != "Next" && t[0] != "Then" && t[0] != "Way"))) continue;
+    guidance = true;
+    if (label) {
       Block b;
       b.label = std::stoi(t[0].substr(1, t[0].size() - 2));
       out.blocks.push_back(b);
@@ -276,7 +285,7 @@ bool Matches(const Item& item, const StoryGoal& g) {
       if (item.figure >= 0) return item.figure == FigureOfVillagerType(g.id);
       // A party member's figure: named, not numbered.
       for (const PortraitRow& row : kPortraitRoster)
-        if (row.cell == PortraitOfVillagerType(g.id)) return row.cell < 4 && PlainEnglish(row.nameEn) == item.name;
+        if (row.cell == PortraitOfVillagerType(g.id)) return row.cell < 4 && PlainEnglish(row.name) == item.name;
       return false;
     }
     case StoryGoalKind::Trigger:

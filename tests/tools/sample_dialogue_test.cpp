@@ -1,8 +1,9 @@
 // The generated sample dialogue: lines a player can follow. The pause menu's
 // advice names the map of the next story goal at every progress up to the
-// quiz, every face goes with its speaker's name row, every villager figure
-// has a face, and the quiz's questions state sums whose values are the
-// answers its script wants.
+// quiz, every line names its speaker and every face goes with its speaker's
+// name row, every villager figure has a face, the keepers, quizzes and the
+// grader speak with their own, questions ask, and the quiz's questions state
+// sums whose values are the answers its script wants.
 //
 // This file is compiled for code page 932, as the master file is written:
 // its texts compare byte for byte.
@@ -98,22 +99,148 @@ TEST_F(SampleDialogue, TheQuizQuestionsStateTheirAnswers) {
   EXPECT_EQ(questions, 4);
 }
 
-// A line with a face opens with the name row of that face's speaker, in both
-// languages, so the portrait window is seen with the one who speaks.
-TEST_F(SampleDialogue, AFaceComesWithItsSpeakersName) {
+// A line with a face opens with the name row of that face's speaker, the
+// same in both languages, so the portrait window is seen with the one who
+// speaks; every other line names its speaker too.
+TEST_F(SampleDialogue, EveryLineNamesItsSpeakerAndAFaceItsOwnName) {
   int withFace = 0;
   for (const auto& [key, r] : table_) {
+    EXPECT_TRUE(r.textJa.starts_with("【") && r.textEn.starts_with("【")) << key;
     if (r.portrait < 0) continue;
     ASSERT_LT(r.portrait, 96) << key;
     const PortraitRow* face = nullptr;
     for (const PortraitRow& row : kPortraitRoster)
       if (row.cell == r.portrait) face = &row;
     ASSERT_NE(face, nullptr) << key;
-    EXPECT_TRUE(r.textJa.starts_with(std::string("【") + face->nameJa + "】")) << key;
-    EXPECT_TRUE(r.textEn.starts_with(std::string("【") + face->nameEn + "】")) << key;
+    EXPECT_TRUE(r.textJa.starts_with(std::string("【") + face->name + "】")) << key;
+    EXPECT_TRUE(r.textEn.starts_with(std::string("【") + face->name + "】")) << key;
     ++withFace;
   }
   EXPECT_GT(withFace, 1000);
+}
+
+// The face cell of a villager type: a party member's for the figures drawn
+// from the party's sheets, else the roster row of its figure.
+int FaceOfVillagerType(int type) {
+  const VillagerTypeRow& row = VillagerTypeFor(type);
+  const Sheet sheet = row.kind == SpriteCustom ? row.sheet : Sheet::Villager;
+  const int figure = row.kind == SpriteCustom ? row.images[0] : row.base;
+  for (const PartyFigure& p : kPartyFigures)
+    if (p.sheet == sheet && p.figure == figure) return p.cell;
+  for (const PortraitRow& p : kPortraitRoster)
+    if (p.cell >= 4 && p.sheet == sheet && p.figure == figure) return p.cell;
+  return -1;
+}
+
+// Lines that villagers' scripts speak from a table of their own carry the
+// face of the villager who runs the script; a keeper of a counter, who
+// stands on no map, has a face of its own and not the party's.
+TEST_F(SampleDialogue, KeepersQuizzesAndTheGraderSpeakWithTheirOwnFaces) {
+  constexpr int kKeeper = -1;
+  const struct {
+    const char* key;
+    int villagerType;  // kKeeper: a counter's keeper
+  } kCases[] = {
+      {"HIT000800", kKeeper}, {"HIT000801", kKeeper}, {"HIT000804", kKeeper}, {"HIT020000", kKeeper},
+      {"HIT020001", kKeeper}, {"HIT020100", kKeeper}, {"HIT000701", kKeeper}, {"CKE000002", kKeeper},
+      {"HIT030100", 37},      {"HIT040100", 44},      // villagers who keep a shop, an inn
+      {"HIT060002", 89},      {"HIT060003", 89},      {"HIT060004", 89},      {"HIT060005", 89},
+      {"HIT002802", 123},     {"HIT002808", 123},     {"HIT002813", 123},     {"HIT002817", 123},
+      {"HIT002819", 123},     {"HIT002829", 123},     // the ten-question quiz: one speaker
+      {"MEV060634", 94},      {"MEV060638", 94},      {"MEV060641", 94},      {"MEV060648", 94},
+      {"MEV060123", 88},      {"MEV060126", 88},      // the ferry
+  };
+  for (const auto& c : kCases) {
+    const DialogueRecord& r = Line(c.key);
+    if (c.villagerType != kKeeper) {
+      EXPECT_EQ(r.portrait, FaceOfVillagerType(c.villagerType)) << c.key;
+      continue;
+    }
+    const PortraitRow* face = nullptr;
+    for (const PortraitRow& row : kPortraitRoster)
+      if (row.cell == r.portrait) face = &row;
+    ASSERT_NE(face, nullptr) << c.key;
+    EXPECT_GE(face->cell, 4) << c.key;
+    EXPECT_EQ(face->figure, -1) << c.key;
+  }
+}
+
+// The text after the name row, with the window's row and page codes taken out.
+std::string Spoken(const std::string& text) {
+  std::string out = text.substr(text.find("】") + 2);
+  for (const char* code : {"BI", "@"})
+    for (size_t at; (at = out.find(code)) != std::string::npos;) out.erase(at, std::string(code).size());
+  return out;
+}
+
+// A line under which the window offers choices asks its question last, in
+// both languages.
+TEST_F(SampleDialogue, QuestionLinesEndInAQuestion) {
+  int questions = 0;
+  for (const auto& [key, r] : table_) {
+    if (r.choiceCount == 0) continue;
+    EXPECT_TRUE(Spoken(r.textJa).ends_with("？")) << key;
+    EXPECT_TRUE(Spoken(r.textEn).ends_with("？")) << key;
+    ++questions;
+  }
+  EXPECT_GT(questions, 60);
+}
+
+// The ferry of map 205 names its ride and, on each choice, the map the
+// answer takes the party to (the ride's destinations by cue); the last
+// choice stays.
+TEST_F(SampleDialogue, TheFerrysChoicesNameTheirMaps) {
+  const struct {
+    const char* key;
+    int choice, map;  // map -1: the party stays
+  } kCases[] = {
+      {"MEV060123", 0, 6}, {"MEV060123", 2, -1}, {"MEV060124", 0, 236}, {"MEV060124", 1, 240},
+      {"MEV060124", 2, -1}, {"MEV060126", 0, 6}, {"MEV060126", 1, 236}, {"MEV060126", 2, -1},
+  };
+  for (const auto& c : kCases) {
+    const DialogueRecord& r = Line(c.key);
+    ASSERT_EQ(r.choiceCount, 3) << c.key;
+    EXPECT_NE(r.textJa.find("ふね"), std::string::npos) << c.key;
+    const std::string& ja = r.choiceJa[c.choice];
+    const std::string& en = r.choiceEn[c.choice];
+    if (c.map < 0) {
+      EXPECT_EQ(ja.find("マップ"), std::string::npos) << c.key << " " << c.choice;
+      continue;
+    }
+    EXPECT_EQ(ja, MapWords(c.map)) << c.key << " " << c.choice;
+    EXPECT_EQ(en.substr(0, 6), "ＭＡＰ") << c.key << " " << c.choice;
+  }
+  EXPECT_NE(Line("MEV060122").textJa.find(MapWords(6)), std::string::npos);
+}
+
+// Lines that must tell the player something: the score of the ten-question
+// quiz, the grader's count, that the game was saved, how to attack and guard
+// in the first battle, the next step where a scene ends (and none where the
+// line is said away from the scene's moment).
+TEST_F(SampleDialogue, LinesTellWhatThePlayerNeeds) {
+  const struct {
+    const char* key;
+    const char* words;
+    bool told;
+  } kCases[] = {
+      {"HIT002819", "０もん", true},          {"HIT002824", "５もん", true},
+      {"HIT002828", "９もん", true},          {"HIT002829", "１０もん", true},
+      {"MEV060634", "０こ", true},            {"MEV060638", "４こ", true},
+      {"MEV060641", "７こ", true},            {"MEV060641", "マップ２２８", false},
+      {"SAVEPOIN1", "セーブしました", true},  {"SAVEPOIN3", "セーブできません", true},
+      {"MEV000119", "Ｚ", true},              {"MEV000202", "→", true},
+      {"MEV000202", "ガード", true},          {"HIT021001", "つぎは", true},
+      {"HIT021002", "つぎは", false},         {"MEV000100", "つぎは", false},
+      {"MEV010110", "つぎは", true},          {"MEV020505", "つぎは", true},
+      {"HIT051509", "つぎは", true},          {"MEV060215", "つぎは", true},
+      {"MEV060224", "つぎは", true},          {"MEV060648", "つぎは", true},
+      {"HIT060007", "つぎは", true},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(Line(c.key).textJa.find(c.words) != std::string::npos, c.told) << c.key << " " << c.words;
+  // The English tells the same keys of the first battle.
+  EXPECT_NE(Line("MEV000119").textEn.find("（Ｚ）"), std::string::npos);
+  EXPECT_NE(Line("MEV000202").textEn.find("Ｒｉｇｈｔ"), std::string::npos);
 }
 
 // Every villager figure that stands on a map has a face: a party member's for

@@ -101,9 +101,9 @@ constexpr char kNewEasyGameOnFileTwo[] =
 // the second village's first talk.
 TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheSecondVillage) {
   Watch w;
-  // 130 comes at frame 55,579 and 140 at 56,663 (the sample lines type at
+  // 130 comes at frame 55,995 and 140 at 57,068 (the sample lines type at
   // two frames a character).
-  PlayrunOptions o = Played(sample_, "title", 56100, &w);
+  PlayrunOptions o = Played(sample_, "title", 56500, &w);
   o.inputFile = TitleInput(kNewGame);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
