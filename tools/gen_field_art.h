@@ -21,3 +21,21 @@ struct CellBox {
 // Paints the cell and answers true when it has a picture of its own here;
 // false leaves it to the sheet's general style.
 bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell);
+
+// The plates the room generator lays in place of the ground's top block
+// (tools/world/labels.py, the same numbers): an orange mat with digit d
+// (1413 + d) spells the map an exit leads to, a blue plate with digit d
+// (1423 + d) after the plate reading MAP (1433) the map the player is on.
+// Plain blocks of the first sheet that the game gives no meaning; the same
+// numbers on the second sheet (variant 1, drawn but not stood on) hang in the
+// air where the floor cannot show a label.
+inline constexpr int kExitDigitBlock = 1413;
+inline constexpr int kMapDigitBlock = 1423;
+inline constexpr int kMapWordBlock = 1433;
+
+// The number a villager figure shows above its head in every cell it is
+// drawn with: the figure's first cell, as the dialogue names it ("figure 84"),
+// the same in each facing and step of its walk; -1 for a cell no villager
+// shows. Two people share the cells of another's walk and so show its
+// number: the one whose figure starts at 73 shows 72, at 217 shows 216.
+int FigureLabel(Sheet sheet, int cell);
