@@ -443,31 +443,7 @@ void PaintTitlePicture(Canvas& c, const CellBox& cell) {
   DrawText(c, tx, ty, words, scale, Rgba{255, 214, 70, 255});
 }
 
-// The villager sheet's cells by the figure whose walk shows them: below 384
-// runs of twelve (three steps in each of four facings), from 384 the runs of
-// eight, the pairs and the single poses the villager types draw from.
-struct FigureRun {
-  int first, last, label;
-};
-constexpr FigureRun kFigureRuns[] = {
-    {384, 391, 384}, {394, 395, 394}, {396, 397, 396}, {400, 407, 400}, {408, 415, 408},
-    {416, 417, 416}, {420, 421, 420}, {424, 425, 424}, {426, 428, 427}, {429, 429, 429},
-    {430, 431, 430}, {432, 439, 432}, {440, 447, 440}, {456, 463, 457}, {464, 471, 465},
-    {472, 479, 473}, {483, 483, 483}, {484, 491, 484}, {492, 492, 492}, {493, 493, 493},
-    {494, 495, 494}, {496, 503, 496}, {504, 515, 504}, {516, 516, 516}, {519, 519, 519},
-    {520, 520, 520}, {521, 523, 522},
-};
-constexpr int kTwelveRunsEnd = 384;
-
 }  // namespace
-
-int FigureLabel(Sheet sheet, int cell) {
-  if (sheet != Sheet::Villager || cell < 0) return -1;
-  if (cell < kTwelveRunsEnd) return cell / 12 * 12;
-  for (const FigureRun& r : kFigureRuns)
-    if (cell >= r.first && cell <= r.last) return r.label;
-  return -1;
-}
 
 bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
   switch (sheet) {
