@@ -69,20 +69,22 @@ TEST(FigureLabels, AVillagerShowsOneNumberInEveryCellItIsDrawnWith) {
 
 class PlayrunLabels : public SampleRunTest {
  protected:
+  // The labels field of every frame of a run from the start.
   std::vector<nlohmann::json> Run(const std::string& start, int frames,
                                   std::function<void(int)> afterFrame = nullptr) {
-    PlayrunOptions o;
-    o.dataDir = sample_.string();
-    o.start = start;
-    o.frames = frames;
-    o.afterFrame = std::move(afterFrame);
-    o.stateFile = (scratch_ / "state.jsonl").string();
+    const std::filesystem::path log = scratch_ / "labels.jsonl";
+    PlayrunOptions options;
+    options.dataDir = sample_.string();
+    options.start = start;
+    options.frames = frames;
+    options.stateFile = log.string();
+    options.afterFrame = std::move(afterFrame);
     std::string message;
-    EXPECT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
-    std::vector<nlohmann::json> lines;
-    std::ifstream in(scratch_ / "state.jsonl");
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-    return lines;
+    EXPECT_EQ(RunPlayrun(options, &message), PlayrunFramesRan) << message;
+    std::vector<nlohmann::json> labels;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) labels.push_back(nlohmann::json::parse(line)["labels"]);
+    return labels;
   }
 
   static std::set<int> Numbers(const nlohmann::json& labels, const char* kind) {
@@ -113,7 +115,7 @@ TEST_F(PlayrunLabels, AnArrivingPlayerSeesTheMapAndWhereItsExitsLead) {
     SCOPED_TRACE(c.start);
     const auto lines = Run(c.start, 30);
     ASSERT_FALSE(lines.empty());
-    const nlohmann::json& labels = lines.back()["labels"];
+    const nlohmann::json& labels = lines.back();
     ASSERT_TRUE(labels.is_object());
     EXPECT_EQ(Numbers(labels, "map"), std::set<int>{c.map});
     EXPECT_EQ(Numbers(labels, "exits"), std::set<int>(c.exits.begin(), c.exits.end()));
@@ -136,9 +138,9 @@ TEST_F(PlayrunLabels, AWalkingVillagerKeepsItsNumberAndTheTitleShowsNone) {
   });
   std::set<int> numbers;
   int seen = 0;
-  for (const auto& line : lines) {
-    if (!line["labels"].is_object()) continue;
-    for (const auto& f : line["labels"]["figures"])
+  for (const auto& labels : lines) {
+    if (!labels.is_object()) continue;
+    for (const auto& f : labels["figures"])
       if (f["type"] == 4) numbers.insert(f["number"].get<int>()), ++seen;
   }
   EXPECT_GE(images.size(), 2u) << "the villager did not step";
@@ -147,7 +149,7 @@ TEST_F(PlayrunLabels, AWalkingVillagerKeepsItsNumberAndTheTitleShowsNone) {
 
   const auto title = Run("title", 30);
   ASSERT_FALSE(title.empty());
-  EXPECT_TRUE(title.back()["labels"].is_null());
+  EXPECT_TRUE(title.back().is_null());
 }
 
 }  // namespace
