@@ -184,6 +184,35 @@ void PaintMapPlate(Canvas& c, const CellBox& cell, int digit) {
   FillBox(c, x, y + 24, 32, 1, Shade(plate, 0.8));
 }
 
+// The floor text where a new game starts that teaches Jump: the word JUMP
+// and an arrow up, the X key, a pad's four face buttons with the east one lit.
+void PaintJumpText(Canvas& c, const CellBox& cell, int part) {
+  const int x = cell.x, y = cell.y;
+  const Rgba plate{252, 238, 176, 255}, rim{150, 110, 50, 255}, ink{60, 40, 20, 255};
+  FillBox(c, x, y, 32, 24, plate);
+  FrameBox(c, x, y, 32, 24, 1, rim);
+  FillBox(c, x, y + 24, 32, 16, Shade(plate, 0.7));
+  FillBox(c, x, y + 24, 32, 1, rim);
+  if (part == 0) {
+    DrawText(c, x + 16 - TextWidth("JUMP", 2) / 2, y + 12, "JUMP", 2, ink);
+    FillPolygon(c, {{x + 16.0, y + 2.0}, {x + 22.0, y + 9.0}, {x + 10.0, y + 9.0}}, ink);
+  } else if (part == 1) {
+    FillRoundedBox(c, x + 6, y + 2, 20, 20, 3, ink);
+    FillRoundedBox(c, x + 7, y + 3, 18, 17, 3, kWhite);
+    // The letter X as two strokes.
+    FillPolygon(c, {{x + 10.0, y + 5.0}, {x + 13.0, y + 5.0}, {x + 22.0, y + 18.0}, {x + 19.0, y + 18.0}}, ink);
+    FillPolygon(c, {{x + 19.0, y + 5.0}, {x + 22.0, y + 5.0}, {x + 13.0, y + 18.0}, {x + 10.0, y + 18.0}}, ink);
+  } else {
+    const double cx = x + 16, cy = y + 12;
+    const double spots[4][2] = {{0, -7}, {7, 0}, {0, 7}, {-7, 0}};  // north, east, south, west
+    for (int k = 0; k < 4; ++k) {
+      FillEllipse(c, cx + spots[k][0], cy + spots[k][1], 4, 4, ink);
+      FillEllipse(c, cx + spots[k][0], cy + spots[k][1], 3, 3, k == 1 ? Rgba{230, 50, 40, 255} : plate);
+    }
+  }
+}
+constexpr int kFirstJumpTextBlock = 1434, kJumpTextBlocks = 3;
+
 // The ledge tops of each material (the order of kMaterials): the ground
 // drops on the left, on the right or on both sides of the block.
 constexpr int kLedgeBlocks[][3] = {{1451, 1452, 1453}, {1454, 1455, 1456}, {1457, 1458, 1459},
@@ -462,6 +491,8 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
         PaintExitDigit(canvas, cell, cell.index - kExitDigitBlock);
       else if (cell.index >= kMapDigitBlock && cell.index <= kMapWordBlock)
         PaintMapPlate(canvas, cell, cell.index == kMapWordBlock ? -1 : cell.index - kMapDigitBlock);
+      else if (cell.index >= kFirstJumpTextBlock && cell.index < kFirstJumpTextBlock + kJumpTextBlocks)
+        PaintJumpText(canvas, cell, cell.index - kFirstJumpTextBlock);
       else
         for (int material = 0; material < kMaterialCount; ++material)
           for (int side = 0; side < 3; ++side)
@@ -472,7 +503,7 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
               PaintFoot(canvas, cell, kMaterials[material], side != 1, side != 0);
               return true;
             }
-      const bool plate = cell.index >= kExitDigitBlock && cell.index <= kMapWordBlock;
+      const bool plate = cell.index >= kExitDigitBlock && cell.index < kFirstJumpTextBlock + kJumpTextBlocks;
       return k >= 0 || cell.index == kExitMatBlock || bed || plate;
     }
     case Sheet::MapBlocks1:

@@ -77,6 +77,7 @@ class Grid:
         self.names = []
         self.plates = {}  # (x, y, z) -> the label plate there (labels.LABEL_BLOCKS)
         self.signs = set()  # (x, y, z) of the plates that hang in the air
+        self.texts = {}  # (x, y, z) -> a plate of the floor text that teaches Jump
         self.drawn = [[0] * sz for _ in range(sx)]  # as masks: the solid cells that are drawn
         known = {}
         lines = data.split("\n")
@@ -112,6 +113,8 @@ class Grid:
                             self.drawn[x][z] |= bit
                         if variant == 0 and block in labels.LABEL_BLOCKS:
                             self.plates[(x, y, z)] = block
+                        elif variant == 0 and block in labels.JUMP_TEXT:
+                            self.texts[(x, y, z)] = block
                         if variant == 0 and block == 6 and marker[x][z] < y:
                             marker[x][z] = y
                         elif variant == 0 and block == 5:
@@ -514,6 +517,8 @@ def check_labels(grids, walkers, exit_rows, problems):
             if y == 0 or grid.is_solid(x, y - 1, z):
                 problems.append("map %d: the plate at column %d row %d level %d is not the top of its ground"
                                 % (m, x + 1, y, z + 1))
+        if m == rooms.NEW_GAME_TILE[0]:
+            check_jump_text(grid, problems)
         here = [lb for lb in found if lb.kind == labels.MAP and lb.number == m]
         for state, why in arrival_states(m, grid, walker, arrived):
             if not any(label_in_view(grid, lb, state) for lb in here):
@@ -535,6 +540,22 @@ def check_labels(grids, walkers, exit_rows, problems):
                 problems.append("map %d: the label of exit %d (to map %d) is out of view where the player "
                                 "comes in through it" % (m, e, ex.dm))
     return count
+
+
+def check_jump_text(grid, problems):
+    """Where a new game starts the floor reads JUMP, the key and the pad's
+    button, in order and in view of the player standing there."""
+    m, x, y, z = rooms.NEW_GAME_TILE
+    start = (x - 1, z - 1, grid.landing(x - 1, z - 1, y))
+    camera = Camera(grid, start[:2])
+    for (tx, ty, tz), block in sorted(grid.texts.items()):
+        if block != labels.JUMP_TEXT[0]:
+            continue
+        cells = [(tx + i, tz) for i in range(len(labels.JUMP_TEXT))]
+        if [grid.texts.get((cx, ty, cz)) for cx, cz in cells] == labels.JUMP_TEXT and \
+                all(plate_in_view(grid, camera, start, c, ty) for c in cells):
+            return
+    problems.append("map %d: no floor text that teaches Jump in view where a new game starts" % m)
 
 
 def check_label_blocks_unused(source_dir, problems):

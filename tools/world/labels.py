@@ -19,6 +19,9 @@ import math
 EXIT_DIGIT = 1413   # orange mat with digit d: EXIT_DIGIT + d
 MAP_DIGIT = 1423    # blue plate with digit d: MAP_DIGIT + d
 MAP_WORD = 1433     # blue plate reading MAP
+# The floor text that teaches Jump where a new game starts: JUMP, the X key,
+# a pad with its east button lit.
+JUMP_TEXT = [1434, 1435, 1436]
 # The ledge tops of each material (rooms.MATERIALS order): dropping on the
 # left, on the right, on both sides.
 LEDGES = [(1451 + 3 * k, 1452 + 3 * k, 1453 + 3 * k) for k in range(7)] + [(1052, 1053, 1054)]
@@ -28,7 +31,7 @@ FEET = [(942 + 3 * k, 943 + 3 * k, 944 + 3 * k) for k in range(5)] + \
 
 LABEL_BLOCKS = set(range(EXIT_DIGIT, MAP_WORD + 1))
 LEDGE_BLOCKS = {b for trio in LEDGES + FEET for b in trio}
-OWN_BLOCKS = LABEL_BLOCKS | LEDGE_BLOCKS
+OWN_BLOCKS = LABEL_BLOCKS | LEDGE_BLOCKS | set(JUMP_TEXT)
 
 # Where the floor cannot carry a label in view (the side-view maps show only
 # the ground's edge; a landing in the sky has no room), the same plates hang

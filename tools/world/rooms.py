@@ -663,6 +663,8 @@ def put_in_row(room, y, name):
 LABEL_REACH_X, LABEL_NEAR, LABEL_FAR = 7, 3, 2
 # An exit's label lies on its mat or at most this many cells from it.
 EXIT_LABEL_REACH = 3
+# Where a new game puts the player (the first of the model's arrival tiles).
+NEW_GAME_TILE = wm.ARRIVAL_TILES[0]
 # A hanging sign is this many rows over the ground the player stands on: clear
 # of its head (the body is four rows tall).
 SIGN_RISE = 5
@@ -731,6 +733,8 @@ def run_fits(room, run, row, own, kind):
     if not all(label_cell_free(room, c, row, own) for c in run) or covered(room, run, row):
         return False
     ends = [(run[0][0] - 1, run[0][1]), (run[-1][0] + 1, run[-1][1])]
+    if kind is None:
+        return not any(e in room.plates for e in ends)
     return not any(labels.plate_kind(room.plates.get(e, -1)) == kind for e in ends)
 
 
@@ -960,13 +964,41 @@ def map_label_in_view(room, arrival):
 
 def place_labels(room):
     """The exits' labels first (each belongs beside its own mat), then a map
-    label near every arrival that sees none yet."""
+    label near every arrival that sees none yet, and where a new game starts
+    the text that teaches Jump."""
     for ex in room.mp.slots:
         if ex is not None and ex.dm >= 0:
             place_exit_label(room, ex)
     for arrival in arrivals_of(room):
         if not map_label_in_view(room, arrival):
             place_map_label(room, arrival)
+    m, x, y, z = NEW_GAME_TILE
+    if room.mp.id == m:
+        place_text(room, (x - 1, z - 1, landing(room, (x - 1, z - 1), y)), labels.JUMP_TEXT, "the Jump text")
+
+
+def place_text(room, arrival, plates, why):
+    """A row of plates on the floor in view of the player standing at
+    arrival, in front of it and clear of the labels."""
+    ax, az, arow = arrival
+    n = len(plates)
+    taken = used_columns(room)
+    body = set(footprint(ax * 32 + 16, az * 24 + 12))
+    best = None
+    for z in range(az - LABEL_NEAR, az + LABEL_FAR + 1):
+        for x0 in range(ax - LABEL_REACH_X, ax + LABEL_REACH_X - n + 2):
+            run = [(x0 + i, z) for i in range(n)]
+            if any(c in body for c in run) or not room.inside(run[0]) or not room.inside(run[-1]):
+                continue
+            row = room.ground.get(run[0])
+            if row is HOLE or not run_fits(room, run, row, (), None) or not in_view(room, run, row, arrival):
+                continue
+            score = (sum(1 for c in run if c in taken), row != arow, abs(x0 + (n - 1) / 2 - ax) + abs(z - az), z, x0)
+            if best is None or score < best[0]:
+                best = (score, run)
+    if best is None:
+        raise RoomError("map %d: no room for %s" % (room.mp.id, why))
+    lay(room, best[1], plates)
 
 
 # --- Chests and enemy symbols ------------------------------------------------------
