@@ -906,12 +906,11 @@ def place_exit_label(room, ex):
         lay(room, best[1], plates)
 
 
-def place_map_label(room, arrival):
-    """MAP and the map's number on the floor in front of where the player
-    arrives, beside the cells it stands on, at its row if it can, in view;
-    where the floor cannot, a sign over the player's head."""
-    plates = labels.map_plates(room.mp.id)
-    n = len(plates)
+def floor_run(room, arrival, n, kind):
+    """The best run of n plates on the floor near where the player stands at
+    arrival (x, z, row), in view: beside the cells it stands on, one or two
+    levels in front of it, at its row if it can, clear of what stands on the
+    floor; None where the floor has none."""
     ax, az, arow = arrival
     taken = used_columns(room)
     body = set(footprint(ax * 32 + 16, az * 24 + 12))
@@ -922,9 +921,7 @@ def place_map_label(room, arrival):
             if any(c in body for c in run) or not room.inside(run[0]) or not room.inside(run[-1]):
                 continue
             row = room.ground.get(run[0])
-            if row is HOLE or not run_fits(room, run, row, (), labels.MAP):
-                continue
-            if not in_view(room, run, row, arrival):
+            if row is HOLE or not run_fits(room, run, row, (), kind) or not in_view(room, run, row, arrival):
                 continue
             hidden = sum(1 for c in run if c in taken)
             ahead = 0 if z in (az - 1, az - 2) else 1 if z < az else 2
@@ -932,12 +929,20 @@ def place_map_label(room, arrival):
             score = (hidden, row != arow, ahead, abs(centre - ax), abs(z - az), z, x0)
             if best is None or score < best[0]:
                 best = (score, run)
-    if best is None:
-        near = [(ax + dx, az) for dx in range(-LABEL_REACH_X, LABEL_REACH_X + 1) if room.inside((ax + dx, az))]
-        hang_sign(room, near, plates, arrival,
-                  "the map label near the arrival at column %d level %d" % (ax + 1, az + 1))
-    else:
-        lay(room, best[1], plates)
+    return best and best[1]
+
+
+def place_map_label(room, arrival):
+    """MAP and the map's number on the floor in front of where the player
+    arrives; where the floor cannot show it, a sign over the player's head."""
+    plates = labels.map_plates(room.mp.id)
+    run = floor_run(room, arrival, len(plates), labels.MAP)
+    if run:
+        lay(room, run, plates)
+        return
+    ax, az, _ = arrival
+    near = [(ax + dx, az) for dx in range(-LABEL_REACH_X, LABEL_REACH_X + 1) if room.inside((ax + dx, az))]
+    hang_sign(room, near, plates, arrival, "the map label near the arrival at column %d level %d" % (ax + 1, az + 1))
 
 
 def map_label_in_view(room, arrival):
@@ -978,27 +983,11 @@ def place_labels(room):
 
 
 def place_text(room, arrival, plates, why):
-    """A row of plates on the floor in view of the player standing at
-    arrival, in front of it and clear of the labels."""
-    ax, az, arow = arrival
-    n = len(plates)
-    taken = used_columns(room)
-    body = set(footprint(ax * 32 + 16, az * 24 + 12))
-    best = None
-    for z in range(az - LABEL_NEAR, az + LABEL_FAR + 1):
-        for x0 in range(ax - LABEL_REACH_X, ax + LABEL_REACH_X - n + 2):
-            run = [(x0 + i, z) for i in range(n)]
-            if any(c in body for c in run) or not room.inside(run[0]) or not room.inside(run[-1]):
-                continue
-            row = room.ground.get(run[0])
-            if row is HOLE or not run_fits(room, run, row, (), None) or not in_view(room, run, row, arrival):
-                continue
-            score = (sum(1 for c in run if c in taken), row != arow, abs(x0 + (n - 1) / 2 - ax) + abs(z - az), z, x0)
-            if best is None or score < best[0]:
-                best = (score, run)
-    if best is None:
+    """A row of plates on the floor in view of the player standing at arrival."""
+    run = floor_run(room, arrival, len(plates), None)
+    if not run:
         raise RoomError("map %d: no room for %s" % (room.mp.id, why))
-    lay(room, best[1], plates)
+    lay(room, run, plates)
 
 
 # --- Chests and enemy symbols ------------------------------------------------------
