@@ -188,6 +188,16 @@ class SceneCheck(unittest.TestCase):
                 self.assertEqual(len(problems), len(expected), problems)
 
 
+def room_with(mp, floor, blocks):
+    """room_text with some cells {(x, y, z): "variant#block"} put in."""
+    rows = [line.split(",") for line in room_text(mp, floor).splitlines()]
+    for (x, y, z), block in blocks.items():
+        levels = rows[y][x].split("|")
+        levels[z] = block
+        rows[y][x] = "|".join(levels)
+    return "\n".join(",".join(r) for r in rows) + "\n"
+
+
 class LabelCheck(unittest.TestCase):
     """A room whose near doorway leads to map 7, seen from where the player
     comes in through it: the floor must say map 21 there and 7 by the door."""
@@ -195,14 +205,8 @@ class LabelCheck(unittest.TestCase):
     def labelled(self, plates, raised=()):
         mp = FixtureMap(21, 16, 9, 12)
         floor = lambda x, z: 5 if (x, z) in raised else 7  # noqa: E731
-        text = room_text(mp, floor)
-        rows = [line.split(",") for line in text.splitlines()]
-        for (x, y, z), block in plates.items():
-            levels = rows[y][x].split("|")
-            levels[z] = block
-            rows[y][x] = "|".join(levels)
         problems = []
-        grid = check_rooms.Grid(mp, False, "\n".join(",".join(r) for r in rows) + "\n", problems)
+        grid = check_rooms.Grid(mp, False, room_with(mp, floor, plates), problems)
         door = gen.Exit(mp.id, 0, 7, 0, 4, (mp.sx // 2, 7, 0, 2, 4, 1))
         walker = check_rooms.Walker(grid, {0: door})
         walker.reach(walker.arrive(door)[0])
@@ -238,6 +242,26 @@ class LabelCheck(unittest.TestCase):
                 for words in expected:
                     self.assertTrue(any(words in p for p in problems), (words, problems))
                 self.assertEqual(len(problems), len(expected), problems)
+
+    def test_jump_text(self):
+        # Map 2, where a new game puts the player at column 27, level 10:
+        # JUMP, the key and the pad, in that order, in view.
+        mp = FixtureMap(2, 34, 9, 16)
+        text = {(24, 7, 7): "0#1434", (25, 7, 7): "0#1435", (26, 7, 7): "0#1436"}
+        cases = [
+            ("in view", text, []),
+            ("missing", {}, ["no floor text that teaches Jump"]),
+            ("out of order", {**text, (24, 7, 7): "0#1436", (26, 7, 7): "0#1434"},
+             ["no floor text that teaches Jump"]),
+        ]
+        for name, plates, expected in cases:
+            with self.subTest(name):
+                grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, plates), [])
+                problems = []
+                check_rooms.check_jump_text(grid, problems)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words in expected:
+                    self.assertIn(words, problems[0])
 
 
 if __name__ == "__main__":
