@@ -4,6 +4,7 @@
 // over each villager figure; the figures show one number in every cell.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -122,6 +123,10 @@ TEST_F(PlayrunLabels, AnArrivingPlayerSeesTheMapAndWhereItsExitsLead) {
     for (const auto& l : labels["exits"]) {
       const int x = l["screen"][0], y = l["screen"][1];
       EXPECT_TRUE(x > 0 && x < 512 && y > 0 && y < 384) << l.dump();
+      // The way to take: the EXIT mat beside the digits.
+      ASSERT_TRUE(l.contains("mat")) << l.dump();
+      EXPECT_LE(std::abs(l["mat"][0].get<int>() - l["tile"][0].get<int>()), 4 + l["cells"].get<int>()) << l.dump();
+      EXPECT_LE(std::abs(l["mat"][1].get<int>() - l["tile"][1].get<int>()), 4) << l.dump();
     }
   }
 }

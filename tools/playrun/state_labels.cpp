@@ -5,12 +5,15 @@
 // is shown (title, battle, screens).
 //
 //   {"map": [{"number": 1, "tile": [3, 44], "row": 12, "screen": [112, 200]}],
-//    "exits": [{"number": 7, "tile": [1, 45], "row": 12, "cells": 1, "screen": [16, 210]}],
+//    "exits": [{"number": 7, "tile": [1, 45], "row": 12, "cells": 1, "mat": [1, 44], "screen": [16, 210]}],
 //    "figures": [{"number": 84, "type": 9, "tile": [30, 20], "screen": [256, 150]}]}
 //
 // tile is [X, Z] counted from 1 as route files count (a label's first plate),
-// row its block row, screen the pixel centre of the label's top face (of a
-// figure, its body).
+// row its block row, mat the EXIT mat cell nearest to an exit's label (walk
+// onto it to take that way; it may lie out of view behind a wall), screen the
+// pixel centre of the label's top face (of a figure, its body).
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -42,7 +45,32 @@ struct Label {
   int x, y, z;  // the first plate's cell
   int cells;
   int number;   // -1: reads none
+  int matX = -1, matZ = -1;  // an exit's nearest EXIT mat cell, -1: none
 };
+
+constexpr int kExitMatBlock = 313;  // the mat on every way out (tools/world/rooms.py)
+constexpr int kMatReach = 4;        // an exit's label lies this close to its mat (labels.py)
+
+// The EXIT mat cell nearest to an exit label: where to walk to take that way
+// (the label's own first plate where none shows beside it: its digits are the mat).
+void FindMat(Label& label, const MapExtent& e) {
+  label.matX = label.x, label.matZ = label.z;
+  int best = 1 << 30;
+  for (int z = label.z - kMatReach; z <= label.z + kMatReach; ++z)
+    for (int x = label.x - kMatReach; x < label.x + label.cells + kMatReach; ++x) {
+      if (x < 0 || z < 0 || x >= e.sizeX || z >= e.sizeZ) continue;
+      const int dx = x < label.x ? label.x - x : x >= label.x + label.cells ? x - label.x - label.cells + 1 : 0;
+      const int d = std::max(dx, std::abs(z - label.z));
+      if (d >= best) continue;
+      for (int y = 0; y < e.sizeY; ++y) {
+        const MapCell c = g_map.grid[GridIndex(x, y, z)];
+        if (c.variant == 0 && c.blockId == kExitMatBlock) {
+          best = d, label.matX = x, label.matZ = z;
+          break;
+        }
+      }
+    }
+}
 
 // The labels of the loaded map: runs of plates of one kind side by side along
 // x on one row and level. A map label starts with the plate reading MAP.
@@ -77,6 +105,7 @@ std::vector<Label> ReadLabels() {
       digits = true;
     }
     if (!digits || (kind == PlateKind::Map && block != kMapWordBlock)) label.number = -1;
+    if (kind == PlateKind::Exit) FindMat(label, e);
     out.push_back(label);
   }
   return out;
@@ -121,7 +150,10 @@ nlohmann::ordered_json Labels() {
     j["number"] = l.number;
     j["tile"] = {l.x + 1, l.z + 1};
     j["row"] = l.y;
-    if (l.kind == PlateKind::Exit) j["cells"] = l.cells;
+    if (l.kind == PlateKind::Exit) {
+      j["cells"] = l.cells;
+      if (l.matX >= 0) j["mat"] = {l.matX + 1, l.matZ + 1};
+    }
     j["screen"] = {static_cast<int>(left + 16.0 * l.cells), static_cast<int>(top + 12)};
     out[l.kind == PlateKind::Exit ? "exits" : "map"].push_back(j);
   }

@@ -865,10 +865,11 @@ def exit_arrival(room, ex):
 
 def place_exit_label(room, ex):
     """The destination's digits on the exit's mat where a row of it is long
-    enough, else as close beside it as the floor allows (a doorway on the
-    near side is hidden by the wall in front, so its label lies farther in),
-    centred on the mat, clear of what stands on the floor and in view of a
-    player coming in there; where the floor cannot, a sign over the mat."""
+    enough (leaving some of it a doorway), else as close beside it as the
+    floor allows (a doorway on the near side is hidden by the wall in front,
+    so its label lies farther in), centred on the mat, clear of what stands
+    on the floor and in view of a player coming in there; where the floor
+    cannot, a sign over the mat."""
     mat = room.exit_mat_of.get(ex.exit, set())
     if not mat:
         raise RoomError("map %d: exit %d leads to map %d but has no mat" % (room.mp.id, ex.exit, ex.dm))
@@ -896,8 +897,10 @@ def place_exit_label(room, ex):
                 continue
             hidden = sum(1 for c in run if c in taken)
             off_mat = sum(1 for c in run if c not in mat)
+            # Some of the mat keeps its EXIT doorway beside the digits.
+            covers_mat = all(c in run for c in mat)
             centre = x0 + (n - 1) / 2
-            score = (hidden, d, row not in rows, off_mat, abs(centre - mx) + abs(z - mz), z, x0)
+            score = (hidden, covers_mat, d, row not in rows, off_mat, abs(centre - mx) + abs(z - mz), z, x0)
             if best is None or score < best[0]:
                 best = (score, run)
     if best is None:
