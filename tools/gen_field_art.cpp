@@ -151,6 +151,116 @@ void PaintExitMat(Canvas& c, const CellBox& cell) {
       FillBox(c, x + px, y + 24 + py, 1, 1, ((px + py) / 4) % 2 ? mat : door);
 }
 
+// ---- Labels and ledges (tools/world/labels.py) ----
+
+void PlateDigit(Canvas& c, int x, int y, int digit, Rgba ink) {
+  const std::string text(1, static_cast<char>('0' + digit));
+  DrawText(c, x + 16 - TextWidth(text, 4) / 2, y + 2, text, 4, ink);
+}
+
+// An orange mat like the EXIT mat with one digit of the map the exit leads to.
+void PaintExitDigit(Canvas& c, const CellBox& cell, int digit) {
+  const int x = cell.x, y = cell.y;
+  const Rgba mat{255, 150, 30, 255}, rim{150, 60, 10, 255}, ink{70, 34, 14, 255};
+  FillBox(c, x, y, 32, 24, mat);
+  FrameBox(c, x, y, 32, 24, 1, rim);
+  PlateDigit(c, x, y, digit, ink);
+  for (int py = 0; py < 16; ++py)
+    for (int px = 0; px < 32; ++px) FillBox(c, x + px, y + 24 + py, 1, 1, ((px + py) / 4) % 2 ? mat : ink);
+}
+
+// A blue plate with a white digit of the map's number, or the word MAP.
+void PaintMapPlate(Canvas& c, const CellBox& cell, int digit) {
+  const int x = cell.x, y = cell.y;
+  const Rgba plate{36, 84, 190, 255}, rim{230, 236, 255, 255}, side{20, 44, 110, 255};
+  FillBox(c, x, y, 32, 24, plate);
+  FillBox(c, x, y, 32, 1, rim);
+  FillBox(c, x, y + 23, 32, 1, rim);
+  if (digit >= 0)
+    PlateDigit(c, x, y, digit, kWhite);
+  else
+    DrawText(c, x + 16 - TextWidth("MAP", 2) / 2, y + 7, "MAP", 2, Rgba{255, 230, 90, 255});
+  FillBox(c, x, y + 24, 32, 16, side);
+  FillBox(c, x, y + 24, 32, 1, Shade(plate, 0.8));
+}
+
+// The floor text where a new game starts that teaches Jump: the word JUMP
+// and an arrow up, the X key, a pad's four face buttons with the east one lit.
+void PaintJumpText(Canvas& c, const CellBox& cell, int part) {
+  const int x = cell.x, y = cell.y;
+  const Rgba plate{252, 238, 176, 255}, rim{150, 110, 50, 255}, ink{60, 40, 20, 255};
+  FillBox(c, x, y, 32, 24, plate);
+  FrameBox(c, x, y, 32, 24, 1, rim);
+  FillBox(c, x, y + 24, 32, 16, Shade(plate, 0.7));
+  FillBox(c, x, y + 24, 32, 1, rim);
+  if (part == 0) {
+    DrawText(c, x + 16 - TextWidth("JUMP", 2) / 2, y + 12, "JUMP", 2, ink);
+    FillPolygon(c, {{x + 16.0, y + 2.0}, {x + 22.0, y + 9.0}, {x + 10.0, y + 9.0}}, ink);
+  } else if (part == 1) {
+    FillRoundedBox(c, x + 6, y + 2, 20, 20, 3, ink);
+    FillRoundedBox(c, x + 7, y + 3, 18, 17, 3, kWhite);
+    // The letter X as two strokes.
+    FillPolygon(c, {{x + 10.0, y + 5.0}, {x + 13.0, y + 5.0}, {x + 22.0, y + 18.0}, {x + 19.0, y + 18.0}}, ink);
+    FillPolygon(c, {{x + 19.0, y + 5.0}, {x + 22.0, y + 5.0}, {x + 13.0, y + 18.0}, {x + 10.0, y + 18.0}}, ink);
+  } else {
+    const double cx = x + 16, cy = y + 12;
+    const double spots[4][2] = {{0, -7}, {7, 0}, {0, 7}, {-7, 0}};  // north, east, south, west
+    for (int k = 0; k < 4; ++k) {
+      FillEllipse(c, cx + spots[k][0], cy + spots[k][1], 4, 4, ink);
+      FillEllipse(c, cx + spots[k][0], cy + spots[k][1], 3, 3, k == 1 ? Rgba{230, 50, 40, 255} : plate);
+    }
+  }
+}
+constexpr int kFirstJumpTextBlock = 1434, kJumpTextBlocks = 3;
+
+// The ledge tops of each material (the order of kMaterials): the ground
+// drops on the left, on the right or on both sides of the block.
+constexpr int kLedgeBlocks[][3] = {{1451, 1452, 1453}, {1454, 1455, 1456}, {1457, 1458, 1459},
+                                   {1460, 1461, 1462}, {1463, 1464, 1465}, {1466, 1467, 1468},
+                                   {1469, 1470, 1471}, {1052, 1053, 1054}};
+static_assert(std::size(kLedgeBlocks) == std::size(kMaterials));
+// The tops at the foot of higher ground, in its shadow: on the left, on the
+// right, on both sides.
+constexpr int kFootBlocks[][3] = {{942, 943, 944},    {945, 946, 947},    {948, 949, 950},
+                                  {951, 952, 953},    {954, 955, 956},    {839, 840, 841},
+                                  {842, 843, 844},    {845, 846, 847}};
+static_assert(std::size(kFootBlocks) == std::size(kMaterials));
+
+// The face of the drop and a light lip along the side where the ground falls
+// away, down the top face and the front, so a raised strip reads as raised:
+// earth with dark streaks behind a black rim, the lip bright over it.
+void PaintLedge(Canvas& c, const CellBox& cell, const Material& m, bool left, bool right) {
+  PaintTerrain(c, cell, m, BlockPart::Top);
+  const Rgba face = Shade(m.side, 0.7), streak = Shade(m.side, 0.45), lip = Shade(m.top, 1.35);
+  constexpr int kDrop = 9;
+  for (int side = 0; side < 2; ++side) {
+    if (!(side == 0 ? left : right)) continue;
+    const int x0 = side == 0 ? cell.x : cell.x + 32 - kDrop;
+    FillBox(c, x0, cell.y, kDrop, 40, face);
+    for (int py = 0; py < 40; ++py)
+      for (int px = 0; px < kDrop; ++px)
+        if ((py + px * 3) % 7 == 0) FillBox(c, x0 + px, cell.y + py, 1, 1, streak);
+    FillBox(c, side == 0 ? cell.x : cell.x + 31, cell.y, 1, 40, kInk);
+    FillBox(c, side == 0 ? cell.x + kDrop : cell.x + 32 - kDrop - 2, cell.y, 2, 24, lip);
+  }
+  FillBox(c, cell.x, cell.y + 24, 32, 1, Shade(m.side, 0.6));
+}
+
+// Ground at the foot of a rise: the higher ground's shadow falls over the
+// side it stands on, darkest at the wall.
+void PaintFoot(Canvas& c, const CellBox& cell, const Material& m, bool left, bool right) {
+  PaintTerrain(c, cell, m, BlockPart::Top);
+  constexpr int kShadow = 12;
+  for (int side = 0; side < 2; ++side) {
+    if (!(side == 0 ? left : right)) continue;
+    for (int px = 0; px < kShadow; ++px) {
+      const int x = side == 0 ? cell.x + px : cell.x + 31 - px;
+      const uint8_t alpha = static_cast<uint8_t>(150 - px * 10);
+      BlendBox(c, x, cell.y, 1, 24, Rgba{0, 0, 0, alpha});
+    }
+  }
+}
+
 // The bed at home in the opening: the story lays the mattress (blocks 990..992,
 // pillow at the left) on the frame (blocks 1040..1042), three blocks long.
 constexpr int kFirstMattressBlock = 990, kFirstBedFrameBlock = 1040;
@@ -377,8 +487,34 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
       }
       const bool bed = (cell.index >= kFirstMattressBlock && cell.index < kFirstMattressBlock + 3) ||
                        (cell.index >= kFirstBedFrameBlock && cell.index < kFirstBedFrameBlock + 3);
-      return k >= 0 || cell.index == kExitMatBlock || bed;
+      if (cell.index >= kExitDigitBlock && cell.index < kExitDigitBlock + 10)
+        PaintExitDigit(canvas, cell, cell.index - kExitDigitBlock);
+      else if (cell.index >= kMapDigitBlock && cell.index <= kMapWordBlock)
+        PaintMapPlate(canvas, cell, cell.index == kMapWordBlock ? -1 : cell.index - kMapDigitBlock);
+      else if (cell.index >= kFirstJumpTextBlock && cell.index < kFirstJumpTextBlock + kJumpTextBlocks)
+        PaintJumpText(canvas, cell, cell.index - kFirstJumpTextBlock);
+      else
+        for (int material = 0; material < kMaterialCount; ++material)
+          for (int side = 0; side < 3; ++side)
+            if (cell.index == kLedgeBlocks[material][side]) {
+              PaintLedge(canvas, cell, kMaterials[material], side != 1, side != 0);
+              return true;
+            } else if (cell.index == kFootBlocks[material][side]) {
+              PaintFoot(canvas, cell, kMaterials[material], side != 1, side != 0);
+              return true;
+            }
+      const bool plate = cell.index >= kExitDigitBlock && cell.index < kFirstJumpTextBlock + kJumpTextBlocks;
+      return k >= 0 || cell.index == kExitMatBlock || bed || plate;
     }
+    case Sheet::MapBlocks1:
+      // The same plates hanging in the air where the floor cannot show them.
+      if (cell.index >= kExitDigitBlock && cell.index < kExitDigitBlock + 10)
+        PaintExitDigit(canvas, cell, cell.index - kExitDigitBlock);
+      else if (cell.index >= kMapDigitBlock && cell.index <= kMapWordBlock)
+        PaintMapPlate(canvas, cell, cell.index == kMapWordBlock ? -1 : cell.index - kMapDigitBlock);
+      else
+        return false;
+      return true;
     case Sheet::ObjectSmall:
       if (cell.index == kChestOpenCell || cell.index == kChestClosedCell)
         PaintChest(canvas, cell, cell.index == kChestOpenCell);

@@ -117,7 +117,8 @@ void PaintBackdrop(Canvas& c, const SheetSpec& s, const Cell& cell) {
 }
 
 // A figure shows its pose; its cell number stays small at the top left of
-// the figure, off the body, for whoever maintains the sheets. (The corner of
+// the figure, off the body, for whoever maintains the sheets (a villager's
+// shows its figure's number large over its head instead). (The corner of
 // a large cell could land on a menu the figure is drawn beside.)
 void CornerNumber(Canvas& c, const Cell& cell, double figureLeft, double figureTop) {
   const int x = std::max(cell.x + 1, static_cast<int>(figureLeft) - DigitsWidth(cell.index, 1) - 4);
@@ -219,7 +220,14 @@ void PaintPerson(Canvas& c, const SheetSpec& s, const Cell& cell) {
     FillEllipse(c, cx, headY - headR * 0.6, headR * 1.7, headR * 0.38, straw);
     FillEllipse(c, cx, headY - headR * 0.85, headR * 0.8, headR * 0.5, straw);
   }
-  CornerNumber(c, cell, cx - std::max(headR * 1.7, bodyW) - 2, top);
+  const int label = villager ? FigureLabel(s.sheet, cell.index) : -1;
+  if (label >= 0) {
+    // Who it is, large over the hat: the same number in every facing and step.
+    const int scale = 3;
+    DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(label, scale) / 2 - scale, cell.y, label, scale);
+  } else {
+    CornerNumber(c, cell, cx - std::max(headR * 1.7, bodyW) - 2, top);
+  }
   CornerTicks(c, cell.x, cell.y, cell.w, cell.h, 6, kTick);
 }
 

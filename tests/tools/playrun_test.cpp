@@ -206,8 +206,8 @@ TEST_F(PlayrunTest, SameSeedAndButtonsGiveByteIdenticalFramesAndStateLogs) {
   EXPECT_EQ(keys, (std::vector<std::string>{"frame", "scene", "map", "progress", "mode", "player",
                                             "battle", "event", "talk", "money", "boat", "cartRide",
                                             "ending", "eventPhase", "eventStep", "eventsSeen",
-                                            "fieldEnemies", "party", "pause", "rhythm", "roomObjects",
-                                            "shop",
+                                            "fieldEnemies", "labels", "party", "pause", "rhythm",
+                                            "roomObjects", "shop",
                                             "test_parity"}));
   for (size_t i = 0; i < log.size(); ++i) {
     EXPECT_EQ(log[i]["frame"], i);

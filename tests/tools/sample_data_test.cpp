@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/picture_file.h"
+#include "tools/gen_field_art.h"
 
 namespace fs = std::filesystem;
 
@@ -238,6 +239,43 @@ TEST_F(SampleData, WhatTheFieldShowsIsToldApart) {
     EXPECT_GT(px[3], 200) << "row " << y;
   }
   EXPECT_EQ(strip.At(256, 20)[3], 0);
+}
+
+// The plates the rooms lay to tell the map and where each exit leads read as
+// digits on the floor and, hanging, in the air: an orange mat per digit of a
+// destination, a blue plate per digit of the map, each digit its own picture
+// (two digits differ by one font pixel or more, 4 x 4 screen pixels).
+// A villager shows one number over its hat in every cell of its walk.
+TEST_F(SampleData, LabelPlatesAndFigureNumbersRead) {
+  for (const char8_t* file : {u8"マップ00(平面).png", u8"マップ01(平面以外).png"}) {
+    const Picture& blocks = CachedPicture(DataDir() / "gazo" / file);
+    ASSERT_GT(blocks.width, 0) << Name(file);
+    for (int d = 0; d < 10; ++d) {
+      const CellView exitDigit{blocks, 50, 32, 40, kExitDigitBlock + d};
+      const CellView mapDigit{blocks, 50, 32, 40, kMapDigitBlock + d};
+      const uint8_t* mat = exitDigit.At(2, 2);
+      const uint8_t* plate = mapDigit.At(2, 2);
+      EXPECT_TRUE(mat[0] > 200 && mat[0] > mat[1] && mat[1] > mat[2]) << Name(file) << " exit digit " << d;
+      EXPECT_TRUE(plate[2] > plate[0] + 80) << Name(file) << " map digit " << d;
+      for (int other = 0; other < d; ++other) {
+        EXPECT_GT(exitDigit.DifferentPixels({blocks, 50, 32, 40, kExitDigitBlock + other}), 15) << d << " " << other;
+        EXPECT_GT(mapDigit.DifferentPixels({blocks, 50, 32, 40, kMapDigitBlock + other}), 15) << d << " " << other;
+      }
+    }
+  }
+  // Figure 84 (KONA) walks on cells 84..95; the plate over the hat, the top
+  // 22 rows of the cell, is the same in all of them and differs from 96's.
+  const Picture& villagers = CachedPicture(DataDir() / "gazo" / u8"村人.png");
+  ASSERT_GT(villagers.width, 0);
+  auto plateRows = [&](int cell) {
+    const CellView v{villagers, 24, 64, 96, cell};
+    std::vector<uint8_t> rows;
+    for (int y = 0; y < 22; ++y)
+      for (int x = 0; x < 64; ++x) rows.insert(rows.end(), v.At(x, y), v.At(x, y) + 4);
+    return rows;
+  };
+  for (int cell = 85; cell < 96; ++cell) EXPECT_EQ(plateRows(cell), plateRows(84)) << "cell " << cell;
+  EXPECT_NE(plateRows(96), plateRows(84));
 }
 
 // Drawn numbers take each digit from a run of ten 小物 cells and centre it on

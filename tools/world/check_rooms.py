@@ -28,6 +28,7 @@ from collections import deque
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate as gen  # noqa: E402
+import labels  # noqa: E402
 import placements  # noqa: E402
 import rooms  # noqa: E402
 import scenes  # noqa: E402
@@ -74,6 +75,10 @@ class Grid:
         self.spring = set()
         self.region_edges = set()  # (x, z) of the kind-5 markers that bound the camera's regions
         self.names = []
+        self.plates = {}  # (x, y, z) -> the label plate there (labels.LABEL_BLOCKS)
+        self.signs = set()  # (x, y, z) of the plates that hang in the air
+        self.texts = {}  # (x, y, z) -> a plate of the floor text that teaches Jump
+        self.drawn = [[0] * sz for _ in range(sx)]  # as masks: the solid cells that are drawn
         known = {}
         lines = data.split("\n")
         if lines and lines[-1] == "":
@@ -104,6 +109,12 @@ class Grid:
                         self.names.append((name, x, y, z))
                     if variant in (0, 2, 3) or (variant == 1 and 0 <= block < 1200):
                         column[z] |= bit  # ramps carry the player as ground
+                        if not (variant == 0 and block in (4, 5, 6)):
+                            self.drawn[x][z] |= bit
+                        if variant == 0 and block in labels.LABEL_BLOCKS:
+                            self.plates[(x, y, z)] = block
+                        elif variant == 0 and block in labels.JUMP_TEXT:
+                            self.texts[(x, y, z)] = block
                         if variant == 0 and block == 6 and marker[x][z] < y:
                             marker[x][z] = y
                         elif variant == 0 and block == 5:
@@ -111,6 +122,10 @@ class Grid:
                             self.region_edges.add((x, z))
                         elif (variant, block) in SPRINGS:
                             self.spring.add((x, y, z))
+                    elif variant == labels.SIGN_VARIANT and block in labels.LABEL_BLOCKS:
+                        self.plates[(x, y, z)] = block
+                        self.signs.add((x, y, z))
+                        self.drawn[x][z] |= bit
         above = ((1 << A) - 1) if top_solid else 0
         for x in range(sx):
             for z in range(sz):
@@ -370,6 +385,14 @@ class Camera:
     def screen(self, x, y, z):
         """Where the player's centre at (x, y, z) shows once the camera has
         settled on it standing there."""
+        cx, cy, cz = self.position(x, y, z)
+        if self.mp.flat:
+            z = 12.0
+        return x - cx, y - z - cy + cz
+
+    def position(self, x, y, z):
+        """The camera's (x, y, z) once it has settled on the player's centre
+        at (x, y, z)."""
         lo, hi = self.lo, self.hi
         if hi - lo + 1 < 16:
             cx = ((lo + hi) * 0.5) * 32 + 16 - 256
@@ -380,7 +403,7 @@ class Camera:
         else:
             cx = (hi - 15) * 32.0
         if self.mp.flat:
-            cz, z = 66.0, 12.0
+            cz = 66.0
         elif self.depth_high <= self.depth_low:
             cz = self.first * 24.0 + (192 - HALF_Y - 32 if self.row == -1 else 232)
         else:
@@ -391,7 +414,7 @@ class Camera:
             bottom = self.mp.sy * 16.0 - 16
             ground = bottom - HALF_Y + 2 if y + HALF_Y - 2 >= bottom else y
             cy = ground - 192
-        return x - cx, y - z - cy + cz
+        return cx, cy, cz
 
 
 def check_camera(grids, walkers, problems):
@@ -419,6 +442,138 @@ def check_camera(grids, walkers, problems):
                             "row %d with its centre at screen (%d, %d)"
                             % ((m, len(cells)) + (cells[0][0] + 1, cells[0][1] + 1, cells[0][2]) + off[cells[0]]))
     return count
+
+
+# --- The labels on the floor ---------------------------------------------------------
+
+def plate_in_view(grid, camera, player, cell, row):
+    """A plate's whole top face on the screen of the camera settled on the
+    player at walker state `player`, and no nearer ground drawn over it."""
+    px, pz, pr = player
+    cx, cy, cz = camera.position(px * 32 + 16, pr * 16 - HALF_Y, pz * 24 + 12)
+    x, z = cell
+    left = x * 32 - cx
+    top = row * 16 - z * 24 - 24 - cy + cz
+    if not (0 <= left and left + 32 <= VIEW_W and 0 <= top and top + 24 <= VIEW_H):
+        return False
+    for k in range(1, 5):
+        if z - k < 0:
+            break
+        drawn = grid.drawn[x][z - k]
+        if any((drawn >> (r + grid.ABOVE)) & 1 for r in labels.covering_rows(row, k) if r >= -grid.ABOVE):
+            return False
+    return True
+
+
+def label_in_view(grid, label, player):
+    camera = Camera(grid, (player[0], player[1]))
+    return all(plate_in_view(grid, camera, player, c, label.row) for c in label.cells)
+
+
+def arrival_states(m, grid, walker, arrived):
+    """Walker states where the player comes onto map m, with what brings it:
+    exits something leads to, warps, rides, scenes and the save point."""
+    states = []
+    for e, ex in sorted(walker.exits.items()):
+        if (m, e) in arrived:
+            state, _ = walker.arrive(ex)
+            if state is not None:
+                states.append((state, "exit %d" % e))
+    tiles = [(x, y, z, "the arrival tile") for mm, x, y, z in wm.ARRIVAL_TILES if mm == m]
+    tiles += [(x, y, z, "a scene's arrival") for mm, x, y, z in rooms.SCENE_ARRIVALS if mm == m]
+    if m in rooms.SAVE_POINTS:
+        tiles.append(rooms.SAVE_POINTS[m] + ("the save point",))
+    for x, y, z, why in tiles:
+        cx, cz = x - 1, z - 1
+        if 0 <= cx < grid.mp.sx and 0 <= cz < grid.mp.sz:
+            land = grid.landing(cx, cz, y)
+            if land is not None:
+                states.append(((cx, cz, land), "%s (%d, %d, %d)" % (why, x, y, z)))
+    return states
+
+
+def check_labels(grids, walkers, exit_rows, problems):
+    """The floor says where the player is and where each exit leads: every
+    label reads a number; every arrival on a field map has a label with the
+    map's number in view once the camera settles; every exit that leads
+    somewhere has a label with its destination within reach of its box, in
+    view from where the player arrives through it; every plate is the top of
+    its column (nothing stands in it, so nobody walks differently). The
+    number of labels checked."""
+    arrived = {(ex.dm, ex.de) for rows in exit_rows.values() for ex in rows.values()}
+    count = 0
+    for m, grid in sorted(grids.items()):
+        if not field_map(grid.mp):
+            continue
+        walker = walkers[m]
+        found = labels.read_labels(grid.plates)
+        count += len(found)
+        for label in found:
+            if label.number is None:
+                problems.append("map %d: %s reads no number" % (m, label))
+        for (x, y, z) in sorted(grid.plates):
+            if (x, y, z) in grid.signs:
+                continue  # drawn, but nobody stands on it
+            if y == 0 or grid.is_solid(x, y - 1, z):
+                problems.append("map %d: the plate at column %d row %d level %d is not the top of its ground"
+                                % (m, x + 1, y, z + 1))
+        if m == rooms.NEW_GAME_TILE[0]:
+            check_jump_text(grid, problems)
+        here = [lb for lb in found if lb.kind == labels.MAP and lb.number == m]
+        for state, why in arrival_states(m, grid, walker, arrived):
+            if not any(label_in_view(grid, lb, state) for lb in here):
+                problems.append("map %d: no label of the map in view where the player arrives through %s "
+                                "(column %d level %d)" % (m, why, state[0] + 1, state[1] + 1))
+        for e, ex in sorted(walker.exits.items()):
+            if not 0 <= ex.dm < gen.MAP_COUNT:
+                continue
+            xs, zs = rooms.box_cells(ex.place)
+            box = [(min(max(x, 0), grid.mp.sx - 1), min(max(z, 0), grid.mp.sz - 1)) for x in xs for z in zs]
+            mine = [lb for lb in found if lb.kind == labels.EXIT and lb.number == ex.dm and
+                    any(max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= rooms.EXIT_LABEL_REACH + 1
+                        for a in lb.cells for b in box)]
+            if not mine:
+                problems.append("map %d: exit %d leads to map %d, but no label beside it says so" % (m, e, ex.dm))
+                continue
+            state, _ = walker.arrive(ex) if (m, e) in arrived else (None, None)
+            if state is not None and not any(label_in_view(grid, lb, state) for lb in mine):
+                problems.append("map %d: the label of exit %d (to map %d) is out of view where the player "
+                                "comes in through it" % (m, e, ex.dm))
+    return count
+
+
+def check_jump_text(grid, problems):
+    """Where a new game starts the floor reads JUMP, the key and the pad's
+    button, in order and in view of the player standing there."""
+    m, x, y, z = rooms.NEW_GAME_TILE
+    start = (x - 1, z - 1, grid.landing(x - 1, z - 1, y))
+    camera = Camera(grid, start[:2])
+    for (tx, ty, tz), block in sorted(grid.texts.items()):
+        if block != labels.JUMP_TEXT[0]:
+            continue
+        cells = [(tx + i, tz) for i in range(len(labels.JUMP_TEXT))]
+        if [grid.texts.get((cx, ty, cz)) for cx, cz in cells] == labels.JUMP_TEXT and \
+                all(plate_in_view(grid, camera, start, c, ty) for c in cells):
+            return
+    problems.append("map %d: no floor text that teaches Jump in view where a new game starts" % m)
+
+
+def check_label_blocks_unused(source_dir, problems):
+    """The plates and ledges are blocks the game gives no meaning: no game
+    source names their numbers (a block a game rule names could make the
+    floor behave or draw differently)."""
+    for folder in ("core", "field", "actors", "events", "screens", "ui", "game"):
+        path = os.path.join(source_dir, folder)
+        if not os.path.isdir(path):
+            continue
+        for name in sorted(os.listdir(path)):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            text = open(os.path.join(path, name), encoding="utf-8", errors="replace").read()
+            named = {int(n) for n in re.findall(r"\b(\d{3,4})\b", text)} & labels.OWN_BLOCKS
+            if named:
+                problems.append("%s/%s names block(s) %s that the rooms use as label plates or ledges"
+                                % (folder, name, sorted(named)))
 
 
 def check_walked_to(grids, walkers, problems):
@@ -680,6 +835,12 @@ def check(source_dir, csv_dir):
     check_walked_to(grids, walkers, problems)
     viewed = check_camera(grids, walkers, problems)
     scene_cells = check_scenes(source_dir, grids, walkers, read_trigger_rows(source_dir), problems)
+    try:
+        rooms.read_scene_arrivals(source_dir)
+    except scenes.SceneError:
+        pass  # check_scenes reports it
+    labelled = check_labels(grids, walkers, exit_rows, problems)
+    check_label_blocks_unused(source_dir, problems)
     problems += event_actors.check(grids, read_trigger_rows(source_dir))
     problems += villager_places.check(grids, exit_rows, rooms)
 
@@ -718,9 +879,10 @@ def check(source_dir, csv_dir):
     gimmicks = check_blocks_water_rails(grids, walkers, problems)
     summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
                "%d story scene cells checked, %d walked cells seen by the camera, "
-               "%d chests and symbols and %d villagers walked to, %d blocks, water and rail gimmicks over walked floor"
+               "%d chests and symbols and %d villagers walked to, %d blocks, water and rail gimmicks over walked floor, "
+               "%d labels on the floor"
                % (len(grids), linked_checked, len(takes), len(seen_maps), points, scene_cells, viewed, objects,
-                  villagers, gimmicks))
+                  villagers, gimmicks, labelled))
     return problems, summary
 
 

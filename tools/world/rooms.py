@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import generate as gen  # noqa: E402
 import scenes  # noqa: E402
 import world_model as wm  # noqa: E402
+import labels  # noqa: E402
 import placements  # noqa: E402
 
 HOLE = None
@@ -149,6 +150,10 @@ class Room:
         self.walls = set()
         self.springs = set()
         self.exit_mats = set()  # (x, z): ground that shows the way out
+        self.exit_mat_of = {}   # exit -> the cells of its mat
+        self.marking = None     # the exit whose mat mark_exit lays
+        self.plates = {}        # (x, z) -> the label plate in place of the top block there
+        self.signs = {}         # (x, z) -> (row, plate) of a label hanging in the air
         self.counter_mats = set()  # (x, z): ground in front of a counter
         self.floating = {}   # (x, z) -> row of a lone block above a hole
         self.objects = {}    # (x, y, z) -> name
@@ -197,6 +202,7 @@ class Room:
         xs, zs = box_cells(ex.place)
         x, y, z, w, h, d = ex.place
         why = "exit %d" % ex.exit
+        self.marking = ex.exit
         ax, ay, az = arrival_point(ex)
         if ex.kind in WALK_KINDS:
             cells = self.edge_cells(xs, zs) + footprint(ax, az)
@@ -269,7 +275,9 @@ class Room:
             self.climb.append((landing + [spring], row, why))
 
     def mark_exit(self, cells):
-        self.exit_mats.update(c for c in cells if self.inside(c))
+        cells = [c for c in cells if self.inside(c)]
+        self.exit_mats.update(cells)
+        self.exit_mat_of.setdefault(self.marking, set()).update(cells)
 
     def hole_cells(self, ex, cells, step):
         """The cells of a hole left open. A player who comes in through a
@@ -426,6 +434,9 @@ class Room:
         placed = self.blocks.get((x, y, z))
         if placed is not None:
             return placed
+        sign = self.signs.get((x, z))
+        if sign is not None and sign[0] == y:
+            return "%d#%d" % (labels.SIGN_VARIANT, sign[1])
         top, earth, wall = self.palette
         c = (x, z)
         f = self.plain(c)
@@ -443,10 +454,41 @@ class Room:
         if y == g:
             if c in self.springs:
                 return SPRING
+            if c in self.plates:
+                return "0#%d" % self.plates[c]
             if c in self.counter_mats:
                 return COUNTER_MAT[top == PALETTES[MATERIALS.index("wood")][0]]
-            return EXIT_MAT if c in self.exit_mats else "0#%d" % top
+            if c in self.exit_mats:
+                return EXIT_MAT
+            return "0#%d" % self.ledge_top(c, g)
         return "0#%d" % earth
+
+    def lower(self, c, row):
+        """Ground beside a cell at `row` that lies lower (or is a hole)."""
+        return (self.inside(c) and c not in self.walls
+                and (self.ground[c] is HOLE or self.ground[c] > row))
+
+    def ledge_top(self, c, row):
+        """The top block of the ground at c: with a ledge on the sides where
+        the ground drops (left, right or both), so raised ground shows, or
+        in the shadow of the ground that rises beside it."""
+        if c in self.walls or c in self.floating:
+            return self.palette[0]
+        k = PALETTES.index(self.palette)
+        left, right = self.lower((c[0] - 1, c[1]), row), self.lower((c[0] + 1, c[1]), row)
+        if left or right:
+            ledges = labels.LEDGES[k]
+            return ledges[2] if left and right else ledges[0] if left else ledges[1]
+        left, right = self.higher((c[0] - 1, c[1]), row), self.higher((c[0] + 1, c[1]), row)
+        if left or right:
+            feet = labels.FEET[k]
+            return feet[2] if left and right else feet[0] if left else feet[1]
+        return self.palette[0]
+
+    def higher(self, c, row):
+        """Ground beside a cell at `row` that rises above it (not a wall)."""
+        return (self.inside(c) and c not in self.walls and self.ground[c] is not HOLE
+                and self.ground[c] < row)
 
     def text(self):
         mp = self.mp
@@ -462,6 +504,7 @@ class Room:
 TOP_SOLID = set()
 CAMERA_ROWS = {}  # map -> the row its camera holds still on (none: it follows the player)
 SCENE_TILES = []  # (map, column, row, level) the story scripts put the player on
+SCENE_ARRIVALS = []  # those of them where a scene brings the player onto another map
 WATER_ROWS = {}  # map -> row of its water surface
 SAVE_POINTS = {}
 
@@ -498,6 +541,17 @@ def scene_map(rooms, event):
     return event_actors.event_map(rooms, sys.modules[__name__], event)
 
 
+def read_scene_arrivals(source_dir):
+    """The tiles (map, column, row, level) where a story script brings the
+    player onto another map."""
+    tiles = []
+    for step in scenes.read_steps(source_dir):
+        if step.kind == scenes.TRAVEL and (step.map,) + step.tile not in tiles:
+            tiles.append((step.map,) + step.tile)
+    SCENE_ARRIVALS[:] = tiles
+    return tiles
+
+
 def read_scene_tiles(source_dir, rooms):
     """The tiles (map, column, row, level) the story scripts put the player
     on: its placements on the map of their scene and its arrivals elsewhere."""
@@ -523,6 +577,7 @@ def build_rooms(source_dir):
     rooms = [Room(mp, palette_of(mp), arrived) for mp in world.maps]
     try:
         SCENE_TILES[:] = read_scene_tiles(source_dir, rooms)
+        read_scene_arrivals(source_dir)
     except scenes.SceneError as error:
         raise RoomError(str(error))
     for room in rooms:
@@ -556,6 +611,9 @@ def build_rooms(source_dir):
     place_chests(rooms)
     placements.place(rooms, sys.modules[__name__])
     place_symbols(rooms, read_symbol_classes(source_dir))
+    for room in rooms:
+        if field_map(room.mp):
+            place_labels(room)
     return world, triggers, rooms
 
 
@@ -595,6 +653,344 @@ def put_in_row(room, y, name):
                 room.objects[(x, y, z)] = name
                 return
     raise RoomError("map %d: no cell left in row %d for %s" % (room.mp.id, y, name))
+
+
+# --- Labels on the floor -----------------------------------------------------------
+
+# A map label lies this many columns or fewer to either side of the arrival
+# it is for and this many levels nearer or farther, so the camera that
+# settles on the arriving player shows it (the check holds it to the camera).
+LABEL_REACH_X, LABEL_NEAR, LABEL_FAR = 7, 3, 2
+# An exit's label lies on its mat or at most this many cells from it.
+EXIT_LABEL_REACH = 3
+# Where a new game puts the player (the first of the model's arrival tiles).
+NEW_GAME_TILE = wm.ARRIVAL_TILES[0]
+# A hanging sign is this many rows over the ground the player stands on: clear
+# of its head (the body is four rows tall).
+SIGN_RISE = 5
+
+
+def arrivals_of(room):
+    """The states (x, z, row) where the player comes onto the map: through an exit
+    something leads to, at a warp's, ride's or new game's tile, at the save
+    point (a loaded game) and where a scene brings it."""
+    mp = room.mp
+    cells = []
+    out = []
+    for ex in mp.slots:
+        if ex is not None:
+            state = exit_arrival(room, ex)
+            if state is not None and state not in out:
+                out.append(state)
+    tiles = [(x, y, z) for m, x, y, z in wm.ARRIVAL_TILES + SCENE_ARRIVALS if m == mp.id]
+    if mp.id in SAVE_POINTS:
+        tiles.append(SAVE_POINTS[mp.id])
+    for x, y, z in tiles:
+        c = (x - 1, z - 1)
+        land = landing(room, c, y) if room.inside(c) else None
+        if land is not None and c + (land,) not in out:
+            out.append(c + (land,))
+    return out
+
+
+def label_cell_free(room, c, row, own=()):
+    """Ground at `row` whose top block a plate may take: not a wall, stair
+    of another height, spring, counter, lone block, another exit's mat or
+    label, nor a cell a placement put a block of its own on."""
+    return (room.inside(c) and room.seen(c) and room.ground.get(c) == row and c not in room.walls
+            and c not in room.springs and c not in room.counter_mats and c not in room.floating
+            and (c not in room.exit_mats or c in own) and c not in room.plates
+            and (c[0], row, c[1]) not in room.blocks)
+
+
+def column_top(room, c):
+    """The highest row drawn in a column (a large number for a hole)."""
+    tops = [y for (x, y, z) in room.blocks if (x, z) == c]
+    if c in room.walls:
+        tops.append(max(0, room.plain(c) - 4) + 1)
+    if c in room.floating:
+        tops.append(room.floating[c])
+    g = room.ground.get(c)
+    tops.append(room.mp.sy if g is HOLE else g)
+    return min(tops)
+
+
+def covered(room, cells, row):
+    """Whether ground nearer the viewer hides part of a plate's top face."""
+    for x, z in cells:
+        for k in (1, 2, 3, 4):
+            n = (x, z - k)
+            if not room.inside(n):
+                break
+            if column_top(room, n) <= max(labels.covering_rows(row, k) or [-1]):
+                return True
+    return False
+
+
+def run_fits(room, run, row, own, kind):
+    """A run of plates on free ground at one row, not hidden by nearer
+    ground, not joining another label of its kind at either end."""
+    if not all(label_cell_free(room, c, row, own) for c in run) or covered(room, run, row):
+        return False
+    ends = [(run[0][0] - 1, run[0][1]), (run[-1][0] + 1, run[-1][1])]
+    if kind is None:
+        return not any(e in room.plates for e in ends)
+    return not any(labels.plate_kind(room.plates.get(e, -1)) == kind for e in ends)
+
+
+class _Camera:
+    """The camera of a map as the room check computes it (check_rooms.Camera)
+    on a room the generator has not written yet: one region, no markers."""
+
+    def __init__(self, mp, cell):
+        # The check reads this module's tables (the camera rows): run as a
+        # script, this module is not yet the "rooms" it imports.
+        sys.modules.setdefault("rooms", sys.modules[__name__])
+        import check_rooms
+        self.camera = check_rooms.Camera(type("G", (), {"mp": mp, "region_edges": set()})(), cell)
+
+    def shows(self, arrival, run, row):
+        ax, az, arow = arrival
+        cx, cy, cz = self.camera.position(ax * 32 + 16, arow * 16 - PLAYER_HALF_Y, az * 24 + 12)
+        for x, z in run:
+            left, top = x * 32 - cx, row * 16 - z * 24 - 24 - cy + cz
+            if not (0 <= left and left + 32 <= 512 and 0 <= top and top + 24 <= 384):
+                return False
+        return True
+
+
+def in_view(room, run, row, arrival):
+    """Whether the camera settled on the player standing at arrival (x, z,
+    row) shows the whole run (None: no arrival to see it from)."""
+    return arrival is None or _Camera(room.mp, arrival[:2]).shows(arrival, run, row)
+
+
+def sign_fits(room, run, row):
+    """A hanging sign: air cells of one row, clear of every block and object,
+    with the ground lying below (a sign is drawn but not stood on)."""
+    for x, z in run:
+        if not room.inside((x, z)) or not room.seen((x, z)) or row < 0:
+            return False
+        if room.block(x, row, z) != "0" or (x, row, z) in room.objects or (x, z) in room.signs:
+            return False
+    return True
+
+
+def lay(room, run, plates, row=None):
+    """Plates in place of the ground's top blocks, or with row a hanging sign."""
+    for c, p in zip(run, plates):
+        if row is None:
+            room.plates[c] = p
+        else:
+            room.signs[c] = (row, p)
+
+
+def hang_sign(room, near, plates, arrival, why):
+    """A sign over the player's head where the floor cannot carry the label
+    in view (the side-view maps show only the ground's edge, a landing in the
+    sky has no room): five rows over the ground near the cells `near`, or,
+    where the map's top is too close, at a level behind that shows as high."""
+    n = len(plates)
+    centre = sum(c[0] for c in near) / len(near)
+    best = None
+    for cx, cz in sorted(near):
+        base = arrival[2] if arrival else room.ground[(cx, cz)]
+        for dz in range(0, 6):
+            for row in range(base - SIGN_RISE - 2, base + 1):
+                # How far over the ground the sign shows on the screen: clear
+                # of the head, or, at the very top of a map, as high as it goes.
+                lift = (base - row) * 16 + dz * 24
+                if row < 0 or (dz == 0 and row > base - 2) or lift < 32:
+                    continue
+                for x0 in range(cx - n + 1, cx + 1):
+                    run = [(x0 + i, cz + dz) for i in range(n)]
+                    if not sign_fits(room, run, row) or covered(room, run, row) or \
+                            not in_view(room, run, row, arrival):
+                        continue
+                    score = (lift < SIGN_RISE * 16, dz > 0, abs(lift - SIGN_RISE * 16),
+                             abs(x0 + (n - 1) / 2 - centre), cz, x0)
+                    if best is None or score < best[0]:
+                        best = (score, run, row)
+    if best is None:
+        raise RoomError("map %d: no room for %s" % (room.mp.id, why))
+    lay(room, best[1], plates, best[2])
+
+
+def solid_rows(room, c):
+    """The rows of a column that hold something solid, as the room writes it
+    (the walls' marker makes theirs solid from the top)."""
+    if c in room.walls:
+        return range(0, room.mp.sy)
+    rows = set()
+    g = room.ground[c]
+    if g is not HOLE:
+        rows.update(range(g, room.mp.sy))
+    if c in room.floating:
+        rows.add(room.floating[c])
+    for (x, y, z), text in room.blocks.items():
+        if (x, z) == c and text != "0":
+            v, b = text.split("#")
+            if v in ("0", "2", "3") or (v == "1" and int(b) < 1200):
+                rows.add(y)
+    return rows
+
+
+def landing(room, c, row):
+    below = [r for r in solid_rows(room, c) if r >= max(row, 0)]
+    return min(below) if below else None
+
+
+def exit_arrival(room, ex):
+    """Where the player comes to stand on coming in through an exit, as the
+    room check's walker finds it (x, z, row); None when nothing leads to it
+    or it falls out of the map."""
+    if (room.mp.id, ex.exit) not in room.arrived:
+        return None
+    px, feet, pz = arrival_point(ex)
+    x = min(max(int(px) // 32, 0), room.mp.sx - 1)
+    z = min(max(int(pz) // 24, 0), room.mp.sz - 1)
+    row = (int(feet) - 8) // 16
+    if ex.kind in HOLE_KINDS:
+        # It leaps out and walks on in its facing while in the air.
+        step = {8: (0, -1), 9: (1, 0), 10: (0, 1), 11: (-1, 0)}[ex.kind]
+        row = (int(feet) - 90) // 16
+        for _ in range(2):
+            n = (x + step[0], z + step[1])
+            if not room.inside(n) or any(row - 4 <= r <= row - 1 for r in solid_rows(room, n)):
+                break
+            x, z = n
+    land = landing(room, (x, z), row)
+    return None if land is None else (x, z, land)
+
+
+def place_exit_label(room, ex):
+    """The destination's digits on the exit's mat where a row of it is long
+    enough (leaving some of it a doorway), else as close beside it as the
+    floor allows (a doorway on the near side is hidden by the wall in front,
+    so its label lies farther in), centred on the mat, clear of what stands
+    on the floor and in view of a player coming in there; where the floor
+    cannot, a sign over the mat."""
+    mat = room.exit_mat_of.get(ex.exit, set())
+    if not mat:
+        raise RoomError("map %d: exit %d leads to map %d but has no mat" % (room.mp.id, ex.exit, ex.dm))
+    plates = labels.exit_plates(ex.dm)
+    n = len(plates)
+    arrival = exit_arrival(room, ex)
+    taken = used_columns(room)
+    mx = sum(c[0] for c in mat) / len(mat)
+    mz = sum(c[1] for c in mat) / len(mat)
+    rows = {room.ground[c] for c in mat}
+    reach = EXIT_LABEL_REACH
+    xs = range(min(c[0] for c in mat) - n - reach + 1, max(c[0] for c in mat) + reach + 1)
+    zs = range(min(c[1] for c in mat) - reach, max(c[1] for c in mat) + reach + 1)
+    best = None
+    for z in zs:
+        for x0 in xs:
+            run = [(x0 + i, z) for i in range(n)]
+            if not room.inside(run[0]) or not room.inside(run[-1]):
+                continue
+            row = room.ground[run[0]]
+            if row is HOLE or not run_fits(room, run, row, mat, labels.EXIT):
+                continue
+            d = min(max(abs(a[0] - b[0]), abs(a[1] - b[1])) for a in run for b in mat)
+            if d > reach or not in_view(room, run, row, arrival):
+                continue
+            hidden = sum(1 for c in run if c in taken)
+            off_mat = sum(1 for c in run if c not in mat)
+            # Some of the mat keeps its EXIT doorway beside the digits.
+            covers_mat = all(c in run for c in mat)
+            centre = x0 + (n - 1) / 2
+            score = (hidden, covers_mat, d, row not in rows, off_mat, abs(centre - mx) + abs(z - mz), z, x0)
+            if best is None or score < best[0]:
+                best = (score, run)
+    if best is None:
+        hang_sign(room, mat, plates, arrival, "the label of exit %d (to map %d)" % (ex.exit, ex.dm))
+    else:
+        lay(room, best[1], plates)
+
+
+def floor_run(room, arrival, n, kind):
+    """The best run of n plates on the floor near where the player stands at
+    arrival (x, z, row), in view: beside the cells it stands on, one or two
+    levels in front of it, at its row if it can, clear of what stands on the
+    floor; None where the floor has none."""
+    ax, az, arow = arrival
+    taken = used_columns(room)
+    body = set(footprint(ax * 32 + 16, az * 24 + 12))
+    best = None
+    for z in range(az - LABEL_NEAR, az + LABEL_FAR + 1):
+        for x0 in range(ax - LABEL_REACH_X, ax + LABEL_REACH_X - n + 2):
+            run = [(x0 + i, z) for i in range(n)]
+            if any(c in body for c in run) or not room.inside(run[0]) or not room.inside(run[-1]):
+                continue
+            row = room.ground.get(run[0])
+            if row is HOLE or not run_fits(room, run, row, (), kind) or not in_view(room, run, row, arrival):
+                continue
+            hidden = sum(1 for c in run if c in taken)
+            ahead = 0 if z in (az - 1, az - 2) else 1 if z < az else 2
+            centre = x0 + (n - 1) / 2
+            score = (hidden, row != arow, ahead, abs(centre - ax), abs(z - az), z, x0)
+            if best is None or score < best[0]:
+                best = (score, run)
+    return best and best[1]
+
+
+def place_map_label(room, arrival):
+    """MAP and the map's number on the floor in front of where the player
+    arrives; where the floor cannot show it, a sign over the player's head."""
+    plates = labels.map_plates(room.mp.id)
+    run = floor_run(room, arrival, len(plates), labels.MAP)
+    if run:
+        lay(room, run, plates)
+        return
+    ax, az, _ = arrival
+    near = [(ax + dx, az) for dx in range(-LABEL_REACH_X, LABEL_REACH_X + 1) if room.inside((ax + dx, az))]
+    hang_sign(room, near, plates, arrival, "the map label near the arrival at column %d level %d" % (ax + 1, az + 1))
+
+
+def map_label_in_view(room, arrival):
+    """A map label already laid that the player arriving here sees."""
+    spot = arrival
+    runs = {}
+    for c, p in room.plates.items():
+        runs.setdefault((room.ground[c], c[1]), []).append((c, p))
+    for (x, z), (row, p) in room.signs.items():
+        runs.setdefault((row, z, "sign"), []).append(((x, z), p))
+    for key, cells in runs.items():
+        row = key[0]
+        for c, p in cells:
+            if p != labels.MAP_WORD:
+                continue
+            run = [c]
+            while any(d == (run[-1][0] + 1, run[-1][1]) and labels.MAP_DIGIT <= q < labels.MAP_WORD
+                      for d, q in cells):
+                run.append((run[-1][0] + 1, run[-1][1]))
+            if in_view(room, run, row, spot):
+                return True
+    return False
+
+
+def place_labels(room):
+    """The exits' labels first (each belongs beside its own mat), then a map
+    label near every arrival that sees none yet, and where a new game starts
+    the text that teaches Jump."""
+    for ex in room.mp.slots:
+        if ex is not None and ex.dm >= 0:
+            place_exit_label(room, ex)
+    for arrival in arrivals_of(room):
+        if not map_label_in_view(room, arrival):
+            place_map_label(room, arrival)
+    m, x, y, z = NEW_GAME_TILE
+    if room.mp.id == m:
+        place_text(room, (x - 1, z - 1, landing(room, (x - 1, z - 1), y)), labels.JUMP_TEXT, "the Jump text")
+
+
+def place_text(room, arrival, plates, why):
+    """A row of plates on the floor in view of the player standing at arrival."""
+    run = floor_run(room, arrival, len(plates), None)
+    if not run:
+        raise RoomError("map %d: no room for %s" % (room.mp.id, why))
+    lay(room, run, plates)
 
 
 # --- Chests and enemy symbols ------------------------------------------------------

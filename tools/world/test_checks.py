@@ -186,5 +186,81 @@ class SceneCheck(unittest.TestCase):
                 self.assertEqual(len(problems), len(expected), problems)
 
 
+def room_with(mp, floor, blocks):
+    """room_text with some cells {(x, y, z): "variant#block"} put in."""
+    rows = [line.split(",") for line in room_text(mp, floor).splitlines()]
+    for (x, y, z), block in blocks.items():
+        levels = rows[y][x].split("|")
+        levels[z] = block
+        rows[y][x] = "|".join(levels)
+    return "\n".join(",".join(r) for r in rows) + "\n"
+
+
+class LabelCheck(unittest.TestCase):
+    """A room whose near doorway leads to map 7, seen from where the player
+    comes in through it: the floor must say map 21 there and 7 by the door."""
+
+    def labelled(self, plates, raised=()):
+        mp = FixtureMap(21, 16, 9, 12)
+        floor = lambda x, z: 5 if (x, z) in raised else 7  # noqa: E731
+        problems = []
+        grid = check_rooms.Grid(mp, False, room_with(mp, floor, plates), problems)
+        door = gen.Exit(mp.id, 0, 7, 0, 4, (mp.sx // 2, 7, 0, 2, 4, 1))
+        walker = check_rooms.Walker(grid, {0: door})
+        walker.reach(walker.arrive(door)[0])
+        self.assertEqual(problems, [])
+        problems = []
+        count = check_rooms.check_labels({21: grid}, {21: walker}, {7: {0: gen.Exit(7, 0, 21, 0, 0, (1, 1, 1, 1, 1, 1))},
+                                                                    21: {0: door}}, problems)
+        return count, problems
+
+    def test_labels(self):
+        # The player comes in at column 8, level 1, on row 7.
+        map_label = {(4, 7, 3): "0#1433", (5, 7, 3): "0#1425", (6, 7, 3): "0#1424"}
+        exit_label = {(9, 7, 1): "0#1420"}
+        sign = {(x, 2, z): "1#%d" % int(b.split("#")[1]) for (x, _, z), b in map_label.items()}
+        cases = [
+            ("both labels in view", {**map_label, **exit_label}, (), []),
+            ("the map label hangs in the air", {**sign, **exit_label}, (), []),
+            ("no map label", exit_label, (), ["no label of the map in view"]),
+            ("the map label reads another map", {**map_label, (6, 7, 3): "0#1425", **exit_label}, (),
+             ["no label of the map in view"]),
+            ("no label by the door", map_label, (), ["exit 0 leads to map 7, but no label"]),
+            ("a plate under more ground", {**map_label, **exit_label, (9, 6, 1): "0#310"}, (),
+             ["not the top of its ground"]),
+            ("the map label behind raised ground", {**map_label, **exit_label},
+             {(x, 2) for x in range(16)}, ["no label of the map in view"]),
+            ("digits without MAP", {(5, 7, 3): "0#1425", (6, 7, 3): "0#1424", **exit_label}, (),
+             ["reads no number", "no label of the map in view"]),
+        ]
+        for name, plates, raised, expected in cases:
+            with self.subTest(name):
+                count, problems = self.labelled(plates, raised)
+                self.assertGreater(count, 0)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+                self.assertEqual(len(problems), len(expected), problems)
+
+    def test_jump_text(self):
+        # Map 2, where a new game puts the player at column 27, level 10:
+        # JUMP, the key and the pad, in that order, in view.
+        mp = FixtureMap(2, 34, 9, 16)
+        text = {(24, 7, 7): "0#1434", (25, 7, 7): "0#1435", (26, 7, 7): "0#1436"}
+        cases = [
+            ("in view", text, []),
+            ("missing", {}, ["no floor text that teaches Jump"]),
+            ("out of order", {**text, (24, 7, 7): "0#1436", (26, 7, 7): "0#1434"},
+             ["no floor text that teaches Jump"]),
+        ]
+        for name, plates, expected in cases:
+            with self.subTest(name):
+                grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, plates), [])
+                problems = []
+                check_rooms.check_jump_text(grid, problems)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words in expected:
+                    self.assertIn(words, problems[0])
+
+
 if __name__ == "__main__":
     unittest.main()

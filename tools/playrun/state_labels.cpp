@@ -1,0 +1,179 @@
+// The state log's labels field: what the screen tells about where the player
+// is, read the way a player reads it. The map-number labels and the exits'
+// destination labels the rooms lay on the floor (or hang in the air) in view,
+// and the number over each villager figure in view. Null while no field map
+// is shown (title, battle, screens).
+//
+//   {"map": [{"number": 1, "tile": [3, 44], "row": 12, "screen": [112, 200]}],
+//    "exits": [{"number": 7, "tile": [1, 45], "row": 12, "cells": 1, "mat": [1, 44], "screen": [16, 210]}],
+//    "figures": [{"number": 84, "type": 9, "tile": [30, 20], "screen": [256, 150]}]}
+//
+// tile is [X, Z] counted from 1 as route files count (a label's first plate),
+// row its block row, mat the EXIT mat cell nearest to an exit's label (walk
+// onto it to take that way; it may lie out of view behind a wall), screen the
+// pixel centre of the label's top face (of a figure, its body).
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "actors/murabito.h"
+#include "core/assets.h"
+#include "core/game_state.h"
+#include "core/obj.h"
+#include "core/scene.h"
+#include "field/map.h"
+#include "tools/gen_field_art.h"
+#include "tools/playrun.h"
+
+namespace {
+
+constexpr int kScreenW = 512, kScreenH = 384;
+constexpr int kSignVariant = 1;  // plates hanging in the air (tools/world/labels.py)
+
+enum class PlateKind { None, Exit, Map };
+
+PlateKind KindOf(int block) {
+  if (block >= kExitDigitBlock && block < kExitDigitBlock + 10) return PlateKind::Exit;
+  if (block >= kMapDigitBlock && block <= kMapWordBlock) return PlateKind::Map;
+  return PlateKind::None;
+}
+
+struct Label {
+  PlateKind kind;
+  int x, y, z;  // the first plate's cell
+  int cells;
+  int number;   // -1: reads none
+  int matX = -1, matZ = -1;  // an exit's nearest EXIT mat cell, -1: none
+};
+
+constexpr int kExitMatBlock = 313;  // the mat on every way out (tools/world/rooms.py)
+constexpr int kMatReach = 4;        // an exit's label lies this close to its mat (labels.py)
+
+// The EXIT mat cell nearest to an exit label: where to walk to take that way
+// (the label's own first plate where none shows beside it: its digits are the mat).
+void FindMat(Label& label, const MapExtent& e) {
+  label.matX = label.x, label.matZ = label.z;
+  int best = 1 << 30;
+  for (int z = label.z - kMatReach; z <= label.z + kMatReach; ++z)
+    for (int x = label.x - kMatReach; x < label.x + label.cells + kMatReach; ++x) {
+      if (x < 0 || z < 0 || x >= e.sizeX || z >= e.sizeZ) continue;
+      const int dx = x < label.x ? label.x - x : x >= label.x + label.cells ? x - label.x - label.cells + 1 : 0;
+      const int d = std::max(dx, std::abs(z - label.z));
+      if (d >= best) continue;
+      for (int y = 0; y < e.sizeY; ++y) {
+        const MapCell c = g_map.grid[GridIndex(x, y, z)];
+        if (c.variant == 0 && c.blockId == kExitMatBlock) {
+          best = d, label.matX = x, label.matZ = z;
+          break;
+        }
+      }
+    }
+}
+
+// The labels of the loaded map: runs of plates of one kind side by side along
+// x on one row and level. A map label starts with the plate reading MAP.
+std::vector<Label> ReadLabels() {
+  const MapExtent e = CurrentMapExtent();
+  std::map<std::tuple<int, int, int>, int> plates;  // (y, z, x) -> block
+  for (int z = 0; z < e.sizeZ; ++z)
+    for (int y = 0; y < e.sizeY; ++y)
+      for (int x = 0; x < e.sizeX; ++x) {
+        const MapCell c = g_map.grid[GridIndex(x, y, z)];
+        if ((c.variant == 0 || c.variant == kSignVariant) && KindOf(c.blockId) != PlateKind::None)
+          plates[{y, z, x}] = c.blockId;
+      }
+  std::vector<Label> out;
+  auto at = [&](int y, int z, int x) {
+    const auto it = plates.find({y, z, x});
+    return it == plates.end() ? -1 : it->second;
+  };
+  for (const auto& [key, block] : plates) {
+    const auto [y, z, x] = key;
+    const PlateKind kind = KindOf(block);
+    const int before = at(y, z, x - 1);
+    if (KindOf(before) == kind && !(kind == PlateKind::Map && block == kMapWordBlock)) continue;
+    Label label{kind, x, y, z, 0, 0};
+    bool digits = false;
+    for (int n = x;; ++n) {
+      const int b = at(y, z, n);
+      if (KindOf(b) != kind || (n > x && b == kMapWordBlock)) break;
+      ++label.cells;
+      if (b == kMapWordBlock) continue;
+      label.number = label.number * 10 + (b - (kind == PlateKind::Exit ? kExitDigitBlock : kMapDigitBlock));
+      digits = true;
+    }
+    if (!digits || (kind == PlateKind::Map && block != kMapWordBlock)) label.number = -1;
+    if (kind == PlateKind::Exit) FindMat(label, e);
+    out.push_back(label);
+  }
+  return out;
+}
+
+// The labels are read once a map (the rooms' plates do not move).
+const std::vector<Label>& LabelsOfMap() {
+  static int map = -1, entry = -1;
+  static std::vector<Label> labels;
+  if (map != g_currentMap || entry != g_sceneEntryCount) {
+    map = g_currentMap;
+    entry = g_sceneEntryCount;
+    labels = ReadLabels();
+  }
+  return labels;
+}
+
+// The villager sheet's cell of an image handle, or -1.
+int VillagerCellOf(int image) {
+  static std::map<int, int> cells;
+  static int first = -2;
+  if (first != SheetCell(Sheet::Villager, 0)) {
+    first = SheetCell(Sheet::Villager, 0);
+    cells.clear();
+    for (int cell = 0; cell < SheetCells(Sheet::Villager); ++cell) cells[SheetCell(Sheet::Villager, cell)] = cell;
+  }
+  if (image == g_blankImage) return -1;
+  const auto it = cells.find(image);
+  return it == cells.end() ? -1 : it->second;
+}
+
+nlohmann::ordered_json Labels() {
+  if (g_inBattle == 1 || g_fieldPlayer.Get() == nullptr || g_sceneEntryCount == 0) return nullptr;
+  nlohmann::ordered_json out;
+  out["map"] = nlohmann::ordered_json::array();
+  out["exits"] = nlohmann::ordered_json::array();
+  for (const Label& l : LabelsOfMap()) {
+    const double left = l.x * 32.0 - g_cameraX;
+    const double top = l.y * 16.0 - l.z * 24.0 - 24 - g_cameraY + g_cameraZ;
+    if (left < 0 || left + 32.0 * l.cells > kScreenW || top < 0 || top + 24 > kScreenH) continue;
+    nlohmann::ordered_json j;
+    j["number"] = l.number;
+    j["tile"] = {l.x + 1, l.z + 1};
+    j["row"] = l.y;
+    if (l.kind == PlateKind::Exit) {
+      j["cells"] = l.cells;
+      if (l.matX >= 0) j["mat"] = {l.matX + 1, l.matZ + 1};
+    }
+    j["screen"] = {static_cast<int>(left + 16.0 * l.cells), static_cast<int>(top + 12)};
+    out[l.kind == PlateKind::Exit ? "exits" : "map"].push_back(j);
+  }
+  out["figures"] = nlohmann::ordered_json::array();
+  for (const C_obj* o : g_liveObjectList) {
+    const auto* v = dynamic_cast<const C_murabito*>(o);
+    if (v == nullptr) continue;
+    const int number = FigureLabel(Sheet::Villager, VillagerCellOf(v->image));
+    const double sx = v->x - g_cameraX, sy = v->y - v->z - g_cameraY + g_cameraZ;
+    if (number < 0 || sx < 0 || sx >= kScreenW || sy < 0 || sy >= kScreenH) continue;
+    nlohmann::ordered_json j;
+    j["number"] = number;
+    j["type"] = v->villagerType;
+    j["tile"] = {static_cast<int>(v->x) / 32 + 1, static_cast<int>(v->z) / 24 + 1};
+    j["screen"] = {static_cast<int>(sx), static_cast<int>(sy)};
+    out["figures"].push_back(j);
+  }
+  return out;
+}
+
+const PlayrunStateFieldRow kLabelsField{"labels", &Labels};
+
+}  // namespace

@@ -1,0 +1,106 @@
+"""The numbers the floor shows: where you are and where each way out leads.
+
+Near every point where the player arrives on a field map (through an exit,
+from a warp, a ride, a scene or a loaded save) a row of blue plates reads
+MAP and the map's number; on or right beside every EXIT mat a row of orange
+mat plates reads the number of the map that exit leads to. Raised ground
+shows a ledge on each side where it drops, so a strip that needs a jump does
+not pass for a path.
+
+The plates are plain solid blocks of the first block sheet (variant 0) that
+the game gives no meaning: they only take the place of the top block of the
+ground, so nobody walks differently. The picture generator paints them
+(tools/gen_field_art.cpp, the same numbers); the playrun state log reads them
+back (tools/playrun/state_labels.cpp).
+"""
+
+import math
+
+EXIT_DIGIT = 1413   # orange mat with digit d: EXIT_DIGIT + d
+MAP_DIGIT = 1423    # blue plate with digit d: MAP_DIGIT + d
+MAP_WORD = 1433     # blue plate reading MAP
+# The floor text that teaches Jump where a new game starts: JUMP, the X key,
+# a pad with its east button lit.
+JUMP_TEXT = [1434, 1435, 1436]
+# The ledge tops of each material (rooms.MATERIALS order): dropping on the
+# left, on the right, on both sides.
+LEDGES = [(1451 + 3 * k, 1452 + 3 * k, 1453 + 3 * k) for k in range(7)] + [(1052, 1053, 1054)]
+# The tops at the foot of higher ground, in its shadow (same order and sides).
+FEET = [(942 + 3 * k, 943 + 3 * k, 944 + 3 * k) for k in range(5)] + \
+    [(839 + 3 * k, 840 + 3 * k, 841 + 3 * k) for k in range(3)]
+
+LABEL_BLOCKS = set(range(EXIT_DIGIT, MAP_WORD + 1))
+LEDGE_BLOCKS = {b for trio in LEDGES + FEET for b in trio}
+OWN_BLOCKS = LABEL_BLOCKS | LEDGE_BLOCKS | set(JUMP_TEXT)
+
+# Where the floor cannot carry a label in view (the side-view maps show only
+# the ground's edge; a landing in the sky has no room), the same plates hang
+# in the air over the player's head as blocks of the second sheet, which the
+# game draws but nobody stands on (variant 1 from block 1200 up, but for the
+# water, rails and reveal blocks the game names).
+SIGN_VARIANT = 1
+
+EXIT, MAP = "exit", "map"
+
+
+def plate_kind(block):
+    if EXIT_DIGIT <= block < EXIT_DIGIT + 10:
+        return EXIT
+    if MAP_DIGIT <= block <= MAP_WORD:
+        return MAP
+    return None
+
+
+def exit_plates(number):
+    return [EXIT_DIGIT + int(d) for d in str(number)]
+
+
+def map_plates(number):
+    return [MAP_WORD] + [MAP_DIGIT + int(d) for d in str(number)]
+
+
+class Label:
+    """A run of plates as the screen shows it: its kind, the number it reads
+    (None when it reads no number), its row and its cells (x, z) left to right."""
+
+    def __init__(self, kind, row, cells, blocks):
+        self.kind, self.row, self.cells = kind, row, cells
+        digits = "".join(str(b - (EXIT_DIGIT if kind == EXIT else MAP_DIGIT)) for b in blocks
+                         if b != MAP_WORD)
+        well_formed = (kind == EXIT and digits) or (kind == MAP and blocks[0] == MAP_WORD and digits
+                                                    and MAP_WORD not in blocks[1:])
+        self.number = int(digits) if well_formed else None
+
+    def __repr__(self):
+        return "%s label %s at %s row %d" % (self.kind, self.number, self.cells[0], self.row)
+
+
+def read_labels(plates):
+    """The labels of a map from its plates {(x, y, z): block}: each run of
+    plates of one kind side by side along x on one row and level."""
+    labels = []
+    for (x, y, z), block in sorted(plates.items(), key=lambda item: (item[0][1], item[0][2], item[0][0])):
+        kind = plate_kind(block)
+        if plate_kind(plates.get((x - 1, y, z), -1)) == kind:
+            continue  # not the first of its run
+        if kind == MAP and block != MAP_WORD and plates.get((x - 1, y, z)) is not None:
+            continue
+        cells, blocks = [], []
+        n = x
+        while plate_kind(plates.get((n, y, z), -1)) == kind:
+            if n > x and kind == MAP and plates[(n, y, z)] == MAP_WORD:
+                break  # a second map label right after the first
+            cells.append((n, z))
+            blocks.append(plates[(n, y, z)])
+            n += 1
+        labels.append(Label(kind, y, cells, blocks))
+    return labels
+
+
+def covering_rows(row, k):
+    """The rows of a block k levels nearer than a plate on `row` whose
+    picture falls on the plate's top face (a block's picture is its 24-pixel
+    top over a 16-pixel front, one level nearer is 24 pixels lower)."""
+    low = row - 1.5 * k - 2.5  # exclusive
+    high = row - 1.5 * (k - 1)  # exclusive
+    return [r for r in range(math.floor(low), math.ceil(high) + 1) if low < r < high]
