@@ -309,7 +309,7 @@ void SetUpLettuceThrower(C_bKodogu& p) {
 constexpr int kThrowRecoilFrames = 10;
 constexpr int kThrowsPerSet = 10;
 constexpr int kThrowingFrames = 600;
-void Throw(C_bKodogu& p, const C_bMazin& o, int projectileKind, int sound) {
+void Throw(C_bKodogu& p, const C_bMazin& o, int projectileKind, SoundEffect sound) {
   p.recoilCounter = 0;
   PlaySe(sound);
   SpawnObject(new C_tobidogu(projectileKind, o.itemTarget, p.specialFlag, 0, p.x, p.y - 32, p.z, 0, 0),

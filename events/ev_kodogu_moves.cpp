@@ -213,7 +213,7 @@ void StartDeliver(C_evKodogu& a) { StartWalk(a, a.Player().x, a.Player().z); }
 
 void StandOn(C_evKodogu& a, double floorY) { a.y = floorY - a.halfY; }
 
-void Se(int effect) { PlaySe(effect); }
+void Se(SoundEffect effect) { PlaySe(effect); }
 
 void Effect140(C_evKodogu& a) { SpawnEfect(ListEnd::Front, 140, a.x, a.y - a.halfY - 20, a.z); }
 

@@ -10,6 +10,7 @@
 #pragma once
 #include "core/obj.h"
 #include "core/sheet_manifest.h"
+#include "core/sound_names.h"
 #include "events/ev_kodogu.h"
 #include "events/script_steps.h"  // SetCue: the cue g_eventPhase an actor writes
 
@@ -121,7 +122,7 @@ void HeldOverHead(C_evKodogu& a, const HeldProp& prop);
 
 // ---- Sound, effects and camera ----
 
-void Se(int effect);
+void Se(SoundEffect effect);
 // A C_efect of kind 140 over the actor's head.
 void Effect140(C_evKodogu& a);
 // A vertical, decaying camera shake from the current camera.

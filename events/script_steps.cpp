@@ -80,7 +80,7 @@ void StartScriptBattle(int encounter, int background, int floor, int music, int 
 
 void RestoreLeader() { FullRecover(0); }
 
-int MapTrack(int map) { return GetMapInfo(map).bgm; }
+MusicTrack MapTrack(int map) { return static_cast<MusicTrack>(GetMapInfo(map).bgm); }
 
 void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, int music, int holdFrames,
               int waitStep) {
@@ -142,7 +142,7 @@ void FadeThroughBlack(int fadeSpeed, int holdFrames) {
   SpawnObject(new C_feedio(fadeSpeed, holdFrames, PackColor(0, 0, 0)), ListEnd::Front);
 }
 
-void FinishScene(C_kikuo& p, int track, int floor, int facing) {
+void FinishScene(C_kikuo& p, MusicTrack track, int floor, int facing) {
   PlayBgm(track);
   StoryFloor(floor);
   if (facing >= 0) p.facing = facing;

@@ -23,7 +23,7 @@ constexpr int kEffectMemberFigure = 143;
 
 // A decaying shake of the camera's y with its sound; the steps that follow
 // step it each frame and put the camera back.
-void ShakeWithQuake(C_kikuo& p, int sound) {
+void ShakeWithQuake(C_kikuo& p, SoundEffect sound) {
   StartShake(p, 10, 1);
   PlaySe(sound);
 }

@@ -40,7 +40,7 @@ constexpr int kVanishCount = 5;
 // once the lines are read, the windows close and the music stops; 30 frames
 // later (in step + 100) track plays, the story floor rises and the event
 // ends, the player turned to facing (-1 keeps it).
-void CloseScene(C_kikuo& p, int step, int track, int floor, int facing = -1) {
+void CloseScene(C_kikuo& p, int step, MusicTrack track, int floor, int facing = -1) {
   if (p.eventStep == step && TalkDone(p)) {
     CloseTalk(p);
     StopBgm();

@@ -56,7 +56,7 @@ void MemberBehind(int member, double x, double y, double z) {
 // The end of a scene that fades through black: at frame 60 of the wait the
 // cue is given and the player stands facing the viewer under the camera, at
 // frame 90 the scene's track plays and the floor rises.
-void AfterTheFade(C_kikuo& p, int cue, int track, int floor) {
+void AfterTheFade(C_kikuo& p, int cue, MusicTrack track, int floor) {
   const bool waited = FramesPassed(p, 90);
   if (p.scriptFrame == 60) {
     SetCue(cue);

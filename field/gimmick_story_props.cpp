@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kNoSound = -1;
-
 constexpr int kElectricField = 10;
 
 // Ground level with the player: the bottoms of the two boxes level.
@@ -159,14 +157,14 @@ struct PickUp {
   double lift;       // shown this far above the player's head
   int eventId;
   const char* dialogueKey;
-  int sound;
+  SoundEffect sound;
   int progressAfter;
 };
 
 constexpr PickUp kPickUps[] = {
     {53, 80, 20, 36, "MEV010110", kSeItemGet, 90},
     {54, 180, 4, 43, "MEV020505", kSeItemGet, 190},
-    {59, 420, 10, 71, "HIT051509", kNoSound, 430},
+    {59, 420, 10, 71, "HIT051509", kSeNone, 430},
 };
 
 const PickUp* PickUpOf(const C_evSikake& g) {
@@ -195,7 +193,7 @@ void EventPickUp(C_evSikake& g) {
   switch (g.eventStep) {
     case 0:
       g.QueueLine(row->dialogueKey);
-      if (row->sound != kNoSound) PlaySe(row->sound);
+      if (row->sound != kSeNone) PlaySe(row->sound);
       g.eventStep = 10;
       break;
     case 10:

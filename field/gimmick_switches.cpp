@@ -43,7 +43,7 @@ bool Touched(C_evSikake& g) {
   return p != nullptr && g.HitBoxesOverlap(p) != 0;
 }
 
-void PlayUnlessQuiet(const C_evSikake& g, int sound) {
+void PlayUnlessQuiet(const C_evSikake& g, SoundEffect sound) {
   if (g.quietFirstPass != 1) PlaySe(sound);
 }
 

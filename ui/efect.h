@@ -4,6 +4,7 @@
 // g_liveObjectList themselves (SpawnObject, or SpawnEfect for the usual case).
 #pragma once
 #include "core/obj.h"
+#include "core/sound_names.h"
 
 class C_efect;
 
@@ -53,7 +54,7 @@ struct EfectKindRow {
   int alpha;
   double rate;
   bool events;        // also updates during story events
-  int createSe;       // sound at creation, -1 none
+  SoundEffect createSe;  // sound at creation, or kSeNone
   EfectBehaviour setup;  // the irregular part of the look, or null
   EfectBehaviour play;   // ModePlay; null: stays unchanged
   EfectBehaviour event;  // ModeEvent; null: stays unchanged

@@ -808,7 +808,7 @@ constexpr EfectKindRow Row(int kind, S sheet, int cell) {
   r.fixedKey = kNone;
   r.scale = 1.0;
   r.alpha = 255;
-  r.createSe = -1;
+  r.createSe = kSeNone;
   return r;
 }
 
@@ -831,7 +831,7 @@ struct RowBuilder {
   constexpr RowBuilder& Alpha(int a) { r.alpha = a; return *this; }
   constexpr RowBuilder& Rate(double v) { r.rate = v; return *this; }
   constexpr RowBuilder& Events() { r.events = true; return *this; }
-  constexpr RowBuilder& Se(int se) { r.createSe = se; return *this; }
+  constexpr RowBuilder& Se(SoundEffect se) { r.createSe = se; return *this; }
   constexpr RowBuilder& SetUp(EfectBehaviour f) { r.setup = f; return *this; }
   constexpr RowBuilder& Play(EfectBehaviour f) { r.play = f; return *this; }
   constexpr RowBuilder& Event(EfectBehaviour f) { r.event = f; return *this; }
