@@ -170,21 +170,21 @@ void QueueProgressLines(C_murabito& v) {
     case 109: StartLines(v, {{"HIT001800"}, {"HIT001801"}, {"HIT001802"}}); break;
     case 110: StartLines(v, {{"HIT002700"}, {"HIT002701"}, {"HIT002702"}}); break;
     case 111:
-      if (AllFlags52To57Set())
+      if (AllSixQuestFlagsSet())
         StartLines(v, {{"HIT002100"}, {"HIT002101"}, {"HIT002102"}, {"HIT002103"}, {"HIT002104"},
                        {"HIT002105"}, {"HIT002106"}});
       else
         StartLines(v, {{"HIT002100"}});
       break;
     case 112:
-      if (AllFlags52To57Set())
+      if (AllSixQuestFlagsSet())
         StartLines(v, {{"HIT001900"}, {"HIT001901"}, {"HIT001902"}, {"HIT001903"}, {"HIT001904"},
                        {"HIT001905"}});
       else
         StartLines(v, {{"HIT001900"}});
       break;
     case 113:
-      if (AllFlags52To57Set())
+      if (AllSixQuestFlagsSet())
         StartLines(v, {{"HIT002000"}, {"HIT002001"}, {"HIT002002"}, {"HIT002003"}, {"HIT002004"}});
       else
         StartLines(v, {{"HIT002000"}});
@@ -208,9 +208,9 @@ void ApplyProgressEffects(const C_murabito& v) {
     case 109: g_eventFlags[kFlagSixQuest1] = 1; break;
     case 110: g_eventFlags[kFlagSixQuest6] = 1; break;
     // The test includes the villager's own flag, so the first talk writes 1.
-    case 111: g_eventFlags[kFlagSixQuest3] = AllFlags52To57Set() ? 2 : 1; break;
-    case 112: g_eventFlags[kFlagSixQuest2] = AllFlags52To57Set() ? 2 : 1; break;
-    case 113: g_eventFlags[kFlagSixQuest5] = AllFlags52To57Set() ? 2 : 1; break;
+    case 111: g_eventFlags[kFlagSixQuest3] = AllSixQuestFlagsSet() ? 2 : 1; break;
+    case 112: g_eventFlags[kFlagSixQuest2] = AllSixQuestFlagsSet() ? 2 : 1; break;
+    case 113: g_eventFlags[kFlagSixQuest5] = AllSixQuestFlagsSet() ? 2 : 1; break;
     default: break;
   }
 }
@@ -571,7 +571,7 @@ void Event58Jumpers(C_murabito& v) {
     v.eventStep = 100;
   }
   if (v.eventStep == 100 && g_eventPhase >= 100) {
-    SpawnEfect(ListEnd::Front, 140, v.x, v.y - v.halfY - 20, v.z);
+    SpawnEfect(ListEnd::Front, kEfectHeadSign, v.x, v.y - v.halfY - 20, v.z);
     if (v.villagerType == 80) PlaySe(kSeEnemySpotted);
     v.eventStep = 200;
   }

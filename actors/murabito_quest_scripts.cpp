@@ -214,7 +214,7 @@ void FullRecoveryVillager(C_murabito& v) {
 }
 
 bool SixFlagsSatisfied() {
-  return AllFlags52To57Set() && g_eventFlags[kFlagSixQuest2] >= 2 && g_eventFlags[kFlagSixQuest3] >= 2 &&
+  return AllSixQuestFlagsSet() && g_eventFlags[kFlagSixQuest2] >= 2 && g_eventFlags[kFlagSixQuest3] >= 2 &&
          g_eventFlags[kFlagSixQuest5] >= 2;
 }
 

@@ -6,6 +6,7 @@
 
 #include "actors/murabito.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -61,7 +62,7 @@ const std::array<VillagerScripts, kEventIdLimit>& ScriptIndex() {
   return index;
 }
 
-constexpr int kCuedCarrier = 89, kCuedCarrierType = 94;
+constexpr int kCuedCarrierType = 94;
 
 // Scripts park on these steps when they hand the event over to another
 // participant; the event-29 caller parks on 200 after a yes.
@@ -103,7 +104,7 @@ void RunVillagerScripts(C_murabito& v) {
     if (v.eventStep == kScriptDone) EndEvent();
   }
   if (scripts.participant != nullptr && g_eventId == eventId) scripts.participant(v);
-  if (g_eventId == kCuedCarrier && v.villagerType == kCuedCarrierType && v.eventStep == 0) {
+  if (g_eventId == kEventAmusementPark && v.villagerType == kCuedCarrierType && v.eventStep == 0) {
     v.image = SheetCell(Sheet::MobEnemy2, 270);
     v.eventStep = 100;
   }
@@ -157,8 +158,8 @@ void AdvanceStory(int from, int to) {
   if (g_storyProgress == from) g_storyProgress = to;
 }
 
-bool AllFlags52To57Set() {
-  for (int flag = 52; flag <= 57; ++flag)
+bool AllSixQuestFlagsSet() {
+  for (int flag = kFlagSixQuest1; flag <= kFlagSixQuest6; ++flag)
     if (g_eventFlags[flag] == 0) return false;
   return true;
 }

@@ -106,6 +106,6 @@ void AdvanceStory(int from, int to);
 // Queues the ordinary-talk keys of the villager's type; does not reset or
 // start the queue.
 void QueueVillagerTalk(C_murabito& v);
-// Event flags 52 to 57 all non-zero.
-bool AllFlags52To57Set();
+// The six villagers of the six-flag quest all talked to (kFlagSixQuest1..6 non-zero).
+bool AllSixQuestFlagsSet();
 

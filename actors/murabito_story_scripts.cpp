@@ -265,7 +265,7 @@ void Story410Scene(C_murabito& v) {
   }
   if (v.eventStep == 100 && LinesDone(v)) {
     StartLines(v, {{"HIT051503"}});
-    SpawnEfect(ListEnd::Front, 155, v.x, v.y - v.halfY, v.z);
+    SpawnEfect(ListEnd::Front, kEfectFlyingOff, v.x, v.y - v.halfY, v.z);
     v.eventStep = 200;
   }
   if (v.eventStep == 200 && LinesDone(v)) {

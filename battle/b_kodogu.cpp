@@ -36,8 +36,6 @@ struct PropKindRow {
 };
 
 // Effects.
-constexpr int kEfectMissileBlast = 9;
-constexpr int kEfectDynamiteBlast = 10;
 
 // A prop that leaves by the left edge: 10 pixels a frame until it is past it.
 void LeaveLeft(C_bKodogu& p, double margin) {
@@ -246,7 +244,7 @@ void StepDynamite(C_bKodogu& p) {
     p.z += std::sin(p.heading) * p.moveSpeed;
     p.ApplyGravity();
     if (p.IsOnGround()) {
-      SpawnEfect(ListEnd::Front, kEfectDynamiteBlast, p.x, p.y, p.z);
+      SpawnEfect(ListEnd::Front, kEfectBlast, p.x, p.y, p.z);
       SpawnObject(new C_atack(9, 0, p.x, p.y, p.z), ListEnd::Front);
       p.lifeState = 2;
     }

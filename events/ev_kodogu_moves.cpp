@@ -215,7 +215,7 @@ void StandOn(C_evKodogu& a, double floorY) { a.y = floorY - a.halfY; }
 
 void Se(SoundEffect effect) { PlaySe(effect); }
 
-void Effect140(C_evKodogu& a) { SpawnEfect(ListEnd::Front, 140, a.x, a.y - a.halfY - 20, a.z); }
+void Effect140(C_evKodogu& a) { SpawnEfect(ListEnd::Front, kEfectHeadSign, a.x, a.y - a.halfY - 20, a.z); }
 
 void CameraShake(C_evKodogu& a, int amplitude) { a.StartCameraShake(amplitude, 1, 1); }
 

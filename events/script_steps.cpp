@@ -28,7 +28,6 @@ constexpr int kCutSceneHold = 60;
 constexpr int kCloseWait = 30;      // frames of silence before the map's track comes back
 constexpr int kMaxOwned = 999;
 constexpr int kFanfareOver = 99999;
-constexpr int kHeadSignEffect = 140;
 constexpr int kHeadRise = 20;
 constexpr int kPanBackFrames = 60;
 constexpr int kPanBackRise = 192;
@@ -197,7 +196,7 @@ void EmptyMapRegion(int x0, int x1, int y0, int y1, int z0, int z1) {
 }
 
 void HeadSign(C_kikuo& p) {
-  EffectOverHead(p, kHeadSignEffect, kHeadRise);
+  EffectOverHead(p, kEfectHeadSign, kHeadRise);
   PlaySe(kSeEnemySpotted);
 }
 

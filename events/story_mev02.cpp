@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kJoiningMember = 1;
 constexpr int kJoiningWeapon = 18, kJoiningArmour = 25;
-constexpr int kEffectMemberFigure = 143;
 
 // A decaying shake of the camera's y with its sound; the steps that follow
 // step it each frame and put the camera back.
@@ -216,7 +215,7 @@ int RunEvent046(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeaderTakesControl(p);
     p.PlaceAtCell(7, 17, 10, 0);
-    SpawnObject(new C_efect(kEffectMemberFigure, 1, 0, 300, 7, p.x - 32, p.y, p.z + 12, 0, 0, 0, 0, 0), ListEnd::Front);
+    SpawnObject(new C_efect(kEfectMemberFigure, 1, 0, 300, 7, p.x - 32, p.y, p.z + 12, 0, 0, 0, 0, 0), ListEnd::Front);
     ResetFrames(p);
     p.eventStep = 100;
   }

@@ -26,14 +26,12 @@ constexpr double kLeavingX = 416;  // the walk off to the left ends here, not sn
 constexpr int kWalkCap = 300;
 
 // Event 86: the sparks over the train, every 8 frames of 300.
-constexpr int kSparkEffect = 156;
 constexpr int kSparkEvery = 8, kSparkFrames = 300;
 constexpr double kSparkX = 1216, kSparkY = 80, kSparkZ = 48;
 constexpr int kSparkSpreadX = 192, kSparkSpreadY = 96;
 
 // Event 95: the light the player vanishes into, and how long the counter of
 // that step runs (it stops at 5; the player vanishes at 1).
-constexpr int kVanishEffect = 158;
 constexpr int kVanishCount = 5;
 
 // The close of the scenes that end in play mode, over two steps: in step,
@@ -379,7 +377,7 @@ int RunEvent086(C_kikuo& p) {
     if (p.scriptFrame % kSparkEvery == 0) {
       const int spreadX = RandomUpTo(kSparkSpreadX);
       const int spreadY = RandomUpTo(kSparkSpreadY);
-      SpawnEfect(ListEnd::Front, kSparkEffect, kSparkX - spreadX, kSparkY - spreadY, kSparkZ);
+      SpawnEfect(ListEnd::Front, kEfectTrainSparks, kSparkX - spreadX, kSparkY - spreadY, kSparkZ);
       PlaySe(kSeCannon);
     }
     if (FramesPassed(p, kSparkFrames)) {
@@ -581,7 +579,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == 2600 && TalkDone(p)) {
     CloseTalk(p);
     SetCue(1600);
-    SpawnEfect(ListEnd::Front, kVanishEffect, p.x, p.y, p.z);
+    SpawnEfect(ListEnd::Front, kEfectVanish, p.x, p.y, p.z);
     StopBgm();
     ResetFrames(p);
     p.eventStep = 2700;

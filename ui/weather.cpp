@@ -189,7 +189,7 @@ void C_bakuhiba::Update() {
     ++frameCounter;
     if (frameCounter < fuseFrames) return;
   }
-  SpawnEfect(ListEnd::Back, 104, x, (cellRow + 1) * 16.0, z);
+  SpawnEfect(ListEnd::Back, kEfectFirecracker, x, (cellRow + 1) * 16.0, z);
   if (g_currentMap >= 0 && g_currentMap < kMapCount) {
     EmptyCell(cellColumn, cellRow, cellLevel);
     EmptyCell(cellColumn, cellRow + 1, cellLevel);
