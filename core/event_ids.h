@@ -11,8 +11,9 @@ enum { kEventIdLimit = 132 };
 enum EventId : int {
   // No event runs: the field is in play.
   kNoEvent = 0,
-  // The bamboo is cut: the player's charged swing is let go (its glow still
-  // drawn) and the runner (villager type 60) sets off with a bang.
+  // The bamboo is cut: the player's charge, held on the charge trigger until
+  // it is full, is let go (its glow still drawn), the prop flies off and the
+  // runner (villager type 60) sets off with a bang.
   kEventBambooCut = 21,
   // The opening's call at story 20 (villager type 9 talked to): the party is
   // asked to come along; the picture of the scene goes at its phase 10.
