@@ -19,7 +19,6 @@ namespace {
 constexpr double kDegree = 3.1415926 / 180;
 constexpr int kRestCell = 127, kShakeCell = 128, kLeapCell = 129, kDeadCell = 135;
 constexpr int kLastHouseCell = 169;
-constexpr int kBurstEfect = 126;
 constexpr int kCharges = 5, kLeapsOntoPlayer = 4;
 constexpr double kChargeSpeed = 8;
 constexpr double kRiseStep = 16, kLeapTop = -416, kDropSpeed = 10;
@@ -267,7 +266,7 @@ void C_bikuriHouse::StepZ() {
 
 void C_bikuriHouse::Die([[maybe_unused]] int dieKind) {
   if (lifeState >= 2) return;
-  SpawnEfect(ListEnd::Front, kBurstEfect, x, y, z);
+  SpawnEfect(ListEnd::Front, kEfectSurpriseBurst, x, y, z);
   if (variant == 0 && g_storyProgress < kPrizeUntilProgress && g_eventFlags[kFlagMagicStatue5] == 0)
     SpawnObject(new C_evSikake(kPrizeType, kPrizeSubtype, 0, 0, kDropX, kDropY, kDropZ), ListEnd::Front);
   if (variant == 1 && g_eventFlags[kFlagCastleButton6] == 0)

@@ -6,6 +6,7 @@
 #include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/map_ids.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "ui/seni_feedio.h"
@@ -56,7 +57,7 @@ C_eSinboru::C_eSinboru(int id, double px, double py, double pz) : symbolId(id) {
   gravity = (row.flags & (KindNoGravity | KindFlies)) ? 0 : 1;
   flies = (row.flags & KindFlies) ? 1 : 0;
   if (row.flags & KindAlwaysActive) activeHorizontally = activeVertically = 1;
-  if ((row.flags & KindInWater) || ((row.flags & KindInWaterOn385) && g_currentMap == 385)) inWater = 1;
+  if ((row.flags & KindInWater) || ((row.flags & KindInWaterOn385) && g_currentMap == kMapFloodedHall)) inWater = 1;
   circleStep = row.circleStep;
   if (KindIn(kind, {1, 5, 9, 18, 76})) screenMargin = 8;
   ticksPerCell = (kind >= 55 && kind <= 64) || kind == 66 ? 12 : 10;

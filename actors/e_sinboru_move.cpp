@@ -9,6 +9,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/map_info_record.h"
+#include "core/map_ids.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "field/collision.h"
@@ -28,9 +29,6 @@ constexpr int kSightProbes = 65;
 constexpr double kProbeStep = 8;
 constexpr int kDropInCell = 491;
 constexpr double kDropInReach = 96;
-
-// Their sentries see only in the leader's light.
-bool IsDarkMap(int map) { return map == 189 || map == 309 || map == 369; }
 
 // The wander facing (0 +z, 1 +x, 2 -z, 3 -x) and the turn deck's values as a
 // symbol direction.

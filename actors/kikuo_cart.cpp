@@ -19,7 +19,6 @@ constexpr int kCartRidden = 10, kCartCrashed = 30, kCartLeft = 50;
 constexpr int kRideSpeed = 6;
 constexpr int kCartSoundFrames = 90;
 constexpr int kLandingWait = 600;
-constexpr int kCrashEfectKind = 103;
 constexpr int kRailVariant = 3;
 
 // What a rail block under the feet does to a ride going one way: the
@@ -149,7 +148,7 @@ void C_kikuo::RideCart() {
       const int side = SideOfFacing(facing);
       if ((side != 0 && HitMapSide(this, side) == 1) || BumpSolidObject(facing)) {
         LeaveCart();
-        SpawnEfect(ListEnd::Front, kCrashEfectKind, x, y, z, facing);
+        SpawnEfect(ListEnd::Front, kEfectCartCrash, x, y, z, facing);
         if (ride != nullptr) SetCartState(ride, kCartCrashed);
         if (ControlPressed(GameButton::Action)) {  // jumps clear, forward
           speedY = -8;

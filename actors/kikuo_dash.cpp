@@ -24,7 +24,6 @@ constexpr int kDashSpeed = 7, kChargeSpeed = 5;
 constexpr int kTurnCooldown = 15;
 constexpr int kBumpState = 100;
 constexpr int kChargeFrames = 60;
-constexpr int kAfterimageKind = 76, kSpringEfectKind = 102;
 constexpr int kChargeBreakKind = 6, kPoundBreakKind = 3;
 
 bool FacingIn(int f, int lo, int hi) { return f >= lo && f <= hi; }
@@ -313,7 +312,7 @@ void C_kikuo::Charge() {
       }
       ++chargeCounter;
       if (chargeCounter % 5 == 0) {
-        SpawnEfect(ListEnd::Front, kAfterimageKind, x, y, z, image);
+        SpawnEfect(ListEnd::Front, kEfectDashAfterimage, x, y, z, image);
         PlaySe(kSeChargeStep);
       }
       if (chargeCounter >= kChargeFrames) ResetActionState();
@@ -443,7 +442,7 @@ void C_kikuo::SpringCrouch() {
     restoreSpeedOnLanding[1] = 1;  // walk speed 3 again on landing
     PlaySe(kSeQuake);
     g_screenShakeFrames = 5;
-    SpawnEfect(ListEnd::Front, kSpringEfectKind, x, y, z, g_flatMap == 1 ? 352 : f + 19);
+    SpawnEfect(ListEnd::Front, kEfectSpring, x, y, z, g_flatMap == 1 ? 352 : f + 19);
   } else if (ControlPressed(GameButton::Jump)) {
     ResetActionState();
   }

@@ -6,8 +6,10 @@
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/map_ids.h"
 #include "core/scene.h"
 #include "core/tile_box.h"
 #include "platform/platform.h"
@@ -16,7 +18,6 @@ namespace {
 
 enum TriggerKind { TriggerInspect = 1, TriggerStepOn = 2, TriggerOnScreen = 3, TriggerOnEntry = 4, TriggerLine = 5 };
 
-constexpr int kBlockBreakMap = 249, kBlockBreakEvent = 92;
 constexpr int kBlocksToBreak = 4384;
 constexpr int kScriptWaits = 100;  // the step of a player who only stands in a scene
 
@@ -154,9 +155,9 @@ bool C_kikuo::CheckTriggers() {
   }
   if (eventStartedThisFrame == 0) CheckFallOut();
   if (eventStartedThisFrame == 0) CheckHazards();
-  if (eventStartedThisFrame == 0 && g_currentMap == kBlockBreakMap &&
+  if (eventStartedThisFrame == 0 && g_currentMap == kMapBlockGiftRoom &&
       g_eventFlags[kFlagBlockGift] == 0 && brokenBlocks >= kBlocksToBreak)
-    StartEvent(kBlockBreakEvent, 0);
+    StartEvent(kEventBlockGift, 0);
   return eventStartedThisFrame != 0;
 }
 
@@ -176,10 +177,10 @@ void C_kikuo::RunEventMode() {
       SetPose(PoseStanding);
       StepAnimation();
       eventStep = kScriptWaits;
-    } else if (g_eventId == 36 || g_eventId == 43) {
+    } else if (g_eventId == kEventFirstPickUp || g_eventId == kEventSecondPickUp) {
       image = SheetCell(Sheet::Vizov, 50);
       eventStep = kScriptWaits;
-    } else if (g_eventId == 71) {
+    } else if (g_eventId == kEventThirdPickUp) {
       // Each character's own held pose; character 3 keeps his image.
       if (g_controlledMember == 0) image = SheetCell(Sheet::Vizov, 50);
       if (g_controlledMember == 1) image = SheetCell(Sheet::Onna, 295);

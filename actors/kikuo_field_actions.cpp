@@ -39,7 +39,7 @@ struct AttackRow {
   int hitFrame, endFrame;
   int attackKind;
   double distance;
-  int sound;
+  SoundEffect sound;
   int flatSwing[2], flatEnd[2];      // one-level maps: facing 0..3, then 4..7
 };
 constexpr AttackRow kAttacks[4] = {

@@ -403,8 +403,8 @@ void C_kikuo::StepOnBlocks() {
       const MapCell c = g_map.CellAt(px, py, pz);
       if (c.variant == 0 && c.blockId == kCrumblingFloor) {
         g_map.SetCellAt(px, py, pz, 0, kCrumbledFloor);
-        SpawnEfect(ListEnd::Front, 105, CellCentre(px, 32), rowCentre, CellCentre(pz, 24));
-        SpawnEfect(ListEnd::Front, 106, CellCentre(px, 32), rowCentre, CellCentre(pz, 24));
+        SpawnEfect(ListEnd::Front, kEfectFloorCrumble, CellCentre(px, 32), rowCentre, CellCentre(pz, 24));
+        SpawnEfect(ListEnd::Front, kEfectCrumblingBlock, CellCentre(px, 32), rowCentre, CellCentre(pz, 24));
         PlaySe(kSeHeave);
       } else if (c.variant == 0 && (c.blockId == 1350 || c.blockId == 1351 || c.blockId == 1400 ||
                                     c.blockId == 1401)) {
@@ -412,8 +412,8 @@ void C_kikuo::StepOnBlocks() {
         double x0 = CellCentre(px, 32), z0 = CellCentre(pz, 24);
         if (c.blockId == 1351 || c.blockId == 1401) x0 -= 32;
         if (c.blockId == 1400 || c.blockId == 1401) z0 += 24;
-        SpawnEfect(ListEnd::Front, 107, x0, rowCentre, z0);
-        SpawnEfect(ListEnd::Front, 108, x0 + 16, rowCentre, z0 - 12);
+        SpawnEfect(ListEnd::Front, kEfectBigFloorCrumble, x0, rowCentre, z0);
+        SpawnEfect(ListEnd::Front, kEfectBigCrumblingBlock, x0 + 16, rowCentre, z0 - 12);
         for (const double cx : {x0, x0 + 32})
           for (const double cz : {z0, z0 - 24}) g_map.SetCellAt(cx, py, cz, 0, kCrumbledFloor);
         PlaySe(kSeHeave);

@@ -10,6 +10,7 @@
 #include "actors/kikuo.h"
 #include "core/anim_window.h"
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
@@ -205,7 +206,7 @@ void C_kikuo::Draw() {
     DrawImageRotatedScaled(sx, sy, 1, 0, SheetCell(Sheet::EnemySmall, 312), 1, 0);
   SetBlendState(1, alpha);
   DrawImageRotatedScaled(sx, sy, scale, spriteAngleRad, image, 1, 0);
-  if (g_updateMode != ModeEvent || g_eventId == 21) DrawChargeOverlay();
+  if (g_updateMode != ModeEvent || g_eventId == kEventBambooCut) DrawChargeOverlay();
   SetBlendState(0, 0);
   if (spinShown && spinEffectCell >= 313 && spinEffectCell <= 315)
     DrawImageRotatedScaled(sx, sy, 1, 0, SheetCell(Sheet::EnemySmall, spinEffectCell), 1, 0);

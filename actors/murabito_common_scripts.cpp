@@ -27,7 +27,6 @@ enum {
 // ---- Talk scripts ----
 
 void OrdinaryTalk(C_murabito& v) {
-  if (g_eventId != 1) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     v.talkCount = 0;
@@ -50,7 +49,6 @@ void CloseWhenDone(C_murabito& v, int step) {
 }
 
 void YesNoExplainer(C_murabito& v) {
-  if (g_eventId != 25) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     StartLines(v, {{"HIT001000"}, {"HIT001001"}, {"HIT001002"}});
@@ -71,7 +69,6 @@ void YesNoExplainer(C_murabito& v) {
 
 // Two questions; the right answer to the second is the second choice.
 void TwoQuestions(C_murabito& v) {
-  if (g_eventId != 26) return;
   if (v.eventStep == kFirstFrame) {
     if (g_eventFlags[kFlagPhoneGot] == 1) {
       StartLines(v, {{"HIT002412"}});
@@ -110,7 +107,6 @@ void TwoQuestions(C_murabito& v) {
 // At story 20 the caller asks the party to come along and hands the event to
 // the event-29 story script on a yes.
 void Story20Caller(C_murabito& v) {
-  if (g_eventId != 29) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     if (g_storyProgress < 20) {
@@ -175,21 +171,21 @@ void QueueProgressLines(C_murabito& v) {
     case 109: StartLines(v, {{"HIT001800"}, {"HIT001801"}, {"HIT001802"}}); break;
     case 110: StartLines(v, {{"HIT002700"}, {"HIT002701"}, {"HIT002702"}}); break;
     case 111:
-      if (AllFlags52To57Set())
+      if (AllSixQuestFlagsSet())
         StartLines(v, {{"HIT002100"}, {"HIT002101"}, {"HIT002102"}, {"HIT002103"}, {"HIT002104"},
                        {"HIT002105"}, {"HIT002106"}});
       else
         StartLines(v, {{"HIT002100"}});
       break;
     case 112:
-      if (AllFlags52To57Set())
+      if (AllSixQuestFlagsSet())
         StartLines(v, {{"HIT001900"}, {"HIT001901"}, {"HIT001902"}, {"HIT001903"}, {"HIT001904"},
                        {"HIT001905"}});
       else
         StartLines(v, {{"HIT001900"}});
       break;
     case 113:
-      if (AllFlags52To57Set())
+      if (AllSixQuestFlagsSet())
         StartLines(v, {{"HIT002000"}, {"HIT002001"}, {"HIT002002"}, {"HIT002003"}, {"HIT002004"}});
       else
         StartLines(v, {{"HIT002000"}});
@@ -214,15 +210,14 @@ void ApplyProgressEffects(const C_murabito& v) {
     case 109: g_eventFlags[kFlagSixQuest1] = 1; break;
     case 110: g_eventFlags[kFlagSixQuest6] = 1; break;
     // The test includes the villager's own flag, so the first talk writes 1.
-    case 111: g_eventFlags[kFlagSixQuest3] = AllFlags52To57Set() ? 2 : 1; break;
-    case 112: g_eventFlags[kFlagSixQuest2] = AllFlags52To57Set() ? 2 : 1; break;
-    case 113: g_eventFlags[kFlagSixQuest5] = AllFlags52To57Set() ? 2 : 1; break;
+    case 111: g_eventFlags[kFlagSixQuest3] = AllSixQuestFlagsSet() ? 2 : 1; break;
+    case 112: g_eventFlags[kFlagSixQuest2] = AllSixQuestFlagsSet() ? 2 : 1; break;
+    case 113: g_eventFlags[kFlagSixQuest5] = AllSixQuestFlagsSet() ? 2 : 1; break;
     default: break;
   }
 }
 
 void ProgressTalker(C_murabito& v) {
-  if (g_eventId != 30) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     QueueProgressLines(v);
@@ -300,7 +295,6 @@ void Story40Scene(C_murabito& v) {
 }
 
 void Story40Talker(C_murabito& v) {
-  if (g_eventId != 32) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     const int story = g_storyProgress;
@@ -388,7 +382,6 @@ void Story90Scene(C_murabito& v) {
 }
 
 void Story70And90Talker(C_murabito& v) {
-  if (g_eventId != 35) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     const int story = g_storyProgress;
@@ -420,7 +413,6 @@ void Story70And90Talker(C_murabito& v) {
 }
 
 void Story190Talker(C_murabito& v) {
-  if (g_eventId != 44) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     const int story = g_storyProgress;
@@ -454,7 +446,6 @@ void Story190Talker(C_murabito& v) {
 }
 
 void Story270Talker(C_murabito& v) {
-  if (g_eventId != 52) return;
   if (v.eventStep == kFirstFrame) {
     if (g_storyProgress == 270) {
       StartLines(v, {{"MEV030400"}, {"MEV030401"}, {"MEV030402"}, {"MEV030403"}, {"MEV030404"}});
@@ -486,7 +477,7 @@ void Story270Talker(C_murabito& v) {
 // ---- Participant scripts ----
 
 void FeeCollectorTurns(C_murabito& v) {
-  if (g_eventId != 4 || v.villagerType != 44) return;
+  if (v.villagerType != 44) return;
   if (v.eventStep == 0) {
     FaceTalker(v);
     v.eventStep = 100;
@@ -498,7 +489,6 @@ void FeeCollectorTurns(C_murabito& v) {
 }
 
 void ShopkeeperTurns(C_murabito& v) {
-  if (g_eventId != 8) return;
   if (v.villagerType != 36 && v.villagerType != 37 && v.villagerType != 45) return;
   if (v.eventStep == 0) {
     FaceTalker(v);
@@ -508,7 +498,7 @@ void ShopkeeperTurns(C_murabito& v) {
 
 // The runner reads his lines, sets off with a bang and runs off the map.
 void Runner(C_murabito& v) {
-  if (g_eventId != 21 || v.villagerType != 60) return;
+  if (v.villagerType != 60) return;
   if (v.eventStep == 0 && g_eventPhase == 10) {
     StartLines(v, {{"HIT051602"}, {"HIT051603"}});
     g_eventFlags[kFlagBambooCut] = 1;
@@ -542,7 +532,7 @@ void Runner(C_murabito& v) {
 }
 
 void Event29Bystanders(C_murabito& v) {
-  if (g_eventId != 29 || v.villagerType < 15 || v.villagerType > 18) return;
+  if (v.villagerType < 15 || v.villagerType > 18) return;
   if (v.eventStep == 0) v.eventStep = 10;
   if (v.eventStep == 10 && g_eventPhase >= 10) {
     switch (v.villagerType) {
@@ -566,7 +556,7 @@ void Event29Bystanders(C_murabito& v) {
 // Types 80 and 81 jump up in surprise and come down on cue; type 81's cells
 // mostly lie 12 further on.
 void Event58Jumpers(C_murabito& v) {
-  if (g_eventId != 58 || (v.villagerType != 80 && v.villagerType != 81)) return;
+  if (v.villagerType != 80 && v.villagerType != 81) return;
   const int o = v.villagerType == 81 ? 12 : 0;
   if (v.eventStep == 0) {
     v.image = SheetCell(Sheet::Villager, 181 + o);
@@ -574,7 +564,7 @@ void Event58Jumpers(C_murabito& v) {
     v.eventStep = 100;
   }
   if (v.eventStep == 100 && g_eventPhase >= 100) {
-    SpawnEfect(ListEnd::Front, 140, v.x, v.y - v.halfY - 20, v.z);
+    SpawnEfect(ListEnd::Front, kEfectHeadSign, v.x, v.y - v.halfY - 20, v.z);
     if (v.villagerType == 80) PlaySe(kSeEnemySpotted);
     v.eventStep = 200;
   }
@@ -610,7 +600,7 @@ void Event58Jumpers(C_murabito& v) {
 }
 
 void Event59Pictures(C_murabito& v) {
-  if (g_eventId != 59 || (v.villagerType != 80 && v.villagerType != 81)) return;
+  if (v.villagerType != 80 && v.villagerType != 81) return;
   const int o = v.villagerType == 81 ? 12 : 0;
   if (v.eventStep == 0) {
     v.image = SheetCell(Sheet::Villager, 184 + o);
@@ -622,24 +612,25 @@ void Event59Pictures(C_murabito& v) {
   }
 }
 
+// One row per event: its id, talk script and participant script.
+constexpr VillagerScriptRow kScripts[] = {
+    {1, OrdinaryTalk, nullptr},
+    {4, nullptr, FeeCollectorTurns},
+    {8, nullptr, ShopkeeperTurns},
+    {21, nullptr, Runner},
+    {25, YesNoExplainer, nullptr},
+    {26, TwoQuestions, nullptr},
+    {29, Story20Caller, Event29Bystanders},
+    {30, ProgressTalker, nullptr},
+    {32, Story40Talker, nullptr},
+    {35, Story70And90Talker, nullptr},
+    {44, Story190Talker, nullptr},
+    {52, Story270Talker, nullptr},
+    {58, nullptr, Event58Jumpers},
+    {59, nullptr, Event59Pictures},
+};
+static_assert(EventsUnique(kScripts), "an event has one row");
+
 }  // namespace
 
-VillagerScripts CommonVillagerScripts(int eventId) {
-  switch (eventId) {
-    case 1: return {OrdinaryTalk, nullptr};
-    case 4: return {nullptr, FeeCollectorTurns};
-    case 8: return {nullptr, ShopkeeperTurns};
-    case 21: return {nullptr, Runner};
-    case 25: return {YesNoExplainer, nullptr};
-    case 26: return {TwoQuestions, nullptr};
-    case 29: return {Story20Caller, Event29Bystanders};
-    case 30: return {ProgressTalker, nullptr};
-    case 32: return {Story40Talker, nullptr};
-    case 35: return {Story70And90Talker, nullptr};
-    case 44: return {Story190Talker, nullptr};
-    case 52: return {Story270Talker, nullptr};
-    case 58: return {nullptr, Event58Jumpers};
-    case 59: return {nullptr, Event59Pictures};
-    default: return {};
-  }
-}
+std::span<const VillagerScriptRow> CommonVillagerScriptRows() { return kScripts; }

@@ -33,7 +33,7 @@ bool Cue(int threshold) { return g_eventPhase >= threshold; }
 // ---- Participants ----
 
 void Event61Pictures(C_murabito& v) {
-  if (g_eventId != 61 || (v.villagerType != 80 && v.villagerType != 81)) return;
+  if (v.villagerType != 80 && v.villagerType != 81) return;
   if (v.eventStep == 0) {
     Show(v, Sheet::Villager, v.villagerType == 81 ? 193 : 181);
     v.eventStep = 100;
@@ -41,7 +41,7 @@ void Event61Pictures(C_murabito& v) {
 }
 
 void Event63Figure(C_murabito& v) {
-  if (g_eventId != 63 || v.villagerType != 83) return;
+  if (v.villagerType != 83) return;
   if (v.eventStep == 0) v.eventStep = 100;
   if (v.eventStep == 100) {
     AnimateOnSheet(v, Sheet::Villager, 216, 218, 3, AnimPingPong);
@@ -61,7 +61,7 @@ void Event63Figure(C_murabito& v) {
 }
 
 void Event68Figure(C_murabito& v) {
-  if (g_eventId != 68 || v.villagerType != 85) return;
+  if (v.villagerType != 85) return;
   if (v.eventStep == 0) {
     Show(v, Sheet::Panya, 135);
     v.eventStep = 100;
@@ -73,7 +73,7 @@ void Event68Figure(C_murabito& v) {
 }
 
 void Event72Figure(C_murabito& v) {
-  if (g_eventId != 72 || v.villagerType != 85) return;
+  if (v.villagerType != 85) return;
   if (v.eventStep == 0) {
     Show(v, Sheet::Panya, 7);
     v.eventStep = 100;
@@ -105,7 +105,6 @@ const Event113Row* Event113RowFor(int type) {
 }
 
 void Event113Figures(C_murabito& v) {
-  if (g_eventId != 113) return;
   const Event113Row* row = Event113RowFor(v.villagerType);
   if (row == nullptr) return;
   if (v.eventStep == 0) {
@@ -152,7 +151,6 @@ const GatheringRow* GatheringRowFor(int type) {
 }
 
 void GatheringFigures(C_murabito& v) {
-  if (g_eventId != 121) return;
   const GatheringRow* row = GatheringRowFor(v.villagerType);
   if (row == nullptr) return;
   if (v.eventStep == 0) v.eventStep = 100;
@@ -174,7 +172,7 @@ void GatheringFigures(C_murabito& v) {
 }
 
 void Event125Figure(C_murabito& v) {
-  if (g_eventId != 125 || v.villagerType != 116) return;
+  if (v.villagerType != 116) return;
   if (v.eventStep == 0) v.eventStep = 100;
   if (v.eventStep == 100 && Cue(100)) {
     Show(v, Sheet::MobEnemy2, 546);
@@ -188,7 +186,6 @@ void Event125Figure(C_murabito& v) {
 // The baker's figure sets the scene going, turns on its cues, steps toward
 // the viewer and walks off to (1120, 300), where it leaves.
 void WalkingAwayFigure(C_murabito& v) {
-  if (g_eventId != 108) return;
   constexpr double kExitX = 1120, kExitZ = 300;
   if (v.eventStep == kFirstFrame) {
     g_eventPhase = 100;
@@ -237,7 +234,6 @@ void WalkingAwayFigure(C_murabito& v) {
 // over, and the caller turns, walks to its place when g_eventVarA is 1 and
 // leaves with the others.
 void GatheringCaller(C_murabito& v) {
-  if (g_eventId != 121) return;
   constexpr double kPlaceX = 752, kPlaceZ = 468;
   enum { kFirstTime = 100, kAsk = 200, kAgreed = 300 };
   if (v.eventStep == kFirstFrame) {
@@ -295,18 +291,19 @@ void GatheringCaller(C_murabito& v) {
   }
 }
 
+// One row per event: its id, talk script and participant script.
+constexpr VillagerScriptRow kScripts[] = {
+    {61, nullptr, Event61Pictures},
+    {63, nullptr, Event63Figure},
+    {68, nullptr, Event68Figure},
+    {72, nullptr, Event72Figure},
+    {108, WalkingAwayFigure, nullptr},
+    {113, nullptr, Event113Figures},
+    {121, GatheringCaller, GatheringFigures},
+    {125, nullptr, Event125Figure},
+};
+static_assert(EventsUnique(kScripts), "an event has one row");
+
 }  // namespace
 
-VillagerScripts EventActorVillagerScripts(int eventId) {
-  switch (eventId) {
-    case 61: return {nullptr, Event61Pictures};
-    case 63: return {nullptr, Event63Figure};
-    case 68: return {nullptr, Event68Figure};
-    case 72: return {nullptr, Event72Figure};
-    case 108: return {WalkingAwayFigure, nullptr};
-    case 113: return {nullptr, Event113Figures};
-    case 121: return {GatheringCaller, GatheringFigures};
-    case 125: return {nullptr, Event125Figure};
-    default: return {};
-  }
-}
+std::span<const VillagerScriptRow> EventActorVillagerScriptRows() { return kScripts; }

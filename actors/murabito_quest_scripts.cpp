@@ -70,7 +70,6 @@ constexpr int kFourQuizRight[] = {2, 3, 0, 2};
 constexpr const char* kFourQuizNext[] = {"HIT060003", "HIT060004", "HIT060005"};
 
 void FourQuestionQuiz(C_murabito& v) {
-  if (g_eventId != 79) return;
   enum { kNotNow = 10, kAsking = 100, kWrong = 200, kRight = 300 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
@@ -131,7 +130,6 @@ constexpr GraderRow kGraderRows[] = {
 static_assert(std::size(kGraderRows) == std::size(kGradedFlags) + 1);
 
 void CollectionGrader(C_murabito& v) {
-  if (g_eventId != 88) return;
   enum { kDone = 10, kVerdict = 100, kClosing = 200 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
@@ -179,7 +177,6 @@ void CollectionGrader(C_murabito& v) {
 // ---- Gift, recovery, six flags ----
 
 void GiftVillager(C_murabito& v) {
-  if (g_eventId != 96) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     if (g_eventFlags[kFlagVillagerGiftGiven] == 0)
@@ -196,7 +193,6 @@ void GiftVillager(C_murabito& v) {
 }
 
 void FullRecoveryVillager(C_murabito& v) {
-  if (g_eventId != 104) return;
   if (v.eventStep == kFirstFrame) {
     StartLines(v, {{"HIT071400"}});
     v.eventStep = 100;
@@ -218,12 +214,11 @@ void FullRecoveryVillager(C_murabito& v) {
 }
 
 bool SixFlagsSatisfied() {
-  return AllFlags52To57Set() && g_eventFlags[kFlagSixQuest2] >= 2 && g_eventFlags[kFlagSixQuest3] >= 2 &&
+  return AllSixQuestFlagsSet() && g_eventFlags[kFlagSixQuest2] >= 2 && g_eventFlags[kFlagSixQuest3] >= 2 &&
          g_eventFlags[kFlagSixQuest5] >= 2;
 }
 
 void SixFlagCheck(C_murabito& v) {
-  if (g_eventId != 122) return;
   enum { kAsk = 100, kMore = 200, kNotYet = 300 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
@@ -325,7 +320,6 @@ void CloseUpperWindow(C_murabito& v) {
 }
 
 void TreasureChestHint(C_murabito& v) {
-  if (g_eventId != 126) return;
   enum { kShort = 10, kOpening = 100, kHint = 200, kReward = 300 };
   if (v.eventStep == kFirstFrame) {
     if (g_storyProgress >= 810) {
@@ -386,7 +380,6 @@ bool StepCountdown(C_murabito& v) {
 }
 
 void OneHourWait(C_murabito& v) {
-  if (g_eventId != 128) return;
   enum { kShort = 10, kAsk = 100, kAskAgain = 110, kAgreed = 120, kWaiting = 200, kOver = 300 };
   if (v.eventStep == kFirstFrame) {
     if (g_eventFlags[kFlagRequest62Met] == 1) {
@@ -442,7 +435,6 @@ void OneHourWait(C_murabito& v) {
 constexpr int kChallengeEncounter = 149;
 
 void BattleChallenge(C_murabito& v) {
-  if (g_eventId != 129) return;
   enum {
     kShort = 10, kAsk = 100, kAskAgain = 110, kAgreed = 120,
     kFighting = 200, kAfterBattle = 300, kPraise = 400, kReward = 500,
@@ -511,7 +503,6 @@ bool EveryFeePaid() {
 }
 
 void FeeChecker(C_murabito& v) {
-  if (g_eventId != 130) return;
   enum { kShort = 10, kCheck = 100, kReward = 200 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
@@ -560,7 +551,6 @@ void AskTenQuizQuestion(C_murabito& v, int q) {
 }
 
 void TenQuestionQuiz(C_murabito& v) {
-  if (g_eventId != 131) return;
   enum {
     kShort = 10, kAsk = 100, kRules = 200, kQuestion = 300,
     kTally = 400, kVerdict = 500, kFullScore = 600, kNotFull = 700,
@@ -631,20 +621,21 @@ void TenQuestionQuiz(C_murabito& v) {
   CloseWhenDone(v, kNotFull);
 }
 
+// One row per event: its id, talk script and participant script.
+constexpr VillagerScriptRow kScripts[] = {
+    {79, FourQuestionQuiz, nullptr},
+    {88, CollectionGrader, nullptr},
+    {96, GiftVillager, nullptr},
+    {104, FullRecoveryVillager, nullptr},
+    {122, SixFlagCheck, nullptr},
+    {126, TreasureChestHint, nullptr},
+    {128, OneHourWait, nullptr},
+    {129, BattleChallenge, nullptr},
+    {130, FeeChecker, nullptr},
+    {131, TenQuestionQuiz, nullptr},
+};
+static_assert(EventsUnique(kScripts), "an event has one row");
+
 }  // namespace
 
-VillagerScripts QuestVillagerScripts(int eventId) {
-  switch (eventId) {
-    case 79: return {FourQuestionQuiz, nullptr};
-    case 88: return {CollectionGrader, nullptr};
-    case 96: return {GiftVillager, nullptr};
-    case 104: return {FullRecoveryVillager, nullptr};
-    case 122: return {SixFlagCheck, nullptr};
-    case 126: return {TreasureChestHint, nullptr};
-    case 128: return {OneHourWait, nullptr};
-    case 129: return {BattleChallenge, nullptr};
-    case 130: return {FeeChecker, nullptr};
-    case 131: return {TenQuestionQuiz, nullptr};
-    default: return {};
-  }
-}
+std::span<const VillagerScriptRow> QuestVillagerScriptRows() { return kScripts; }

@@ -6,6 +6,7 @@
 
 #include "actors/murabito.h"
 #include "core/assets.h"
+#include "core/event_flags.h"
 #include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -33,9 +34,9 @@ static_assert(CheckKindTable<kEventIdLimit>(std::span<const int>(kParticipantEve
                   .Unique(),
               "an event has at most one participant script");
 
-using FamilyLookup = VillagerScripts (*)(int eventId);
-constexpr FamilyLookup kFamilies[] = {CommonVillagerScripts, StoryVillagerScripts,
-                                      QuestVillagerScripts, EventActorVillagerScripts};
+using FamilyRows = std::span<const VillagerScriptRow> (*)();
+constexpr FamilyRows kFamilies[] = {CommonVillagerScriptRows, StoryVillagerScriptRows,
+                                    QuestVillagerScriptRows, EventActorVillagerScriptRows};
 
 bool Listed(std::span<const int> events, int eventId) {
   for (int e : events)
@@ -47,12 +48,13 @@ bool Listed(std::span<const int> events, int eventId) {
 const std::array<VillagerScripts, kEventIdLimit>& ScriptIndex() {
   static const std::array<VillagerScripts, kEventIdLimit> index = [] {
     std::array<VillagerScripts, kEventIdLimit> built{};
-    for (int id = 0; id < kEventIdLimit; ++id) {
-      for (FamilyLookup family : kFamilies) {
-        const VillagerScripts found = family(id);
-        if (built[id].talk == nullptr && Listed(kTalkEvents, id)) built[id].talk = found.talk;
-        if (built[id].participant == nullptr && Listed(kParticipantEvents, id))
-          built[id].participant = found.participant;
+    for (FamilyRows family : kFamilies) {
+      for (const VillagerScriptRow& row : family()) {
+        if (row.eventId < 0 || row.eventId >= kEventIdLimit) continue;
+        VillagerScripts& scripts = built[row.eventId];
+        if (scripts.talk == nullptr && Listed(kTalkEvents, row.eventId)) scripts.talk = row.talk;
+        if (scripts.participant == nullptr && Listed(kParticipantEvents, row.eventId))
+          scripts.participant = row.participant;
       }
     }
     return built;
@@ -60,7 +62,7 @@ const std::array<VillagerScripts, kEventIdLimit>& ScriptIndex() {
   return index;
 }
 
-constexpr int kCuedCarrier = 89, kCuedCarrierType = 94;
+constexpr int kCuedCarrierType = 94;
 
 // Scripts park on these steps when they hand the event over to another
 // participant; the event-29 caller parks on 200 after a yes.
@@ -91,7 +93,8 @@ VillagerScripts FindVillagerScripts(int eventId) {
 }
 
 void RunVillagerScripts(C_murabito& v) {
-  const VillagerScripts scripts = FindVillagerScripts(g_eventId);
+  const int eventId = g_eventId;
+  const VillagerScripts scripts = FindVillagerScripts(eventId);
   if (g_talkTargetId == v.villagerType) {
     if (v.eventStep == 0) {
       v.scriptValueA = 0;
@@ -100,8 +103,8 @@ void RunVillagerScripts(C_murabito& v) {
     if (scripts.talk != nullptr) scripts.talk(v);
     if (v.eventStep == kScriptDone) EndEvent();
   }
-  if (scripts.participant != nullptr) scripts.participant(v);
-  if (g_eventId == kCuedCarrier && v.villagerType == kCuedCarrierType && v.eventStep == 0) {
+  if (scripts.participant != nullptr && g_eventId == eventId) scripts.participant(v);
+  if (g_eventId == kEventAmusementPark && v.villagerType == kCuedCarrierType && v.eventStep == 0) {
     v.image = SheetCell(Sheet::MobEnemy2, 270);
     v.eventStep = 100;
   }
@@ -151,8 +154,8 @@ int TalkAnswer(C_murabito& v) { return v.GetTalkChoice(0); }
 
 void CloseLines(C_murabito& v) { v.CloseTalkWindows(); }
 
-bool AllFlags52To57Set() {
-  for (int flag = 52; flag <= 57; ++flag)
+bool AllSixQuestFlagsSet() {
+  for (int flag = kFlagSixQuest1; flag <= kFlagSixQuest6; ++flag)
     if (g_eventFlags[flag] == 0) return false;
   return true;
 }

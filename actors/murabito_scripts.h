@@ -7,15 +7,19 @@
 // - a participant script runs for every villager of its types while its event
 //   runs, whoever started it, and never ends the event.
 // Each script keeps its state in the villager's event step (zeroed by every
-// event start) and returns at once when g_eventId is not its event.
+// event start). Like the event scripts (events/event_scripts.h), a script's
+// event is in its row, not in the script: the dispatcher calls a script only
+// while g_eventId is the event of its row.
 //
-// Each family of scripts answers, in its own source, for the events it
-// scripts (the lookups below); the dispatcher asks the families in turn.
+// Each family of scripts holds, in its own source, one row per event it
+// scripts (the row tables below); the dispatcher reads the families in turn.
 #pragma once
 #include <initializer_list>
 #include <span>
 #include <string>
 
+#include "core/event_ids.h"
+#include "core/kind_table.h"
 #include "core/story_progress.h"
 
 class C_murabito;
@@ -27,12 +31,23 @@ struct VillagerScripts {
   VillagerScript participant = nullptr;  // for every villager while the event runs
 };
 
-// One lookup per family, each in the family's own source; {} for an event the
-// family does not script.
-VillagerScripts CommonVillagerScripts(int eventId);      // ordinary talk and the early story talkers
-VillagerScripts StoryVillagerScripts(int eventId);       // story villagers' talk
-VillagerScripts QuestVillagerScripts(int eventId);       // side-quest villagers
-VillagerScripts EventActorVillagerScripts(int eventId);  // villagers as event actors
+// One row per event a family scripts.
+struct VillagerScriptRow {
+  int eventId;
+  VillagerScript talk;         // null: no talk script in this family
+  VillagerScript participant;  // null: no participant script in this family
+};
+
+// One row table per family, each in the family's own source, in event order.
+std::span<const VillagerScriptRow> CommonVillagerScriptRows();      // ordinary talk and the early story talkers
+std::span<const VillagerScriptRow> StoryVillagerScriptRows();       // story villagers' talk
+std::span<const VillagerScriptRow> QuestVillagerScriptRows();       // side-quest villagers
+std::span<const VillagerScriptRow> EventActorVillagerScriptRows();  // villagers as event actors
+
+// For each family's static_assert: every row an event id, none twice.
+constexpr bool EventsUnique(std::span<const VillagerScriptRow> rows) {
+  return CheckKindTable<kEventIdLimit>(rows, [](const VillagerScriptRow& r) { return r.eventId; }).Unique();
+}
 
 // The events with a talk script, in the order the villager update tries them,
 // and the events with participant scripts, in theirs.
@@ -45,7 +60,8 @@ VillagerScripts FindVillagerScripts(int eventId);
 
 // One event-mode frame of a villager: its talk script when it is the talk
 // target (then the end of the event when the script is done), then its
-// participant script.
+// participant script while the event is still the same (a talk script that
+// ends the event leaves the participants out of this frame).
 void RunVillagerScripts(C_murabito& villager);
 
 // True while the running event is carried by a villager: a talk script exists
@@ -87,6 +103,6 @@ void CloseLines(C_murabito& v);
 // Queues the ordinary-talk keys of the villager's type; does not reset or
 // start the queue.
 void QueueVillagerTalk(C_murabito& v);
-// Event flags 52 to 57 all non-zero.
-bool AllFlags52To57Set();
+// The six villagers of the six-flag quest all talked to (kFlagSixQuest1..6 non-zero).
+bool AllSixQuestFlagsSet();
 

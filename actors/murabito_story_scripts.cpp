@@ -94,7 +94,6 @@ void ShowHostPicture() {
 // map; from story 750 with flag 14 the harder game can be chosen, and then the
 // fee is taken only once the difficulty is chosen.
 void RhythmGameHost(C_murabito& v) {
-  if (g_eventId != 60) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     if (g_storyProgress < 360) {
@@ -159,7 +158,6 @@ void RhythmGameHost(C_murabito& v) {
 // ---- Scenes and questions ----
 
 void Story350Scene(C_murabito& v) {
-  if (g_eventId != 62) return;
   if (v.eventStep == kFirstFrame) {
     if (g_storyProgress == 350) {
       StartLines(v, {{"MEV040200"}, {"MEV040201"}, {"MEV040202"}, {"MEV040203"}, {"MEV040204"},
@@ -191,7 +189,6 @@ void Story350Scene(C_murabito& v) {
 // The way into map 403; with flag 17 the story script of the event takes the
 // party there instead.
 void PassageTo403(C_murabito& v) {
-  if (g_eventId != 64) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     StartLines(v, {{"MEV040428"}});
@@ -207,7 +204,6 @@ void PassageTo403(C_murabito& v) {
 }
 
 void Event65Question(C_murabito& v) {
-  if (g_eventId != 65) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     StartLines(v, {{"MEV040429"}});
@@ -220,7 +216,6 @@ void Event65Question(C_murabito& v) {
 }
 
 void Story400To430Scene(C_murabito& v) {
-  if (g_eventId != 69) return;
   enum { kPlain = 0, kAt400 = 1 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
@@ -258,7 +253,6 @@ void Story400To430Scene(C_murabito& v) {
 }
 
 void Story410Scene(C_murabito& v) {
-  if (g_eventId != 70) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     if (g_storyProgress == 410) {
@@ -271,7 +265,7 @@ void Story410Scene(C_murabito& v) {
   }
   if (v.eventStep == 100 && LinesDone(v)) {
     StartLines(v, {{"HIT051503"}});
-    SpawnEfect(ListEnd::Front, 155, v.x, v.y - v.halfY, v.z);
+    SpawnEfect(ListEnd::Front, kEfectFlyingOff, v.x, v.y - v.halfY, v.z);
     v.eventStep = 200;
   }
   if (v.eventStep == 200 && LinesDone(v)) {
@@ -296,7 +290,6 @@ void Story410Scene(C_murabito& v) {
 // At story 480 the villager only turns on the story script's cues; the story
 // script ends the event.
 void Story480Scene(C_murabito& v) {
-  if (g_eventId != 76) return;
   enum { kTurns = 100, kAsk = 1000, kNotYet = 2000 };
   if (v.eventStep == kFirstFrame) {
     if (g_storyProgress == 480) {
@@ -333,7 +326,6 @@ void Story480Scene(C_murabito& v) {
 // Three ways on from story 590: each cue starts another part of the story
 // script; at 570 the second choice tells more first.
 void ThreeWayQuestion(C_murabito& v) {
-  if (g_eventId != 78) return;
   enum { kLate = 100, kLateSecond = 200, kAt570 = 300, kAt570More = 400, kOther = 500 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
@@ -392,7 +384,6 @@ void ThreeWayQuestion(C_murabito& v) {
 
 // Flag 23 remembers an earlier yes: the long question is asked only once.
 void QuestionWithMemory(C_murabito& v) {
-  if (g_eventId != 84) return;
   enum { kEarly = 100, kLate = 200 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
@@ -415,7 +406,6 @@ void QuestionWithMemory(C_murabito& v) {
 }
 
 void Event85Question(C_murabito& v) {
-  if (g_eventId != 85) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     StartLines(v, {{"MEV060316"}});
@@ -425,7 +415,6 @@ void Event85Question(C_murabito& v) {
 }
 
 void Event87Question(C_murabito& v) {
-  if (g_eventId != 87) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     StartLines(v, {{"MEV060520"}});
@@ -435,7 +424,6 @@ void Event87Question(C_murabito& v) {
 }
 
 void PassageTo263(C_murabito& v) {
-  if (g_eventId != 94) return;
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
     if (g_storyProgress < 610 && g_eventFlags[kFlagMagicStatue7] == 0)
@@ -451,7 +439,6 @@ void PassageTo263(C_murabito& v) {
 }
 
 void Story640Reward(C_murabito& v) {
-  if (g_eventId != 99) return;
   enum { kReward = 100, kFirstAsk = 1000, kSecondAsk = 1100, kLastLine = 1200 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
@@ -496,7 +483,6 @@ void Story640Reward(C_murabito& v) {
 
 // Here the second choice is the yes: the villager goes, for good.
 void LeavingVillager(C_murabito& v) {
-  if (g_eventId != 103) return;
   enum { kAsk = 100, kGoing = 200 };
   if (v.eventStep == kFirstFrame) {
     StartLines(v, {{"MEV070417"}, {"MEV070418"}, {"MEV070419"}, {"MEV070420"}});
@@ -522,7 +508,6 @@ void LeavingVillager(C_murabito& v) {
 // the value of its row and vanishes, still there but neither seen nor touched,
 // until a story event shows it again.
 void SwitchVillager(C_murabito& v) {
-  if (g_eventId != 123) return;
   enum { kAsk = 100, kTalkOnly = 200 };
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);
@@ -562,25 +547,26 @@ void SwitchVillager(C_murabito& v) {
   }
 }
 
+// One row per event: its id, talk script and participant script.
+constexpr VillagerScriptRow kScripts[] = {
+    {60, RhythmGameHost, nullptr},
+    {62, Story350Scene, nullptr},
+    {64, PassageTo403, nullptr},
+    {65, Event65Question, nullptr},
+    {69, Story400To430Scene, nullptr},
+    {70, Story410Scene, nullptr},
+    {76, Story480Scene, nullptr},
+    {78, ThreeWayQuestion, nullptr},
+    {84, QuestionWithMemory, nullptr},
+    {85, Event85Question, nullptr},
+    {87, Event87Question, nullptr},
+    {94, PassageTo263, nullptr},
+    {99, Story640Reward, nullptr},
+    {103, LeavingVillager, nullptr},
+    {123, SwitchVillager, nullptr},
+};
+static_assert(EventsUnique(kScripts), "an event has one row");
+
 }  // namespace
 
-VillagerScripts StoryVillagerScripts(int eventId) {
-  switch (eventId) {
-    case 60: return {RhythmGameHost, nullptr};
-    case 62: return {Story350Scene, nullptr};
-    case 64: return {PassageTo403, nullptr};
-    case 65: return {Event65Question, nullptr};
-    case 69: return {Story400To430Scene, nullptr};
-    case 70: return {Story410Scene, nullptr};
-    case 76: return {Story480Scene, nullptr};
-    case 78: return {ThreeWayQuestion, nullptr};
-    case 84: return {QuestionWithMemory, nullptr};
-    case 85: return {Event85Question, nullptr};
-    case 87: return {Event87Question, nullptr};
-    case 94: return {PassageTo263, nullptr};
-    case 99: return {Story640Reward, nullptr};
-    case 103: return {LeavingVillager, nullptr};
-    case 123: return {SwitchVillager, nullptr};
-    default: return {};
-  }
-}
+std::span<const VillagerScriptRow> StoryVillagerScriptRows() { return kScripts; }

@@ -5,6 +5,7 @@
 #include <climits>
 #include <iterator>
 
+#include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
 
@@ -270,11 +271,11 @@ constexpr VillagerPresenceRow UnlessFlag(int type, int flag) { return {type, kSt
 constexpr VillagerPresenceRow kPresence[] = {
     Within(9, kStart, 809),    Within(10, 50, 809),       Within(11, 330, 809),
     Within(12, kStart, 809),   Within(13, kStart, 809),   Within(18, kStart, 29),
-    Within(26, 130, kEnd),     Within(27, 620, kEnd),     UnlessFlag(60, 18),
+    Within(26, 130, kEnd),     Within(27, 620, kEnd),     UnlessFlag(60, kFlagBambooCut),
     AwayWithin(71, 670, 739),  AwayWithin(72, 670, 739),  AwayWithin(73, 670, 739),
     Within(74, kStart, 669),   Within(75, kStart, 669),   Within(76, kStart, 49),
     Within(77, 120, kEnd),     Within(85, kStart, 449),   Within(92, 580, 580),
-    Within(97, kStart, 659),   Within(98, kStart, 669),   UnlessFlag(99, 37),
+    Within(97, kStart, 659),   Within(98, kStart, 669),   UnlessFlag(99, kFlagPhoneGot),
     Within(102, kStart, 699),  Within(103, 720, 720),     Within(104, 740, kEnd),
     Within(105, 740, kEnd),    Within(106, 740, kEnd),    Within(109, 810, kEnd),
     Within(110, 810, kEnd),    Within(111, 810, kEnd),    Within(112, 810, kEnd),

@@ -546,8 +546,10 @@ void CheckSaveRecord(SaveRecord& r) {
   }
   ClampAll(r.critCounters, 4, 0, kMaxCounter);
   ClampAll(r.gutsRollCounters, 4, 0, kMaxCounter);
-  r.eventFlags[0] = Clamp<int32_t>(r.eventFlags[0], 0, kLastSavePoint);
-  r.eventFlags[74] = Clamp<int32_t>(r.eventFlags[74], 0, kMaxEquipKindMarker);
+  r.eventFlags[kFlagSavePointsReached] =
+      Clamp<int32_t>(r.eventFlags[kFlagSavePointsReached], 0, kLastSavePoint);
+  r.eventFlags[kFlagEquipKindMarker] =
+      Clamp<int32_t>(r.eventFlags[kFlagEquipKindMarker], 0, kMaxEquipKindMarker);
 }
 
 void CheckLoadedParty() {
@@ -611,7 +613,9 @@ struct FinalStoryRule {
   int score;
 };
 constexpr FinalStoryRule kFinalStoryRules[] = {
-    {38, 39, 70}, {40, 41, 72}, {42, 43, 74}, {44, 45, 76}, {46, 47, 78},
+    {kFlagCastleButton1, kFlagCastleButton2, 70}, {kFlagCastleButton3, kFlagCastleButton4, 72},
+    {kFlagCastleButton5, kFlagCastleButton6, 74}, {kFlagCastleButton7, kFlagCastleButton8, 76},
+    {kFlagCastleButton9, kFlagCastleButton10, 78},
 };
 
 int StoryScore(const SaveRecord& r) {
@@ -621,14 +625,15 @@ int StoryScore(const SaveRecord& r) {
   int score = 69;
   for (const FinalStoryRule& rule : kFinalStoryRules)
     if (r.eventFlags[rule.flagA] != 0 && r.eventFlags[rule.flagB] != 0) score = rule.score;
-  if (r.eventFlags[0] >= kLastSavePoint) score = 80;
+  if (r.eventFlags[kFlagSavePointsReached] >= kLastSavePoint) score = 80;
   return score;
 }
 
 int SideQuestScore(const SaveRecord& r) {
   const int* f = r.eventFlags;
-  return (f[15] != 0) + (f[36] != 0) + (f[58] == 3) + (f[61] != 0) + (f[62] != 0) +
-         (f[63] != 0) + (f[64] != 0) + (f[73] != 0);
+  return (f[kFlagRhythmFirstEquipment] != 0) + (f[kFlagVillagerGiftGiven] != 0) +
+         (f[kFlagPrizeWins] == 3) + (f[kFlagEquipGift] != 0) + (f[kFlagRequest62Met] != 0) +
+         (f[kFlagRequest63Met] != 0) + (f[kFlagRequest64Met] != 0) + (f[kFlagRequest73Met] != 0);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ void SpawnDebrisOfKind(const C_bEnemy& e, int debrisKind) {
 
 // The fading afterimage of a defeated enemy, added at the end of the list.
 void SpawnAfterimage(const C_bEnemy& e) {
-  g_liveObjectList.push_back(new C_efect(4, e.image, 0, 0, 0, e.x, e.y, e.z, 0, 0, 0, 0, 0));
+  g_liveObjectList.push_back(new C_efect(kEfectDefeatedEnemy, e.image, 0, 0, 0, e.x, e.y, e.z, 0, 0, 0, 0, 0));
 }
 
 }  // namespace
@@ -288,7 +288,7 @@ void C_bEnemy::CountRewards() {
 }
 
 void C_bEnemy::SpawnCriticalSpark() {
-  g_liveObjectList.push_front(new C_efect(138, 0, 0, 0, 0, x + effectOffsetX + 10,
+  g_liveObjectList.push_front(new C_efect(kEfectCriticalSpark, 0, 0, 0, 0, x + effectOffsetX + 10,
                                           y - halfY + 10 + effectOffsetY, z, 0, 0, 0, 0, 0));
 }
 

@@ -37,8 +37,6 @@ struct PropKindRow {
 };
 
 // Effects.
-constexpr int kEfectMissileBlast = 9;
-constexpr int kEfectDynamiteBlast = 10;
 
 // A prop that leaves by the left edge: 10 pixels a frame until it is past it.
 void LeaveLeft(C_bKodogu& p, double margin) {
@@ -243,7 +241,7 @@ void StepDynamite(C_bKodogu& p) {
     p.z += std::sin(p.heading) * p.moveSpeed;
     p.ApplyGravity();
     if (p.IsOnGround()) {
-      SpawnEfect(ListEnd::Front, kEfectDynamiteBlast, p.x, p.y, p.z);
+      SpawnEfect(ListEnd::Front, kEfectBlast, p.x, p.y, p.z);
       SpawnObject(new C_atack(9, 0, p.x, p.y, p.z), ListEnd::Front);
       p.lifeState = 2;
     }
@@ -306,7 +304,7 @@ void SetUpLettuceThrower(C_bKodogu& p) {
 constexpr int kThrowRecoilFrames = 10;
 constexpr int kThrowsPerSet = 10;
 constexpr int kThrowingFrames = 600;
-void Throw(C_bKodogu& p, const C_bMazin& o, int projectileKind, int sound) {
+void Throw(C_bKodogu& p, const C_bMazin& o, int projectileKind, SoundEffect sound) {
   p.recoilCounter = 0;
   PlaySe(sound);
   SpawnObject(new C_tobidogu(projectileKind, o.itemTarget, p.specialFlag, 0, p.x, p.y - 32, p.z, 0, 0),

@@ -95,7 +95,7 @@ struct Outcome {
 void ItemOutcome(Outcome o) {  // 1000
   C_bMazin& m = o.m;
   if (o.step == 1000) {
-    Spawn(Efect(21, 0, m.x + 64, -128, m.z, m.groundY));
+    Spawn(Efect(kEfectRouletteItem, 0, m.x + 64, -128, m.z, m.groundY));
     o.Next(1010);
   } else if (o.step == 1010) {
     if (++o.t >= 166) {
@@ -182,7 +182,7 @@ void PowerUpLookOutcome(Outcome o) {  // 6000: only a show
   if (o.step == 6000) {
     C_bMazin* self = &o.m;
     ForEachTargetableMember([self](int, C_bPlayer& p) {
-      if (p.GetStatus(StatHp) > 0) Spawn(Efect(22, &p == self ? 1 : 0, p.x, p.y, p.z));
+      if (p.GetStatus(StatHp) > 0) Spawn(Efect(kEfectPowerUpShow, &p == self ? 1 : 0, p.x, p.y, p.z));
     });
     o.Next(6010);
   } else if (++o.t >= 510) {
@@ -193,7 +193,7 @@ void PowerUpLookOutcome(Outcome o) {  // 6000: only a show
 void PrincipalOutcome(Outcome o) {  // 7000: 255 on every enemy
   C_bMazin& m = o.m;
   if (o.step == 7000) {
-    Spawn(Efect(26, 0, -32, m.groundY - 33, 204));
+    Spawn(Efect(kEfectPrincipal, 0, -32, m.groundY - 33, 204));
     Spawn(new C_bKodogu(PropPrincipal, &m, 0, 384, m.groundY - 4, 108));
     o.Next(7010);
     return;
@@ -211,7 +211,7 @@ void PrincipalOutcome(Outcome o) {  // 7000: 255 on every enemy
 
 void ScrubberOutcome(Outcome o) {  // 8000
   if (o.step == 8000) {
-    Spawn(Efect(27, 0, o.m.x + 64, -128, o.m.z, o.m.groundY));
+    Spawn(Efect(kEfectScrubber, 0, o.m.x + 64, -128, o.m.z, o.m.groundY));
     o.Next(8010);
   } else if (++o.t >= 180) {
     o.End();
@@ -261,7 +261,7 @@ void VitaminOutcome(Outcome o) {  // 13000: weakness on every enemy
   if (o.step == 13000) {
     int first = 1;
     ForEachLivingEnemy([&first](C_bEnemy& e) {
-      Spawn(Efect(28, first ? 1 : 99, e.x, e.y, e.z));
+      Spawn(Efect(kEfectWeaknessWords, first ? 1 : 99, e.x, e.y, e.z));
       first = 0;
     });
     o.Next(13010);

@@ -187,7 +187,7 @@ void C_bOnna::NormalAttack() {
     if (throwResult != 0)
       PushFront(new C_tobidogu(1, throwResult, 0, 0, x, y, z, heading, pitch));
     else
-      PushFront(new C_efect(5, 0, 0, 0, 0, x, y, z, heading, pitch, 0, 0, 0));
+      PushFront(new C_efect(kEfectMissedThrow, 0, 0, 0, 0, x, y, z, heading, pitch, 0, 0, 0));
     frameTimer = 0;
     actionStep = 4;
   }

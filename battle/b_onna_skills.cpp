@@ -412,7 +412,7 @@ void C_bOnna::GaleCut() {
       PlaySe(kSeSlashDamage);
       const double sx = 368 + 8 * RandomUpTo(4);
       const double sy = 176 + 8 * RandomUpTo(4);
-      PushFront(new C_efect(11, galeEntries[galeSlashes][1], 0, 0, 0, sx, sy, 0, 0, 0, 0, 0, 0));
+      PushFront(new C_efect(kEfectGaleSlash, galeEntries[galeSlashes][1], 0, 0, 0, sx, sy, 0, 0, 0, 0, 0, 0));
       ++galeSlashes;
     }
     if (frameTimer >= galeCount * 10 + 30) {
@@ -484,7 +484,7 @@ void C_bOnna::LightningCut() {
       fail();
     } else if (frameTimer > 15) {
       if (lightningCell < 348)
-        PushFront(new C_efect(17, SheetCell(Sheet::Onna, lightningCell), 0, 0, 0, x, y, z, 0, 0,
+        PushFront(new C_efect(kEfectAfterimage, SheetCell(Sheet::Onna, lightningCell), 0, 0, 0, x, y, z, 0, 0,
                               0, 0, 0));
       if (++lightningCell > 348) actionStep = 40;
       frameTimer = 0;
@@ -600,7 +600,7 @@ void C_bOnna::LightningCut() {
         g_bgWhiteFlash = 1;
         lightningLit = 0;
         BlackOverlayOff();
-        PushFront(new C_efect(20, 0, 0, 0, 0, x + 32, y + halfY - 182, z, 0, 0, 0, 0, 0));
+        PushFront(new C_efect(kEfectLightning, 0, 0, 0, 0, x + 32, y + halfY - 182, z, 0, 0, 0, 0, 0));
         actionStep = 180;
       } else if (frameTimer > kDiveWindow) {
         actionStep = 400;

@@ -127,7 +127,7 @@ void C_bPanya::ShootPistol() {
         DistanceAndAngles(target->x, x, target->y, y, target->z, z, this, &shotHeading, &shotPitch);
         recoilFrames = 3;
         PlaySe(kSePistol);
-        g_liveObjectList.push_front(new C_efect(6, 0, 0, 0, 0, x + 38, y - 5, z, 0, 0, 0, 0, 0));
+        g_liveObjectList.push_front(new C_efect(kEfectMuzzleFlash, 0, 0, 0, 0, x + 38, y - 5, z, 0, 0, 0, 0, 0));
         g_liveObjectList.push_front(new C_tobidogu(3, NextSplitHitDamage(), 0, 0, x + 40, y - 5, z,
                                                    shotHeading, shotPitch));
       }
@@ -362,7 +362,7 @@ void C_bPanya::ShootBazooka() {
       if (++frameTimer >= rocketWait) actionStep = 998;
       break;
     case 100:
-      g_liveObjectList.push_front(new C_efect(19, 0, 0, 0, 0, x, y - 24, z, 0, 0, 0, 0, 0));
+      g_liveObjectList.push_front(new C_efect(kEfectRocketAway, 0, 0, 0, 0, x, y - 24, z, 0, 0, 0, 0, 0));
       actionStep = 110;
       break;
     case 110:

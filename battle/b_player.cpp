@@ -354,7 +354,7 @@ void C_bPlayer::UseBattleItem() {
       if (++frameTimer >= 50) {
         PlaySe(kSeItem);
         g_liveObjectList.push_front(
-            new C_efect(3, itemId, 0, 0, 0, x + itemOffsetX, y + itemOffsetY, z, 0, 0, 0, 0, 0));
+            new C_efect(kEfectUsedItem, itemId, 0, 0, 0, x + itemOffsetX, y + itemOffsetY, z, 0, 0, 0, 0, 0));
         frameTimer = 0;
         actionStep = 2;
       }
@@ -399,7 +399,7 @@ void C_bPlayer::UseBattleItem() {
 
 void ApplyItemEffect(int character, int kind, int amount, int extra) {
   C_bPlayer* m = GetBattleMember(character);
-  g_liveObjectList.push_front(new C_efect(2, 0, 0, 0, 0, m->x, m->y + 8, m->z, 0, 0, 0, 0, 0));
+  g_liveObjectList.push_front(new C_efect(kEfectSparkles, 0, 0, 0, 0, m->x, m->y + 8, m->z, 0, 0, 0, 0, 0));
   auto popup = [m](int popupKind, double offsetY, int value) {
     g_liveObjectList.push_front(new C_heelDamage(m->x, m->y + offsetY, m->z, popupKind, value));
   };

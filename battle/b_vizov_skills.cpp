@@ -386,7 +386,7 @@ void C_bVizov::PoisonAttack() {
     ShowCell(*this, frameTimer <= 44 ? 360 : 358);
     if (frameTimer >= 45 && frameTimer % 4 == 0) {
       PlaySe(kSeChime);
-      for (int puff = 0; puff < 3; ++puff) SpawnEfect(ListEnd::Front, 14, x + 15, y + 1, z);
+      for (int puff = 0; puff < 3; ++puff) SpawnEfect(ListEnd::Front, kEfectSmokePuff, x + 15, y + 1, z);
     }
     if (frameTimer > 134) {
       frameTimer = 0;
@@ -403,7 +403,7 @@ void C_bVizov::PoisonAttack() {
     ++frameTimer;
     if (frameTimer % 5 == 0) PlaySe(kSeFire);
     if (frameTimer >= 60) {
-      SpawnEfect(ListEnd::Front, 10, x, y, z);
+      SpawnEfect(ListEnd::Front, kEfectBlast, x, y, z);
       PlaySe(kSeExplosion);
       gravityOn = 0;
       actionStep = 410;
@@ -693,7 +693,7 @@ void C_bVizov::StarNight() {
     if (frameTimer % 3 == 0) {
       const int cell = starNightPictures[RandomUpTo(56)];
       const double px = x - 16 + 8 * RandomUpTo(4);
-      PushFront(new C_efect(18, SheetCell(Sheet::Vizov, cell), 0, 0, 0, px, y - 70, z, 0, 0, 0,
+      PushFront(new C_efect(kEfectRisingPicture, SheetCell(Sheet::Vizov, cell), 0, 0, 0, px, y - 70, z, 0, 0, 0,
                             0, 0));
       if (frameTimer >= 20) PlaySe(kSeGourdMiss);
     }

@@ -121,7 +121,7 @@ void DamageEnemyByMember(int member, C_bEnemy* enemy, int stunFrames, unsigned c
     percent += 50;
     PlaySe(kSeExplosion);
     g_liveObjectList.push_front(new C_efect(
-        139, 0, 0, 0, 0, enemy->x + enemy->effectOffsetX + 8,
+        kEfectCriticalMark, 0, 0, 0, 0, enemy->x + enemy->effectOffsetX + 8,
         enemy->y - enemy->halfY + 6 + enemy->effectOffsetY, enemy->z, 0, 0, 0, 0, 0));
   }
   if (percent != 100) attack = TruncToInt(static_cast<double>(percent) * attack / 100);
@@ -224,7 +224,7 @@ void C_bPlayer::TakeEnemyHit() {
     if (incomingEffect == AttackScatter) {
       PlaySe(kSeIllness);
       for (int i = 0; i < 8; ++i)
-        g_liveObjectList.push_front(new C_efect(16, 0, 0, 0, 0, x, y, z, 45.0 * i, 0, 0, 0, 0));
+        g_liveObjectList.push_front(new C_efect(kEfectScatteredPiece, 0, 0, 0, 0, x, y, z, 45.0 * i, 0, 0, 0, 0));
     } else if (incomingEffect == AttackHeal) {
       PlaySe(kSeRecover);
       ApplyItemEffect(characterIndex, ItemHealHp, incomingHealAmount, 0);

@@ -130,7 +130,7 @@ void GasHit(C_bEnemy& e, C_obj& o) {
   auto& gas = static_cast<C_tobidogu&>(o);
   if (gas.aimSlot != e.gridSlot) return;
   DamageEnemyByMember(0, &e, 90, 0, 4, 90, 0);
-  g_liveObjectList.push_front(new C_efect(13, 0, 0, 0, 0, gas.x, gas.y, gas.z, 0, 0, 0, 0, 0));
+  g_liveObjectList.push_front(new C_efect(kEfectGasCloud, 0, 0, 0, 0, gas.x, gas.y, gas.z, 0, 0, 0, 0, 0));
   e.InflictAilment(AilmentPoison, 50);
   gas.lifeState = 2;
 }

@@ -9,7 +9,6 @@
 #include "ui/popups.h"
 
 namespace {
-constexpr int kEfectStarBurst = 10;
 constexpr int kSpinFromFrame = 5;
 }  // namespace
 
@@ -35,7 +34,7 @@ void C_finalStar::Update() {
   y += fallSpeed;
   if (!IsOnGround()) return;
   g_screenShakeFrames = 5;
-  SpawnEfect(ListEnd::Front, kEfectStarBurst, x, y, z);
+  SpawnEfect(ListEnd::Front, kEfectBlast, x, y, z);
   // Four fragments fly off: left, right, toward the viewer and away.
   constexpr int kFragmentCells[4] = {473, 474, 475, 476};
   constexpr int kFragmentDirections[4] = {6, 2, 4, 0};

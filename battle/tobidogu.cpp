@@ -151,7 +151,7 @@ void C_tobidogu::UpdateThrownWeapon() {
   y += std::sin(pitch) * speed;
   // A perfect throw leaves a trail of its own picture.
   if (variant == 2)
-    g_liveObjectList.push_front(new C_efect(17, image, 0, 0, 0, x, y, z, angle, 0, 0, 0, 0));
+    g_liveObjectList.push_front(new C_efect(kEfectAfterimage, image, 0, 0, 0, x, y, z, angle, 0, 0, 0, 0));
   if (OffRightEdge(10)) lifeState = 2;
 }
 
@@ -320,7 +320,7 @@ void C_tobidogu::UpdateRocket() {
       y += speedY;
       speedY += 1.0 / 512;
       if (IsOnGround()) {
-        g_liveObjectList.push_front(new C_efect(12, variant, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0));
+        g_liveObjectList.push_front(new C_efect(kEfectRocketBlast, variant, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0));
         halfX = halfY = halfZ = 256;
         ResetHitBox();
         image = g_blankImage;
@@ -419,7 +419,7 @@ void C_tobidogu::UpdateRobot() {
     image = SheetCell(Sheet::EnemySmall, StepAnimation());
     if (frameTimer % 5 == 0) PlaySe(kSeFire);
     if (frameTimer >= 60) {
-      g_liveObjectList.push_front(new C_efect(10, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0));
+      g_liveObjectList.push_front(new C_efect(kEfectBlast, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0));
       lifeState = 2;
     }
   } else if (battleState == 2) {

@@ -20,7 +20,7 @@ namespace {
 void AddFeedback() {
   for (int i = 0; i < 20; ++i) {
     g_liveObjectList.push_front(new C_heelDamage(300 + 8 * i, 300, 100, PopupDamage, 100 + i));
-    g_liveObjectList.push_front(new C_efect(10, 0, 0, 0, 0, 320 + 6 * i, 340, 60 + 4 * i, 0, 0, 0, 0, 0));
+    g_liveObjectList.push_front(new C_efect(kEfectBlast, 0, 0, 0, 0, 320 + 6 * i, 340, 60 + 4 * i, 0, 0, 0, 0, 0));
   }
 }
 

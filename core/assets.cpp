@@ -72,10 +72,11 @@ void LoadBgm() {
   g_bgmVolume = 255;
 }
 
-void PlaySe(int effect) {
-  if (effect < 0 || effect >= kSeCount || g_seVolume <= 0) return;
-  SetSoundVolume(g_seVolume, g_seHandles[effect]);
-  StartSoundPlayback(g_seHandles[effect], 1, 1);
+void PlaySe(SoundEffect effect) {
+  const int index = effect;
+  if (index < 0 || index >= kSeCount || g_seVolume <= 0) return;
+  SetSoundVolume(g_seVolume, g_seHandles[index]);
+  StartSoundPlayback(g_seHandles[index], 1, 1);
 }
 
 namespace {
@@ -92,8 +93,8 @@ void StartTrack(int track, int mode) {
 
 }  // namespace
 
-void PlayBgm(int track) { StartTrack(track, 3); }
-void PlayBgmOnce(int track) { StartTrack(track, 1); }
+void PlayBgm(MusicTrack track) { StartTrack(track, 3); }
+void PlayBgmOnce(MusicTrack track) { StartTrack(track, 1); }
 
 void StopBgm() {
   if (!IsTrack(g_currentBgm)) return;

@@ -3,18 +3,20 @@
 // A handle that failed to load is -1; drawing or playing it does nothing.
 #pragma once
 #include "core/sheet_manifest.h"
+#include "core/sound_names.h"
 
 void LoadImages();
 void LoadSoundEffects();
 void LoadBgm();
 
-// Plays an effect once, from the start; nothing while g_seVolume is 0.
-void PlaySe(int effect);
+// Plays an effect once, from the start; nothing while g_seVolume is 0, and
+// nothing for kSeNone or a value outside the effects.
+void PlaySe(SoundEffect effect);
 // Switches the music to a track, looped from the start (the same track
-// restarts); an index outside 0..46 changes nothing.
-void PlayBgm(int track);
+// restarts); a value outside 0..46 changes nothing.
+void PlayBgm(MusicTrack track);
 // The same, played once to its end and then silent (the ending's two tracks).
-void PlayBgmOnce(int track);
+void PlayBgmOnce(MusicTrack track);
 void StopBgm();
 
 // The handle of a cell of a sheet, or g_blankImage for a cell beyond it.

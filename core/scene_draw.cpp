@@ -5,6 +5,7 @@
 
 #include "core/field_map.h"
 #include "core/game_state.h"
+#include "core/map_ids.h"
 #include "core/mizu_draw.h"
 #include "core/obj.h"
 #include "core/scene.h"
@@ -18,12 +19,9 @@ int s_stripIndex = 0;
 ObjectList::iterator s_drawNext;
 bool s_drawing = false;
 
-// Maps 189, 309 and 369 are dark: without the leader's light neither the
-// background nor the blocks are drawn.
-bool DarkMapHidden() {
-  return (g_currentMap == 189 || g_currentMap == 309 || g_currentMap == 369) &&
-         g_darkMapVisible == 0;
-}
+// On a dark map, without the leader's light neither the background nor the
+// blocks are drawn.
+bool DarkMapHidden() { return IsDarkMap(g_currentMap) && g_darkMapVisible == 0; }
 
 bool StripRemains() {
   return s_stripIndex >= 0 && s_stripIndex < g_fieldMap->StripCount();

@@ -95,10 +95,10 @@ void SetUpFallingProp(C_bKodoguE& p, C_bEnemy&) {
   p.image = SheetCell(Sheet::MobEnemy2, 146);
 }
 void StepFallingProp(C_bKodoguE& p, C_bEnemy& owner) {
-  constexpr int kBurstStep = 70, kEfectBurst = 98, kLife = 300;
+  constexpr int kBurstStep = 70, kLife = 300;
   p.ApplyGravity();
   if (p.parameter == 1 && owner.actionStep >= kBurstStep) {
-    SpawnEfect(ListEnd::Front, kEfectBurst, p.x, p.y, p.z);
+    SpawnEfect(ListEnd::Front, kEfectPropBlast, p.x, p.y, p.z);
     p.lifeState = 2;
     return;
   }
@@ -117,7 +117,7 @@ void SetUpPickaxe(C_bKodoguE& p, C_bEnemy& owner) {
   p.image = SheetCell(Sheet::MobEnemy2, PickaxeBlowCell(owner.attackDirection));
 }
 void StepPickaxe(C_bKodoguE& p, C_bEnemy& owner) {
-  constexpr int kSwingStep = 50, kBulletSide = 28, kBulletStrong = 29, kEfectSpark = 100;
+  constexpr int kSwingStep = 50, kBulletSide = 28, kBulletStrong = 29;
   p.ApplyGravity();
   if (p.battleState == 1) {
     p.lifeState = 2;
@@ -133,7 +133,7 @@ void StepPickaxe(C_bKodoguE& p, C_bEnemy& owner) {
                              p.y, p.z, owner.stats, 0, 0, 0, 0, 0),
                 ListEnd::Front);
     for (int spark = 0; spark < 3; ++spark)
-      SpawnEfect(ListEnd::Front, kEfectSpark, p.x, p.y, p.z, spark);
+      SpawnEfect(ListEnd::Front, kEfectSwingSpark, p.x, p.y, p.z, spark);
   }
   p.battleState = 1;
 }

@@ -21,7 +21,7 @@
 #include "ui/popups.h"
 
 namespace {
-constexpr int kEfectBolt = 99, kWhiteFlash = 1, kBoltShake = 10;
+constexpr int kWhiteFlash = 1, kBoltShake = 10;
 constexpr int kPropDouble = 5;
 constexpr double kRise = 96, kRiseStep = 5;
 constexpr int kRiseLimit = 300;

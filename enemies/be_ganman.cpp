@@ -10,7 +10,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kEfectShot = 91;
 constexpr double kStandX = 352;
 constexpr double kWalkSpeed = 5;
 constexpr int kPassFrames = 60, kPassMidFrame = 30;
@@ -57,7 +56,7 @@ bool C_beGanman::FiringPass(int targetPosition) {
       PlaySe(kSePistol);
       double ox, oz;
       SideOffset(p, 32, 24, ox, oz);
-      SpawnEfect(ListEnd::Front, kEfectShot, x + ox, y, z + oz, aimedPosition);
+      SpawnEfect(ListEnd::Front, kEfectGunShot, x + ox, y, z + oz, aimedPosition);
       StrikeAtTarget(*this, 12);
     } else {
       PlaySe(kSeGourdMiss);

@@ -17,7 +17,6 @@
 
 namespace {
 constexpr int kHumEvery = 8;
-constexpr int kBurstEfect = 101;
 constexpr int kFlightLimit = 600;
 constexpr double kBurstHalfSize = 128;  // covers the whole party area
 constexpr double kLoneMemberDepthOffset = -48;
@@ -149,13 +148,13 @@ void C_beHadou::Fly() {
     if (result == 1) {
       battleState = StepPassed;
     } else if (result == 2) {
-      SpawnObject(new C_efect(kBurstEfect, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0), ListEnd::Front);
+      SpawnObject(new C_efect(kEfectWaveBurst, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0), ListEnd::Front);
       frameTimer = 0;
       hitsOwner = 0;
       battleState = StepBursting;
     }
   } else if (IsOnGround() && speedY >= 0) {
-    SpawnObject(new C_efect(kBurstEfect, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0), ListEnd::Front);
+    SpawnObject(new C_efect(kEfectWaveBurst, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0), ListEnd::Front);
     frameTimer = 0;
     hitsOwner = bounceCount >= kGuardsBeforeReturn ? 1 : 0;
     battleState = StepBursting;

@@ -14,7 +14,7 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kBulletStompHit = 9, kBulletFlow = 10, kEfectPipe = 85;
+constexpr int kBulletStompHit = 9, kBulletFlow = 10;
 constexpr double kRiseHeight = 300, kRiseStep = 5, kFallSpeed = 5, kHopSpeed = -3;
 constexpr double kFallHalfHeight = 20, kRunOffStep = 8, kRunOffMargin = 64;
 constexpr double kPipeEntryX = 512, kFlowStartX = 464, kFlowAboveGround = 8;

@@ -13,7 +13,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kEfectShow = 84, kEfectDecoy = 83;
 constexpr int kPictureCount = 6, kTrackCount = 3, kFirstPictureCell = 241;
 constexpr double kStageX = 320, kWalkSpeed = 5, kLeaveStep = 5, kSlideStep = 2, kHopBack = 2;
 
@@ -58,7 +57,7 @@ void C_beHekiga::Act() {
   }
   if (WalkToAim(*this, kWalkSpeed)) depthBias = -24;
   if (PauseAtAim(*this))
-    SpawnObject(new C_efect(kEfectShow, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0), ListEnd::Front);
+    SpawnObject(new C_efect(kEfectMuralPicture, 0, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0), ListEnd::Front);
   if (actionStep >= 30 && actionStep <= 90)
     SetAnimWindow(*this, kFirstPictureCell + pictures[track], kFirstPictureCell + pictures[track],
                   20, AnimOnce);
@@ -83,7 +82,7 @@ void C_beHekiga::Act() {
         x = startX;
         z = startZ;
       } else if (TrackHasTarget(t)) {
-        SpawnObject(new C_efect(kEfectDecoy, pictures[t], 0, 0, 0, startX, y, startZ, 0, 0, 0, 0,
+        SpawnObject(new C_efect(kEfectMuralDecoy, pictures[t], 0, 0, 0, startX, y, startZ, 0, 0, 0, 0,
                                 0),
                     ListEnd::Front);
       }

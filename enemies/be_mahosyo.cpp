@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int kBulletSpell = 3;
-constexpr int kEfectTargetMark = 81;
 constexpr double kCastX = 352;
 constexpr double kWalkSpeed = 5;
 constexpr int kChantFrames = 120, kAfterCastFrames = 240;

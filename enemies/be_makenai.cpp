@@ -10,7 +10,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kPointEfect = 80;  // the finger over the member he picks
 constexpr double kStepOutX = -24, kStopBeyondCentre = 160;
 constexpr double kWalkSpeed = 5, kRowStepSpeed = 3, kChargeStep = 3, kBounceStep = 2;
 }  // namespace
@@ -34,7 +33,7 @@ void C_beMakenai::Act() {
   }
   if (actionStep == 5 && TalkFinished(*this)) actionStep = 10;
   if (WalkToAim(*this, kWalkSpeed))
-    SpawnEfect(ListEnd::Front, kPointEfect, x + 48, y - 64, z, attackTarget);
+    SpawnEfect(ListEnd::Front, kEfectPointingFinger, x + 48, y - 64, z, attackTarget);
   if (actionStep == 20) {
     SetAnimWindow(*this, 84, 84, 20, AnimOnce);
     if (++frameTimer >= 120) {

@@ -18,7 +18,6 @@
 #include "ui/popups.h"
 
 namespace {
-constexpr int kEfectPuff = 92, kEfectUnguardable = 93;
 constexpr int kRedFlash = 3;
 constexpr int kGuideSignal = 5;
 constexpr double kWalkSpeed = 5;
@@ -55,7 +54,7 @@ void C_beNasuno::Puff() {
   SetAnimWindow(*this, 84, 85, 3, AnimLoop);
   if (++puffCounter <= 2) return;
   puffVariant = DrawFromDeck(puffDeck, this, 5);
-  SpawnEfect(ListEnd::Front, kEfectPuff, x - 24, y - 32, z, puffVariant);
+  SpawnEfect(ListEnd::Front, kEfectChargePuff, x - 24, y - 32, z, puffVariant);
   PlaySe(kSePistol);
   puffCounter = 0;
 }

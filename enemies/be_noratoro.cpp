@@ -12,7 +12,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kEfectRail = 82;
 enum RailShape { RailAlongX = 0, RailCorner = 1, RailAlongDepth = 2 };
 enum Route { RouteStraight = 0, RouteAlongTheBack = 1 };
 constexpr double kCartSpeed = 5;

@@ -17,7 +17,7 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kPropBall = 7, kBulletBall = 30, kEfectBurst = 10;
+constexpr int kPropBall = 7, kBulletBall = 30;
 constexpr double kDropHeight = 320;
 constexpr double kSlotSide = 60, kSlotDepth = 48;
 constexpr double kWalkSpeed = 5;
@@ -177,10 +177,10 @@ void C_bePieta::ActCups() {
       frameTimer = 0;
       swapStep = 0;
       swapLength = cupSpeed <= 0.1 ? 100 : TruncToInt(100 / cupSpeed);
-      actionStep = 30;
+      actionStep = kCupStepSwaps;
     }
   }
-  if (actionStep == 30) StepSwaps();
+  if (actionStep == kCupStepSwaps) StepSwaps();
   if (actionStep == 40 && ++frameTimer >= 60) {
     frameTimer = 0;
     actionStep = 50;
@@ -191,10 +191,10 @@ void C_bePieta::ActCups() {
     if (frameTimer >= 30) ShowCell(*this, frameTimer < 60 ? 366 : 386);
     if (frameTimer >= 89) {
       frameTimer = 0;
-      actionStep = 55;
+      actionStep = kCupStepReveal;
     }
   }
-  if (actionStep == 55) {
+  if (actionStep == kCupStepReveal) {
     // Cup 1 lifts off the ball meanwhile.
     ShowCell(*this, 386);
     if (++frameTimer >= 2) {
@@ -212,10 +212,10 @@ void C_bePieta::ActCups() {
     ShowCell(*this, 387);
     if (++frameTimer >= 60) {
       frameTimer = 0;
-      actionStep = 80;
+      actionStep = kCupStepEnd;
     }
   }
-  if (actionStep == 80) HoldThenTurnHome(*this, 60, 90);
+  if (actionStep == kCupStepEnd) HoldThenTurnHome(*this, 60, 90);
   if (actionStep == 90) WalkHome(*this);
 }
 
@@ -329,7 +329,7 @@ void C_bePieCop::Update() {
     return;
   }
   if (!lifted) ApplyGravity();
-  if (battleState == 0 && o->actionStep == 30) {
+  if (battleState == 0 && o->actionStep == C_bePieta::kCupStepSwaps) {
     targetSlot = o->cupSlotOf[cupIndex];
     if (targetSlot != currentSlot) {
       const C_bePieta::SlotPosition& to = o->CupSlot(targetSlot);
@@ -349,11 +349,11 @@ void C_bePieCop::Update() {
     if (LeftViewAtTop(*this)) lifeState = 2;
   }
   // Cup 1 hides the ball: it flies off before the blow.
-  if (cupIndex == 1 && !lifted && o->actionStep > 54) {
-    SpawnEfect(ListEnd::Front, kEfectBurst, x, y, z);
+  if (cupIndex == 1 && !lifted && o->actionStep >= C_bePieta::kCupStepReveal) {
+    SpawnEfect(ListEnd::Front, kEfectBlast, x, y, z);
     lifted = 1;
   }
-  if (o->actionStep >= 80) lifeState = 2;
+  if (o->actionStep >= C_bePieta::kCupStepEnd) lifeState = 2;
 }
 
 void SetUpPietaBall(C_bKodoguE& p, C_bEnemy&) {
@@ -370,5 +370,5 @@ void StepPietaBall(C_bKodoguE& p, C_bEnemy& owner) {
   SetAnimWindow(p, 384, 385, 5, AnimLoop);
   p.image = SheetCell(Sheet::MobEnemy2, p.StepAnimation());
   p.ApplyGravity();
-  if (owner.actionStep > 29) p.lifeState = 2;
+  if (owner.actionStep >= C_bePieta::kCupStepSwaps) p.lifeState = 2;
 }

@@ -19,6 +19,10 @@ class C_bePieta : public C_bEnemy {
   void UpdateCell() override;
 
   enum { kPatternCups = 0, kPatternFade = 1, kPatternThrow = 2 };
+  // The cup game's steps (actionStep) that its cups and its ball follow: the
+  // swaps (the ball is gone under its cup, the cups walk to their new slots),
+  // the reveal (cup 1 lifts off) and the end (the cups go).
+  enum { kCupStepSwaps = 30, kCupStepReveal = 55, kCupStepEnd = 80 };
 
   struct SlotPosition {
     double x = 0, z = 0;

@@ -14,7 +14,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kEfectSpeech = 89;
 constexpr int kSpeechLine = 99;  // the speech picture of a line of the story
 constexpr int kBulletPunch = 17;
 constexpr double kStandX = 352;

@@ -71,7 +71,7 @@ bool FadedIn(C_bChara& c) {
 }
 
 // The leap's sound names the member it will fall on.
-constexpr int kLeapSounds[4] = {32, 27, 6, 24};
+constexpr SoundEffect kLeapSounds[4] = {kSeSpin, kSeSlashDamage, kSeHammer, kSePunch};
 
 // The thunder of the defeat.
 constexpr int kFlashHeld = 30, kFlashEvery = 60, kLastFlashHeld = 60, kLastFlashEnd = 120;

@@ -12,7 +12,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kEfectTargetSign = 88;
 constexpr double kLeapHeight = 300, kLeapStep = 12;
 constexpr double kHopSpeed = -3;
 constexpr int kRiseLimit = 300, kFallLimit = 600;

@@ -18,7 +18,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kEfectGuardSign = 95, kEfectSideSign = 96, kEfectCharacterSign = 97;
 constexpr int kBulletShell = 21, kBulletDropHit = 22;
 constexpr int kPropFalling = 4;
 constexpr int kGuideArrow = 6, kArrowEndStep = 50, kArrowOffset = 60;

@@ -11,7 +11,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kApologyEfect = 78;  // the "sorry" sign
 constexpr int kApologyAt = 60, kApologyFrames = 150;
 constexpr double kStartOffsetX = 488;  // from the left edge of the view
 constexpr double kWalkSpeed = 5, kChargeStep = 4, kBounceStep = 2;
@@ -42,7 +41,7 @@ void C_beSorry::Act() {
     actionStep = 50;
   }
   if (actionStep == 50) {
-    if (++frameTimer == kApologyAt) SpawnEfect(ListEnd::Front, kApologyEfect, x + 66, y - 40, z);
+    if (++frameTimer == kApologyAt) SpawnEfect(ListEnd::Front, kEfectSorrySign, x + 66, y - 40, z);
     if (frameTimer >= kApologyFrames) actionStep = 60;
   }
   WalkHomeSteps(*this, 60, 70);

@@ -11,7 +11,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kEfectBlast = 94;
 constexpr double kWalkSpeed = 5;
 constexpr double kHopSpeed = -5;
 constexpr double kBlastX = 64, kBlastZ = 48;
@@ -41,7 +40,7 @@ void C_beTaihouman::Act() {
     StrikeAtTarget(*this, 12);
     double ox, oz;
     SideOffset(positionClass, kBlastX, kBlastZ, ox, oz);
-    SpawnEfect(ListEnd::Front, kEfectBlast, x + ox, y, z + oz, positionClass);
+    SpawnEfect(ListEnd::Front, kEfectCannonShot, x + ox, y, z + oz, positionClass);
     PlaySe(kSeCannon);
     g_screenShakeFrames = 5;
     actionStep = 50;

@@ -576,13 +576,12 @@ void SetUpShell(C_beTama& b) {
   }
 }
 void FlyShell(C_beTama& b) {
-  constexpr int kEfectBurst = 10;
   if (b.attackDirection == FromAbove)
     FlyBallistic(b);
   else
     StepAlongHeading(b);
   if (b.attackLanded) {
-    SpawnEfect(ListEnd::Front, kEfectBurst, b.x, b.y, b.z);
+    SpawnEfect(ListEnd::Front, kEfectBlast, b.x, b.y, b.z);
     b.lifeState = 2;
   }
   if (b.OffLeft() || b.OffBottom()) b.lifeState = 2;

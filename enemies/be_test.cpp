@@ -87,7 +87,7 @@ void C_beTest::Defeat() {
   } else if (defeatStep == 2) {
     PlaySe(kSeExplosion);
     castsShadow = 0;
-    SpawnEfect(ListEnd::Front, 4, x, y, z, image);
+    SpawnEfect(ListEnd::Front, kEfectDefeatedEnemy, x, y, z, image);
     alpha = 0;
     defeatTimer = 0;
     defeatStep = 3;

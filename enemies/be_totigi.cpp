@@ -15,7 +15,6 @@
 #include "ui/efect.h"
 
 namespace {
-constexpr int kEfectSign = 90;
 constexpr int kEnglishSignSet = 1;  // the only set with English signs
 constexpr double kWalkSpeed = 5;
 constexpr int kStrikeCells[4] = {564, 561, 562, 563};  // by battle position
@@ -38,7 +37,7 @@ void C_beTotigi::ShowSigns() {
   const int order = RandomUpTo(1) == 1 ? 1 : 0;
   for (int c = 0; c < kBattleMemberCount; ++c) {
     const C_bPlayer* m = GetBattleMember(c);
-    SpawnObject(new C_efect(kEfectSign, kSigns[row][order][c], set, 0, 0, m->x, m->y, m->z, 0,
+    SpawnObject(new C_efect(kEfectQuizSign, kSigns[row][order][c], set, 0, 0, m->x, m->y, m->z, 0,
                             0, 0, 0, 0),
                 ListEnd::Front);
   }

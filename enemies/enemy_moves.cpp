@@ -13,7 +13,6 @@
 #include "ui/seni_feedio.h"
 
 namespace {
-constexpr int kDustEfect = 77;
 constexpr int kDustEvery = 8;
 constexpr double kBounceSpeed = -5;
 constexpr double kHomeSpeed = 8;
@@ -46,7 +45,7 @@ void AimBesideTarget(C_bEnemy& e) {
 
 void ChargeDust(C_chara& e, double d1, double d2, double d3, double d4, double d5) {
   if (e.walkSteps % kDustEvery != 0) return;
-  SpawnObject(new C_efect(kDustEfect, 0, 0, 0, 0, e.x, e.y + e.halfY, e.z, d1, d2, d3, d4, d5),
+  SpawnObject(new C_efect(kEfectDust, 0, 0, 0, 0, e.x, e.y + e.halfY, e.z, d1, d2, d3, d4, d5),
               ListEnd::Front);
 }
 

@@ -213,7 +213,7 @@ void StartDeliver(C_evKodogu& a) { StartWalk(a, a.Player().x, a.Player().z); }
 
 void StandOn(C_evKodogu& a, double floorY) { a.y = floorY - a.halfY; }
 
-void Effect140(C_evKodogu& a) { SpawnEfect(ListEnd::Front, 140, a.x, a.y - a.halfY - 20, a.z); }
+void Effect140(C_evKodogu& a) { SpawnEfect(ListEnd::Front, kEfectHeadSign, a.x, a.y - a.halfY - 20, a.z); }
 
 void CameraShake(C_evKodogu& a, int amplitude) { a.StartCameraShake(amplitude, 1, 1); }
 

@@ -10,6 +10,7 @@
 #pragma once
 #include "core/obj.h"
 #include "core/sheet_manifest.h"
+#include "core/sound_names.h"
 #include "events/ev_kodogu.h"
 #include "events/script_steps.h"  // SetCue: the cue g_eventPhase an actor writes
 

@@ -681,7 +681,7 @@ void Type141(C_evKodogu& a) {
     a.speedY = -20;
   }
   if (In(a, 50) && Arc(a, 1, 3.5, 192)) {
-    SpawnEfect(ListEnd::Front, 171, a.x, a.y, a.z + 24);
+    SpawnEfect(ListEnd::Front, kEfectGapLanding, a.x, a.y, a.z + 24);
     SetCue(700);
     Next(a);
   }

@@ -302,7 +302,7 @@ void Type100(C_evKodogu& a) {
     Anim(a, kVl, 448, 450, 10, AnimPingPong);
     if (MoveTo(a, a.z, -2, 276)) {
       Show(a, kVl, 452);
-      SpawnEfect(ListEnd::Front, 159, a.x - 10, a.y + 10, a.z);
+      SpawnEfect(ListEnd::Front, kEfectCarpenterBlink, a.x - 10, a.y + 10, a.z);
       SetCue(1900);
       Next(a);
     }

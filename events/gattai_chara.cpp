@@ -1,13 +1,13 @@
 #include "events/gattai_chara.h"
 
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
 
 namespace {
 
-constexpr int kEvent = 112;
 constexpr int kFlightFrames = 180;
 constexpr int kRiderShadowCell = 20;  // of the round-shadow sheet
 constexpr int kHalfOpaque = 128;
@@ -48,7 +48,7 @@ void C_gattaiChara::Draw() {
 void C_gattaiChara::Remove() { lifeState = 2; }
 
 void C_gattaiChara::RunScript() {
-  if (g_eventId != kEvent) return;
+  if (g_eventId != kEventCreaturePassage) return;
   int& step = eventStep;
   if (step == 0) {
     frameCounter = 0;

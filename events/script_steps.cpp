@@ -29,7 +29,6 @@ constexpr int kCutSceneHold = 60;
 constexpr int kCloseWait = 30;      // frames of silence before the map's track comes back
 constexpr int kMaxOwned = 999;
 constexpr int kFanfareOver = 99999;
-constexpr int kHeadSignEffect = 140;
 constexpr int kHeadRise = 20;
 constexpr int kPanBackFrames = 60;
 constexpr int kPanBackRise = 192;
@@ -81,7 +80,7 @@ void StartScriptBattle(int encounter, int background, int floor, int music, int 
 
 void RestoreLeader() { FullRecover(0); }
 
-int MapTrack(int map) { return GetMapInfo(map).bgm; }
+MusicTrack MapTrack(int map) { return static_cast<MusicTrack>(GetMapInfo(map).bgm); }
 
 void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, int music, int holdFrames,
               int waitStep) {
@@ -118,7 +117,7 @@ void StartShake(C_kikuo& p, int amplitude, int axis, bool decaying) {
   p.StartCameraShake(amplitude, axis, decaying ? 1 : 0);
 }
 
-void ShakeWithQuake(C_kikuo& p, int sound) {
+void ShakeWithQuake(C_kikuo& p, SoundEffect sound) {
   StartShake(p, 10, 1);
   PlaySe(sound);
 }
@@ -148,7 +147,7 @@ void FadeThroughBlack(int fadeSpeed, int holdFrames) {
   SpawnObject(new C_feedio(fadeSpeed, holdFrames, PackColor(0, 0, 0)), ListEnd::Front);
 }
 
-void FinishScene(C_kikuo& p, int track, int floor, int facing) {
+void FinishScene(C_kikuo& p, MusicTrack track, int floor, int facing) {
   PlayBgm(track);
   StoryFloor(floor);
   if (facing >= 0) p.facing = facing;
@@ -203,7 +202,7 @@ void EmptyMapRegion(int x0, int x1, int y0, int y1, int z0, int z1) {
 }
 
 void HeadSign(C_kikuo& p) {
-  EffectOverHead(p, kHeadSignEffect, kHeadRise);
+  EffectOverHead(p, kEfectHeadSign, kHeadRise);
   PlaySe(kSeEnemySpotted);
 }
 

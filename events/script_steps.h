@@ -21,6 +21,7 @@
 #pragma once
 #include <initializer_list>
 
+#include "core/sound_names.h"
 #include "core/story_progress.h"
 
 class C_kikuo;
@@ -84,7 +85,7 @@ void RestoreLeader();
 // ---- Map changes (the scene change ends the event) ----
 
 // The music of a map's record.
-int MapTrack(int map);
+MusicTrack MapTrack(int map);
 // RequestMapChange to the cell, fade speed 5; the script waits in waitStep
 // (989; the last story scenes use 999999).
 void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, int music, int holdFrames,
@@ -111,7 +112,7 @@ void StepShake(C_kikuo& p);
 void EndShake(C_kikuo& p);
 // The quake of a scene: a decaying shake of the camera's y, amplitude 10, with
 // its sound (a quake, an explosion, a cannon).
-void ShakeWithQuake(C_kikuo& p, int sound);
+void ShakeWithQuake(C_kikuo& p, SoundEffect sound);
 // A camera pan; PanDone steps it and is true when it has arrived. PanBack pans
 // to where the player's camera follow would be.
 void StartPan(C_kikuo& p, int frames, double x, double y, double z);
@@ -125,7 +126,7 @@ void FadeThroughBlack(int fadeSpeed, int holdFrames);
 
 // The last beat of a story scene: the track plays, the story floor rises and
 // the event ends, the player turned to facing (-1 keeps the facing).
-void FinishScene(C_kikuo& p, int track, int floor, int facing = -1);
+void FinishScene(C_kikuo& p, MusicTrack track, int floor, int facing = -1);
 // The end of the event (EndEvent) and the step 999999.
 void EndScript(C_kikuo& p);
 // In step: once the lines are read, the windows close and the event ends.

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kJoiningMember = 1;
 constexpr int kJoiningWeapon = 18, kJoiningArmour = 25;
-constexpr int kEffectMemberFigure = 143;
 
 }  // namespace
 
@@ -208,7 +207,7 @@ int RunEvent046(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeaderTakesControl(p);
     PlaceAt(p, 17, 7, 10, 0);
-    SpawnObject(new C_efect(kEffectMemberFigure, 1, 0, 300, 7, p.x - 32, p.y, p.z + 12, 0, 0, 0, 0, 0), ListEnd::Front);
+    SpawnObject(new C_efect(kEfectMemberFigure, 1, 0, 300, 7, p.x - 32, p.y, p.z + 12, 0, 0, 0, 0, 0), ListEnd::Front);
     ResetFrames(p);
     p.eventStep = 100;
   }

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int kAxisY = 1;
-constexpr int kEffectMemberFigure = 143;
 
 // A run of rud.png's cells as the player's picture, stepped each frame.
 void RudCells(C_kikuo& p, int first, int last, int ticks, int mode) {
@@ -119,7 +118,7 @@ int RunEvent051(C_kikuo& p) {
     LeadWith(p, 0);
     PlaceAt(p, 8, 7, 3, 4);
     p.UpdateCamera();
-    SpawnObject(new C_efect(kEffectMemberFigure, 1, 4, 100, 7, p.x + 32, p.y, p.z - 12, 0, 0, 0, 0, 0),
+    SpawnObject(new C_efect(kEfectMemberFigure, 1, 4, 100, 7, p.x + 32, p.y, p.z - 12, 0, 0, 0, 0, 0),
                 ListEnd::Back);
     p.eventStep = 100;
   }
@@ -208,7 +207,7 @@ int RunEvent054(C_kikuo& p) {
     PlaceAt(p, 10, 46, 10, 4);
     ShowMemberCell(p, 1, 256);
     p.UpdateCamera();
-    SpawnEfect(ListEnd::Back, 145, p.x - 128, p.y, p.z + 24);
+    SpawnEfect(ListEnd::Back, kEfectPyramidFigure, p.x - 128, p.y, p.z + 24);
     HoldFade(255, 5, PackColor(0, 0, 0), ListEnd::Back);
     ResetFrames(p);
     p.eventStep = 100;
@@ -234,7 +233,7 @@ int RunEvent054(C_kikuo& p) {
     QueueLines(p, {"MEV030704", "MEV030705", "MEV030706", "MEV030707", "MEV030708", "MEV030709",
                    "MEV030710", "MEV030711", "MEV030712", "MEV030713"});
     StartShake(p, 5, kAxisY);
-    SpawnEfect(ListEnd::Front, 146, p.x - 160, p.y, p.z + 24);
+    SpawnEfect(ListEnd::Front, kEfectPyramidFigureTurning, p.x - 160, p.y, p.z + 24);
     PlaySe(kSeRumble);
     p.eventStep = 500;
   }

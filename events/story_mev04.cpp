@@ -21,7 +21,7 @@ constexpr int kFanfareDone = 99999;
 // A party member's standing picture beside the player, gone once the cue
 // reaches untilCue.
 void MemberBeside(int member, int facing, int row, int untilCue, double x, double y, double z) {
-  SpawnObject(new C_efect(143, member, facing, untilCue, row, x, y, z, 0, 0, 0, 0, 0), ListEnd::Back);
+  SpawnObject(new C_efect(kEfectMemberFigure, member, facing, untilCue, row, x, y, z, 0, 0, 0, 0, 0), ListEnd::Back);
 }
 
 // ---- The rhythm game's prize ----

@@ -26,21 +26,19 @@ constexpr double kLeavingX = 416;  // the walk off to the left ends here, not sn
 constexpr int kWalkCap = 300;
 
 // Event 86: the sparks over the train, every 8 frames of 300.
-constexpr int kSparkEffect = 156;
 constexpr int kSparkEvery = 8, kSparkFrames = 300;
 constexpr double kSparkX = 1216, kSparkY = 80, kSparkZ = 48;
 constexpr int kSparkSpreadX = 192, kSparkSpreadY = 96;
 
 // Event 95: the light the player vanishes into, and how long the counter of
 // that step runs (it stops at 5; the player vanishes at 1).
-constexpr int kVanishEffect = 158;
 constexpr int kVanishCount = 5;
 
 // The close of the scenes that end in play mode, over two steps: in step,
 // once the lines are read, the windows close and the music stops; 30 frames
 // later (in step + 100) track plays, the story floor rises and the event
 // ends, the player turned to facing (-1 keeps it).
-void CloseScene(C_kikuo& p, int step, int track, int floor, int facing = -1) {
+void CloseScene(C_kikuo& p, int step, MusicTrack track, int floor, int facing = -1) {
   if (p.eventStep == step && TalkDone(p)) {
     CloseTalk(p);
     StopBgm();
@@ -376,7 +374,7 @@ int RunEvent086(C_kikuo& p) {
     if (p.scriptFrame % kSparkEvery == 0) {
       const int spreadX = RandomUpTo(kSparkSpreadX);
       const int spreadY = RandomUpTo(kSparkSpreadY);
-      SpawnEfect(ListEnd::Front, kSparkEffect, kSparkX - spreadX, kSparkY - spreadY, kSparkZ);
+      SpawnEfect(ListEnd::Front, kEfectTrainSparks, kSparkX - spreadX, kSparkY - spreadY, kSparkZ);
       PlaySe(kSeCannon);
     }
     if (FramesPassed(p, kSparkFrames)) {
@@ -576,7 +574,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == 2600 && TalkDone(p)) {
     CloseTalk(p);
     SetCue(1600);
-    SpawnEfect(ListEnd::Front, kVanishEffect, p.x, p.y, p.z);
+    SpawnEfect(ListEnd::Front, kEfectVanish, p.x, p.y, p.z);
     StopBgm();
     ResetFrames(p);
     p.eventStep = 2700;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int kOrbEffect = 164;    // the effects event 101 adds as its lines go on
 constexpr int kNearCameraZ = 162;  // event 101 cuts between two depths, line by line
 constexpr int kFarCameraZ = 864;
 
@@ -262,7 +261,7 @@ int RunEvent101(C_kikuo& p) {
     const VoiceLine& line = kVoiceLines[i];
     QueueLines(p, {line.key});
     for (int orb = 0; orb < line.orbs; ++orb)
-      SpawnEfect(ListEnd::Back, kOrbEffect, p.x + line.orbDx[orb], p.y, p.z + line.orbDz);
+      SpawnEfect(ListEnd::Back, kEfectOrb, p.x + line.orbDx[orb], p.y, p.z + line.orbDz);
     g_cameraZ = line.cameraZ;
     p.eventStep += 100;
   }

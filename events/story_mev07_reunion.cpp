@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kMemberSpriteKind = 143;  // a party member standing in the scene
-constexpr int kRingKind = 165;
-constexpr int kRingBurstKind = 166;
 constexpr int kJoiner = 3;              // the character event 108 brings in
 
 // ---- Event 111's ring ----
@@ -34,7 +31,7 @@ void SpawnRing() {
   constexpr double kPi = 3.1415926;  // the ring is laid out with this value of pi
   constexpr double kStep = 0.8901179033;
   for (int k = 0; k < 7; ++k)
-    SpawnObject(new C_efect(kRingKind, kRingColours[k], 200, 300, 0, 288 + 50 * std::sin(k * kStep),
+    SpawnObject(new C_efect(kEfectRingLight, kRingColours[k], 200, 300, 0, 288 + 50 * std::sin(k * kStep),
                             112 + 50 * std::cos(kPi + k * kStep), 888, 0, 0, 0, 0, 0),
                 ListEnd::Front);
 }
@@ -49,14 +46,14 @@ constexpr int kSpritesUntilCue = 1100;
 
 // A party member's standing picture, facing away, at the player's side.
 void MemberBehind(int member, double x, double y, double z) {
-  SpawnObject(new C_efect(kMemberSpriteKind, member, 4, kSpritesUntilCue, 8, x, y, z, 0, 0, 0, 0, 0),
+  SpawnObject(new C_efect(kEfectMemberFigure, member, 4, kSpritesUntilCue, 8, x, y, z, 0, 0, 0, 0, 0),
               ListEnd::Front);
 }
 
 // The end of a scene that fades through black: at frame 60 of the wait the
 // cue is given and the player stands facing the viewer under the camera, at
 // frame 90 the scene's track plays and the floor rises.
-void AfterTheFade(C_kikuo& p, int cue, int track, int floor) {
+void AfterTheFade(C_kikuo& p, int cue, MusicTrack track, int floor) {
   const bool waited = FramesPassed(p, 90);
   if (p.scriptFrame == 60) {
     SetCue(cue);
@@ -356,7 +353,7 @@ int RunEvent111(C_kikuo& p) {
     RumbleOn(p);
     if (TalkDone(p)) {
       QueueLines(p, {"MEV071041"});
-      SpawnEfect(ListEnd::Front, kRingBurstKind, 288, 112, 888, 300);
+      SpawnEfect(ListEnd::Front, kEfectRingBurst, 288, 112, 888, 300);
       ShakeWithQuake(p, kSeBigExplosion);
       p.eventStep = 1400;
     }

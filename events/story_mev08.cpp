@@ -172,7 +172,6 @@ namespace {
 
 // ---- Event 113: the shrine ----
 
-constexpr int kRingKind = 165, kRingBurstKind = 166, kSealKind = 167, kVisionKind = 168;
 
 // Seven lights round the shrine's stone at (384, 64), depth 192, 51 degrees
 // apart from the top: a wider gap closes the ring. The colour slot of each.
@@ -182,7 +181,7 @@ void SpawnRingOfSeven() {
   constexpr double kDegree = 3.14159265358979 / 180;
   for (int i = 0; i < 7; ++i) {
     const double a = 51 * i * kDegree;
-    SpawnObject(new C_efect(kRingKind, kRingColours[i], 100, 200, 0, 384 + 50 * std::sin(a),
+    SpawnObject(new C_efect(kEfectRingLight, kRingColours[i], 100, 200, 0, 384 + 50 * std::sin(a),
                             64 - 50 * std::cos(a), 192, 0, 0, 0, 0, 0),
                 ListEnd::Front);
   }
@@ -323,7 +322,7 @@ void Vision(C_kikuo& p, int s, int index, int cue, Lines told, Lines seen) {
   if (p.eventStep == s + 400) {
     const bool waited = FramesPassed(p, 360);
     if (p.scriptFrame == 60)
-      SpawnObject(new C_efect(kVisionKind, index, 1300 + cue, 0, 0, 560, -190, 768, 0, 0, 0, 0, 0),
+      SpawnObject(new C_efect(kEfectVision, index, 1300 + cue, 0, 0, 560, -190, 768, 0, 0, 0, 0, 0),
                   ListEnd::Front);
     if (waited) {
       FadeThroughBlack(5, 120);
@@ -345,7 +344,7 @@ void Vision(C_kikuo& p, int s, int index, int cue, Lines told, Lines seen) {
 }
 
 void SealFlash() {
-  SpawnObject(new C_efect(kSealKind, 0, 0, 0, 0, 384, 64, 648, 0, 0, 0, 0, 0), ListEnd::Front);
+  SpawnObject(new C_efect(kEfectSeal, 0, 0, 0, 0, 384, 64, 648, 0, 0, 0, 0, 0), ListEnd::Front);
 }
 
 constexpr const char* kHome1[] = {
@@ -429,7 +428,7 @@ void ShrineOpening(C_kikuo& p) {
     RumbleOn(p);
     if (TalkDone(p)) {
       QueueLines(p, {"MEV080004"});
-      SpawnObject(new C_efect(kRingBurstKind, 200, 0, 0, 0, 384, 64, 192, 0, 0, 0, 0, 0),
+      SpawnObject(new C_efect(kEfectRingBurst, 200, 0, 0, 0, 384, 64, 192, 0, 0, 0, 0, 0),
                   ListEnd::Front);
       PlaySe(kSeBigExplosion);
       StartShake(p, 10, 1, true);
@@ -1058,7 +1057,6 @@ int RunEvent120(C_kikuo& p) {
 namespace {
 
 // The five lights of the gathering, at the player's height.
-constexpr int kGatheringLightKind = 170;
 constexpr double kGatheringLights[5][2] = {{549, 508}, {592, 468}, {640, 468}, {680, 468}, {736, 508}};
 constexpr int kFootstepEvery = 5;  // frames between the rumble's sounds
 
@@ -1066,7 +1064,7 @@ void GatheringOpens(C_kikuo& p) {
   PlaceAt(p, 20, 12, 18, 0, kHalfCellRight);
   p.UpdateCamera();
   for (int i = 0; i < 5; ++i)
-    SpawnObject(new C_efect(kGatheringLightKind, i, 0, 0, 0, kGatheringLights[i][0], p.y,
+    SpawnObject(new C_efect(kEfectGatheringLight, i, 0, 0, 0, kGatheringLights[i][0], p.y,
                             kGatheringLights[i][1], 0, 0, 0, 0, 0),
                 ListEnd::Front);
   SetCue(200);

@@ -3,6 +3,7 @@
 
 #include "actors/kikuo.h"
 #include "actors/murabito_scripts.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "events/event_scripts.h"
@@ -54,7 +55,7 @@ bool EventScriptWritten(int eventId) {
 }
 
 void EndUnscriptedEvent(C_kikuo&) {
-  if (g_eventId <= 0 || EventScriptWritten(g_eventId)) return;
+  if (g_eventId <= kNoEvent || EventScriptWritten(g_eventId)) return;
   if (CarriedByAGimmick(g_eventId)) return;
   if (VillagerCarriesEvent()) return;  // the villager talked to ends it
   EndEvent();

@@ -107,7 +107,7 @@ struct Breakable {
   int attackKinds[6];
   int attackKindCount;
   Fragments fragments;
-  int sound;          // -1 none
+  SoundEffect sound;
   bool shake;
   bool countsForAttacker;
 };
@@ -117,28 +117,28 @@ constexpr Fragments kNoFragments{Sheet::EnemySmall, 0, 0, {}, -1, 2};
 
 constexpr Breakable kBreakables[] = {
     {0, {56, 57}, 2, BreakShape::Pair, {1, 3, 4, 6, 8}, 5,
-     {Sheet::EnemySmall, 244, 8, {kRandom}, -1, 2}, 44, false, false},
+     {Sheet::EnemySmall, 244, 8, {kRandom}, -1, 2}, kSeBoxBreak, false, false},
     {0, {206, 207}, 2, BreakShape::Pair, {1, 3, 4, 6, 8, 12}, 6,
-     {Sheet::ObjectSmall, 212, 4, {6, 2, 6, 2}, 3040, 2}, 44, false, false},
+     {Sheet::ObjectSmall, 212, 4, {6, 2, 6, 2}, 3040, 2}, kSeBoxBreak, false, false},
     {3, {826, 876}, 2, BreakShape::Pair, {12}, 1,
-     {Sheet::ObjectSmall, 227, 4, {6, 2, 6, 2}, 3040, 2}, 28, false, false},
+     {Sheet::ObjectSmall, 227, 4, {6, 2, 6, 2}, 3040, 2}, kSeRumble, false, false},
     {0, {106, 107}, 2, BreakShape::Pair, {3, 6}, 2,
-     {Sheet::EnemySmall, 264, 8, {kRandom}, -1, 2}, 28, true, false},
+     {Sheet::EnemySmall, 264, 8, {kRandom}, -1, 2}, kSeRumble, true, false},
     {0, {105, 155, 205, 255, 305}, 5, BreakShape::Column5, {2, 5}, 2,
-     {Sheet::EnemySmall, 255, 2, {2, 6}, -1, 1}, 7, false, false},
+     {Sheet::EnemySmall, 255, 2, {2, 6}, -1, 1}, kSeWhirl, false, false},
     {0, {504, 554, 604, 654}, 4, BreakShape::Column4, {2, 5}, 2,
-     {Sheet::EnemySmall, 436, 2, {2, 6}, -1, 1}, 7, false, false},
+     {Sheet::EnemySmall, 436, 2, {2, 6}, -1, 1}, kSeWhirl, false, false},
     // The second fixed value of these fragments is 20 instead of 14.
     {1, {1203, 1204}, 2, BreakShape::Pair, {2, 5}, 2,
-     {Sheet::EnemySmall, 361, 2, {2, 6}, -1, 2, 20}, 7, false, false},
+     {Sheet::EnemySmall, 361, 2, {2, 6}, -1, 2, 20}, kSeWhirl, false, false},
     {0, {156, 157}, 2, BreakShape::Pair, {6}, 1,
-     {Sheet::EnemySmall, 363, 8, {kRandom}, -1, 2}, 28, true, true},
-    {0, {736}, 1, BreakShape::Fire, {8}, 1, kNoFragments, -1, false, false},
+     {Sheet::EnemySmall, 363, 8, {kRandom}, -1, 2}, kSeRumble, true, true},
+    {0, {736}, 1, BreakShape::Fire, {8}, 1, kNoFragments, kSeNone, false, false},
     {0, {153, 154}, 2, BreakShape::Pair, {8}, 1,
-     {Sheet::EnemySmall, 480, 8, {kRandom}, -1, 2}, 91, false, false},
+     {Sheet::EnemySmall, 480, 8, {kRandom}, -1, 2}, kSeIce, false, false},
     // The middle of a 3 x 6 wall; its fragments are two sets at nine points.
     {3, {48, 49}, 2, BreakShape::Wall, {3, 6}, 2,
-     {Sheet::EnemySmall, 561, 4, {kRandom}, -1, 2}, 28, true, false},
+     {Sheet::EnemySmall, 561, 4, {kRandom}, -1, 2}, kSeRumble, true, false},
 };
 constexpr Fragments kWallSecondSet{Sheet::EnemySmall, 268, 4, {kRandom}, -1, 2};
 
@@ -248,7 +248,7 @@ void BreakMapBlock(C_chara* attacker, int attackKind, double x, double y, double
     }
     if (b.shake) g_screenShakeFrames = 5;
     if (b.countsForAttacker && attacker != nullptr) ++attacker->brokenBlocks;
-    if (b.sound >= 0) PlaySe(b.sound);
+    if (b.sound != kSeNone) PlaySe(b.sound);
     return;
   }
 }

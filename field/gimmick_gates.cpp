@@ -120,7 +120,7 @@ struct GateScene {
   int type;
   int eventId;
   int shakeLength;   // frames of shaking before it moves; 0 none
-  int startSound;
+  SoundEffect startSound;
   double stepX, stepY;
   bool (*gone)(const C_evSikake&);
   int holdFrames;    // after moving, before the camera pans back

@@ -199,7 +199,7 @@ void PlayFlameJet(C_evSikake& g) {
                                            {-1, 0, 0}, {0, -1, 0}, {0, 1, 0}};
     if (g.subtype >= 0 && g.subtype < 6 && NearView(g.homeX, g.homeY, g.homeZ)) {
       const double* f = kFace[g.subtype];
-      SpawnObject(new C_efect(110, g.subtype, g.weightOrLength, 0, 0, g.x + f[0] * g.halfX,
+      SpawnObject(new C_efect(kEfectFlameJet, g.subtype, g.weightOrLength, 0, 0, g.x + f[0] * g.halfX,
                               g.y + f[1] * g.halfY, g.z + f[2] * g.halfZ, 0, 0, 0, 0, 0),
                   ListEnd::Front);
     }
@@ -341,7 +341,7 @@ void PlayRisingJet(C_evSikake& g) {
     ++g.eventCounter;
     g.y -= 3;
     if (g.eventCounter % 6 == 0)
-      SpawnObject(new C_efect(77, 0, 0, 0, 0, g.x, g.y + 20, g.z, 0.2, 0, 2.0, 0.003, 0.1),
+      SpawnObject(new C_efect(kEfectDust, 0, 0, 0, 0, g.x, g.y + 20, g.z, 0.2, 0, 2.0, 0.003, 0.1),
                   ListEnd::Front);
     SetAnimWindow(g, 484, 485, 4, AnimLoop);
     if (g.eventCounter >= kJetFrames) g.Remove();

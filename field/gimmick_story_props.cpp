@@ -7,6 +7,7 @@
 
 #include "core/anim_window.h"
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/obj.h"
@@ -21,8 +22,6 @@
 #include "field/player_view.h"
 
 namespace {
-
-constexpr int kNoSound = -1;
 
 constexpr int kElectricField = 10;
 
@@ -59,7 +58,6 @@ void PlayZFollowerShade(C_evSikake& g) {
 
 // ---- Event 21: the charge trigger and the prop that flies off (types 37, 38) ----
 
-constexpr int kChargeEvent = 21;
 constexpr int kChargeNeeded = 120, kChargeMax = 300;
 
 void PlayChargeTrigger(C_evSikake& g) {
@@ -69,7 +67,7 @@ void PlayChargeTrigger(C_evSikake& g) {
   else
     g.counter = std::max(g.counter - 1, 0);
   if (g.counter >= kChargeNeeded) {
-    StartGimmickEvent(kChargeEvent);
+    StartGimmickEvent(kEventBambooCut);
     g.state = 10;
   }
 }
@@ -80,7 +78,7 @@ void PlaySolidWhenClear(C_evSikake& g) {
 }
 
 void EventFlyingProp(C_evSikake& g) {
-  if (g_eventId != kChargeEvent) return;
+  if (g_eventId != kEventBambooCut) return;
   switch (g.eventStep) {
     case 0:
       g.eventCounter = 0;
@@ -159,14 +157,14 @@ struct PickUp {
   double lift;       // shown this far above the player's head
   int eventId;
   const char* dialogueKey;
-  int sound;
+  SoundEffect sound;
   int progressAfter;
 };
 
 constexpr PickUp kPickUps[] = {
-    {53, 80, 20, 36, "MEV010110", kSeItemGet, 90},
-    {54, 180, 4, 43, "MEV020505", kSeItemGet, 190},
-    {59, 420, 10, 71, "HIT051509", kNoSound, 430},
+    {53, 80, 20, kEventFirstPickUp, "MEV010110", kSeItemGet, 90},
+    {54, 180, 4, kEventSecondPickUp, "MEV020505", kSeItemGet, 190},
+    {59, 420, 10, kEventThirdPickUp, "HIT051509", kSeNone, 430},
 };
 
 const PickUp* PickUpOf(const C_evSikake& g) {
@@ -195,7 +193,7 @@ void EventPickUp(C_evSikake& g) {
   switch (g.eventStep) {
     case 0:
       g.QueueLine(row->dialogueKey);
-      if (row->sound != kNoSound) PlaySe(row->sound);
+      if (row->sound != kSeNone) PlaySe(row->sound);
       g.eventStep = 10;
       break;
     case 10:

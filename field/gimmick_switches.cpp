@@ -12,6 +12,7 @@
 #include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_ids.h"
 #include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/field_attack.h"
@@ -45,7 +46,7 @@ bool Touched(C_evSikake& g) {
   return p != nullptr && g.HitBoxesOverlap(p) != 0;
 }
 
-void PlayUnlessQuiet(const C_evSikake& g, int sound) {
+void PlayUnlessQuiet(const C_evSikake& g, SoundEffect sound) {
   if (g.quietFirstPass != 1) PlaySe(sound);
 }
 
@@ -231,7 +232,7 @@ void SetUpSwitchOffBlock(C_evSikake& g) {
 // Types 7 and 8: a candle of the candle room stays lit once its riddle is
 // solved; a type 8 candle is made lit. Both play as a 7.
 void SetUpCandle(C_evSikake& g) {
-  if (g_currentMap == 343 && g_eventFlags[kFlagCandleRiddleSolved] != 0) {
+  if (g_currentMap == kMapCandleRoom && g_eventFlags[kFlagCandleRiddleSolved] != 0) {
     SetSwitch(g.subtype, 1);
     g.state = Lit;
   }

@@ -5,7 +5,9 @@
 #include <iterator>
 
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
+#include "core/map_ids.h"
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
@@ -329,11 +331,12 @@ void C_haikei::Draw() {
     const int half = TruncToInt(g_cameraX / 2);
     const int s = half == INT_MIN ? 0 : half % 512;
     for (int x : {-256, 256, 768}) DrawCentred(x - s, 192, Picture(r.backgroundPicture));
-  } else if (g_currentMap == 129) {
+  } else if (g_currentMap == kMapRhythmBeach) {
     DrawCentred(256, g_cameraZ - (g_cameraY + 384), Picture(r.backgroundPicture));
-  } else if (g_currentMap >= 231 && g_currentMap <= 239) {
-    DrawScrollingPicture(kScrollPicture, g_currentMap <= 235 ? -32 : -64, true);
-    if (g_updateMode == ModeEvent && (g_eventId == 83 || g_eventId == 86)) ScrollStep(scrollNear, 4);
+  } else if (g_currentMap >= kMapTrainFirstCar && g_currentMap <= kMapTrainLastInside) {
+    DrawScrollingPicture(kScrollPicture, g_currentMap <= kMapTrainLastCar ? -32 : -64, true);
+    if (g_updateMode == ModeEvent && (g_eventId == kEventTrainRide || g_eventId == kEventTrainLastCar))
+      ScrollStep(scrollNear, 4);
   } else if (r.backgroundPicture >= 0 && r.backgroundPicture < 15) {
     DrawCentred(256, 192, Picture(r.backgroundPicture));
   }

@@ -80,17 +80,6 @@ void RequestPlayMode() {
 
 }  // namespace
 
-void PlayMenuSound(int kind) {
-  switch (kind) {
-    case 0:
-    case 3: PlaySe(kSeDecide); break;
-    case 1: PlaySe(kSeCancel); break;
-    case 2: PlaySe(kSeCursor); break;
-    case 4: PlaySe(kSeGourdMiss); break;
-    default: break;
-  }
-}
-
 void RecomputeKeyItemOwnership() {
   for (int i = 0; i < kKeyItemCount; ++i) g_keyItemOwned[i] = kKeyItemOwnership[i](g_storyProgress);
 }

@@ -60,8 +60,6 @@ struct PauseMenuEntry {
   std::string nameJp, nameEn;
 };
 
-// Menu sounds by kind: 0 and 3 decide, 1 cancel, 2 cursor, 4 refusal.
-void PlayMenuSound(int kind);
 
 // One use of consumable slot on character 0..3: HP and/or MP within the
 // level row's maxima, and the recovery numbers beside the member's row.

@@ -7,6 +7,7 @@
 #include "core/chapters.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
+#include "core/map_ids.h"
 #include "screens/pause_menu.h"
 #include "ui/serihu.h"
 
@@ -17,7 +18,7 @@ using Keys = std::vector<const char*>;
 struct AdviceContext {
   int p;        // story progress
   int map;
-  int chapter;  // of the map; kNoChapter on map 13
+  int chapter;  // of the map; kNoChapter on kMapSnowRoadStart
   double x, y, z;
 };
 constexpr int kNoChapter = -99;
@@ -268,7 +269,8 @@ Keys ProgressKeys(const AdviceContext& c) {
 
 std::vector<AdviceLine> ChooseAdvice(double x, double y, double z) {
   const AdviceContext c{g_storyProgress, g_currentMap,
-                        g_currentMap == 13 ? kNoChapter : ChapterOfMap(g_currentMap), x, y, z};
+                        g_currentMap == kMapSnowRoadStart ? kNoChapter : ChapterOfMap(g_currentMap),
+                        x, y, z};
   Keys keys = PlaceKeys(c);
   if (keys.empty()) keys = ProgressKeys(c);
   if (keys.empty()) keys.push_back(kFallbackKey);

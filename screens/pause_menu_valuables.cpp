@@ -11,6 +11,7 @@
 #include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/map_ids.h"
 #include "core/master_access.h"
 #include "core/sound_names.h"
 #include "core/story_progress.h"
@@ -153,7 +154,7 @@ const char* CompassKey(double degrees) {
 }
 
 int PhoneChapterIndex() {
-  int chapter = g_currentMap == 13 ? 0 : ChapterOfMap(g_currentMap);
+  int chapter = g_currentMap == kMapSnowRoadStart ? 0 : ChapterOfMap(g_currentMap);
   for (const PhoneOverride& o : kPhoneOverrides)
     if (g_currentMap == o.map && g_storyProgress >= o.progressFrom) chapter = o.chapter;
   return chapter;

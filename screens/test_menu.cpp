@@ -393,7 +393,7 @@ void ApplyTestPreset(int preset) {
     g_partyRecords[c].level = std::clamp(g_partyRecords[c].level, 1, 99);
     SyncLevel(c);
   }
-  PlayMenuSound(0);
+  PlaySe(kSeDecide);
 }
 
 void ApplyTestMenuChoice(C_pauseMenu& menu, int entry, int option) {
@@ -430,7 +430,7 @@ void C_pauseMenu::StepTestMenu() {
       const TestScreen& s = kScreens[k];
       const bool perCharacter = k >= EntryLevel && k <= EntryMp;
       if (k == EntryFlags) {
-        PlayMenuSound(1);
+        PlaySe(kSeCancel);
         warpStep = kStepMain;
         return;
       }
@@ -488,7 +488,7 @@ void C_pauseMenu::StepTestMenu() {
           SpawnObject(new C_SeniFeedio(0, 10, 10, 0, kBgmMainTheme), ListEnd::Front);
           warpStep = kStepWaitTitle;
         } else {
-          PlayMenuSound(1);
+          PlaySe(kSeCancel);
           warpStep = kStepMain;
         }
         return;

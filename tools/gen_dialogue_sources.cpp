@@ -62,7 +62,8 @@ const char* const kScannedFolders[] = {"core",  "ui",     "battle", "enemies",
                                        "field", "actors", "events", "screens"};
 
 // What the text before a mention says about its place: the last event script
-// opened (RunEventNNN, or a test of g_eventId), the last villager type named
+// opened (RunEventNNN, a villager script named in a row {event, talk,
+// participant} of its file, or a test of g_eventId), the last villager type named
 // (a talk row T(type, ...) or a test of villagerType).
 struct Context {
   int eventId = -1;
@@ -88,6 +89,14 @@ void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
     bool typeSwitch = false, otherSwitch = false, function = false;
     int raise = -1;  // a function's story raise
   };
+  // The villager scripts' events, from their families' rows.
+  std::map<std::string, int> villagerScriptEvents;
+  if (relative.starts_with("actors/murabito_")) {
+    static const std::regex kRow(R"(\{(\d+), ([A-Za-z_]\w*), ([A-Za-z_]\w*)\})");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kRow); it != std::sregex_iterator(); ++it)
+      for (int g = 2; g <= 3; ++g)
+        if ((*it)[g] != "nullptr") villagerScriptEvents[(*it)[g]] = std::stoi((*it)[1]);
+  }
   std::vector<Mark> marks;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), kMarks); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
@@ -102,12 +111,14 @@ void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
     if (m[8].matched) mark.type = -2 - std::stoi(m[8]);  // a case: a type only in a switch on the type
     if (m[9].matched) {
       mark.function = true;
-      // A script names its event (RunEventNNN...); the dispatch, not the
-      // script, tests g_eventId.
+      // A script names its event (RunEventNNN...), or its row does; the
+      // dispatch, not the script, tests g_eventId.
       static const std::regex kScriptName(R"(RunEvent0*(\d+)\w*)");
       std::smatch name;
       const std::string fnName = m[9].str();
       if (std::regex_match(fnName, name, kScriptName)) mark.event = std::stoi(name[1]);
+      if (auto row = villagerScriptEvents.find(fnName); row != villagerScriptEvents.end())
+        mark.event = row->second;
     }
     marks.push_back(mark);
   }

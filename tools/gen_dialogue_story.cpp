@@ -457,8 +457,10 @@ void ReadGrader(const std::string& text, StoryScripts& s) {
   static const std::regex kFlags(R"(kGradedFlags\[\] = \{([^}]*)\})");
   static const std::regex kRows(R"(kGraderRows\[\] = \{([^;]*)\};)");
   static const std::regex kRow(R"re(\{"\w+", (\d+)\})re");
-  static const std::regex kEvent(R"(g_eventId != (\d+))");
-  std::smatch flags, rows, event;
+  // The grader's script is the first after its table; its event is the id of
+  // the dispatch row that names it.
+  static const std::regex kScript(R"(void (\w+)\(C_murabito& v\))");
+  std::smatch flags, rows, script, event;
   if (!std::regex_search(text, flags, kFlags) || !std::regex_search(text, rows, kRows)) return;
   for (const std::string& f : SplitArgs(flags[1])) s.prizeFlags.push_back(std::stoi(f));
   const std::string table = rows[1];
@@ -467,7 +469,9 @@ void ReadGrader(const std::string& text, StoryScripts& s) {
   for (auto it = std::sregex_iterator(table.begin(), table.end(), kRow); it != std::sregex_iterator(); ++it, ++index)
     if (s.prizesNeeded < 0 && std::stoi((*it)[1]) >= 1) s.prizesNeeded = index;
   const std::string after = text.substr(static_cast<size_t>(rows.position(0)));
-  if (std::regex_search(after, event, kEvent)) s.graderEvent = std::stoi(event[1]);
+  if (!std::regex_search(after, script, kScript)) return;
+  const std::regex row(R"(\{(\d+), )" + script[1].str() + R"(,)");
+  if (std::regex_search(text, event, row)) s.graderEvent = std::stoi(event[1]);
 }
 
 }  // namespace

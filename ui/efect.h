@@ -4,6 +4,7 @@
 // g_liveObjectList themselves (SpawnObject, or SpawnEfect for the usual case).
 #pragma once
 #include "core/obj.h"
+#include "core/sound_names.h"
 
 class C_efect;
 
@@ -53,7 +54,7 @@ struct EfectKindRow {
   int alpha;
   double rate;
   bool events;        // also updates during story events
-  int createSe;       // sound at creation, -1 none
+  SoundEffect createSe;  // sound at creation, or kSeNone
   EfectBehaviour setup;  // the irregular part of the look, or null
   EfectBehaviour play;   // ModePlay; null: stays unchanged
   EfectBehaviour event;  // ModeEvent; null: stays unchanged
@@ -61,6 +62,95 @@ struct EfectKindRow {
 
 // Kinds run from 1 to this one.
 enum { kTopEfectKind = 171 };
+
+// The kinds that code makes, by name: the keys of their rows in kKinds
+// (ui/efect_kinds.cpp). The map decorations that room objects place are
+// made through their rows (game/field_object_names.cpp).
+enum EfectKind : int {
+  // The battle's.
+  kEfectSparkle = 1,            // one rising sparkle
+  kEfectSparkles = 2,           // sparkles round a member for 100 frames (an item's effect)
+  kEfectUsedItem = 3,           // the used item's icon over its user
+  kEfectDefeatedEnemy = 4,      // a defeated enemy's picture knocked off the view
+  kEfectMissedThrow = 5,        // a throw gone wrong, flying off along its aim
+  kEfectMuzzleFlash = 6,        // the pistol's flash
+  kEfectBigBlastBack = 7,       // the two clouds of the missile's blast
+  kEfectBigBlastFront = 8,
+  kEfectMissileBlast = 9,       // the missile's blast: its two clouds twice
+  kEfectBlast = 10,             // an explosion that grows and fades, with its sound
+  kEfectGaleSlash = 11,         // one slash of the gale
+  kEfectRocketBlast = 12,       // the rocket's blast on the ground, its growth by the throw
+  kEfectGasCloud = 13,          // the gas bursting on an enemy
+  kEfectSmokePuff = 14,         // a puff of smoke
+  kEfectDashDust = 15,          // dust behind a dash
+  kEfectScatteredPiece = 16,    // one of the eight pieces an illness attack scatters
+  kEfectAfterimage = 17,        // a fading copy of a picture
+  kEfectRisingPicture = 18,     // a picture rising off the view (the star night)
+  kEfectRocketAway = 19,        // a rocket flying off the view
+  kEfectLightning = 20,         // the lightning's strike
+  kEfectRouletteItem = 21,      // the roulette's item falling to the floor
+  kEfectPowerUpShow = 22,       // the roulette's power-up show: smoke, a ring of stars, a burst, sparkles
+  kEfectPowerUpSmoke = 23,      // its parts
+  kEfectPowerUpStar = 24,
+  kEfectPowerUpBurst = 25,
+  kEfectPrincipal = 26,         // the roulette's principal
+  kEfectScrubber = 27,          // the roulette's scrubber falling to the floor
+  kEfectWeaknessWords = 28,     // the roulette's vitamin: weakness words over an enemy
+  kEfectWeaknessWord = 29,      // one of them, rising
+  // The enemies'.
+  kEfectDashAfterimage = 76,    // the field player's after-image in a dash
+  kEfectDust = 77,              // dust and smoke puffs
+  kEfectSorrySign = 78,         // the apologiser's "sorry" sign
+  kEfectPointingFinger = 80,    // the finger over the member an enemy picks
+  kEfectTargetMark = 81,        // the spell book's mark on its target
+  kEfectRail = 82,              // a rail of the trolley enemy
+  kEfectMuralDecoy = 83,        // a decoy mural beside the mural enemy
+  kEfectMuralPicture = 84,      // the picture the mural enemy shows
+  kEfectPipe = 85,              // a pipe piece of the pipe enemy
+  kEfectTargetSign = 88,        // the samurai's sign over its target
+  kEfectSpeech = 89,            // the storyteller's line
+  kEfectQuizSign = 90,          // the quiz enemy's sign over a character
+  kEfectGunShot = 91,           // the gunman's shot at a battle position
+  kEfectChargePuff = 92,        // the eggplant's puff as it charges
+  kEfectUnguardable = 93,       // the eggplant's mark of a shot that cannot be guarded
+  kEfectCannonShot = 94,        // the cannon man's shot
+  kEfectGuardSign = 95,         // the tank's signs: guard, side, character
+  kEfectSideSign = 96,
+  kEfectCharacterSign = 97,
+  kEfectPropBlast = 98,         // an enemy's prop bursting, with its sound
+  kEfectBolt = 99,              // the lightning enemy's bolt
+  kEfectSwingSpark = 100,       // the spark of an enemy's prop swing
+  kEfectWaveBurst = 101,        // the wave enemy's burst
+  // The field's.
+  kEfectSpring = 102,           // the spring under a field dash
+  kEfectCartCrash = 103,        // the cart's crash
+  kEfectFirecracker = 104,      // a firecracker's blast, with its sound
+  kEfectFloorCrumble = 105,     // a crumbling floor cell: gone after 60 updates, back after 300
+  kEfectCrumblingBlock = 106,   // its block, trembling and dropping out of the view
+  kEfectBigFloorCrumble = 107,  // the same for a 2 x 2 crumbling floor
+  kEfectBigCrumblingBlock = 108,
+  kEfectFlameJet = 110,         // the flame of a flame jet, along one of six directions
+  kEfectSurpriseBurst = 126,    // the burst of the surprise house
+  kEfectCriticalSpark = 138,    // the spark of a critical hit on an enemy
+  kEfectCriticalMark = 139,     // the mark of a member's critical hit on an enemy
+  // The story's.
+  kEfectHeadSign = 140,         // a sign over a head for 60 frames
+  kEfectMemberFigure = 143,     // a party member standing in a cut scene
+  kEfectPyramidFigure = 145,    // the two figures of the pyramid's depths (map 94)
+  kEfectPyramidFigureTurning = 146,
+  kEfectDecorationSmoke = 148,  // smoke rising from a decoration
+  kEfectFlyingOff = 155,        // a thing that flies off up and to the left after cue 100
+  kEfectTrainSparks = 156,      // the sparks on the train's last car
+  kEfectVanish = 158,           // a figure vanishing upward
+  kEfectCarpenterBlink = 159,   // the blink beside the carpenter
+  kEfectOrb = 164,              // the orbs that come as event 101's lines go on
+  kEfectRingLight = 165,        // a light of the ring of seven
+  kEfectRingBurst = 166,        // the ring's burst
+  kEfectSeal = 167,             // the seal of the last chapter
+  kEfectVision = 168,           // a vision in the last chapter
+  kEfectGatheringLight = 170,   // a light of the gathering
+  kEfectGapLanding = 171,       // the landing of the leap over the gap in the gathering
+};
 
 // The row of a kind, or null for a kind without settings.
 const EfectKindRow* FindEfectKind(int kind);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/numeric.h"
@@ -142,13 +143,15 @@ void Play30(C_efect& e) {
 void Play39(C_efect& e) { e.Animate(S::EnemySmall, 339, 340, 10, AnimLoop); }
 
 void Event39(C_efect& e) {
-  if ((g_eventId == 29 && g_eventPhase >= 10) || (g_eventId == 121 && g_eventPhase >= 200)) e.End();
+  if ((g_eventId == kEventOpeningCall && g_eventPhase >= 10) ||
+      (g_eventId == kEventGathering && g_eventPhase >= 200))
+    e.End();
 }
 
 void Play75(C_efect& e) { e.Animate(S::EnemyLarge, 32, 33, 8, AnimLoop); }
 
 void Event75(C_efect& e) {
-  if (g_eventId != 112) return;
+  if (g_eventId != kEventCreaturePassage) return;
   Play75(e);
   if (g_eventPhase > 699) e.End();
 }
@@ -185,7 +188,7 @@ void Play119(C_efect& e) {
 }
 
 void Event119(C_efect& e) {
-  if (g_eventId == 86) Play119(e);
+  if (g_eventId == kEventTrainLastCar) Play119(e);
 }
 
 void Play120(C_efect& e) { e.Animate(S::ExtraLarge, 22, 23, 3, AnimLoop); }
@@ -227,7 +230,7 @@ void Play137(C_efect& e) {
 
 void Event147(C_efect& e) {
   if (g_eventPhase > 299 && e.frameCounter % 8 == 0) {
-    SpawnObject(new C_efect(148, 0, 0, 0, 0, e.x - 24, e.y - 4, e.z, 0.2, -5, -5, 0.003, 0.1),
+    SpawnObject(new C_efect(kEfectDecorationSmoke, 0, 0, 0, 0, e.x - 24, e.y - 4, e.z, 0.2, -5, -5, 0.003, 0.1),
                 ListEnd::Front);
     PlaySe(kSeTrain);
   }
@@ -260,7 +263,7 @@ void Animate163(C_efect& e) { e.Animate(S::EnemySmall, 146, 148, 20, AnimPingPon
 void Play169(C_efect& e) { e.Animate(S::MobEnemy2, 507, 508, 40, AnimLoop); }
 
 void Event169(C_efect& e) {
-  if (g_eventId == 121 && g_eventPhase > 199) e.End();
+  if (g_eventId == kEventGathering && g_eventPhase > 199) e.End();
 }
 
 }  // namespace efect_decorations

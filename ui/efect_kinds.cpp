@@ -49,7 +49,7 @@ void Play2(C_efect& e) {
     // x draws first: the order of function arguments is not fixed.
     const int dx = 4 * R(-6, 6);
     const int dy = 4 * R(-8, 8);
-    SpawnEfect(ListEnd::Front, 1, e.x + dx, e.y + dy, e.z);
+    SpawnEfect(ListEnd::Front, kEfectSparkle, e.x + dx, e.y + dy, e.z);
   }
   e.Life(100);
 }
@@ -79,8 +79,8 @@ void PlayGrowBlast(C_efect& e) { e.Grow(0.015, 3, 10, false, 100); }
 
 void Play9(C_efect& e) {
   if (e.frameCounter == 1 || e.frameCounter == 8) {
-    SpawnEfect(ListEnd::Front, 7, e.x, e.y, e.z);
-    SpawnEfect(ListEnd::Front, 8, e.x, e.y, e.z);
+    SpawnEfect(ListEnd::Front, kEfectBigBlastBack, e.x, e.y, e.z);
+    SpawnEfect(ListEnd::Front, kEfectBigBlastFront, e.x, e.y, e.z);
   }
   if (e.frameCounter >= 8) e.End();
 }
@@ -200,7 +200,7 @@ void Play22(C_efect& e) {
       if (++t > 5) {
         const int dx = 10 * R(-4, 4);
         const int dy = 10 * R(-3, 3);
-        SpawnEfect(ListEnd::Front, 23, e.x + dx, e.y + dy, e.z);
+        SpawnEfect(ListEnd::Front, kEfectPowerUpSmoke, e.x + dx, e.y + dy, e.z);
         if (e.intParam1 == 1) PlaySe(kSeHammer);
         t = 0;
       }
@@ -224,7 +224,7 @@ void Play22(C_efect& e) {
         if (k >= 0 && k < 7) {
           e.aux = 5 * k;
           if (k == 0) PlaySe(kSeScore);
-          SpawnEfect(ListEnd::Front, 24, e.x + kRing[k][0], e.y + kRing[k][1], e.z, 5 * k);
+          SpawnEfect(ListEnd::Front, kEfectPowerUpStar, e.x + kRing[k][0], e.y + kRing[k][1], e.z, 5 * k);
         }
         ++t;
         c = 0;
@@ -234,7 +234,7 @@ void Play22(C_efect& e) {
     case 3:
       if (c >= 80) {
         PlaySe(kSeMemberSwitch);
-        SpawnEfect(ListEnd::Front, 25, e.x, e.y, e.z);
+        SpawnEfect(ListEnd::Front, kEfectPowerUpBurst, e.x, e.y, e.z);
         c = 0;
         e.phase = 4;
       }
@@ -242,7 +242,7 @@ void Play22(C_efect& e) {
     default:
       if (c >= 100) {
         PlaySe(kSeRecover);
-        SpawnEfect(ListEnd::Front, 2, e.x, e.y, e.z);
+        SpawnEfect(ListEnd::Front, kEfectSparkles, e.x, e.y, e.z);
         e.End();
       }
       break;
@@ -310,7 +310,7 @@ void Play27(C_efect& e) {
 
 void Play28(C_efect& e) {
   if (e.frameCounter % 10 == 0) {
-    SpawnEfect(ListEnd::Back, 29, e.x + 10 * R(-4, 4), e.y, e.z);
+    SpawnEfect(ListEnd::Back, kEfectWeaknessWord, e.x + 10 * R(-4, 4), e.y, e.z);
     if (e.intParam1 == 1) PlaySe(kSeFall);
   }
   if (e.frameCounter >= 80) e.End();
@@ -808,7 +808,7 @@ constexpr EfectKindRow Row(int kind, S sheet, int cell) {
   r.fixedKey = kNone;
   r.scale = 1.0;
   r.alpha = 255;
-  r.createSe = -1;
+  r.createSe = kSeNone;
   return r;
 }
 
@@ -831,7 +831,7 @@ struct RowBuilder {
   constexpr RowBuilder& Alpha(int a) { r.alpha = a; return *this; }
   constexpr RowBuilder& Rate(double v) { r.rate = v; return *this; }
   constexpr RowBuilder& Events() { r.events = true; return *this; }
-  constexpr RowBuilder& Se(int se) { r.createSe = se; return *this; }
+  constexpr RowBuilder& Se(SoundEffect se) { r.createSe = se; return *this; }
   constexpr RowBuilder& SetUp(EfectBehaviour f) { r.setup = f; return *this; }
   constexpr RowBuilder& Play(EfectBehaviour f) { r.play = f; return *this; }
   constexpr RowBuilder& Event(EfectBehaviour f) { r.event = f; return *this; }

@@ -76,7 +76,7 @@ void C_SeniFeedio::UpdateFade() {
       if (music == -1)
         StopBgm();
       else if (music != g_currentBgm)
-        PlayBgm(music);
+        PlayBgm(static_cast<MusicTrack>(music));
       musicChanged = 1;
     }
     alpha -= fadeSpeed;
@@ -95,10 +95,10 @@ void C_SeniFeedio::UpdateBattleStart() {
       if (musicWait == 0) StopBgm();
       if (++musicWait < 45) return;
       alpha = 255;
-      PlayBgm(g_battleMusic);
+      PlayBgm(static_cast<MusicTrack>(g_battleMusic));
     } else {
       alpha = 255;
-      if (g_battleMusic != g_currentBgm) PlayBgm(g_battleMusic);
+      if (g_battleMusic != g_currentBgm) PlayBgm(static_cast<MusicTrack>(g_battleMusic));
     }
     battlePhase = 10;
   }

@@ -22,19 +22,19 @@ int CodeArgument(const std::string& text, int pos, int length) {
   return ParseLeadingInt(SubstrOrDefault(length, text, pos, "0"));
 }
 
-// Blip sounds per set: two to pick from at random, or one (second -1).
+// Blip sounds per set: two to pick from at random, or one (second kSeNone).
 struct VoiceBlipSet {
-  int first, second;
+  SoundEffect first, second;
 };
 constexpr VoiceBlipSet kVoiceBlips[8] = {
-    {133, 134},  // gong 音小
-    {102, 103},  // high
-    {104, 105},  // low
-    {99, 100},   // B
-    {106, 107},  // B high
-    {109, 139},  // B low
-    {69, -1},    // セリ大
-    {140, 141},  // villain low
+    {kSeGongQuiet, kSeGong2Quiet},
+    {kSeVoiceHigh1, kSeVoiceHigh2},
+    {kSeVoiceLow1, kSeVoiceLow2},
+    {kSeVoiceB1, kSeVoiceB2},
+    {kSeVoiceBHigh1, kSeVoiceBHigh2},
+    {kSeVoiceBLow1, kSeVoiceBLow2},
+    {kSeLineLoud, kSeNone},
+    {kSeVoiceVillainLow1, kSeVoiceVillainLow2},
 };
 
 }  // namespace
@@ -120,7 +120,7 @@ void C_serihu::Update() {
               stop = true;
               break;
             case CodeSound:
-              PlaySe(CodeArgument(text, p + 1, 3));
+              PlaySe(static_cast<SoundEffect>(CodeArgument(text, p + 1, 3)));
               textPos = p + 4;
               break;
             case CodeCharDelay:

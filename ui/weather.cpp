@@ -184,7 +184,7 @@ void C_bakuhiba::Update() {
     ++frameCounter;
     if (frameCounter < fuseFrames) return;
   }
-  SpawnEfect(ListEnd::Back, 104, x, (cellRow + 1) * 16.0, z);
+  SpawnEfect(ListEnd::Back, kEfectFirecracker, x, (cellRow + 1) * 16.0, z);
   if (MapInTable(g_currentMap)) {
     EmptyCell(cellColumn, cellRow, cellLevel);
     EmptyCell(cellColumn, cellRow + 1, cellLevel);

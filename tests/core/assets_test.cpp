@@ -77,13 +77,13 @@ TEST_F(SoundRules, EffectsThatMakeNoSound) {
   // Volume 0 makes no call at all; indices outside 0..159 do nothing.
   for (Case c : {Case{3, 0}, Case{160, 255}, Case{-1, 255}, Case{1 << 30, 255}}) {
     g_seVolume = c.volume;
-    PlaySe(c.effect);
+    PlaySe(static_cast<SoundEffect>(c.effect));
     EXPECT_EQ(Calls(), Lines{}) << "effect " << c.effect << " volume " << c.volume;
   }
   // The empty slots 155..159 hold 0, which no sound answers to.
   g_seVolume = 255;
   for (int effect = 155; effect < 160; ++effect) {
-    PlaySe(effect);
+    PlaySe(static_cast<SoundEffect>(effect));
     for (const std::string& line : Calls()) EXPECT_EQ(line.substr(line.find(' ')), " 0") << line;
   }
 }
@@ -109,7 +109,7 @@ TEST_F(SoundRules, MusicSwitchesRestartsAndStops) {
 
   // Beyond the table the current track keeps playing.
   for (int track : {47, -1}) {
-    PlayBgm(track);
+    PlayBgm(static_cast<MusicTrack>(track));
     EXPECT_EQ(Calls(), Lines{});
     EXPECT_EQ(g_currentBgm, 46);
   }

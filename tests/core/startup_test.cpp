@@ -117,7 +117,7 @@ TEST(StartUpOnSampleData, AnEffectPlayedInTheFirstFrameStartsFromItsFirstSample)
   ASSERT_TRUE(RunOneFrame());
   HeadlessClearLogs();
   for (int effect : {0, 77, 154}) {
-    PlaySe(effect);
+    PlaySe(static_cast<SoundEffect>(effect));
     const int handle = g_seHandles[effect];
     ASSERT_GT(handle, 0);
     ASSERT_FALSE(HeadlessSoundLog().empty());

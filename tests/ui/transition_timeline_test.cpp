@@ -57,7 +57,7 @@ TEST_F(TransitionTimelineTest, EachModeWritesTheSceneStateOnceAndFadesTheNewScen
   for (const Timeline& t : kTimelines) {
     SCOPED_TRACE(t.what);
     if (t.playingBefore >= 0)
-      PlayBgm(t.playingBefore);
+      PlayBgm(static_cast<MusicTrack>(t.playingBefore));
     else
       StopBgm();
     g_enemyInitiative = t.initiative;

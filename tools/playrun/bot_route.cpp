@@ -18,6 +18,7 @@
 
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/input.h"
@@ -63,7 +64,7 @@ class RouteBot : public PlayrunBot {
     const C_kikuo* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
     if (g_updateMode == ModePauseMenu && leading_) return LeaderSwapButtons();
     leading_ = false;
-    const bool playing = g_updateMode == ModePlay && g_eventId == 0;
+    const bool playing = g_updateMode == ModePlay && g_eventId == kNoEvent;
     if (talked_ && !playing) {  // the villager took the talk: on to the next line
       talked_ = false;
       ++next_;

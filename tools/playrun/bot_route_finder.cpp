@@ -23,6 +23,7 @@
 
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
+#include "core/event_ids.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
@@ -122,7 +123,7 @@ class RouteFinderBot : public PlayrunBot {
     }
     if (g_updateMode == ModePauseMenu && leading_) return ++menuFrames_ % 2 ? LeaderSwapPress(kRevealMember) : 0;
     leading_ = false;
-    if (p == nullptr || g_updateMode != ModePlay || g_eventId != 0 || g_inBattle) {
+    if (p == nullptr || g_updateMode != ModePlay || g_eventId != kNoEvent || g_inBattle) {
       // Hurt by a hazard, fallen off the map or sent back on the way: the map
       // restarts; that step is left out from now on.
       if ((g_eventId == kHazardEvent || g_eventId == kFellOffEvent || g_eventId == kSentBackEvent) &&

@@ -74,7 +74,7 @@ bool BeginLoad(const PlayrunStartArgs& args, std::string* error) {
   g_slotClearRate = contents.clearRate;
   g_currentMap = record.startMap;
   if (record.startMusic >= 0)
-    PlayBgm(record.startMusic);
+    PlayBgm(static_cast<MusicTrack>(record.startMusic));
   else
     StopBgm();
   return true;
