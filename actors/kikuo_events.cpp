@@ -7,6 +7,7 @@
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
+#include "core/helpers.h"
 #include "core/input.h"
 #include "core/scene.h"
 #include "core/tile_box.h"
@@ -44,12 +45,6 @@ constexpr EventGate kEventGates[] = {
 // player stands through them.
 constexpr int kStandingEvents[] = {1,  25, 26, 30,  32,  44,  60,  70,  79,  88, 94,
                                    96, 103, 104, 122, 123, 126, 128, 129, 130, 131};
-
-bool Contains(const int* first, const int* last, int value) {
-  for (; first != last; ++first)
-    if (*first == value) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -172,7 +167,7 @@ int RunEvent010PlayerWaits(C_kikuo& player) {
 void C_kikuo::RunEventMode() {
   scriptRan = g_eventModeScripts.run(*this) ? 1 : 0;
   if (scriptRan == 0 && eventStep == 0) {
-    if (Contains(std::begin(kStandingEvents), std::end(kStandingEvents), g_eventId)) {
+    if (Contains(kStandingEvents, g_eventId)) {
       SetPose(PoseStanding);
       StepAnimation();
       eventStep = kScriptWaits;
