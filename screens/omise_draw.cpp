@@ -38,8 +38,6 @@ enum {
 enum { kBuyPriceHeader = 93, kSellPriceHeader = 94, kOwnedHeader = 95, kHowManyBuy = 96, kHowManySell = 97 };
 constexpr double kTurnedOver = 3.1415926;  // radians
 
-int Px(double v) { return TruncToInt(v); }
-
 // A stat of a level row plus the bonuses of six pieces; bad ids add nothing.
 int StatWith(const PartyRecord& member, int stat, const int (&pieces)[kEquipSlots]) {
   int total = member.level >= 0 && member.level < 100 ? member.levelRows[member.level][stat] : 0;
@@ -151,10 +149,14 @@ void C_omise::DrawMemberRow(int character, double rowY) {
 void C_omise::DrawQuantityWindow(int screen) {
   const double cx = quantityCentreX, cy = quantityCentreY;
   const double w = quantityHalfWidth, h = quantityHalfHeight;
-  DrawRectangle(Px(cx - w), Px(cy - h), Px(cx + w), Px(cy + h), windowColour, 1);
-  DrawRectangle(Px(cx - w + 4), Px(cy - h + 4), Px(cx + w - 4), Px(cy + h - 4), innerColour, 1);
-  DrawRectangle(Px(cx - w), Px(cy - h), Px(cx + w), Px(cy + h), frameColour, 0);
-  DrawRectangle(Px(cx - w + 4), Px(cy - h + 4), Px(cx + w - 4), Px(cy + h - 4), frameColour, 0);
+  DrawRectangle(TruncToInt(cx - w), TruncToInt(cy - h),
+                TruncToInt(cx + w), TruncToInt(cy + h), windowColour, 1);
+  DrawRectangle(TruncToInt(cx - w + 4), TruncToInt(cy - h + 4),
+                TruncToInt(cx + w - 4), TruncToInt(cy + h - 4), innerColour, 1);
+  DrawRectangle(TruncToInt(cx - w), TruncToInt(cy - h),
+                TruncToInt(cx + w), TruncToInt(cy + h), frameColour, 0);
+  DrawRectangle(TruncToInt(cx - w + 4), TruncToInt(cy - h + 4),
+                TruncToInt(cx + w - 4), TruncToInt(cy + h - 4), frameColour, 0);
   DrawNumber(quantity, 3, kDigitCell, 0, 240, 204, 16);
   const int mode = screen == OmiseItemList ? itemMode : equipMode;
   DrawMiniFontText(UiText(mode == ListModeBuy ? kHowManyBuy : kHowManySell), 0, 183, 137);

@@ -53,8 +53,6 @@ int StepOfVolume(int volume) {
 // Only the 16 pad counters can drive a game button.
 bool IsAssignablePadBit(int bit) { return bit >= 0 && bit < kPadHoldCount; }
 
-int Px(double v) { return TruncToInt(v); }
-
 }  // namespace
 
 void C_title::EnterOptions() {
@@ -344,13 +342,15 @@ void C_title::StepKeyConfig() {
 // --- Drawing ---
 
 void C_title::DrawVolumeSlider(int sliderStep, int active, double sx, double sy) {
-  DrawRectangle(Px(sx), Px(sy - 1), Px(sx + 150), Px(sy + 1), darkColour, 1);
+  DrawRectangle(TruncToInt(sx), TruncToInt(sy - 1), TruncToInt(sx + 150), TruncToInt(sy + 1), darkColour, 1);
   for (int k = 0; k <= 10; ++k)
-    DrawRectangle(Px(sx + 15 * k), Px(sy - 8), Px(sx + 15 * k + 2), Px(sy + 8), darkColour, 1);
+    DrawRectangle(TruncToInt(sx + 15 * k), TruncToInt(sy - 8),
+                  TruncToInt(sx + 15 * k + 2), TruncToInt(sy + 8), darkColour, 1);
   const double knob = sx + 15 * sliderStep;
-  DrawRectangle(Px(knob - 3), Px(sy - 10), Px(knob + 5), Px(sy + 10),
+  DrawRectangle(TruncToInt(knob - 3), TruncToInt(sy - 10), TruncToInt(knob + 5), TruncToInt(sy + 10),
                 active ? redColour : greyColour, 1);
-  DrawRectangle(Px(knob - 3), Px(sy - 10), Px(knob + 5), Px(sy + 10), darkColour, 0);
+  DrawRectangle(TruncToInt(knob - 3), TruncToInt(sy - 10),
+                TruncToInt(knob + 5), TruncToInt(sy + 10), darkColour, 0);
   DrawMiniFontText(MenuText(18), 0, sx - 64, sy - 6);
   DrawMiniFontText(MenuText(19), 0, sx + 165, sy - 6);
 }
@@ -361,9 +361,10 @@ void C_title::DrawButtonRow(int index, double bx, double by) {
   const ButtonRowTexts& row = kButtonRows[index];
   DrawMiniFontText(MenuText(row.name), 0, bx, by);
   const bool assigning = step == KeyAssigning && assignIndex == index;
-  DrawRectangle(Px(bx + 21 + shift), Px(by - 3), Px(bx + 85 + shift), Px(by + 15),
-                assigning ? pinkColour : whiteColour, 1);
-  DrawRectangle(Px(bx + 21 + shift), Px(by - 3), Px(bx + 85 + shift), Px(by + 15), darkColour, 0);
+  DrawRectangle(TruncToInt(bx + 21 + shift), TruncToInt(by - 3),
+                TruncToInt(bx + 85 + shift), TruncToInt(by + 15), assigning ? pinkColour : whiteColour, 1);
+  DrawRectangle(TruncToInt(bx + 21 + shift), TruncToInt(by - 3),
+                TruncToInt(bx + 85 + shift), TruncToInt(by + 15), darkColour, 0);
   const int button = kAssignOrder[index];
   const std::string current =
       device == 1 ? PadButtonName(g_buttonPadMap[button]) : KeyName(g_buttonKeyMap[button]);
