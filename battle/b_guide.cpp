@@ -16,6 +16,7 @@
 #include "core/scene.h"
 #include "core/screen_coords.h"
 #include "core/test_play.h"
+#include "platform/colours.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
 #include "core/ui_messages.h"
@@ -35,10 +36,6 @@ int ObjectSmall(int cell) { return SheetCell(Sheet::ObjectSmall, cell); }
 int Pixel(long long v) {
   return static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
 }
-
-int Black() { return PackColor(0, 0, 0); }
-int White() { return PackColor(255, 255, 255); }
-int Red() { return PackColor(255, 0, 0); }
 
 void FillScreen(int alpha) {
   SetBlendState(1, alpha);
