@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kSwitchCount = 8;
 constexpr int kPumpkinEvent = 47;
 constexpr int kPumpkinCount = 4;
 constexpr int kStakeBlock = 865;
@@ -33,12 +32,6 @@ constexpr int kStakeBlock = 865;
 constexpr int kSlash = 2, kShot = ProjectileShot, kBlast = ProjectileBlast;
 
 enum { Waiting = 0, Done = 10, Lit = 20, PumpkinPressed = 20 };
-
-// A switch outside 0..7 reads as off and is never written.
-int SwitchAt(int i) { return i >= 0 && i < kSwitchCount ? g_gimmickSwitches[i] : 0; }
-void SetSwitch(int i, int value) {
-  if (i >= 0 && i < kSwitchCount) g_gimmickSwitches[i] = value;
-}
 
 bool Touched(C_evSikake& g) {
   C_playerView* p = g.player.Get();
