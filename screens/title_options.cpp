@@ -43,8 +43,6 @@ constexpr ButtonRowTexts kButtonRows[8] = {
     {37, 50, 51}, {38, 52, 53}, {39, 54, 55}, {40, 56, 57},
 };
 
-int Wrap(int value, int count) { return (value % count + count) % count; }
-
 int StepOfVolume(int volume) {
   const int* found = std::find(std::begin(kVolumeSteps), std::end(kVolumeSteps), volume);
   return found == std::end(kVolumeSteps) ? 10 : static_cast<int>(found - kVolumeSteps);
@@ -111,7 +109,7 @@ void C_title::StepOptionsTop() {
     state = TitleTopMenu;
   };
   if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
-    optionCursor = Wrap(optionCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 6);
+    optionCursor = WrapIndex(optionCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 6);
     UpdateOptionHelp();
     PlaySe(kSeCursor);
   } else if (ButtonPressed(GameButton::Action)) {
@@ -229,7 +227,7 @@ void C_title::StepNoodles() {
 
 void C_title::StepDeviceChoice() {
   if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
-    deviceCursor = Wrap(deviceCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 3);
+    deviceCursor = WrapIndex(deviceCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 3);
     PlaySe(kSeCursor);
   } else if (ButtonPressed(GameButton::Action)) {
     if (deviceCursor == 2) {
@@ -269,7 +267,7 @@ int C_title::ReadPressedPadBit() {
 void C_title::StepKeyConfig() {
   if (step == KeyMenu) {
     if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
-      keyMenuCursor = Wrap(keyMenuCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 3);
+      keyMenuCursor = WrapIndex(keyMenuCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 3);
       UpdateKeyConfigHelp();
       PlaySe(kSeCursor);
     } else if (ButtonPressed(GameButton::Action)) {
