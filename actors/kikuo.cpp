@@ -9,6 +9,7 @@
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
+#include "core/helpers.h"
 #include "core/input.h"
 #include "core/master_access.h"
 #include "core/scene.h"
@@ -51,11 +52,6 @@ constexpr AreaRow kAreaMaps[] = {
 constexpr int kClearedVariant0[] = {56,  57,  105, 106, 107, 153, 154, 155, 156,
                                     157, 205, 255, 305, 495, 736, 737, 786, 787};
 constexpr int kClearedVariant3[] = {48, 49, 98};
-
-template <size_t N>
-bool Contains(const int (&list)[N], int value) {
-  return std::find(std::begin(list), std::end(list), value) != std::end(list);
-}
 
 // The hold count of a game button; a bad pad index reads as -1 (with the
 // debug line CheckPad writes).

@@ -8,6 +8,7 @@
 #include "core/event_flags.h"
 #include "core/event_ids.h"
 #include "core/game_state.h"
+#include "core/helpers.h"
 #include "core/input.h"
 #include "core/map_ids.h"
 #include "core/scene.h"
@@ -45,12 +46,6 @@ constexpr EventGate kEventGates[] = {
 // player stands through them.
 constexpr int kStandingEvents[] = {1,  25, 26, 30,  32,  44,  60,  70,  79,  88, 94,
                                    96, 103, 104, 122, 123, 126, 128, 129, 130, 131};
-
-bool Contains(const int* first, const int* last, int value) {
-  for (; first != last; ++first)
-    if (*first == value) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -173,7 +168,7 @@ int RunEvent010PlayerWaits(C_kikuo& player) {
 void C_kikuo::RunEventMode() {
   scriptRan = g_eventModeScripts.run(*this) ? 1 : 0;
   if (scriptRan == 0 && eventStep == 0) {
-    if (Contains(std::begin(kStandingEvents), std::end(kStandingEvents), g_eventId)) {
+    if (Contains(kStandingEvents, g_eventId)) {
       SetPose(PoseStanding);
       StepAnimation();
       eventStep = kScriptWaits;

@@ -8,6 +8,7 @@
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/helpers.h"
 #include "core/input.h"
 #include "core/master_records.h"
 #include "core/scene.h"
@@ -55,11 +56,6 @@ constexpr int kCrumblingFloor = 1450;
 constexpr int kCrumbledFloor = 321;
 constexpr int kSlipperyDrawers = 99;  // equipment: lifts slide away under it
 constexpr int kChestSlot = 5;
-
-template <size_t N>
-bool Contains(const int (&list)[N], int value) {
-  return std::find(std::begin(list), std::end(list), value) != std::end(list);
-}
 
 double FloorTo(double v, double cell) { return std::floor(v / cell) * cell; }
 

@@ -6,6 +6,7 @@
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/helpers.h"
 #include "core/input.h"
 #include "core/map_info_record.h"
 #include "core/numeric.h"
@@ -27,11 +28,6 @@ constexpr int kEventHazard = 15;
 constexpr int kSpikeBlock = 500;    // variant 0: hurts from any side
 constexpr int kFloorHazards0[] = {504, 550};
 constexpr int kFloorHazards3[] = {173, 305, 355, 405, 455, 560, 958, 1051};
-
-template <size_t N>
-bool Contains(const int (&list)[N], int value) {
-  return std::find(std::begin(list), std::end(list), value) != std::end(list);
-}
 
 }  // namespace
 

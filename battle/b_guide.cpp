@@ -16,6 +16,7 @@
 #include "core/scene.h"
 #include "core/screen_coords.h"
 #include "core/test_play.h"
+#include "platform/colours.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
 #include "core/ui_messages.h"
@@ -28,17 +29,11 @@ template <size_t N>
 int Cell(const int (&sheet)[N], int cell) {
   return cell >= 0 && static_cast<size_t>(cell) < N ? sheet[cell] : g_blankImage;
 }
-int EnemySmall(int cell) { return SheetCell(Sheet::EnemySmall, cell); }
-int ObjectSmall(int cell) { return SheetCell(Sheet::ObjectSmall, cell); }
 
 // Pixel coordinates worked out in 64 bits and kept within int.
 int Pixel(long long v) {
   return static_cast<int>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
 }
-
-int Black() { return PackColor(0, 0, 0); }
-int White() { return PackColor(255, 255, 255); }
-int Red() { return PackColor(255, 0, 0); }
 
 void FillScreen(int alpha) {
   SetBlendState(1, alpha);
@@ -87,9 +82,9 @@ void Draw1(C_bGuide& g, C_bPlayer& o) {
   auto& onna = As<C_bOnna>(o);
   if (o.actionStep < 2 || o.actionStep > 4) return;
   const bool perfect = onna.throwResult == 2 && (o.actionStep == 3 || o.actionStep == 4);
-  g.DrawSprite(EnemySmall(perfect ? 17 : 15), onna.aimTargetX, onna.aimTargetY, onna.aimTargetZ,
+  g.DrawSprite(SheetCell(Sheet::EnemySmall, perfect ? 17 : 15), onna.aimTargetX, onna.aimTargetY, onna.aimTargetZ,
                1, 0, 255);
-  g.DrawSprite(EnemySmall(perfect ? 16 : 14), onna.aimX, onna.aimY, onna.aimZ, 1, 0, 255);
+  g.DrawSprite(SheetCell(Sheet::EnemySmall, perfect ? 16 : 14), onna.aimX, onna.aimY, onna.aimZ, 1, 0, 255);
 }
 
 // 2: Divarov's charge meter.
@@ -100,7 +95,7 @@ void Step2(C_bGuide& g, C_bPlayer& o) {
 void Draw2(C_bGuide& g, C_bPlayer& o) {
   auto& m = As<C_bMazin>(o);
   if (o.actionStep < 2 || o.actionStep > 4) return;
-  g.DrawSprite(EnemySmall(18), m.chargeOriginX - 48, o.y, o.z, 1, 0, 255);
+  g.DrawSprite(SheetCell(Sheet::EnemySmall, 18), m.chargeOriginX - 48, o.y, o.z, 1, 0, 255);
   g.DrawMeterBar(m.chargeOriginX - 48, ScreenY(o.y, o.z), m.chargeMeter);
 }
 
@@ -110,7 +105,7 @@ void Step3(C_bGuide& g, C_bPlayer& o) {
 }
 void Draw3(C_bGuide& g, C_bPlayer& o) {
   auto& v = As<C_bVizov>(o);
-  g.DrawAtWorld(EnemySmall(18), v.bounceAnchorX - 56, o.y, o.z);
+  g.DrawAtWorld(SheetCell(Sheet::EnemySmall, 18), v.bounceAnchorX - 56, o.y, o.z);
   g.DrawMeterBar(v.bounceAnchorX - 56, ScreenY(o.y, o.z), v.mashCount);
 }
 
@@ -127,7 +122,7 @@ void Draw6(C_bGuide& g, C_bPlayer& o) {
 }
 void Draw7(C_bGuide& g, C_bPlayer& o) { g.DrawButtonPrompt(o.x - 40, o.y - 32, o.z); }
 void Draw8(C_bGuide& g, C_bPlayer&) {
-  g.DrawAtWorld(EnemySmall(88), g_cameraX + 256, g_cameraY + 192, 0);
+  g.DrawAtWorld(SheetCell(Sheet::EnemySmall, 88), g_cameraX + 256, g_cameraY + 192, 0);
 }
 
 // Test play's read-out under a skill: a translucent box with the switch's
@@ -147,11 +142,11 @@ void Draw9(C_bGuide& g, C_bPlayer& o) {
   if (TestPlayOptionOn(TestStopwatchSeconds))
     DrawTestBox(g, "やきおにぎりにんい", m.timerMinutes * 60000 + m.timerSeconds * 1000 + m.timerMillis);
   if (m.timerVisible == 0) {
-    g.DrawAtWorld(EnemySmall(90), ax, ay, 0);
+    g.DrawAtWorld(SheetCell(Sheet::EnemySmall, 90), ax, ay, 0);
     return;
   }
-  g.DrawAtWorld(EnemySmall(89), ax, ay, 0);
-  g.DrawAtWorld(ObjectSmall(138), ax - 10, ay + 2, 0);
+  g.DrawAtWorld(SheetCell(Sheet::EnemySmall, 89), ax, ay, 0);
+  g.DrawAtWorld(SheetCell(Sheet::ObjectSmall, 138), ax - 10, ay + 2, 0);
   g.DrawNumber(m.timerMinutes, 2, 128, 1, ScreenX(ax - 38), ScreenY(ay + 2, 0), 16);
   g.DrawNumber(m.timerSeconds, 2, 128, 1, ScreenX(ax + 2), ScreenY(ay + 2, 0), 16);
   g.DrawNumber(m.timerCentis, 2, 144, 1, ScreenX(ax + 32), ScreenY(ay + 6, 0), 10);
@@ -181,11 +176,12 @@ void Draw12(C_bGuide& g, C_bPlayer& o) {
   for (int i = 0; i < 7; ++i) {
     const double ex = ax + 40 * i;
     const int state = onna.galeEntries[i][0], command = onna.galeEntries[i][1];
-    if (state == 1 && g.blinkOn == 1) g.DrawAtWorld(EnemySmall(105), ex, ay, 0, 200);
-    if (state == 2) g.DrawAtWorld(EnemySmall(105), ex, ay, 0);
-    if (state == 3 && command >= 0 && command <= 3) g.DrawAtWorld(EnemySmall(106 + command), ex, ay, 0);
+    if (state == 1 && g.blinkOn == 1) g.DrawAtWorld(SheetCell(Sheet::EnemySmall, 105), ex, ay, 0, 200);
+    if (state == 2) g.DrawAtWorld(SheetCell(Sheet::EnemySmall, 105), ex, ay, 0);
+    if (state == 3 && command >= 0 && command <= 3)
+      g.DrawAtWorld(SheetCell(Sheet::EnemySmall, 106 + command), ex, ay, 0);
     if (o.actionStep == 60 && i == onna.galeCursor)
-      g.DrawAtWorld(EnemySmall(g.blinkOn == 1 ? 110 : 111), ex, ay, 0);
+      g.DrawAtWorld(SheetCell(Sheet::EnemySmall, g.blinkOn == 1 ? 110 : 111), ex, ay, 0);
   }
   if (o.actionStep == 30) g.DrawButtonPrompt(ax - 48, ay, 0);
   if (o.actionStep >= 120) FillScreen(onna.galeFade);
@@ -200,14 +196,14 @@ void Step14(C_bGuide& g, C_bPlayer&) {
 }
 void Draw14(C_bGuide& g, C_bPlayer& o) {
   auto& m = As<C_bMazin>(o);
-  g.DrawAtWorld(EnemySmall(g.blinkOn == 1 ? 123 : 124), m.landingX, 384, m.landingZ);
+  g.DrawAtWorld(SheetCell(Sheet::EnemySmall, g.blinkOn == 1 ? 123 : 124), m.landingX, 384, m.landingZ);
 }
 
 // 15: the escape roulette.
 void Draw15(C_bGuide& g, C_bPlayer& o) {
-  g.DrawAtWorld(EnemySmall(g_language == 0 ? 125 : 126), g.anchorX, g.anchorY, 0);
+  g.DrawAtWorld(SheetCell(Sheet::EnemySmall, g_language == 0 ? 125 : 126), g.anchorX, g.anchorY, 0);
   if (o.rouletteSlot >= 0 && o.rouletteSlot <= 5)
-    g.DrawAtWorld(ObjectSmall(30), g.anchorX - 48, g.anchorY - 48 + 19 * o.rouletteSlot, 0);
+    g.DrawAtWorld(SheetCell(Sheet::ObjectSmall, 30), g.anchorX - 48, g.anchorY - 48 + 19 * o.rouletteSlot, 0);
 }
 
 // 16: Vizov's poison gauge dial.
@@ -216,7 +212,7 @@ void Draw16(C_bGuide& g, C_bPlayer& o) {
   if (o.actionStep < 70) g.DrawButtonPrompt(g.anchorX - 96, g.anchorY, 0);
   g.DrawAtWorld(SheetCell(Sheet::EnemyHuge, 14), g.anchorX, g.anchorY, 0);
   g.DrawAtWorld(SheetCell(Sheet::EnemyHuge, 15), g.anchorX, g.anchorY, 0, 255, v.gaugeValue);
-  g.DrawAtWorld(ObjectSmall(31), g.anchorX, g.anchorY, 0);
+  g.DrawAtWorld(SheetCell(Sheet::ObjectSmall, 31), g.anchorX, g.anchorY, 0);
 }
 
 // 17: Divarov's tackle picture growing with the presses.
@@ -249,25 +245,25 @@ void Draw18(C_bGuide& g, C_bPlayer& o) {
     g.DrawButtonPrompt(ax + 40, ay - 32, az);
     g.DrawPulse(ax - 80, ay, az);
   }
-  g.DrawAtWorld(EnemySmall(18), ax - 47, ay, az);
+  g.DrawAtWorld(SheetCell(Sheet::EnemySmall, 18), ax - 47, ay, az);
   g.DrawMeterBar(ax - 47, ScreenY(ay, az), p.bazookaLevel);
-  g.DrawAtScreen(EnemySmall(296), p.circleX, p.circleY);
-  g.DrawAtScreen(EnemySmall(136), p.sightX, p.sightY);
+  g.DrawAtScreen(SheetCell(Sheet::EnemySmall, 296), p.circleX, p.circleY);
+  g.DrawAtScreen(SheetCell(Sheet::EnemySmall, 136), p.sightX, p.sightY);
   if (TestPlayOptionOn(TestBazookaDisplay)) DrawTestBox(g, "バズーカせってい", p.bazookaLevel);
 }
 
 // 19: Vuvevi's growing power and the cut-in lamp.
 void Step19(C_bGuide& g, C_bPlayer& o) {
-  g.image = EnemySmall(As<C_bOnna>(o).cutInTwoLit == 1 ? 306 : 307);
+  g.image = SheetCell(Sheet::EnemySmall, As<C_bOnna>(o).cutInTwoLit == 1 ? 306 : 307);
   if (o.actionStep < 40) g.StepButtonBlink(30);
 }
 void Draw19(C_bGuide& g, C_bPlayer& o) {
   const double x = g.anchorX, y = g.anchorY, z = g.anchorZ;
-  g.DrawAtWorld(EnemySmall(305), x - 5, y - 112, z);
-  g.DrawAtWorld(ObjectSmall(16 + g.powerHundreds), x + 29, y - 112, z);
+  g.DrawAtWorld(SheetCell(Sheet::EnemySmall, 305), x - 5, y - 112, z);
+  g.DrawAtWorld(SheetCell(Sheet::ObjectSmall, 16 + g.powerHundreds), x + 29, y - 112, z);
   if (g.powerTens > 0) {
-    g.DrawAtWorld(ObjectSmall(250), x + 38, y - 112, z);
-    g.DrawAtWorld(ObjectSmall(16 + g.powerTens), x + 47, y - 112, z);
+    g.DrawAtWorld(SheetCell(Sheet::ObjectSmall, 250), x + 38, y - 112, z);
+    g.DrawAtWorld(SheetCell(Sheet::ObjectSmall, 16 + g.powerTens), x + 47, y - 112, z);
   }
   g.DrawAtWorld(g.image, x, y - 70, z);
   if (o.actionStep < 40) g.DrawButtonPrompt(x - 56, y, z);
@@ -303,8 +299,8 @@ void Draw22(C_bGuide& g, C_bPlayer& o) {
   auto& m = As<C_bMazin>(o);
   const int step = o.actionStep;
   if (step <= 120 || step == 5010) {
-    g.DrawAtScreen(EnemySmall(297), 96, m.wheelY, 255, m.wheelAngle);
-    g.DrawAtScreen(ObjectSmall(0), 96, m.wheelY - 72);
+    g.DrawAtScreen(SheetCell(Sheet::EnemySmall, 297), 96, m.wheelY, 255, m.wheelAngle);
+    g.DrawAtScreen(SheetCell(Sheet::ObjectSmall, 0), 96, m.wheelY - 72);
     const long long wx = TruncToInt(m.wheelX), wy = TruncToInt(m.wheelY);
     DrawRectangle(Pixel(wx - 128), Pixel(wy - 80), Pixel(wx + 128), Pixel(wy + 80),
                   PackColor(255, 255, 128), 1);
@@ -317,7 +313,7 @@ void Draw22(C_bGuide& g, C_bPlayer& o) {
         if (line >= -87 && line <= 71) DrawMiniFontText(m.OutcomeName(i), 0, m.wheelX - 102, m.wheelY + line);
       }
     }
-    g.DrawAtScreen(ObjectSmall(1), m.wheelX - 112, m.wheelY);
+    g.DrawAtScreen(SheetCell(Sheet::ObjectSmall, 1), m.wheelX - 112, m.wheelY);
     g.DrawAtScreen(SheetCell(Sheet::EnemyHuge, 36), m.wheelX, m.wheelY);
     if (step == 80) g.DrawButtonPrompt(96, 288, 0);
     // Test play: the sector the wheel will be made to stop on.
@@ -417,7 +413,7 @@ C_bGuide::C_bGuide(int type, C_bPlayer* ownerMember) {
   depthKey = cornerKeyA = cornerKeyB = type == 21 ? 1200 : 1050;
   keepDepthKeys = 1;
   meterColour = Red();
-  buttonPicture = EnemySmall(21);
+  buttonPicture = SheetCell(Sheet::EnemySmall, 21);
   const GuideTypeRow* row = RowOf(type);
   if (row && OwnerIs(row->owner, ownerMember)) owner = ownerMember;
   C_bPlayer* o = owner.Get();
@@ -479,7 +475,7 @@ void C_bGuide::Draw() {
 
 void C_bGuide::BlinkButton() {
   buttonPhase = !buttonPhase;
-  buttonPicture = EnemySmall(buttonPhase ? 22 : 21);
+  buttonPicture = SheetCell(Sheet::EnemySmall, buttonPhase ? 22 : 21);
 }
 
 void C_bGuide::StepButtonBlink(int period) {
@@ -528,15 +524,15 @@ void C_bGuide::DrawButtonPrompt(double wx, double wy, double wz) {
 }
 
 void C_bGuide::DrawArrow(double wx, double wy, double wz) {
-  DrawAtWorld(EnemySmall(arrowCell), wx, wy, wz);
+  DrawAtWorld(SheetCell(Sheet::EnemySmall, arrowCell), wx, wy, wz);
 }
 
 void C_bGuide::DrawPulse(double wx, double wy, double wz) {
-  DrawAtWorld(EnemySmall(pulseCell), wx, wy, wz);
+  DrawAtWorld(SheetCell(Sheet::EnemySmall, pulseCell), wx, wy, wz);
 }
 
 void C_bGuide::DrawBobCursor(double wx, double wy) {
-  DrawAtScreen(ObjectSmall(0), ScreenX(wx), bobY - wy - g_cameraY + g_cameraZ);
+  DrawAtScreen(SheetCell(Sheet::ObjectSmall, 0), ScreenX(wx), bobY - wy - g_cameraY + g_cameraZ);
 }
 
 void C_bGuide::DrawMeterBar(double m, double screenY, int height) {

@@ -13,6 +13,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/kind_table.h"
 #include "core/master_access.h"
 #include "core/scene.h"
 #include "core/screen_coords.h"
@@ -396,12 +397,6 @@ constexpr PropKindRow kPropKinds[] = {
 };
 static_assert(std::size(kPropKinds) == 7);
 
-const PropKindRow* RowOf(int kind) {
-  for (const PropKindRow& r : kPropKinds)
-    if (r.kind == kind) return &r;
-  return nullptr;
-}
-
 // Whether the owner a kind needs is there and not dying.
 bool OwnerPresent(const C_bKodogu& p, const PropKindRow& row) {
   if (!row.needsOwner) return true;
@@ -427,7 +422,7 @@ C_bKodogu::C_bKodogu(int propKind, C_bChara* owner, int param, double px, double
   shadowKind = 1;
   shadowSize = shadowDepth = 1;
   image = g_blankImage;
-  const PropKindRow* row = RowOf(kind);
+  const PropKindRow* row = FindKindRow(kPropKinds, kind);
   if (row == nullptr) return;
   switch (row->owner) {
     case OwnerClass::Vizov: vizovOwner = dynamic_cast<C_bVizov*>(owner); break;
@@ -439,7 +434,7 @@ C_bKodogu::C_bKodogu(int propKind, C_bChara* owner, int param, double px, double
 }
 
 void C_bKodogu::Update() {
-  const PropKindRow* row = RowOf(kind);
+  const PropKindRow* row = FindKindRow(kPropKinds, kind);
   // A kind without a script, or one whose owner has gone, goes too.
   if (row == nullptr || !OwnerPresent(*this, *row)) {
     lifeState = 2;

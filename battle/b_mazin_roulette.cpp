@@ -22,6 +22,7 @@
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "core/test_play.h"
+#include "platform/colours.h"
 #include "platform/platform.h"
 #include "ui/background_overlay.h"
 #include "ui/efect.h"
@@ -42,9 +43,6 @@ constexpr int kPrizeItems[8] = {0, 1, 2, 3, 4, 5, 12, 13};
 // Equipment that keeps a member awake through the hypnosis (slot, id).
 constexpr int kAwakeBandSlot = SlotBand, kAwakeBandId = 72;
 constexpr int kAwakeMisoSlot = SlotMiso, kAwakeMisoId = 76;
-
-int Yellow() { return PackColor(255, 255, 0); }
-int White() { return PackColor(255, 255, 255); }
 
 void Spawn(C_obj* o) { g_liveObjectList.push_front(o); }
 

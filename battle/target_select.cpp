@@ -8,14 +8,13 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/master_access.h"
+#include "core/numeric.h"
 #include "core/sound_names.h"
 #include "core/ui_messages.h"
 
 namespace {
 
 enum CursorMove { MoveNone = 0, MoveLeft = 1, MoveRight = 2, MoveUp = 3, MoveDown = 4 };
-
-int Wrap3(int v) { return (v % 3 + 3) % 3; }
 
 bool IsOpposite(int a, int b) {
   return (a == MoveLeft && b == MoveRight) || (a == MoveRight && b == MoveLeft) ||
@@ -74,10 +73,10 @@ int C_batoruMaster::FindCursorNeighbour(int direction) {
   int row = targetSlot / 3;
   for (int i = 0; i < 3; ++i) {
     if (horizontal) {
-      column = Wrap3(column + step);
+      column = WrapIndex(column + step, 3);
       columnPreference = step > 0 ? 1 : 0;
     } else {
-      row = Wrap3(row + step);
+      row = WrapIndex(row + step, 3);
       rowPreference = step > 0 ? 1 : 0;
     }
     const int straight = row * 3 + column;
@@ -85,7 +84,8 @@ int C_batoruMaster::FindCursorNeighbour(int direction) {
     int& preference = horizontal ? rowPreference : columnPreference;
     const int firstOffset = preference == 1 ? -1 : +1;
     for (int offset : {firstOffset, -firstOffset}) {
-      const int slot = horizontal ? Wrap3(row + offset) * 3 + column : row * 3 + Wrap3(column + offset);
+      const int slot =
+          horizontal ? WrapIndex(row + offset, 3) * 3 + column : row * 3 + WrapIndex(column + offset, 3);
       if (IsTargetableEnemy(slot)) {
         preference = offset > 0 ? 1 : 0;
         return slot;

@@ -6,6 +6,7 @@
 // +z); pitch is measured between the x/z plane and y.
 #pragma once
 #include <cmath>
+#include <cstddef>
 #include <string>
 
 class C_obj;
@@ -52,5 +53,13 @@ int DrawFromDeck(int* deck, C_chara* owner, int n);
 // lie wholly inside the text.
 std::string SubstrOrDefault(int length, const std::string& text, int pos,
                             const std::string& defaultText);
+
+// Whether the list (a table of block ids, event ids, ...) holds the value.
+template <std::size_t N>
+bool Contains(const int (&list)[N], int value) {
+  for (int entry : list)
+    if (entry == value) return true;
+  return false;
+}
 
 void EndEvent();  // back to play mode at the end of this update pass

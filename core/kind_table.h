@@ -43,6 +43,14 @@ constexpr KindTableCheck CheckKindTable(std::span<const Row> rows) {
   return CheckKindTable<Count>(rows, [](const Row& row) { return row.kind; });
 }
 
+// The row of `kind` in a table of rows with a .kind; null when it has none.
+template <class Row, size_t N>
+constexpr const Row* FindKindRow(const Row (&rows)[N], int kind) {
+  for (const Row& row : rows)
+    if (row.kind == kind) return &row;
+  return nullptr;
+}
+
 // The index of the first row whose name is not strictly greater than the one
 // before (out of order or a duplicate); -1 when the names are sorted and
 // unique, as a binary search needs them.

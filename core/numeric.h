@@ -21,3 +21,7 @@ inline int AddClamped(int value, long long delta, int lo, int hi) {
   if (r > hi) r = hi;
   return static_cast<int>(r);
 }
+
+// value brought into 0..count-1 by whole turns of count, so a cursor stepped
+// past either end comes round to the other (count above 0).
+inline int WrapIndex(int value, int count) { return (value % count + count) % count; }

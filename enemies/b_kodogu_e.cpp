@@ -6,6 +6,7 @@
 #include "battle/b_player.h"
 #include "battle/battle_globals.h"
 #include "core/assets.h"
+#include "core/kind_table.h"
 #include "core/obj.h"
 #include "core/sound_names.h"
 #include "enemies/be_atari.h"
@@ -148,12 +149,6 @@ constexpr PropKindRow kPropKinds[] = {
     {8, SetUpHisyoRunner, StepHisyoRunner},
 };
 
-const PropKindRow* RowOf(int kind) {
-  for (const PropKindRow& r : kPropKinds)
-    if (r.kind == kind) return &r;
-  return nullptr;
-}
-
 }  // namespace
 
 C_bKodoguE::C_bKodoguE(double px, double py, double pz, int kind, C_bEnemy* ownerEnemy,
@@ -168,14 +163,14 @@ C_bKodoguE::C_bKodoguE(double px, double py, double pz, int kind, C_bEnemy* owne
   name = "bKodoguE";
   image = g_blankImage;
   owner = ownerEnemy;
-  const PropKindRow* row = RowOf(kind);
+  const PropKindRow* row = FindKindRow(kPropKinds, kind);
   if (row && ownerEnemy) row->setUp(*this, *ownerEnemy);
   ResetHitBox();
 }
 
 void C_bKodoguE::Update() {
   C_bEnemy* o = owner.Get();
-  const PropKindRow* row = RowOf(propKind);
+  const PropKindRow* row = FindKindRow(kPropKinds, propKind);
   // A kind without a rule has nothing to do and goes at once; so does a prop
   // whose owner is gone or has taken its killing blow.
   if (EnemyGoneOrDying(o) || row == nullptr) {

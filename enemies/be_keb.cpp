@@ -31,10 +31,6 @@ void C_beKeb::BeginTurn() { BeginTurnByFormation(*this); }
 
 // After each dash but the last the next begins: a step entered from a later
 // one still runs in the frame it is entered.
-void C_beKeb::Act() {
-  RunStepsComingRound(*this, [this] { ActSteps(); });
-}
-
 void C_beKeb::ActSteps() {
   if (actionStep == 0) {
     dashesDone = 0;

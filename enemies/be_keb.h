@@ -3,13 +3,12 @@
 // decoy depth with the body harmless; the last runs at the member's depth and
 // hurts every member it crosses (guarded with Right).
 #pragma once
-#include "battle/b_enemy.h"
+#include "enemies/enemy_coming_round.h"
 
-class C_beKeb : public C_bEnemy {
+class C_beKeb : public C_bEnemyComingRound {
  public:
   C_beKeb();
   void BeginTurn() override;
-  void Act() override;
   void SetPose(int pose) override;
   void UpdateCell() override;
 
@@ -18,5 +17,5 @@ class C_beKeb : public C_bEnemy {
   int depthDeck[4] = {-1, -1, -1, -1};  // the decoy depths 0..3, back to front
 
  private:
-  void ActSteps();
+  void ActSteps() override;
 };

@@ -22,10 +22,6 @@ C_beNinja::C_beNinja() { ApplyEnemyStats(*this, "beNinja"); }
 
 // Steps 25 to 40 come round once per throw: a step entered from a later one
 // still runs in the frame it is entered.
-void C_beNinja::Act() {
-  RunStepsComingRound(*this, [this] { ActSteps(); });
-}
-
 void C_beNinja::ActSteps() {
   if (actionStep == 0) {
     SetOffToward(*this, kStandX, g_formationCenter[1]);

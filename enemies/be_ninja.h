@@ -2,13 +2,12 @@
 // throws eight missiles, each at a member chosen anew. A deck of two throws
 // makes every two throws one that hurts and one that heals 10 HP.
 #pragma once
-#include "battle/b_enemy.h"
+#include "enemies/enemy_coming_round.h"
 
-class C_beNinja : public C_bEnemy {
+class C_beNinja : public C_bEnemyComingRound {
  public:
   C_beNinja();
   void BeginTurn() override {}  // each throw chooses its own member
-  void Act() override;
   void SetPose(int pose) override;
   void UpdateCell() override;
 
@@ -16,5 +15,5 @@ class C_beNinja : public C_bEnemy {
   int throwCount = 0;             // missiles thrown in this action
 
  private:
-  void ActSteps();
+  void ActSteps() override;
 };

@@ -33,10 +33,6 @@ C_beRakugo::C_beRakugo() {
 
 // After each line the story goes back to its choice: a step entered from a
 // later one still runs in the frame it is entered.
-void C_beRakugo::Act() {
-  RunStepsComingRound(*this, [this] { ActSteps(); });
-}
-
 // Two lines for certain; after the 2nd and 3rd another with chance 2/3, after
 // the 4th and 5th with chance 1/2; after the 6th the punch line.
 bool C_beRakugo::TellsAnotherLine() const {

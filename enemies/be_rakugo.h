@@ -2,19 +2,18 @@
 // lines, then a punch line whose picture shows the guard against the punch
 // that follows over the whole party; the punch only puts members to sleep.
 #pragma once
-#include "battle/b_enemy.h"
+#include "enemies/enemy_coming_round.h"
 
-class C_beRakugo : public C_bEnemy {
+class C_beRakugo : public C_bEnemyComingRound {
  public:
   C_beRakugo();
   void BeginTurn() override {}  // the punch reaches the whole party
-  void Act() override;
   void SetPose(int pose) override;
   void UpdateCell() override;
 
   int lineCount = 0;  // lines told in this action before the punch line
 
  private:
-  void ActSteps();
+  void ActSteps() override;
   bool TellsAnotherLine() const;
 };

@@ -21,10 +21,6 @@ C_beSukopu::C_beSukopu() { ApplyEnemyStats(*this, "beSukopu"); }
 
 // After a feint the wind-up comes again: a step entered from a later one
 // still runs in the frame it is entered.
-void C_beSukopu::Act() {
-  RunStepsComingRound(*this, [this] { ActSteps(); });
-}
-
 void C_beSukopu::ActSteps() {
   if (actionStep == 0) {
     SetOffBesideTarget(*this, kStandOff);

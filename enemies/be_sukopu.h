@@ -3,12 +3,11 @@
 // strikes: a swing from the right, or a blow from above after which it sits
 // on the member's head for a second.
 #pragma once
-#include "battle/b_enemy.h"
+#include "enemies/enemy_coming_round.h"
 
-class C_beSukopu : public C_bEnemy {
+class C_beSukopu : public C_bEnemyComingRound {
  public:
   C_beSukopu();
-  void Act() override;
   void SetPose(int pose) override;
   void UpdateCell() override;
 
@@ -19,5 +18,5 @@ class C_beSukopu : public C_bEnemy {
   int feintDeck[3] = {-1, -1, -1};  // one to three feints
 
  private:
-  void ActSteps();
+  void ActSteps() override;
 };

@@ -24,10 +24,6 @@ C_beSupana::C_beSupana() { ApplyEnemyStats(*this, "beSupana"); }
 
 // After the first throw the second begins: a step entered from a later one
 // still runs in the frame it is entered.
-void C_beSupana::Act() {
-  RunStepsComingRound(*this, [this] { ActSteps(); });
-}
-
 void C_beSupana::ActSteps() {
   if (actionStep == 0) {
     const C_bPlayer* m = TargetMemberOf(*this);

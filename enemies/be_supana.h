@@ -3,12 +3,11 @@
 // drawn from a deck of three that its wind-up shows: straight from the right,
 // lobbed from above, or over the member to bounce back from the left.
 #pragma once
-#include "battle/b_enemy.h"
+#include "enemies/enemy_coming_round.h"
 
-class C_beSupana : public C_bEnemy {
+class C_beSupana : public C_bEnemyComingRound {
  public:
   C_beSupana();
-  void Act() override;
   void SetPose(int pose) override;
   void UpdateCell() override;
 
@@ -16,5 +15,5 @@ class C_beSupana : public C_bEnemy {
   int throwsDone = 0;
 
  private:
-  void ActSteps();
+  void ActSteps() override;
 };

@@ -23,10 +23,6 @@ C_beTengu::C_beTengu() {
 // After each feather but the last the next aim begins: a step entered from a
 // later one still runs in the frame it is entered, so the feathers leave 78
 // frames apart (40 of aim, 40 after the shot, overlapping by a frame each).
-void C_beTengu::Act() {
-  RunStepsComingRound(*this, [this] { ActSteps(); });
-}
-
 void C_beTengu::ActSteps() {
   if (actionStep == 0) {
     const C_bPlayer* m = TargetMemberOf(*this);

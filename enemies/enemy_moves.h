@@ -37,17 +37,6 @@ bool Landed(const C_bEnemy& e);
 // view at its home depth, to walk home from there.
 void ReEnter(C_bEnemy& e);
 
-// One frame of a script whose steps come round (a throw, a line, a dash or a
-// shot done again): the steps are tried in increasing order, and when one
-// goes back to an earlier step, the steps are tried once more, so the step
-// gone back to still runs in the frame it is entered.
-template <class Steps>
-void RunStepsComingRound(C_bEnemy& e, Steps&& steps) {
-  const int before = e.actionStep;
-  steps();
-  if (e.actionStep < before) steps();
-}
-
 // Heading toward the home point, step count 0.
 void StartWalkHome(C_bEnemy& e);
 // One step home at speed 8; on arrival the action is done (true).

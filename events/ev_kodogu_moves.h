@@ -27,6 +27,8 @@ enum { kCap = 300 };
 
 // ---- Steps and cues ----
 
+// The script stands at `step`.
+inline bool In(const C_evKodogu& a, int step) { return a.eventStep == step; }
 // The first frame of the event: true once, and the script stands at step 10.
 bool Start(C_evKodogu& a);
 // To the next step (+10), with the frame and walk counters at 0.

@@ -13,8 +13,6 @@ namespace {
 
 using namespace evkd;
 
-bool In(const C_evKodogu& a, int step) { return a.eventStep == step; }
-
 void GoneWithStep(C_evKodogu& a, int finalStep) {
   Gone(a);
   a.eventStep = finalStep;

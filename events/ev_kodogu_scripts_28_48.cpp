@@ -14,8 +14,6 @@ namespace {
 
 using namespace evkd;
 
-bool In(const C_evKodogu& a, int step) { return a.eventStep == step; }
-
 // Event 28: the two that fly off.
 void Type0(C_evKodogu& a) {
   Start(a);

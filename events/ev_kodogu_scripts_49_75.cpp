@@ -11,8 +11,6 @@ namespace {
 
 using namespace evkd;
 
-bool In(const C_evKodogu& a, int step) { return a.eventStep == step; }
-
 // Events 49 and 50: the pair that turns to the player and leaves.
 void Type50(C_evKodogu& a) {
   Start(a);

@@ -14,8 +14,6 @@ namespace {
 
 using namespace evkd;
 
-bool In(const C_evKodogu& a, int step) { return a.eventStep == step; }
-
 // Event 76 (only at story progress 480): the friends follow the player in,
 // turn, and walk off to the left.
 void Follows(C_evKodogu& a, Sheet sheet, double targetX) {

@@ -181,6 +181,10 @@ void EffectOverHead(C_kikuo& p, int kind, int rise, int param) {
   SpawnEfect(ListEnd::Front, kind, p.x, p.y - p.halfY - rise, p.z, param);
 }
 
+void MemberBeside(int member, int facing, int row, int untilCue, double x, double y, double z) {
+  SpawnObject(new C_efect(kEfectMemberFigure, member, facing, untilCue, row, x, y, z, 0, 0, 0, 0, 0), ListEnd::Back);
+}
+
 void WriteMapCell(int x, int y, int z, int variant, int block) {
   g_map.StoreCell(x, y, z, MapCell{block, variant});
 }

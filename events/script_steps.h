@@ -143,6 +143,9 @@ void HoldCell(C_kikuo& p, int cell);
 // An effect of kind above the player's head: at y minus the half height minus
 // rise, with its first parameter.
 void EffectOverHead(C_kikuo& p, int kind, int rise, int param = 0);
+// A party member's standing picture beside the player, gone once the cue
+// reaches untilCue.
+void MemberBeside(int member, int facing, int row, int untilCue, double x, double y, double z);
 
 // Standing (kind 0) or walking (the three-cell ping-pong) facing d, stepped
 // without footstep sounds.

@@ -11,18 +11,11 @@
 #include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
-#include "ui/efect.h"
 
 namespace {
 
 constexpr int kUnreachedCue = 9999;  // the member sprites of event 58 stay to the scene change
 constexpr int kFanfareDone = 99999;
-
-// A party member's standing picture beside the player, gone once the cue
-// reaches untilCue.
-void MemberBeside(int member, int facing, int row, int untilCue, double x, double y, double z) {
-  SpawnObject(new C_efect(kEfectMemberFigure, member, facing, untilCue, row, x, y, z, 0, 0, 0, 0, 0), ListEnd::Back);
-}
 
 // ---- The rhythm game's prize ----
 

@@ -16,7 +16,6 @@
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
 #include "platform/platform.h"
-#include "ui/efect.h"
 #include "ui/feedio.h"
 
 namespace {
@@ -28,12 +27,6 @@ constexpr int kBakerWeapon = 44, kBakerArmour = 48;
 // A black fade that holds until g_fadeRelease lets it go.
 void HoldBlack(int fadeIn, int fadeOut, int depthKey) {
   SpawnObject(new C_niniFeedio(fadeIn, fadeOut, PackColor(0, 0, 0), depthKey), ListEnd::Front);
-}
-
-// A party member's standing picture beside the player, gone once the cue
-// reaches untilCue.
-void MemberBeside(int member, int facing, int row, int untilCue, double x, double y, double z) {
-  SpawnObject(new C_efect(kEfectMemberFigure, member, facing, untilCue, row, x, y, z, 0, 0, 0, 0, 0), ListEnd::Back);
 }
 
 // Cells first..last of a member's sheet stepped as the player's picture; set

@@ -17,6 +17,7 @@
 #include "core/sound_names.h"
 #include "events/script_steps.h"
 #include "events/written_scripts.h"
+#include "platform/colours.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/feedio.h"
@@ -35,9 +36,6 @@ void Vanish(C_kikuo& p) {
   p.castsShadow = 0;
   p.image = g_blankImage;
 }
-
-int White() { return PackColor(255, 255, 255); }
-int Black() { return PackColor(0, 0, 0); }
 
 // ---- The stages' shared steps ----
 

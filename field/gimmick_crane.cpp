@@ -28,7 +28,8 @@ enum { ButtonUsed = 1, PlayOver = 2 };
 constexpr int kDepthButton = 2;
 constexpr int kPrizeEvent = 90;
 
-enum { ButtonReady = 0, ButtonHeld = 10, ButtonReleased = 20, ButtonSpent = 30 };
+// A crane button's states: ready, stood on while the arm moves, let go, used up in this play.
+enum { ButtonReady = 0, ButtonMovingArm = 10, ButtonReleased = 20, ButtonSpent = 30 };
 enum { PrizeResting = 0, PrizeHeld = 10, PrizeLetGo = 20, PrizeFalling = 30, PrizeTaken = 999 };
 
 // Cells of the buttons: unlit, lit, pressed.
@@ -67,10 +68,10 @@ void PlayCraneButton(C_evSikake& g) {
         PlaySe(kSeSwitch);
         g.image = SheetCell(Sheet::EnemySmall, look.pressed);
         g_gimmickSwitches[kMotion] = look.motion;
-        g.state = ButtonHeld;
+        g.state = ButtonMovingArm;
       }
       break;
-    case ButtonHeld:
+    case ButtonMovingArm:
       if (g_gimmickSwitches[kMotion] == MotionNone) {
         g.state = ButtonReleased;  // the arm met a wall
       } else if (!TouchingPlayer(g)) {

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kSwitchCount = 8;
 constexpr int kDoorEvent = 14, kSlidingEvent = 16, kLanternEvent = 17, kLatticeEvent = 19,
               kLeafEvent = 20;
 constexpr int kDoorStoryStep = 280;       // the story progress at which the door's scene plays
@@ -29,12 +28,10 @@ constexpr int kSlideLimit = 300;          // frames a gate moves at most
 
 enum { Shut = 0, DoorOpening = 1, Opening = 10 };
 
-int SwitchAt(int i) { return i >= 0 && i < kSwitchCount ? g_gimmickSwitches[i] : 0; }
-
 // Switches 0 .. count - 1 all on; none beyond 7 ever is.
 bool SwitchesOn(int count) {
   for (int i = 0; i < count; ++i)
-    if (i >= kSwitchCount || SwitchAt(i) != 1) return false;
+    if (i >= kGimmickSwitchCount || SwitchAt(i) != 1) return false;
   return true;
 }
 

@@ -36,12 +36,6 @@ struct LetterSwitch {
 };
 constexpr LetterSwitch kLetterSwitches[] = {{0, 255, 0}, {3, 256, 1}, {4, 257, 2}};
 
-bool SwitchIndexOk(int i) { return i >= 0 && i < 8; }
-
-void SetSwitch(int index, int value) {
-  if (SwitchIndexOk(index)) g_gimmickSwitches[index] = value;
-}
-
 bool IsFloor(MapCell c, int first, int last) {
   return c.variant == kFloorVariant && c.blockId >= first && c.blockId <= last;
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-int g_gimmickSwitches[8] = {};
+int g_gimmickSwitches[kGimmickSwitchCount] = {};
 int g_shutterTimer = 0;
 int g_pushBlockReset = 0;
 

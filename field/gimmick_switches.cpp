@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kSwitchCount = 8;
 constexpr int kPumpkinEvent = 47;
 constexpr int kPumpkinCount = 4;
 constexpr int kStakeBlock = 865;
@@ -35,12 +34,6 @@ constexpr int kSlash = 2, kShot = ProjectileShot, kBlast = ProjectileBlast;
 
 enum { Waiting = 0, Done = 10, Lit = 20, PumpkinPressed = 20 };
 
-// A switch outside 0..7 reads as off and is never written.
-int SwitchAt(int i) { return i >= 0 && i < kSwitchCount ? g_gimmickSwitches[i] : 0; }
-void SetSwitch(int i, int value) {
-  if (i >= 0 && i < kSwitchCount) g_gimmickSwitches[i] = value;
-}
-
 bool Touched(C_evSikake& g) {
   C_playerView* p = g.player.Get();
   return p != nullptr && g.HitBoxesOverlap(p) != 0;
@@ -49,8 +42,6 @@ bool Touched(C_evSikake& g) {
 void PlayUnlessQuiet(const C_evSikake& g, SoundEffect sound) {
   if (g.quietFirstPass != 1) PlaySe(sound);
 }
-
-int EnemySmall(int cell) { return SheetCell(Sheet::EnemySmall, cell); }
 
 // Type 3: a ghost block that turns solid while switches 0..3 are all off,
 // once the player is out of its box, and back into a ghost when any is on.
@@ -66,7 +57,7 @@ void PlaySwitchOffBlock(C_evSikake& g) {
     if (g.solid == 0 && !g.PlayerNear(g.halfX, g.halfY, g.halfZ)) {
       g.shadowSurface = 1;
       g.alpha = 255;
-      g.image = EnemySmall(406);
+      g.image = SheetCell(Sheet::EnemySmall, 406);
       g.solid = 1;
       PlayUnlessQuiet(g, kSeBoing);
     }
@@ -74,7 +65,7 @@ void PlaySwitchOffBlock(C_evSikake& g) {
       g.shadowSurface = 0;
       g.alpha = 128;
       g.solid = 0;
-      g.image = EnemySmall(g.subtype == 1 ? 565 : 407);
+      g.image = SheetCell(Sheet::EnemySmall, g.subtype == 1 ? 565 : 407);
       PlayUnlessQuiet(g, kSeFall);
       g.state = 0;
     }
@@ -97,7 +88,7 @@ void PlayCandle(C_evSikake& g) {
   if (g.HitByFieldAttack() == kSlash) {
     PlaySe(kSeLanding);
     SetSwitch(g.subtype, 0);
-    g.image = EnemySmall(410);
+    g.image = SheetCell(Sheet::EnemySmall, 410);
     g.state = Waiting;
   }
 }
@@ -113,7 +104,7 @@ bool AllPumpkinsPressed() {
 void PlayPumpkin(C_evSikake& g) {
   if (g.state != Waiting || !Touched(g)) return;
   PlaySe(kSeSwitch);
-  g.image = EnemySmall(412);
+  g.image = SheetCell(Sheet::EnemySmall, 412);
   if (g.subtype >= 0 && g.subtype < kPumpkinCount) g_eventFlags[kFlagPumpkin1 + g.subtype] = 1;
   if (AllPumpkinsPressed()) StartGimmickEvent(kPumpkinEvent);
   g.state = PumpkinPressed;
@@ -189,7 +180,7 @@ void PlayTargetCrate(C_evSikake& g) {
     a.x = g.x;
     a.y = g.y;
     a.z = g.z;
-    a.image = EnemySmall(cell);
+    a.image = SheetCell(Sheet::EnemySmall, cell);
     a.shadowKind = 2;
     a.direction = direction;
     a.fixedKey = -1;
@@ -204,7 +195,7 @@ void PlayTargetCrate(C_evSikake& g) {
 void PlayFloorSwitch(C_evSikake& g) {
   if (g.state != Waiting || !Touched(g)) return;
   PlaySe(kSeSwitch);
-  g.image = EnemySmall(405);
+  g.image = SheetCell(Sheet::EnemySmall, 405);
   SetSwitch(0, 1);
   g.state = Done;
 }
@@ -222,7 +213,7 @@ void PlayPressurePad(C_evSikake& g) {
 // half seen until the switches are pressed.
 void SetUpSwitchOffBlock(C_evSikake& g) {
   if (g.subtype == 1) {
-    g.image = EnemySmall(565);
+    g.image = SheetCell(Sheet::EnemySmall, 565);
     g.castsShadow = 0;
   }
   g.alpha = 128;
@@ -249,7 +240,7 @@ void SetUpPumpkin(C_evSikake& g) {
   const int sub = g.subtype;
   if ((sub >= 0 && sub < kPumpkinCount && g_eventFlags[kFlagPumpkin1 + sub] != 0) ||
       g_storyProgress > 239) {
-    g.image = EnemySmall(412);
+    g.image = SheetCell(Sheet::EnemySmall, 412);
     g.state = PumpkinPressed;
   }
 }

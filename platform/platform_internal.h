@@ -24,6 +24,11 @@ extern WindowSetup g_setup;
 uint32_t* FramePixels();
 union pixman_image* FrameImage();
 
+// v / 255 rounded to nearest, exact for v up to 255 * 255: a colour channel
+// times an opacity, brought back to 0..255. Inline, so that the rasterizer's
+// pixel loops keep it in their own optimised code.
+inline uint32_t Div255(uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
+
 // --- Draw state kept until changed ---
 struct DrawState {
   int blendMode = 0;

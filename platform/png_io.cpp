@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/headless.h"
+#include "platform/platform_internal.h"
 
 namespace platform_detail {
 namespace {
@@ -39,7 +40,6 @@ void OnDecodeError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
-inline uint32_t Div255(uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
 }  // namespace
 
 bool ReadPngSize(std::span<const unsigned char> file, int* width, int* height) {

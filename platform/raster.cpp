@@ -35,8 +35,6 @@ int EffectiveAlpha() {
   return std::clamp(g_draw.blendAlpha, 0, 255);
 }
 
-inline uint32_t Div255(uint32_t v) { return (v + 128 + ((v + 128) >> 8)) >> 8; }
-
 // Opaque colour 0x00RRGGBB at opacity a, premultiplied.
 inline uint32_t PremultipliedSolid(int colour, int a) {
   uint32_t r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;

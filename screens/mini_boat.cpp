@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/sheet_draw.h"
 #include "core/sound_names.h"
 #include "platform/platform.h"
 #include "ui/bitmap_font.h"
@@ -57,10 +58,6 @@ constexpr Message kChooseBoat = {{"ボートをえらんで", "ね"}, {"ＳＥ�
 constexpr Message kChooseBet = {{"かけきんをきめて", "ね"}, {"ＳＥＬＥＣＴ", "ＢＥＴ"}};
 constexpr Message kConfirm = {{"ＯＫならけってい", "ボタンをおしてね"}, {"ＯＫ？", ""}};
 constexpr Message kBetZero = {{"かけきん０はでき", "ません"}, {"ＮＯＴ　０", ""}};
-
-void DrawCell(double x, double y, int handle, double angleRad = 0) {
-  DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), 1.0, angleRad, handle, 1, 0);
-}
 
 // A panel cell of the 敵巨大 sheet by language: the Japanese one, or the next.
 int Panel(int japaneseCell) { return SheetCell(Sheet::EnemyHuge, japaneseCell + (g_language == 0 ? 0 : 1)); }
@@ -451,25 +448,25 @@ void C_miniBoat::Draw() {
   const int startX = static_cast<int>(startLineX) - cx, finishX = static_cast<int>(finishLineX) - cx;
   DrawRectangle(startX - 1, 48, startX + 1, 384, PackColor(255, 255, 255), 1);
   DrawRectangle(finishX - 1, 48, finishX + 1, 384, PackColor(255, 0, 0), 1);
-  if (state == BoatEntry && subStep == kEntryPoor) DrawCell(256, 192, poorPanel);
+  if (state == BoatEntry && subStep == kEntryPoor) DrawPicture(256, 192, poorPanel);
   if (state == BoatQuitMenu) {
-    DrawCell(256, 192, quitPanel);
-    DrawCell(115, 194 + 21 * quitCursor, SheetCell(Sheet::ObjectSmall, 1));
+    DrawPicture(256, 192, quitPanel);
+    DrawSheetCell(Sheet::ObjectSmall, 1, 115, 194 + 21 * quitCursor);
   }
   if (state == BoatBetting) {
-    DrawCell(258, 207, betPanel);
-    DrawCell(32, 112 + 54 * chosenBoat, SheetCell(Sheet::ObjectSmall, 125));
+    DrawPicture(258, 207, betPanel);
+    DrawSheetCell(Sheet::ObjectSmall, 125, 32, 112 + 54 * chosenBoat);
     DrawNumber(bet, 4, 80, 0, 378, 131, 16);
     if (subStep == kBetAmount) {
       if (bet < kBetMax && static_cast<long long>(g_money) >= bet + kBetStep)
-        DrawCell(410, 110, SheetCell(Sheet::ObjectSmall, 0), 3.1415926);
-      if (bet > 0) DrawCell(410, 152, SheetCell(Sheet::ObjectSmall, 0));
+        DrawSheetCell(Sheet::ObjectSmall, 0, 410, 110, 3.1415926);
+      if (bet > 0) DrawSheetCell(Sheet::ObjectSmall, 0, 410, 152);
     }
-    if (subStep == kBetConfirm) DrawCell(399, 220, SheetCell(Sheet::EnemySmall, 541 + confirmBlink));
+    if (subStep == kBetConfirm) DrawSheetCell(Sheet::EnemySmall, 541 + confirmBlink, 399, 220);
     for (int i = 0; i < 4; ++i) DrawFontText(lines[i], 1, -1, -1, 323, 288 + 20 * i, 100);
   }
   if (state == BoatBetting || state == BoatResult) {
-    DrawCell(404, 28, moneyPanel);
+    DrawPicture(404, 28, moneyPanel);
     shownMoney = state == BoatBetting ? std::max(g_money - bet, 0) : g_money;
     DrawNumber(shownMoney, 8, 80, 0, 360, 28, 16);
   }
@@ -477,26 +474,26 @@ void C_miniBoat::Draw() {
     for (drawBoat = 0; drawBoat < kBoatCount; ++drawBoat) {
       const BoatRecord& b = boats[drawBoat];
       const double sx = b.x - g_cameraX, sy = b.y - b.laneDepth - g_cameraY + g_cameraZ;
-      DrawCell(sx, sy, b.image);
-      if (b.finished) DrawCell(sx + 64, sy, SheetCell(Sheet::ObjectSmall, 96 + b.rank));
-      if (drawBoat == chosenBoat) DrawCell(16, sy, SheetCell(Sheet::ObjectSmall, 4));
+      DrawPicture(sx, sy, b.image);
+      if (b.finished) DrawSheetCell(Sheet::ObjectSmall, 96 + b.rank, sx + 64, sy);
+      if (drawBoat == chosenBoat) DrawSheetCell(Sheet::ObjectSmall, 4, 16, sy);
     }
-    if (countdown >= 0 && countdown <= 3) DrawCell(256, 192, SheetCell(Sheet::EnemySmall, 543 + countdown));
+    if (countdown >= 0 && countdown <= 3) DrawSheetCell(Sheet::EnemySmall, 543 + countdown, 256, 192);
   }
   if (state == BoatResult) {
     if (won) {
-      DrawCell(256, 192, winPanel);
+      DrawPicture(256, 192, winPanel);
       DrawNumber(bet, 4, 16, 0, 158, 217, 10);
       DrawNumber(chosenBoat >= 0 && chosenBoat < kBoatCount ? boats[chosenBoat].odds : 0, 2, 16, 0, 261, 217, 10);
       DrawNumber(payout, 5, 16, 0, 324, 217, 10);
     } else {
-      DrawCell(256, 192, lossPanel);
+      DrawPicture(256, 192, lossPanel);
     }
   }
   if (state == BoatStatue) {
-    DrawCell(256, 192, SheetCell(Sheet::EnemyHuge, 4));
+    DrawSheetCell(Sheet::EnemyHuge, 4, 256, 192);
     DrawFontText(statueLine, 1, -1, -1, 131, 180, 100);
   }
   if (state == BoatResult || state == BoatStatue)
-    DrawCell(382, 275, SheetCell(Sheet::EnemySmall, 21 + resultBlink));
+    DrawSheetCell(Sheet::EnemySmall, 21 + resultBlink, 382, 275);
 }

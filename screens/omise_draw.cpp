@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
+#include "core/sheet_draw.h"
 #include "core/shop_state.h"
 #include "core/ui_messages.h"
 #include "platform/platform.h"
@@ -37,13 +38,6 @@ enum {
 enum { kBuyPriceHeader = 93, kSellPriceHeader = 94, kOwnedHeader = 95, kHowManyBuy = 96, kHowManySell = 97 };
 constexpr double kTurnedOver = 3.1415926;  // radians
 
-void DrawCell(Sheet sheet, int cell, double x, double y, double angle = 0) {
-  DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), 1.0, angle,
-                         SheetCell(sheet, cell), 1, 0);
-}
-
-int Px(double v) { return TruncToInt(v); }
-
 // A stat of a level row plus the bonuses of six pieces; bad ids add nothing.
 int StatWith(const PartyRecord& member, int stat, const int (&pieces)[kEquipSlots]) {
   int total = member.level >= 0 && member.level < 100 ? member.levelRows[member.level][stat] : 0;
@@ -61,9 +55,9 @@ void C_omise::Draw() {
   const auto showing = [this](int screen) { return state == screen || shownState == screen; };
 
   DrawRectangle(-1, -1, 513, 385, PackColor(255, 255, 200), 1);
-  DrawCell(Sheet::EnemyHuge, g_language == 0 ? kHeadingJp : kHeadingEn, 404, 28);
+  DrawSheetCell(Sheet::EnemyHuge, g_language == 0 ? kHeadingJp : kHeadingEn, 404, 28);
   DrawNumber(g_money, 8, kDigitCell, 0, 360, 28, 16);
-  DrawCell(Sheet::Wide, kDescriptionWindow, 256, 368);
+  DrawSheetCell(Sheet::Wide, kDescriptionWindow, 256, 368);
   DrawMiniFontText(descriptionText, 0, 15, 362);
 
   if (showing(OmiseTopMenu)) DrawTopMenu();
@@ -78,15 +72,15 @@ void C_omise::Draw() {
 void C_omise::DrawTopMenu() {
   for (const ShopMenuEntry& entry : entries) {
     if (entry.enabled != 1) continue;
-    DrawCell(Sheet::EnemyHuge, kEntryPlate, 256, entry.y);
-    DrawCell(Sheet::ObjectSmall, entry.iconCell, 176, entry.y);
-    DrawCell(Sheet::EnemySmall, entry.labelCell, 256, entry.y);
+    DrawSheetCell(Sheet::EnemyHuge, kEntryPlate, 256, entry.y);
+    DrawSheetCell(Sheet::ObjectSmall, entry.iconCell, 176, entry.y);
+    DrawSheetCell(Sheet::EnemySmall, entry.labelCell, 256, entry.y);
   }
-  DrawCell(Sheet::EnemyHuge, kCursorCell + cursorBlink, 256, Entry(menuCursor).y);
+  DrawSheetCell(Sheet::EnemyHuge, kCursorCell + cursorBlink, 256, Entry(menuCursor).y);
 }
 
 void C_omise::DrawItemScreen() {
-  DrawCell(Sheet::EnemyHuge, kListFrame, 256, 200);
+  DrawSheetCell(Sheet::EnemyHuge, kListFrame, 256, 200);
   DrawMiniFontText(UiText(itemMode == ListModeBuy ? kBuyPriceHeader : kSellPriceHeader), 0, 329, 64);
   DrawMiniFontText(UiText(kOwnedHeader), 0, 368, 64);
   ItemListView view;
@@ -108,7 +102,7 @@ void C_omise::DrawEquipScreen() {
     DrawMemberRow(character, 76 + 48 * shown);
     ++shown;
   }
-  DrawCell(Sheet::EnemyHuge, kListFrame, 288, 200);
+  DrawSheetCell(Sheet::EnemyHuge, kListFrame, 288, 200);
   DrawMiniFontText(UiText(equipMode == ListModeBuy ? kBuyPriceHeader : kSellPriceHeader), 0, 361, 64);
   DrawMiniFontText(UiText(kOwnedHeader), 0, 400, 64);
   EquipListView view;
@@ -129,8 +123,8 @@ void C_omise::DrawMemberRow(int character, double rowY) {
   const bool validPiece = equipCursor >= 0 && equipCursor < kEquipCount;
   const EquipRecord* piece = validPiece ? &g_equipTable[equipCursor] : nullptr;
   const bool wearable = piece != nullptr && piece->wearable[character] == 1;
-  DrawCell(Sheet::EnemySmall, (wearable ? kPortraitWearable : kPortraitNot) + character, 67, rowY);
-  DrawCell(Sheet::ObjectSmall, (wearable ? kIconWearable : kIconNot) + 2 * character, 23, rowY - 5);
+  DrawSheetCell(Sheet::EnemySmall, (wearable ? kPortraitWearable : kPortraitNot) + character, 67, rowY);
+  DrawSheetCell(Sheet::ObjectSmall, (wearable ? kIconWearable : kIconNot) + 2 * character, 23, rowY - 5);
   const PartyRecord& member = g_partyRecords[character];
   if (wearable) {
     int candidate[kEquipSlots];
@@ -139,14 +133,14 @@ void C_omise::DrawMemberRow(int character, double rowY) {
     for (int stat = 0; stat < 5; ++stat) {
       const int now = StatWith(member, stat, member.equipped);
       const int with = StatWith(member, stat, candidate);
-      if (with > now) DrawCell(Sheet::ObjectSmall, kStatUp, 45 + 18 * stat, rowY - 13);
-      if (with < now) DrawCell(Sheet::ObjectSmall, kStatDown, 45 + 18 * stat, rowY + 13);
+      if (with > now) DrawSheetCell(Sheet::ObjectSmall, kStatUp, 45 + 18 * stat, rowY - 13);
+      if (with < now) DrawSheetCell(Sheet::ObjectSmall, kStatDown, 45 + 18 * stat, rowY + 13);
     }
   }
   if (piece == nullptr || piece->unequipEntry == 1) return;
   for (int worn : member.equipped) {
     if (worn == equipCursor) {
-      DrawCell(Sheet::ObjectSmall, kWornMark, 23, rowY + 8);
+      DrawSheetCell(Sheet::ObjectSmall, kWornMark, 23, rowY + 8);
       return;
     }
   }
@@ -155,10 +149,14 @@ void C_omise::DrawMemberRow(int character, double rowY) {
 void C_omise::DrawQuantityWindow(int screen) {
   const double cx = quantityCentreX, cy = quantityCentreY;
   const double w = quantityHalfWidth, h = quantityHalfHeight;
-  DrawRectangle(Px(cx - w), Px(cy - h), Px(cx + w), Px(cy + h), windowColour, 1);
-  DrawRectangle(Px(cx - w + 4), Px(cy - h + 4), Px(cx + w - 4), Px(cy + h - 4), innerColour, 1);
-  DrawRectangle(Px(cx - w), Px(cy - h), Px(cx + w), Px(cy + h), frameColour, 0);
-  DrawRectangle(Px(cx - w + 4), Px(cy - h + 4), Px(cx + w - 4), Px(cy + h - 4), frameColour, 0);
+  DrawRectangle(TruncToInt(cx - w), TruncToInt(cy - h),
+                TruncToInt(cx + w), TruncToInt(cy + h), windowColour, 1);
+  DrawRectangle(TruncToInt(cx - w + 4), TruncToInt(cy - h + 4),
+                TruncToInt(cx + w - 4), TruncToInt(cy + h - 4), innerColour, 1);
+  DrawRectangle(TruncToInt(cx - w), TruncToInt(cy - h),
+                TruncToInt(cx + w), TruncToInt(cy + h), frameColour, 0);
+  DrawRectangle(TruncToInt(cx - w + 4), TruncToInt(cy - h + 4),
+                TruncToInt(cx + w - 4), TruncToInt(cy + h - 4), frameColour, 0);
   DrawNumber(quantity, 3, kDigitCell, 0, 240, 204, 16);
   const int mode = screen == OmiseItemList ? itemMode : equipMode;
   DrawMiniFontText(UiText(mode == ListModeBuy ? kHowManyBuy : kHowManySell), 0, 183, 137);
@@ -167,11 +165,11 @@ void C_omise::DrawQuantityWindow(int screen) {
   DrawMiniFontText("ー１", 0, 188, 198);
   DrawMiniFontText("＋１", 0, 306, 198);
   if (quantity > 0) {
-    DrawCell(Sheet::ObjectSmall, kArrowSide, 216, 204, kTurnedOver);
-    DrawCell(Sheet::ObjectSmall, kArrowEnd, 256, 182, kTurnedOver);
+    DrawSheetCell(Sheet::ObjectSmall, kArrowSide, 216, 204, kTurnedOver);
+    DrawSheetCell(Sheet::ObjectSmall, kArrowEnd, 256, 182, kTurnedOver);
   }
   if (quantity < maxQuantity) {
-    DrawCell(Sheet::ObjectSmall, kArrowSide, 296, 204);
-    DrawCell(Sheet::ObjectSmall, kArrowEnd, 256, 226);
+    DrawSheetCell(Sheet::ObjectSmall, kArrowSide, 296, 204);
+    DrawSheetCell(Sheet::ObjectSmall, kArrowEnd, 256, 226);
   }
 }

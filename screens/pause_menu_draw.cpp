@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/scene.h"
+#include "core/sheet_draw.h"
 #include "platform/platform.h"
 #include "screens/pause_menu.h"
 #include "ui/bitmap_font.h"
@@ -40,10 +41,6 @@ constexpr int kIndicatorCells[3][kPartySize] = {
     {330, 316, 316, 324},
 };
 
-void DrawCell(Sheet sheet, int cell, double x, double y) {
-  DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), 1.0, 0, SheetCell(sheet, cell), 1, 0);
-}
-
 }  // namespace
 
 void C_pauseMenu::Draw() {
@@ -56,7 +53,7 @@ void C_pauseMenu::Draw() {
   }
   if (g_updateMode != ModePauseMenu) return;
   if (player->menuRestricted == 1) {
-    DrawCell(Sheet::EnemySmall, kNoticeCell + (g_language != 0 ? 1 : 0), 256, 192);
+    DrawSheetCell(Sheet::EnemySmall, kNoticeCell + (g_language != 0 ? 1 : 0), 256, 192);
     return;
   }
   if (state == PauseOpening) return;
@@ -84,10 +81,10 @@ void C_pauseMenu::DrawTopRow() {
     const PauseMenuEntry e = GetEntry(i);
     if (e.reachable != 1) continue;
     const double ex = 32 + 40 * k, ey = 24;
-    DrawCell(Sheet::EnemySmall, e.pictures[e.mayChoose == 1 ? 0 : 3], ex, ey);
-    if (i == topCursor) DrawCell(Sheet::EnemySmall, kTopCursorCell + topBlinkFlag, ex, ey);
+    DrawSheetCell(Sheet::EnemySmall, e.pictures[e.mayChoose == 1 ? 0 : 3], ex, ey);
+    if (i == topCursor) DrawSheetCell(Sheet::EnemySmall, kTopCursorCell + topBlinkFlag, ex, ey);
     if (g_language <= 1)
-      DrawCell(Sheet::EnemySmall, e.pictures[(e.mayChoose == 1 ? 1 : 4) + g_language], ex, ey);
+      DrawSheetCell(Sheet::EnemySmall, e.pictures[(e.mayChoose == 1 ? 1 : 4) + g_language], ex, ey);
     ++k;
   }
 }
@@ -102,9 +99,9 @@ void C_pauseMenu::DrawMemberColumn() {
   for (int c = 0; c < kPartySize; ++c) {
     if (g_partyMembership[c] != 1) continue;
     const double mx = 48, my = 76 + 48 * k;
-    DrawCell(Sheet::EnemySmall, (equipScreen ? kEquipMemberFrameCell : kMemberFrameCell) + c, mx, my);
-    DrawCell(Sheet::ObjectSmall, kFaceCells[c], mx - 16, my);
-    if (itemScreen) DrawCell(Sheet::EnemySmall, kHpMpFrameCell + c, mx, my);
+    DrawSheetCell(Sheet::EnemySmall, (equipScreen ? kEquipMemberFrameCell : kMemberFrameCell) + c, mx, my);
+    DrawSheetCell(Sheet::ObjectSmall, kFaceCells[c], mx - 16, my);
+    if (itemScreen) DrawSheetCell(Sheet::EnemySmall, kHpMpFrameCell + c, mx, my);
     const PartyRecord r = GetPartyRecord(c);
     if (!equipScreen) {
       DrawNumber(r.hp, 4, kDigitCell, 0, mx + 4, my - 8, 8);
@@ -117,11 +114,11 @@ void C_pauseMenu::DrawMemberColumn() {
     if (wornBy >= 0) {
       bool wears = false;
       for (int id : r.equipped) wears = wears || id == wornBy;
-      if (wears) DrawCell(Sheet::ObjectSmall, kWearerMarkerCell, mx + 24, my - 16);
+      if (wears) DrawSheetCell(Sheet::ObjectSmall, kWearerMarkerCell, mx + 24, my - 16);
     }
     if (memberCursorShown == 1 && (allMembersTargeted == 1 || c == memberCursor)) {
       const int pointer = itemScreen ? kItemPointerCell : equipScreen ? kEquipPointerCell : kPointerCell;
-      DrawCell(Sheet::EnemySmall, pointer + memberBlinkFlag, mx - 40, my);
+      DrawSheetCell(Sheet::EnemySmall, pointer + memberBlinkFlag, mx - 40, my);
     }
     ++k;
   }
@@ -136,9 +133,9 @@ void C_pauseMenu::DrawScreens() {
   if (IsEquipScreen()) DrawEquipScreen();
   if (state == PauseStatus || (state == PauseTopMenu && topCursor == EntryStatus)) DrawStatus();
   if (state == PauseTopMenu && topCursor == EntryJewels) DrawJewels();
-  DrawCell(Sheet::EnemyHuge, g_language == 0 ? kMoneyLabelCell : kMoneyLabelCellEn, 404, 28);
+  DrawSheetCell(Sheet::EnemyHuge, g_language == 0 ? kMoneyLabelCell : kMoneyLabelCellEn, 404, 28);
   DrawNumber(g_money, 8, kDigitCell, 0, 400, 28, 8);
-  DrawCell(Sheet::Wide, kHelpWindowCell, 256, 368);
+  DrawSheetCell(Sheet::Wide, kHelpWindowCell, 256, 368);
   DrawMiniFontText(descriptionText, 0, 24, 360);
   if (state == PauseKeyItemList || state == PauseKeyItemUse ||
       (state == PauseTopMenu && topCursor == EntryValuables))

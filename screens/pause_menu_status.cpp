@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/master_access.h"
 #include "core/party_table.h"
+#include "core/sheet_draw.h"
 #include "core/ui_messages.h"
 #include "platform/platform.h"
 #include "screens/pause_menu.h"
@@ -93,10 +94,6 @@ constexpr Jewel kJewels[7] = {
     {Sheet::ObjectSmall, 261, 221, 136, 730, true},
 };
 
-void DrawCell(Sheet sheet, int cell, double x, double y) {
-  DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), 1.0, 0, SheetCell(sheet, cell), 1, 0);
-}
-
 }  // namespace
 
 std::string ExpToNextText(int level, int exp) {
@@ -116,18 +113,18 @@ void C_pauseMenu::DrawFieldActionCard(int page, double x, double y) {
   if (page < 0 || page >= static_cast<int>(std::size(kPages))) return;
   const FieldActionPage& p = kPages[page];
   const bool en = g_language == 1;
-  DrawCell(p.sheet, p.picture, x + 30, y + 50);
+  DrawSheetCell(p.sheet, p.picture, x + 30, y + 50);
   const std::string title = en ? p.titleEn : p.titleJp;
   const double iconX = x + 7.2 * static_cast<double>(title.size()) + 16;
   for (int i = 0; i < 2; ++i)
-    if (p.icons[i] != 0) DrawCell(Sheet::ObjectSmall, p.icons[i], iconX + 32 * i, y + 6);
+    if (p.icons[i] != 0) DrawSheetCell(Sheet::ObjectSmall, p.icons[i], iconX + 32 * i, y + 6);
   DrawMiniFontText(title, 0, x, y);
   const char* const* lines = en ? p.linesEn : p.linesJp;
   for (int i = 0; i < 4 && lines[i] != nullptr; ++i) DrawMiniFontText(lines[i], 0, x + 50, y + 20 + 16 * i);
 }
 
 void C_pauseMenu::DrawFieldActionPanel(double x, double y) {
-  DrawCell(Sheet::ExtraLarge, 0, x, y);
+  DrawSheetCell(Sheet::ExtraLarge, 0, x, y);
   const int member = memberCursor;
   int shown[3];
   int n = 0;
@@ -145,8 +142,8 @@ void C_pauseMenu::DrawStatus() {
   const double ox = 300, oy = 200;
   const int m = std::clamp(memberCursor, 0, kPartySize - 1);
   const PartyRecord r = GetPartyRecord(m);
-  DrawCell(Sheet::ExtraLarge, g_language == 0 ? 4 : 5, ox, oy);
-  DrawCell(Sheet::ObjectSmall, kFaceCells[m], 116, 76);
+  DrawSheetCell(Sheet::ExtraLarge, g_language == 0 ? 4 : 5, ox, oy);
+  DrawSheetCell(Sheet::ObjectSmall, kFaceCells[m], 116, 76);
   DrawMiniFontText(UiText(kNameText + m), 0, 137, 70);
   DrawNumber(r.level, 2, kDigitCell, 0, ox + 60, oy - 130, 8);
   for (int stat = 0; stat < 5; ++stat) DrawNumber(GetLevelStat(m, stat), 4, kDigitCell, 0, ox - 60, oy - 90 + 18 * stat, 8);
@@ -160,11 +157,11 @@ void C_pauseMenu::DrawStatus() {
 }
 
 void C_pauseMenu::DrawJewels() {
-  DrawCell(Sheet::ExtraLarge, 6, 300, 200);
+  DrawSheetCell(Sheet::ExtraLarge, 6, 300, 200);
   const int visible = VisibleJewels(g_storyProgress);
   for (int i = 0; i < 7; ++i) {
     if ((visible & (1 << i)) == 0) continue;
-    DrawCell(kJewels[i].sheet, kJewels[i].cell, kJewels[i].x, kJewels[i].y);
+    DrawSheetCell(kJewels[i].sheet, kJewels[i].cell, kJewels[i].x, kJewels[i].y);
     if (kJewels[i].sparkles) DrawJewelSparkle(kJewels[i].x, kJewels[i].y);
   }
 }
@@ -172,5 +169,5 @@ void C_pauseMenu::DrawJewels() {
 void C_pauseMenu::DrawJewelSparkle(double x, double y) {
   const int c = jewelCounter;
   if (c < 139 || c > 150) return;
-  DrawCell(Sheet::ObjectSmall, 262 + (c - 139) / 4, x, y);
+  DrawSheetCell(Sheet::ObjectSmall, 262 + (c - 139) / 4, x, y);
 }

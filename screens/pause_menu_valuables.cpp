@@ -13,6 +13,7 @@
 #include "core/input.h"
 #include "core/map_ids.h"
 #include "core/master_access.h"
+#include "core/sheet_draw.h"
 #include "core/sound_names.h"
 #include "core/story_progress.h"
 #include "core/ui_messages.h"
@@ -132,10 +133,6 @@ constexpr TabletClue kNoClue = {-1, "なにもかかれていない", "ＮＵＬ
 std::string MakeWarpMessage(const std::string& place) { return place + "にとびます。"; }
 
 bool CarpetRefused() { return g_storyProgress == 220 || IsCarpetBlocked(); }
-
-void DrawCell(Sheet sheet, int cell, double x, double y) {
-  DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), 1.0, 0, SheetCell(sheet, cell), 1, 0);
-}
 
 }  // namespace
 
@@ -454,7 +451,7 @@ void C_pauseMenu::StepPhone() {
 }
 
 void C_pauseMenu::DrawKeyItemScreen() {
-  DrawCell(Sheet::EnemyHuge, 21, 268, 200);
+  DrawSheetCell(Sheet::EnemyHuge, 21, 268, 200);
   DrawKeyItemList(keyItemList, 163, 76);
   if (state != PauseKeyItemUse) return;
   const int item = keyItemList.cursor;
@@ -469,22 +466,22 @@ void C_pauseMenu::DrawKeyItemScreen() {
     DrawImageRotatedScaled(static_cast<float>(768 - scrollOffset), 192, 1.0, 0, sky, 1, 0);
     if (carpetAlpha < 255) SetBlendState(0, 0);
     const double x = carpetX;
-    DrawCell(Sheet::MobEnemy2, 481, x, 256);
+    DrawSheetCell(Sheet::MobEnemy2, 481, x, 256);
     const int* m = g_partyMembership;
     if (m[0] == 1 && m[1] == 1 && m[2] == 1 && m[3] == 1) {
-      DrawCell(Sheet::MobEnemy2, 480, x, 256);
-      DrawCell(Sheet::MobEnemy2, 477, x - 78, 256);
-      DrawCell(Sheet::MobEnemy2, 478, x - 127, 257);
-      DrawCell(Sheet::MobEnemy2, 479, x - 190, 257);
+      DrawSheetCell(Sheet::MobEnemy2, 480, x, 256);
+      DrawSheetCell(Sheet::MobEnemy2, 477, x - 78, 256);
+      DrawSheetCell(Sheet::MobEnemy2, 478, x - 127, 257);
+      DrawSheetCell(Sheet::MobEnemy2, 479, x - 190, 257);
     } else if (m[0] == 1 && m[1] == 1 && m[2] == 1) {
-      DrawCell(Sheet::Mazin, 292, x - 30, 208);
-      DrawCell(Sheet::Onna, 257, x + 35, 231);
-      DrawCell(Sheet::Vizov, 287, x, 246);
+      DrawSheetCell(Sheet::Mazin, 292, x - 30, 208);
+      DrawSheetCell(Sheet::Onna, 257, x + 35, 231);
+      DrawSheetCell(Sheet::Vizov, 287, x, 246);
     } else if (m[0] == 1 && m[1] == 1 && m[2] != 1 && m[3] != 1) {
-      DrawCell(Sheet::Vizov, 258, x + 24, 228);
-      DrawCell(Sheet::Onna, 400, x - 24, 231);
+      DrawSheetCell(Sheet::Vizov, 258, x + 24, 228);
+      DrawSheetCell(Sheet::Onna, 400, x - 24, 231);
     } else {
-      DrawCell(Sheet::Vizov, 292, x, 228);
+      DrawSheetCell(Sheet::Vizov, 292, x, 228);
     }
   } else if (item == KeyTabletNote || (item == KeyTestMachine && warpStep != 0)) {
     DrawMenu();

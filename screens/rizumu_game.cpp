@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
+#include "core/sheet_draw.h"
 #include "core/sound_files.h"
 #include "core/sound_names.h"
 #include "core/test_play.h"
@@ -47,10 +48,6 @@ struct PauseEntry {
 constexpr PauseEntry kPauseEntries[3] = {
     {"つづける", "Ｒｅｓｕｍｅ"}, {"やりなおす", "Ｒｅｔｒｙ"}, {"やめる", "Ｅｎｄ"}};
 enum { PauseResume = 0, PauseRetry = 1, PauseEnd = 2 };
-
-void DrawCell(double x, double y, int handle, double angleRad = 0) {
-  DrawImageRotatedScaled(static_cast<float>(x), static_cast<float>(y), 1.0, angleRad, handle, 1, 0);
-}
 
 }  // namespace
 
@@ -306,17 +303,17 @@ void C_rizumuGame::MoveParticles() {
 
 void C_rizumuGame::Draw() {
   DrawRectangle(-1, 260, 513, 385, floorColour, 1);
-  for (double cx : kChorusX) DrawCell(cx, 192, SheetCell(Sheet::EnemyLarge, chorusCell));
+  for (double cx : kChorusX) DrawSheetCell(Sheet::EnemyLarge, chorusCell, cx, 192);
   for (const RhythmActor& a : actors) {
     SetBlendState(1, 100);
-    DrawCell(a.x, 360, SheetCell(Sheet::Shadow, a.shadowCell));
+    DrawSheetCell(Sheet::Shadow, a.shadowCell, a.x, 360);
     SetBlendState(0, 0);
-    DrawCell(a.x, a.y, SheetCell(Sheet::EnemyLarge, a.cell));
+    DrawSheetCell(Sheet::EnemyLarge, a.cell, a.x, a.y);
   }
   for (const RhythmParticle& p : particles)
-    if (p.active) DrawCell(p.x, p.y, p.image, p.angleDeg * kPi / 180);
-  if (cueFlag == 1) DrawCell(120, 80, SheetCell(Sheet::EnemySmall, kMarkerCell));
-  if (cueFlag == 2) DrawCell(364, 80, SheetCell(Sheet::EnemySmall, kMarkerCell));
+    if (p.active) DrawPicture(p.x, p.y, p.image, p.angleDeg * kPi / 180);
+  if (cueFlag == 1) DrawSheetCell(Sheet::EnemySmall, kMarkerCell, 120, 80);
+  if (cueFlag == 2) DrawSheetCell(Sheet::EnemySmall, kMarkerCell, 364, 80);
   cueFlag = 0;
   if (state != RhythmPaused) return;
   SetBlendState(1, 100);
@@ -331,5 +328,5 @@ void C_rizumuGame::Draw() {
   for (int i = 0; i < 3; ++i)
     DrawFontText(g_language == 0 ? kPauseEntries[i].japanese : kPauseEntries[i].english, 1, -1, -1,
                  212, 158 + 24 * i, 100);
-  DrawCell(204, 170 + 24 * pauseCursor, SheetCell(Sheet::ObjectSmall, 1));
+  DrawSheetCell(Sheet::ObjectSmall, 1, 204, 170 + 24 * pauseCursor);
 }

@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/numeric.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "platform/platform.h"
@@ -24,8 +25,6 @@ enum FileSubState {
 };
 
 enum { kStepDone = 99999, kStepIdle = 999, kBlinkFrames = 30 };
-
-int Wrap(int value, int count) { return (value % count + count) % count; }
 
 }  // namespace
 
@@ -92,10 +91,10 @@ void C_title::StepPressButton() {
 
 void C_title::StepTopMenu() {
   if (ButtonPressed(GameButton::Up)) {
-    topCursor = Wrap(topCursor - 1, 2);
+    topCursor = WrapIndex(topCursor - 1, 2);
     PlaySe(kSeCursor);
   } else if (ButtonPressed(GameButton::Down)) {
-    topCursor = Wrap(topCursor + 1, 2);
+    topCursor = WrapIndex(topCursor + 1, 2);
     PlaySe(kSeCursor);
   } else if (ButtonPressed(GameButton::Action)) {
     if (topCursor == 0) {
@@ -167,10 +166,10 @@ void C_title::StepFileMenu() {
 
 void C_title::StepFileSelect() {
   if (ButtonPressed(GameButton::Up)) {
-    fileCursor = Wrap(fileCursor - 1, 4);
+    fileCursor = WrapIndex(fileCursor - 1, 4);
     PlaySe(kSeCursor);
   } else if (ButtonPressed(GameButton::Down)) {
-    fileCursor = Wrap(fileCursor + 1, 4);
+    fileCursor = WrapIndex(fileCursor + 1, 4);
     PlaySe(kSeCursor);
   } else if (ButtonPressed(GameButton::Action)) {
     if (fileCursor == 3) {
@@ -209,11 +208,11 @@ void C_title::StepFileCommands() {
     subState = FileSelect;
   };
   if (ButtonPressed(GameButton::Up)) {
-    commandCursor = Wrap(commandCursor - 1, 5);
+    commandCursor = WrapIndex(commandCursor - 1, 5);
     UpdateFileHelp();
     PlaySe(kSeCursor);
   } else if (ButtonPressed(GameButton::Down)) {
-    commandCursor = Wrap(commandCursor + 1, 5);
+    commandCursor = WrapIndex(commandCursor + 1, 5);
     UpdateFileHelp();
     PlaySe(kSeCursor);
   } else if (ButtonPressed(GameButton::Action)) {
@@ -262,12 +261,12 @@ void C_title::StepContinue(int kind) {
 
 int C_title::StepDifficultyChoice() {
   if (ButtonPressed(GameButton::Up)) {
-    difficultyCursor = Wrap(difficultyCursor - 1, 3);
+    difficultyCursor = WrapIndex(difficultyCursor - 1, 3);
     PlaySe(kSeCursor);
     return 0;
   }
   if (ButtonPressed(GameButton::Down)) {
-    difficultyCursor = Wrap(difficultyCursor + 1, 3);
+    difficultyCursor = WrapIndex(difficultyCursor + 1, 3);
     PlaySe(kSeCursor);
     return 0;
   }

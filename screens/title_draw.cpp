@@ -18,18 +18,17 @@ enum SmallItemCell {
 constexpr int kBadgeCells[4] = {0, 74, 75, 255};
 enum { kTitlePictureCell = 39 };
 
-int Px(double v) { return TruncToInt(v); }
-
 }  // namespace
 
 void C_title::DrawOutline(double x1, double y1, double x2, double y2, int colour) {
-  DrawRectangle(Px(x1), Px(y1), Px(x2), Px(y2), colour, 0);
+  DrawRectangle(TruncToInt(x1), TruncToInt(y1), TruncToInt(x2), TruncToInt(y2), colour, 0);
 }
 
 void C_title::DrawWindow(double w, double h, double cx, double cy) {
-  DrawRectangle(Px(cx - (w + 5)), Px(cy - (h + 5)), Px(cx + (w + 5)), Px(cy + (h + 5)), greyColour,
-                1);
-  DrawRectangle(Px(cx - w), Px(cy - h), Px(cx + w), Px(cy + h), midGreyColour, 1);
+  DrawRectangle(TruncToInt(cx - (w + 5)), TruncToInt(cy - (h + 5)),
+                TruncToInt(cx + (w + 5)), TruncToInt(cy + (h + 5)), greyColour, 1);
+  DrawRectangle(TruncToInt(cx - w), TruncToInt(cy - h),
+                TruncToInt(cx + w), TruncToInt(cy + h), midGreyColour, 1);
   DrawOutline(cx - (w + 5), cy - (h + 5), cx + (w + 5), cy + (h + 5), darkColour);
   DrawOutline(cx - (w + 1), cy - (h + 1), cx + (w + 1), cy + (h + 1), darkColour);
 }

@@ -43,8 +43,6 @@ constexpr ButtonRowTexts kButtonRows[8] = {
     {37, 50, 51}, {38, 52, 53}, {39, 54, 55}, {40, 56, 57},
 };
 
-int Wrap(int value, int count) { return (value % count + count) % count; }
-
 int StepOfVolume(int volume) {
   const int* found = std::find(std::begin(kVolumeSteps), std::end(kVolumeSteps), volume);
   return found == std::end(kVolumeSteps) ? 10 : static_cast<int>(found - kVolumeSteps);
@@ -52,8 +50,6 @@ int StepOfVolume(int volume) {
 
 // Only the 16 pad counters can drive a game button.
 bool IsAssignablePadBit(int bit) { return bit >= 0 && bit < kPadHoldCount; }
-
-int Px(double v) { return TruncToInt(v); }
 
 }  // namespace
 
@@ -113,7 +109,7 @@ void C_title::StepOptionsTop() {
     state = TitleTopMenu;
   };
   if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
-    optionCursor = Wrap(optionCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 6);
+    optionCursor = WrapIndex(optionCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 6);
     UpdateOptionHelp();
     PlaySe(kSeCursor);
   } else if (ButtonPressed(GameButton::Action)) {
@@ -231,7 +227,7 @@ void C_title::StepNoodles() {
 
 void C_title::StepDeviceChoice() {
   if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
-    deviceCursor = Wrap(deviceCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 3);
+    deviceCursor = WrapIndex(deviceCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 3);
     PlaySe(kSeCursor);
   } else if (ButtonPressed(GameButton::Action)) {
     if (deviceCursor == 2) {
@@ -271,7 +267,7 @@ int C_title::ReadPressedPadBit() {
 void C_title::StepKeyConfig() {
   if (step == KeyMenu) {
     if (ButtonPressed(GameButton::Up) || ButtonPressed(GameButton::Down)) {
-      keyMenuCursor = Wrap(keyMenuCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 3);
+      keyMenuCursor = WrapIndex(keyMenuCursor + (ButtonPressed(GameButton::Up) ? -1 : 1), 3);
       UpdateKeyConfigHelp();
       PlaySe(kSeCursor);
     } else if (ButtonPressed(GameButton::Action)) {
@@ -344,13 +340,15 @@ void C_title::StepKeyConfig() {
 // --- Drawing ---
 
 void C_title::DrawVolumeSlider(int sliderStep, int active, double sx, double sy) {
-  DrawRectangle(Px(sx), Px(sy - 1), Px(sx + 150), Px(sy + 1), darkColour, 1);
+  DrawRectangle(TruncToInt(sx), TruncToInt(sy - 1), TruncToInt(sx + 150), TruncToInt(sy + 1), darkColour, 1);
   for (int k = 0; k <= 10; ++k)
-    DrawRectangle(Px(sx + 15 * k), Px(sy - 8), Px(sx + 15 * k + 2), Px(sy + 8), darkColour, 1);
+    DrawRectangle(TruncToInt(sx + 15 * k), TruncToInt(sy - 8),
+                  TruncToInt(sx + 15 * k + 2), TruncToInt(sy + 8), darkColour, 1);
   const double knob = sx + 15 * sliderStep;
-  DrawRectangle(Px(knob - 3), Px(sy - 10), Px(knob + 5), Px(sy + 10),
+  DrawRectangle(TruncToInt(knob - 3), TruncToInt(sy - 10), TruncToInt(knob + 5), TruncToInt(sy + 10),
                 active ? redColour : greyColour, 1);
-  DrawRectangle(Px(knob - 3), Px(sy - 10), Px(knob + 5), Px(sy + 10), darkColour, 0);
+  DrawRectangle(TruncToInt(knob - 3), TruncToInt(sy - 10),
+                TruncToInt(knob + 5), TruncToInt(sy + 10), darkColour, 0);
   DrawMiniFontText(MenuText(18), 0, sx - 64, sy - 6);
   DrawMiniFontText(MenuText(19), 0, sx + 165, sy - 6);
 }
@@ -361,9 +359,10 @@ void C_title::DrawButtonRow(int index, double bx, double by) {
   const ButtonRowTexts& row = kButtonRows[index];
   DrawMiniFontText(MenuText(row.name), 0, bx, by);
   const bool assigning = step == KeyAssigning && assignIndex == index;
-  DrawRectangle(Px(bx + 21 + shift), Px(by - 3), Px(bx + 85 + shift), Px(by + 15),
-                assigning ? pinkColour : whiteColour, 1);
-  DrawRectangle(Px(bx + 21 + shift), Px(by - 3), Px(bx + 85 + shift), Px(by + 15), darkColour, 0);
+  DrawRectangle(TruncToInt(bx + 21 + shift), TruncToInt(by - 3),
+                TruncToInt(bx + 85 + shift), TruncToInt(by + 15), assigning ? pinkColour : whiteColour, 1);
+  DrawRectangle(TruncToInt(bx + 21 + shift), TruncToInt(by - 3),
+                TruncToInt(bx + 85 + shift), TruncToInt(by + 15), darkColour, 0);
   const int button = kAssignOrder[index];
   const std::string current =
       device == 1 ? PadButtonName(g_buttonPadMap[button]) : KeyName(g_buttonKeyMap[button]);
