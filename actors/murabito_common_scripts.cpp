@@ -40,14 +40,6 @@ void OrdinaryTalk(C_murabito& v) {
   }
 }
 
-// Lines already queued; when read, close and end.
-void CloseWhenDone(C_murabito& v, int step) {
-  if (v.eventStep == step && LinesDone(v)) {
-    CloseLines(v);
-    v.eventStep = kScriptDone;
-  }
-}
-
 void YesNoExplainer(C_murabito& v) {
   if (v.eventStep == kFirstFrame) {
     FaceTalker(v);

@@ -25,20 +25,6 @@ enum { kFirstFrame = 1 };
 
 constexpr int kMaxOwned = 999;
 
-std::optional<int> Answered(C_murabito& v, int step) {
-  if (v.eventStep != step || !LinesDone(v)) return std::nullopt;
-  return TalkAnswer(v);
-}
-
-void CloseAndEnd(C_murabito& v) {
-  CloseLines(v);
-  v.eventStep = kScriptDone;
-}
-
-void CloseWhenDone(C_murabito& v, int step) {
-  if (v.eventStep == step && LinesDone(v)) CloseAndEnd(v);
-}
-
 void GiveEquipment(int id, const C_murabito& v) {
   if (id < 0 || id >= kEquipCount) return;
   g_equipCounts[id] = AddClamped(g_equipCounts[id], 1, 0, kMaxOwned);

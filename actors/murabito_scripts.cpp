@@ -154,6 +154,20 @@ int TalkAnswer(C_murabito& v) { return v.GetTalkChoice(0); }
 
 void CloseLines(C_murabito& v) { v.CloseTalkWindows(); }
 
+std::optional<int> Answered(C_murabito& v, int step) {
+  if (v.eventStep != step || !LinesDone(v)) return std::nullopt;
+  return TalkAnswer(v);
+}
+
+void CloseAndEnd(C_murabito& v) {
+  CloseLines(v);
+  v.eventStep = kScriptDone;
+}
+
+void CloseWhenDone(C_murabito& v, int step) {
+  if (v.eventStep == step && LinesDone(v)) CloseAndEnd(v);
+}
+
 bool AllSixQuestFlagsSet() {
   for (int flag = kFlagSixQuest1; flag <= kFlagSixQuest6; ++flag)
     if (g_eventFlags[flag] == 0) return false;

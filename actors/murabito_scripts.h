@@ -14,6 +14,7 @@
 // Each family of scripts holds, in its own source, one row per event it
 // scripts (the row tables below); the dispatcher reads the families in turn.
 #pragma once
+#include <optional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -99,6 +100,12 @@ bool LinesDone(C_murabito& v);
 // The answer of window 0: 0 first choice (yes), 1 second, -1 no window.
 int TalkAnswer(C_murabito& v);
 void CloseLines(C_murabito& v);
+// The answer of window 0 once the lines of step are read; nothing before.
+std::optional<int> Answered(C_murabito& v, int step);
+// Closes the windows and ends the script.
+void CloseAndEnd(C_murabito& v);
+// Lines already queued at step; once read, closes and ends.
+void CloseWhenDone(C_murabito& v, int step);
 
 // Queues the ordinary-talk keys of the villager's type; does not reset or
 // start the queue.

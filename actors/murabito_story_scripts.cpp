@@ -29,25 +29,6 @@ enum {
 constexpr int kRhythmFee = 100;
 constexpr int kRhythmPicture = 1;
 
-// The answer of window 0 once the lines of step are read; nothing before.
-std::optional<int> Answered(C_murabito& v, int step) {
-  if (v.eventStep != step || !LinesDone(v)) return std::nullopt;
-  return TalkAnswer(v);
-}
-
-// Lines already queued at step; when read, close and end.
-void CloseWhenDone(C_murabito& v, int step) {
-  if (v.eventStep == step && LinesDone(v)) {
-    CloseLines(v);
-    v.eventStep = kScriptDone;
-  }
-}
-
-void CloseAndEnd(C_murabito& v) {
-  CloseLines(v);
-  v.eventStep = kScriptDone;
-}
-
 // A map change made straight from a talk: the transition object itself, so
 // the arrival exit stays as it is.
 void ChangeMapNow(int room, int music) {

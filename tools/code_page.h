@@ -20,3 +20,6 @@ inline std::string ConvertText(const std::string& text, const char* from, const 
   out.resize(out.size() - outLeft);
   return out;
 }
+
+// A u8 literal as the plain UTF-8 bytes the tools build their texts from.
+inline std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }

@@ -8,12 +8,11 @@
 #include "core/chapters.h"
 #include "core/exit_table.h"
 #include "enemies/enemy_stats.h"
+#include "tools/code_page.h"
 #include "tools/gen_portraits_roster.h"
 #include "ui/glyph_order.h"
 
 namespace {
-
-std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
 // Appends code point cp as UTF-8.
 void PutCodePoint(std::string& out, unsigned cp) {

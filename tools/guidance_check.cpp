@@ -17,8 +17,6 @@
 
 namespace {
 
-std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
-
 std::vector<std::string> Split(const std::string& s, char by) {
   std::vector<std::string> out;
   std::string part;
