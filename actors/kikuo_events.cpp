@@ -6,6 +6,7 @@
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/game_hooks.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -52,6 +53,13 @@ bool Contains(const int* first, const int* last, int value) {
 }
 
 }  // namespace
+
+bool EventScriptsUnfilled(C_kikuo&) {
+  StopAtUnfilledHook("g_eventModeScripts.run (RunEventScripts)");
+}
+void EndUnscriptedUnfilled(C_kikuo&) {
+  StopAtUnfilledHook("g_eventModeScripts.endUnscripted (EndUnscriptedEvent)");
+}
 
 EventModeScripts g_eventModeScripts;
 
