@@ -2,8 +2,8 @@
 //
 // Game paths are code page 932 bytes relative to the working directory, with
 // '/' or '\' between components. They are converted to UTF-8; when that file
-// does not exist each component is matched without regard to ASCII case, as
-// the original's file system did.
+// does not exist each component is matched without regard to ASCII case, so
+// data folders written with another case of their names still load.
 #include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
