@@ -132,9 +132,9 @@ bool IsValidPadMap(const int32_t* bits);  // every entry a pad counter 0..15
 void CheckSaveRecord(SaveRecord& record);
 void CheckLoadedParty();
 // A record play can start from: its start map is a field map 1..399 and the
-// player, placed at its arrival (the box as CheckSaveRecord leaves it), stands
-// on that map's columns and levels and not below its bottom row, whichever
-// character leads.
+// character who will lead, placed at its arrival as CheckSaveRecord leaves it,
+// lies inside that map and comes to rest on its ground (ArrivalLandsOnMap,
+// actors/arrival_check.h).
 bool IsPlayableStart(const SaveRecord& record);
 
 // Copies a checked record into the game state (the start map, hold and music
