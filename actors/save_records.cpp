@@ -427,6 +427,15 @@ bool WriteOptions() {
   return WriteFile(kOptionsFileName, bytes.data(), kOptionsRecordSize);
 }
 
+void RemoveStaleSaveTemporaries() {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    RemoveStaleDataTemporaries(SaveFileName(SaveKindSavePoint, slot).c_str());
+    RemoveStaleDataTemporaries(SaveFileName(SaveKindAutosave, slot).c_str());
+    RemoveStaleDataTemporaries(SideFileName(slot).c_str());
+  }
+  RemoveStaleDataTemporaries(kOptionsFileName);
+}
+
 // --- Reading ---
 
 bool ReadSaveRecordFile(int kind, int slot, SaveRecord& out) {

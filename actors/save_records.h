@@ -108,6 +108,11 @@ bool WriteSubdataFile(int saveId, int clearGrade, int difficulty);  // for g_sav
 bool WriteSideRecordFile(const SlotSideRecord& record, int slot);
 bool WriteOptions();
 
+// Removes what a write of a save, side or options file stopped before its
+// rename left in ./data (the game's own temporaries of those names, nothing
+// else); the game does it when it starts.
+void RemoveStaleSaveTemporaries();
+
 // Readers: false when the file is missing or shorter than its record (a
 // longer file gives its first bytes). The side record comes back checked.
 bool ReadSaveRecordFile(int kind, int slot, SaveRecord& out);

@@ -79,3 +79,7 @@ int IsDBCSLeadByte(unsigned char byte);  // code page 932 lead bytes
 // old file untouched. ReadDataFile reads up to size bytes: the count, or -1.
 int WriteDataFile(const char* path, const void* data, int size);
 int ReadDataFile(const char* path, void* data, int size);
+// Removes the temporaries that writes of `path` left when they were stopped
+// between the temporary file and the rename: its name plus ".tmp." and six
+// characters, plain files that no writer holds. Other files stay.
+void RemoveStaleDataTemporaries(const char* path);
