@@ -30,7 +30,7 @@ struct RoomPlayer {
 RoomPlayer s_roomPlayer;
 
 void NotePlayer(std::string name, double x, double y, double z) {
-  if (name != "vizov" || s_roomPlayer.made) return;
+  if (name != kRoomPlayerName || s_roomPlayer.made) return;
   s_roomPlayer = {true, x, y, z};
 }
 
