@@ -55,6 +55,10 @@ enum KikuoPose {
 
 // facing, pushing, rideState, springState and fieldLife are the view's
 // (field/player_view.h), which the gimmicks hold.
+// The half width and depth a new field player has until its leader's box
+// finds room (C_kikuo::ApplyPendingBox).
+constexpr double kKeptHalfSide = 12;
+
 class C_kikuo : public C_playerView {
  public:
   C_kikuo(double x, double y, double z);
@@ -252,7 +256,7 @@ class C_kikuo : public C_playerView {
   // Collision box of the controlled character, applied when there is room.
   double pendingHalfX = 12, pendingHalfY = 30, pendingHalfZ = 12;
   unsigned char pendingWidth = 1, pendingHeight = 1;
-  double previousHalfX = 12, previousHalfZ = 12;
+  double previousHalfX = kKeptHalfSide, previousHalfZ = kKeptHalfSide;
   double savedY = 0;
 
   int battleBlinkState = 0, battleBlinkCounter = 0;  // after a symbol battle
@@ -332,6 +336,16 @@ struct ArrivalPoint {
 };
 ArrivalPoint ArrivalPointOf(const ExitRecord& arrival, double halfX, double halfZ, double halfY);
 ArrivalPoint ArrivalPointFor(const ExitRecord& arrival, int member, bool flatMap);
+// The half sizes of party character `member`'s box (0..3; others give
+// character 0's), on a map of one depth level or not.
+struct BoxHalves {
+  double x, y, z;
+};
+BoxHalves MemberBoxHalves(int member, bool flatMap);
+// The y of a box of half height `halfY` whose feet come down to the bottom of
+// the row its centre y is in: where a field player placed at an arrival
+// stands when its first frame begins (C_kikuo::SnapFeetToRow).
+double FeetOnRowY(double y, double halfY);
 
 // Exits and trigger events that the story opens or closes.
 bool ExitAllowedByStory(int map, int exit);

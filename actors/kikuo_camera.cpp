@@ -171,8 +171,10 @@ void C_kikuo::ComputeCameraBounds() {
   g_cameraZ = cameraTargetZ + cameraDepthOffset;
 }
 
+double FeetOnRowY(double y, double halfY) { return std::floor(y / 16) * 16 + 16 - halfY; }
+
 void C_kikuo::SnapFeetToRow() {
-  y = std::floor(y / 16) * 16 + 16 - halfY;
+  y = FeetOnRowY(y, halfY);
   const int cameraRow = GetMapInfo(g_currentMap).cameraRow;
   if (cameraRow == -1) {
     cameraTargetY = y - kHalfViewHeight;

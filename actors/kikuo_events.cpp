@@ -7,6 +7,7 @@
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/event_ids.h"
+#include "core/game_hooks.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
@@ -48,6 +49,13 @@ constexpr int kStandingEvents[] = {1,  25, 26, 30,  32,  44,  60,  70,  79,  88,
                                    96, 103, 104, 122, 123, 126, 128, 129, 130, 131};
 
 }  // namespace
+
+bool EventScriptsUnfilled(C_kikuo&) {
+  StopAtUnfilledHook("g_eventModeScripts.run (RunEventScripts)");
+}
+void EndUnscriptedUnfilled(C_kikuo&) {
+  StopAtUnfilledHook("g_eventModeScripts.endUnscripted (EndUnscriptedEvent)");
+}
 
 EventModeScripts g_eventModeScripts;
 

@@ -424,9 +424,14 @@ void C_kikuo::StepOnBlocks() {
   }
 }
 
-ArrivalPoint ArrivalPointFor(const ExitRecord& arrival, int member, bool flatMap) {
+BoxHalves MemberBoxHalves(int member, bool flatMap) {
   const MemberBox& box = BoxOf(member);
-  return ArrivalPointOf(arrival, box.halfX, flatMap ? kFlatMapHalfZ : box.halfZ, box.halfY);
+  return {box.halfX, box.halfY, flatMap ? kFlatMapHalfZ : box.halfZ};
+}
+
+ArrivalPoint ArrivalPointFor(const ExitRecord& arrival, int member, bool flatMap) {
+  const BoxHalves half = MemberBoxHalves(member, flatMap);
+  return ArrivalPointOf(arrival, half.x, half.z, half.y);
 }
 
 void C_kikuo::PrepareBoxForMember() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "actors/arrival_check.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
@@ -421,6 +422,15 @@ bool WriteOptions() {
   return WriteFile(kOptionsFileName, bytes.data(), kOptionsRecordSize);
 }
 
+void RemoveStaleSaveTemporaries() {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    RemoveStaleDataTemporaries(SaveFileName(SaveKindSavePoint, slot).c_str());
+    RemoveStaleDataTemporaries(SaveFileName(SaveKindAutosave, slot).c_str());
+    RemoveStaleDataTemporaries(SideFileName(slot).c_str());
+  }
+  RemoveStaleDataTemporaries(kOptionsFileName);
+}
+
 // --- Reading ---
 
 bool ReadSaveRecordFile(int kind, int slot, SaveRecord& out) {
@@ -503,23 +513,36 @@ bool IsValidPadMap(const int32_t* bits) {
                      [](int b) { return b >= 0 && b < kPadHoldCount; });
 }
 
+namespace {
+
+// The character who leads once the record is loaded: its leader while the
+// party of its story progress has that character, else the first member
+// (CheckLoadedParty).
+int LeaderAfterLoad(const SaveRecord& checked) {
+  const int story = g_storyProgress;
+  int membership[kPartySize];
+  std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), membership);
+  g_storyProgress = checked.storyProgress;
+  SetPartyByStory();
+  const int leader = checked.leader;
+  const int leads = leader >= 0 && leader < kPartySize && g_partyMembership[leader] == 1
+                        ? leader
+                        : FirstActiveMember();
+  g_storyProgress = story;
+  std::copy(std::begin(membership), std::end(membership), g_partyMembership);
+  return leads;
+}
+
+}  // namespace
+
 bool IsPlayableStart(const SaveRecord& record) {
   const int map = record.startMap;
   if (map < 1 || map > kLastField) return false;
-  const MapInfoRecord info = GetMapInfo(map);
-  // Where the player will stand: the cell as saved, the box as the checks
-  // leave it, with the box of whichever character leads. Off the map's sides
-  // is solid wall that lifts the player for ever, below it open air; above it
-  // is fine, a drop-in arrival starts there and falls in.
-  ExitRecord arrival = record.arrival;
-  ClampArrivalBox(arrival);
-  for (int member = 0; member < kPartySize; ++member) {
-    const ArrivalPoint at = ArrivalPointFor(arrival, member, info.sizeZ == 1);
-    if (!(at.x >= 0 && at.x < info.sizeX * 32.0 && at.z >= 0 && at.z < info.sizeZ * 24.0 &&
-          at.y < info.sizeY * 16.0))
-      return false;
-  }
-  return true;
+  // The record as the load will use it: checked, with the leader it settles on.
+  SaveRecord checked = record;
+  CheckSaveRecord(checked);
+  return ArrivalLandsOnMap(map, checked.arrival, LeaderAfterLoad(checked),
+                           ArrivalStory{checked.storyProgress, checked.eventFlags});
 }
 
 void CheckSaveRecord(SaveRecord& r) {
@@ -529,7 +552,11 @@ void CheckSaveRecord(SaveRecord& r) {
   ExitRecord& a = r.arrival;
   // Cell 0 along x or z is the one beyond a wall that wall exits stand on.
   a.x = Clamp<int32_t>(a.x, 0, kGridColumns);
-  a.y = Clamp<int32_t>(a.y, 1, kGridRows);
+  // Rows above the map stay: an opening above drops the player in from there
+  // (the world's go up to 16 rows above), and a record of such an arrival
+  // moved down to row 1 would put the feet of a player on a map two rows
+  // high below its bottom.
+  a.y = Clamp<int32_t>(a.y, -kGridRows, kGridRows);
   a.z = Clamp<int32_t>(a.z, 0, kGridLevels);
   ClampArrivalBox(a);
   // The player only ever tests these bytes for 1.

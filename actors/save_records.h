@@ -108,6 +108,11 @@ bool WriteSubdataFile(int saveId, int clearGrade, int difficulty);  // for g_sav
 bool WriteSideRecordFile(const SlotSideRecord& record, int slot);
 bool WriteOptions();
 
+// Removes what a write of a save, side or options file stopped before its
+// rename left in ./data (the game's own temporaries of those names, nothing
+// else); the game does it when it starts.
+void RemoveStaleSaveTemporaries();
+
 // Readers: false when the file is missing or shorter than its record (a
 // longer file gives its first bytes). The side record comes back checked.
 bool ReadSaveRecordFile(int kind, int slot, SaveRecord& out);
@@ -132,9 +137,9 @@ bool IsValidPadMap(const int32_t* bits);  // every entry a pad counter 0..15
 void CheckSaveRecord(SaveRecord& record);
 void CheckLoadedParty();
 // A record play can start from: its start map is a field map 1..399 and the
-// player, placed at its arrival (the box as CheckSaveRecord leaves it), stands
-// on that map's columns and levels and not below its bottom row, whichever
-// character leads.
+// character who will lead, placed at its arrival as CheckSaveRecord leaves it,
+// lies inside that map and comes to rest on its ground (ArrivalLandsOnMap,
+// actors/arrival_check.h).
 bool IsPlayableStart(const SaveRecord& record);
 
 // Copies a checked record into the game state (the start map, hold and music

@@ -1,5 +1,6 @@
 # Fails when a source of a game folder includes a header of a folder above its
-# own on the folder ladder, or of the other branch:
+# own on the folder ladder, or of the other branch, in any form that compiles
+# ("a/b.h", <a/b.h>, "./a/b.h", "../a/b.h"):
 #
 #   platform < core < ui < field < actors < events < screens
 #                     ui < battle < enemies
@@ -46,9 +47,24 @@ foreach(from ${folders})
   file(GLOB sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${from}/*.h ${SOURCE_DIR}/${from}/*.cpp)
   list(SORT sources)
   foreach(source ${sources})
-    file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${folder_regex})/")
+    get_filename_component(source_folder ${source} DIRECTORY)
+    file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line ${lines})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" written "${line}")
+      # Every form that compiles names the header it reaches: "a/b.h" and
+      # <a/b.h> from the source root, "./a/b.h" and "../a/b.h" from the
+      # including file's folder (from the root when no such file is there).
+      set(header "${written}")
+      if(written MATCHES "^\\.\\.?/")
+        cmake_path(SET beside NORMALIZE "${SOURCE_DIR}/${source_folder}/${written}")
+        if(NOT EXISTS "${beside}")
+          cmake_path(SET beside NORMALIZE "${SOURCE_DIR}/${written}")
+        endif()
+        file(RELATIVE_PATH header "${SOURCE_DIR}" "${beside}")
+      endif()
+      if(NOT header MATCHES "^(${folder_regex})/")
+        continue()
+      endif()
       string(REGEX REPLACE "/.*" "" to "${header}")
       math(EXPR n_${from}_${to} "${n_${from}_${to}} + 1")
       if(to STREQUAL from OR to IN_LIST below_${from})

@@ -5,7 +5,8 @@
 // (C_map, field/map.h) is the one FieldMap of the game, and g_fieldMap points
 // at it; g_backgroundObject at the background (C_haikei, field/haikei.h), which
 // the scene updates first and draws first. game/ sets both when the program
-// starts (game/game_hooks.cpp); they stay null in a program without the field.
+// starts (game/game_hooks.cpp); until then they point at stand-ins that stop
+// the program with a message (core/game_hooks.h).
 #pragma once
 
 class C_chara;

@@ -1,12 +1,11 @@
 // The globals that core/ declares (core/game_state.h, core/scene.h,
 // core/obj.h, core/master_records.h, core/map_info_record.h, core/shadow.h,
-// core/mizu_draw.h, core/field_map.h), defined in one place. The shadows and
+// core/mizu_draw.h), defined in one place; the hooks of core/game_hooks.h and
+// core/field_map.h are in core/game_hooks.cpp. The shadows and
 // the water strips take scene object ids when they are constructed; GameInit
 // (game/game_init.cpp) numbers them and the background in the game's order,
 // whichever library's globals the program constructs first.
-#include "core/field_map.h"
 #include "core/game_state.h"
-#include "core/game_hooks.h"
 #include "core/map_info_record.h"
 #include "core/master_records.h"
 #include "core/mizu_draw.h"
@@ -28,11 +27,6 @@ MapInfoRecord g_mapInfoTable[kMapCount];
 MapInfoRecord g_mapInfoFallback;
 C_shadow g_shadows;
 C_mizuDraw g_waterStrips;
-
-// Filled by game/ when the program starts (game/game_hooks.cpp).
-FieldMap* g_fieldMap = nullptr;
-C_chara* g_backgroundObject = nullptr;
-GameHooks g_gameHooks;
 
 int g_nextObjectId = 0;
 LeverRecord g_leverRecords[5];

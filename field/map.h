@@ -172,6 +172,8 @@ bool HasAnimatedBlocks();
 void LoadMapCsv();
 void RestoreSavedMap(int slot);
 using RoomObjectFactory = void (*)(std::string name, double x, double y, double z);
+// The object name that places the field player; a room makes only its first.
+extern const char kRoomPlayerName[];
 void LoadMapCsvWith(RoomObjectFactory make);
 void RestoreSavedMapWith(int slot, RoomObjectFactory make);
 // atoi of a text of digits and '-' only (up to a NUL, CR, LF or 2000 characters);

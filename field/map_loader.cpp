@@ -29,8 +29,6 @@ constexpr size_t kLevelTextLimit = 19;
 // ... and an object name counts only with its ":" among the first 20.
 constexpr size_t kNameSearchLimit = 20;
 
-const char kPlayerName[] = "vizov";
-
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // atoi: leading blanks, an optional sign, digits up to the first other
@@ -134,6 +132,8 @@ void ClearMapArea() {
 
 }  // namespace
 
+const char kRoomPlayerName[] = "vizov";
+
 int ParseStrictInt(const char* text) {
   if (text == nullptr) return 0;
   return StrictInt(std::string_view(text, strnlen(text, kCellTextLimit)));
@@ -203,7 +203,7 @@ void LoadMapCsvWith(RoomObjectFactory make) {
 
         const ParsedLevel parsed = ParseLevel(level);
         if (parsed.hasName) {
-          const bool isPlayer = parsed.name == kPlayerName;
+          const bool isPlayer = parsed.name == kRoomPlayerName;
           const double cx = (x + 0.5) * 32, cy = (y + 0.5) * 16, cz = (z + 0.5) * 24;
           if (!(isPlayer && playerMade)) make(std::string(parsed.name), cx, cy, cz);
           if (isPlayer) playerMade = true;
@@ -257,7 +257,7 @@ void RestoreSavedMapWith(int slot, RoomObjectFactory make) {
       }
   bool playerMade = false;
   for (const SpawnRecord& s : saved.spawns) {
-    const bool isPlayer = s.objectName == kPlayerName;
+    const bool isPlayer = s.objectName == kRoomPlayerName;
     if (isPlayer && playerMade) continue;
     if (isPlayer) playerMade = true;
     make(s.objectName, (s.cellX + 0.5) * 32, (s.cellY + 0.5) * 16, (s.cellZ + 0.5) * 24);

@@ -2,6 +2,7 @@
 // the fallback objects, the master tables and the start values of the state.
 #include <algorithm>
 
+#include "actors/save_records.h"
 #include "battle/b_enemy.h"
 #include "battle/b_player.h"
 #include "core/assets.h"
@@ -70,6 +71,7 @@ void ResetFallbackPartyRecord() {
 
 void GameInit() {
   g_currentMap = 0;
+  RemoveStaleSaveTemporaries();
   LoadImages();
   LoadSoundEffects();
   LoadBgm();

@@ -2,8 +2,8 @@
 //
 // Game paths are code page 932 bytes relative to the working directory, with
 // '/' or '\' between components. They are converted to UTF-8; when that file
-// does not exist each component is matched without regard to ASCII case, as
-// the original's file system did.
+// does not exist each component is matched without regard to ASCII case, so
+// data folders written with another case of their names still load.
 #include <dirent.h>
 #include <fcntl.h>
 #include <iconv.h>
@@ -78,8 +78,8 @@ std::string ParentOf(const std::string& path) {
 // The temporaries a write to `target` makes are its name plus ".tmp." and six
 // characters of mkostemp, locked while their write runs. A write killed
 // between the temporary and the rename leaves one behind, unlocked; the next
-// write of the same file removes those (only names of that shape, and never
-// one another writer still holds).
+// write of the same file, and the game's start-up, remove those (only names
+// of that shape, and never one another writer still holds).
 void RemoveLeftoverTemporaries(const std::string& target, const std::string& folder) {
   const size_t slash = target.find_last_of('/');
   const std::string prefix =
@@ -307,6 +307,12 @@ int ReadFileChar(int handle) {
 
 int CloseReadFile(int handle) {
   return s_readFiles.erase(handle) ? 0 : -1;
+}
+
+void RemoveStaleDataTemporaries(const char* path) {
+  if (!path) return;
+  const std::string target = ResolvePath(path);
+  RemoveLeftoverTemporaries(target, ParentOf(target));
 }
 
 int WriteDataFile(const char* path, const void* data, int size) {

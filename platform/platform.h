@@ -1,6 +1,6 @@
 // The platform operations the game calls: window and frame, drawing, images,
 // sound, input, file reading, random numbers and the on-screen debug text,
-// plus the two Windows services (Sleep, IsDBCSLeadByte).
+// plus a sleep and the code page 932 lead-byte test.
 //
 // Every text handed in is a code page 932 byte string. Handles are ints:
 // images and sounds 1 or more, -1 on failure, 0 never valid; any operation
@@ -69,13 +69,17 @@ int RandomUpTo(int n);                  // uniform 0..n inclusive; 0 for n <= 0
 int PrintDebugText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int ClearDebugText();
 
-// --- Windows services ---
+// --- System ---
 void Sleep(int milliseconds);
 int IsDBCSLeadByte(unsigned char byte);  // code page 932 lead bytes
 
-// --- Save and options files (the run time's fopen/fread/fwrite in the original).
+// --- Save and options files (./data).
 // Paths resolve like every other file. WriteDataFile writes a temporary file in
 // the same folder, flushes it and renames it over the old one: 0, or -1 with the
 // old file untouched. ReadDataFile reads up to size bytes: the count, or -1.
 int WriteDataFile(const char* path, const void* data, int size);
 int ReadDataFile(const char* path, void* data, int size);
+// Removes the temporaries that writes of `path` left when they were stopped
+// between the temporary file and the rename: its name plus ".tmp." and six
+// characters, plain files that no writer holds. Other files stay.
+void RemoveStaleDataTemporaries(const char* path);

@@ -446,12 +446,12 @@ TEST_F(SaveFiles, DamagedFilesAreCheckedBeforeTheyReachTheGame) {
       {"music 99", [](SaveFiles&, SaveRecord& r) { r.startMusic = 99; },
        [](C_title& t) { EXPECT_EQ(t.startMusic, -1); }},
       // Off the map's sides or below it is refused (see below); above it is
-      // a drop-in and comes down to the top row.
+      // a drop-in, which falls in from where it is, as the world's drops do.
       {"arrival above the map and a stray flag byte",
        [](SaveFiles&, SaveRecord& r) { r.arrival.y = -3; r.arrival.arrivalPending = 7; },
        [](C_title&) {
          EXPECT_EQ(g_arrivalExit.x, 5);
-         EXPECT_EQ(g_arrivalExit.y, 1);
+         EXPECT_EQ(g_arrivalExit.y, -3);
          EXPECT_EQ(g_arrivalExit.z, 7);
          EXPECT_EQ(g_arrivalExit.arrivalPending, 0);
        }},

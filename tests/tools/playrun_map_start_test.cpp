@@ -101,6 +101,46 @@ TEST_F(PlayrunMapStart, WithoutATileTheMapIsEnteredAsAHandOverLeavesIt) {
   EXPECT_FALSE(cameraHolder);
 }
 
+TEST_F(PlayrunMapStart, ATileWhereThePlayerWouldNotComeToRestIsRefusedAsABadStart) {
+  // Map 1 with a floor of block 10 in row 14 under columns 0..37 only, and
+  // the room's player at column 10.
+  std::string room;
+  for (int y = 0; y < 18; ++y)
+    for (int x = 0; x < 76; ++x) {
+      for (int z = 0; z < 60; ++z) {
+        if (z > 0) room += '|';
+        room += y == 13 && x == 10 && z == 30 ? "vizov:0" : y == 14 && x < 38 ? "0#10" : "0";
+      }
+      room += x + 1 < 76 ? ',' : '\n';
+    }
+  std::ofstream(scratch_ / "csv" / "00sizukani_a.csv", std::ios::binary) << room;
+  const struct {
+    const char* start;
+    bool refused;
+  } cases[] = {
+      {"map:1:20:12:30", false},            // above the floor: falls onto it
+      {"map:1:20:15:30", false},            // in the floor: stands on it
+      {"map:1:50:12:30", true},             // over no floor: would fall for ever
+      {"map:1:77:12:30", true},             // beyond the east side
+      {"map:1:20:12:61:40", true},          // beyond the far side
+      {"event:1:1:50:12:30", true},         // the event start enters the map the same way
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.start);
+    fs::remove_all(scratch_ / "data");
+    fs::create_directories(scratch_ / "data");
+    const int status = RunPlayrun(Options(c.start), &message_);
+    if (!c.refused) {
+      EXPECT_EQ(status, PlayrunFramesRan) << message_;
+      continue;
+    }
+    EXPECT_EQ(status, PlayrunBadArguments);
+    EXPECT_NE(message_.find("map start: on map 1 the player at tile"), std::string::npos) << message_;
+    // Refused before the game under way is made: no side record written.
+    EXPECT_TRUE(fs::is_empty(scratch_ / "data"));
+  }
+}
+
 TEST_F(PlayrunMapStart, BadArgumentsSayWhyAndExitWithTwo) {
   const char* starts[] = {"map", "map:1:2:3", "map:1:2:3:4:5:6", "map:412:1:1:1", "map:-1:1:1:1",
                           "map:1:a:1:1", "map:1:1:1:1:900", "map:1::1:1", "map:1:99999999999:1:1",

@@ -64,7 +64,7 @@ TEST_F(PlayrunPauseMenu, OnMapOneThePartyHealsEquipsSwapsAsksAndFlies) {
   // The save point of map 1 is a tile the player stands on.
   PlayrunOptions probe;
   probe.dataDir = sample_.string();
-  probe.start = "map:1:1:1:1";
+  probe.start = "map:1";
   probe.frames = 1;
   std::string message;
   ASSERT_EQ(RunPlayrun(probe, &message), PlayrunFramesRan) << message;

@@ -175,11 +175,11 @@ struct FitCase {
 };
 
 const FitCase kCases[] = {
-    {"items tab at level 30", "map:1:1:1:1:100", "0:30,1:30,2:30,3:30",
+    {"items tab at level 30", "map:1:8:1:4:100", "0:30,1:30,2:30,3:30",
      {{40, "pause"}, {45, "right"}, {50, "action"}}, 60, GiveConsumables, true, false, 3},
-    {"equipment tab", "map:1:1:1:1:100", "0:30,1:30,2:30,3:30",
+    {"equipment tab", "map:1:8:1:4:100", "0:30,1:30,2:30,3:30",
      {{40, "pause"}, {45, "right"}, {47, "right"}, {50, "action"}}, 60, nullptr, false, true, 3},
-    {"key items and the carpet's places", "map:1:1:1:1:100", "0:30,1:30",
+    {"key items and the carpet's places", "map:1:8:1:4:100", "0:30,1:30",
      {{40, "pause"}, {45, "left"}, {50, "left"}, {55, "left"}, {60, "action"}, {65, "action"}}, 89, nullptr,
      false, false, 3},
     {"shop's list", "map:34:7:7:29:100", "", {{5, "action"}, {220, "action"}, {290, "action"}}, 339, GiveMoney,

@@ -5,12 +5,15 @@
 // title, the game-over screen) a camera holder stands on the tile instead,
 // until a cut-scene director takes the camera. Without a tile (map:M or
 // map:M:P) the map is entered as a story scene hands over to a cut-scene map:
-// no arrival is left and the room places its own camera. Either way the game
+// no arrival is left and the room places its own camera. A tile where the
+// field player would not come to rest on the map is refused as a bad start,
+// as a save arriving there is (actors/arrival_check.h). Either way the game
 // runs on file 1 with a new save id and its side record, as after a new game.
 #include <climits>
 #include <string>
 #include <vector>
 
+#include "actors/arrival_check.h"
 #include "actors/save_records.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
@@ -91,6 +94,22 @@ bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
     return false;
   }
   if (!args.party.empty()) SetPlayrunParty(args.party);
+  ExitRecord arrival{};
+  if (tile) {
+    // The arrival a map change to this tile leaves for the next field player.
+    arrival.x = static_cast<int>(n[1]);
+    arrival.y = static_cast<int>(n[2]);
+    arrival.z = static_cast<int>(n[3]);
+    arrival.arrivalPending = 1;
+    arrival.present = 0;
+    if (!ArrivalLandsOnMap(static_cast<int>(n[0]), arrival, g_controlledMember,
+                           ArrivalStory{static_cast<int>(progress), nullptr})) {
+      *error = "map start: on map " + std::to_string(n[0]) + " the player at tile " +
+               std::to_string(n[1]) + "," + std::to_string(n[2]) + "," + std::to_string(n[3]) +
+               " reaches off the map, stands in a wall or has no floor below";
+      return false;
+    }
+  }
   // A game under way on file 1, with a save id as a new game on the title
   // gets one: a save point used in the run writes a record that loads back.
   // The draw is given back, so that a seed plays the scene as it always has.
@@ -100,13 +119,7 @@ bool BeginMap(const PlayrunStartArgs& args, std::string* error) {
   g_storyProgress = static_cast<int>(progress);
   g_sceneState = SceneStateEnter;
   if (!tile) return true;
-  // The arrival a map change to this tile leaves for the next field player.
-  g_arrivalExit = ExitRecord{};
-  g_arrivalExit.x = static_cast<int>(n[1]);
-  g_arrivalExit.y = static_cast<int>(n[2]);
-  g_arrivalExit.z = static_cast<int>(n[3]);
-  g_arrivalExit.arrivalPending = 1;
-  g_arrivalExit.present = 0;
+  g_arrivalExit = arrival;
   g_liveObjectList.push_front(new TileCamera(g_arrivalExit.x, g_arrivalExit.y, g_arrivalExit.z));
   return true;
 }

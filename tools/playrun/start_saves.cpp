@@ -65,7 +65,7 @@ bool BeginLoad(const PlayrunStartArgs& args, std::string* error) {
   if (!IsPlayableStart(record)) {
     *error = "the save of slot " + slotText + " starts on map " +
              std::to_string(record.startMap) +
-             ", which is not a field map, or arrives outside that map";
+             ", which is not a field map, or arrives where the player would not come to rest on it";
     return false;
   }
   CheckSaveRecord(record);
