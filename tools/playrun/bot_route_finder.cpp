@@ -36,6 +36,7 @@
 #include "tools/playrun.h"
 #include "tools/playrun/leader_swap.h"
 #include "tools/playrun/route_planner.h"
+#include "tools/playrun/route_walker.h"
 #include "tools/playrun/story_goals.h"
 
 namespace {
@@ -111,6 +112,8 @@ class RouteFinderBot : public PlayrunBot {
   RouteFinderBot() = default;
   // Saving at the first save point the way passes from each of these floors on.
   explicit RouteFinderBot(std::vector<int> saveFloors) : saveFloors_(std::move(saveFloors)) {}
+  // Walking to the goals another bot hands over, with no ride of its own.
+  explicit RouteFinderBot(RouteWalkerGoal goal) : goalOf_(std::move(goal)) {}
 
   int Buttons(int) override {
     const C_kikuo* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
@@ -263,7 +266,7 @@ class RouteFinderBot : public PlayrunBot {
       }
       noSavePoint_.push_back(g_currentMap);
     }
-    const StoryGoal* goal = StoryGoalAt(g_storyProgress);
+    const StoryGoal* goal = goalOf_ ? goalOf_() : StoryGoalAt(g_storyProgress);
     if (goal == nullptr) return t;
     int wantMap = goal->map;
     if (g_currentMap == goal->map && goal->kind == StoryGoalKind::Trigger) {
@@ -314,6 +317,7 @@ class RouteFinderBot : public PlayrunBot {
   // No exit leads to `map`: the villager of a ride that lands where one does,
   // or the exit toward its map.
   Target RideToward(int map) const {
+    if (goalOf_) return Target{};
     for (const VillagerRide& ride : kRides) {
       if (g_storyProgress < ride.fromProgress) continue;
       if (ride.toMap != map && NextExitToward(ride.toMap, map, {}) < 0) continue;
@@ -827,6 +831,7 @@ class RouteFinderBot : public PlayrunBot {
   bool leading_ = false;  // the pause menu opened to put member 1 in the lead
   int menuFrames_ = 0, revealFrames_ = 0;
   std::vector<int> noReveal_;  // maps where the reveal form did not come
+  RouteWalkerGoal goalOf_;     // the goals handed over, instead of the story table's
 };
 
 const PlayrunBotRow kRouteFinderBot{
@@ -874,3 +879,7 @@ const PlayrunBotRow kSavingRouteFinderBot{
     &MakePlayrunBot<SavingRouteFinderBot>};
 
 }  // namespace
+
+std::unique_ptr<PlayrunBot> MakeRouteWalker(RouteWalkerGoal goal) {
+  return std::make_unique<RouteFinderBot>(std::move(goal));
+}

@@ -1,0 +1,102 @@
+// The advice bot's reading of what the game shows: the goal and the way
+// sentences of the advice and the scenes' last lines in both languages, as
+// the window shows them (a name row, lines broken anywhere, full-width
+// letters), the alternatives of a line that serves several floors, and the
+// questions' answers (a sum computed, a ride's destination named).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tools/playrun/bot_advice_reading.h"
+
+namespace {
+
+std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+using enum AdviceGoalKind;
+
+AdviceGoal Goal(AdviceGoalKind kind, int map, int figure = -1, std::string name = "", int option = 0) {
+  return {kind, map, figure, std::move(name), option};
+}
+using enum AdviceSide;
+
+struct GuidanceCase {
+  const char* what;
+  const char8_t* shown;
+  std::vector<AdviceGoal> goals;
+  std::vector<AdviceWay> ways;
+};
+
+const GuidanceCase kGuidance[] = {
+    {"a talk and its way, in Japanese",
+     u8"【ｒｕｄ】\nつぎは　マップ４の　ロマ（え４９６）に\nはなしかけよう。\nみち　マップ２　↓マップ１"
+     u8"↑（ひだりから２）マップ３\n↑マップ４。",
+     {Goal(Talk, 4, 496, U8(u8"ロマ"))},
+     {{2, {{Near, 0, 1}, {Far, 2, 3}, {Far, 0, 4}}}}},
+    {"a talk and its way, in English, words broken over lines",
+     u8"【ＮＡＢＥＯ】\nＮｅｘｔ　ｔａｌｋ　ｔｏ　ＲＯＭＡ\n（ｆｉｇｕｒｅ　４９６）　ｏｎ　ｍａｐ\n４．Ｗａｙ　ｍａｐ　２"
+     u8"　↓　ｍａｐ　１\n↑（２　ｆｒｏｍ　ｌｅｆｔ）　ｍａｐ\n３　↑　ｍａｐ　４．",
+     {Goal(Talk, 4, 496, "roma")},
+     {{2, {{Near, 0, 1}, {Far, 2, 3}, {Far, 0, 4}}}}},
+    {"a member named with no figure",
+     u8"つぎは　マップ３４の　ｚｕｒｏに　はなしかけよう。", {Goal(Talk, 34, -1, "zuro")}, {}},
+    {"two alternatives, the way counted from the top",
+     u8"（１）つぎは　マップ３へ　いこう。（２）つぎは　マップ１９を　すすもう。\nみち　マップ３　↓マップ１"
+     u8"\n←（うえから１）マップ７\n→（うえから１）マップ１７→マップ１９。",
+     {Goal(GoTo, 3, -1, "", 1), Goal(WalkAcross, 19, -1, "", 2)},
+     {{3, {{Near, 0, 1}, {Left, 1, 7}, {Right, 1, 17}, {Right, 0, 19}}}}},
+    {"holes, in Japanese", u8"つぎは　マップ６１で　おくへ　すすもう。みち　マップ６０　ゆかのあなマップ６１　うえのあなマップ６２。",
+     {Goal(GoInto, 61)}, {{60, {{Hole, 0, 61}, {Opening, 0, 62}}}}},
+    {"holes, in English", u8"Ｎｅｘｔ　ｇｏ　ｏｎ　ｉｎｔｏ　ｍａｐ　６１．Ｗａｙ　ｍａｐ　６０　ｈｏｌｅ　ｍａｐ　６１　ｈｏｌｅ　ａｂｏｖｅ　ｍａｐ　６２．",
+     {Goal(GoInto, 61)}, {{60, {{Hole, 0, 61}, {Opening, 0, 62}}}}},
+    {"examine", u8"つぎは　マップ３２で　しらべよう。", {Goal(Examine, 32)}, {}},
+    {"examine, in English", u8"Ｎｅｘｔ　ｅｘａｍｉｎｅ　ｔｈｅ　ｓｐｏｔ　ｏｎ　ｍａｐ　３２．", {Goal(Examine, 32)}, {}},
+    {"pick up", u8"つぎは　マップ１９で　おちている　ものを　ひろおう。", {Goal(PickUp, 19)}, {}},
+    {"pick up, in English", u8"Ｎｅｘｔ　ｐｉｃｋ　ｕｐ　ｔｈｅ　ｔｈｉｎｇ　ｌｙｉｎｇ　ｏｎ　ｍａｐ　１９．", {Goal(PickUp, 19)}, {}},
+    {"push blocks", u8"つぎは　マップ７６の　ブロックを　ばんごうの　だいへ　おそう。", {Goal(PushBlocks, 76)}, {}},
+    {"push blocks, in English",
+     u8"Ｎｅｘｔ　ｐｕｓｈ　ｔｈｅ　ｂｌｏｃｋｓ　ｏｎ　ｍａｐ　７６　ｏｎｔｏ　ｔｈｅｉｒ　ｐｅｄｅｓｔａｌｓ．",
+     {Goal(PushBlocks, 76)}, {}},
+    {"the crane", u8"つぎは　マップ２４７の　クレーンで　けいひんを　とろう。", {Goal(Crane, 247)}, {}},
+    {"the crane, in English", u8"Ｎｅｘｔ　ｗｉｎ　ａ　ｐｒｉｚｅ　ａｔ　ｔｈｅ　ｃｒａｎｅ　ｏｎ　ｍａｐ　２４７．", {Goal(Crane, 247)}, {}},
+    {"a line that names nothing to do",
+     u8"【ヨテ】\nこんにちは。　つぎに　いく　ところは\nポーズメニューの　いけんせつめいで\nきけるよ。", {}, {}},
+    {"a way that breaks off is no way", u8"みち　マップ２　↓マップ１　↑", {}, {}},
+    {"a way of words it does not know is no way", u8"みち　マップ２　→ふねでマップ６。", {}, {}},
+};
+
+TEST(AdviceReading, ReadsTheGoalsAndWaysTheLinesName) {
+  for (const GuidanceCase& c : kGuidance) {
+    SCOPED_TRACE(c.what);
+    const AdviceReading r = ReadGuidance(U8(c.shown));
+    EXPECT_EQ(r.goals, c.goals);
+    EXPECT_EQ(r.ways, c.ways);
+  }
+}
+
+TEST(AdviceReading, AnswersAQuestionByItsSumOrTheMapItWants) {
+  const std::vector<std::string> numbers = {U8(u8"１"), U8(u8"２"), U8(u8"３"), U8(u8"４")};
+  const std::vector<std::string> rides = {U8(u8"マップ２８３"), U8(u8"マップ６"), U8(u8"やめる")};
+  struct Case {
+    const char8_t* question;
+    const std::vector<std::string>* choices;
+    std::vector<int> wantMaps;
+    int sum, choice;
+  } cases[] = {
+      {u8"【ヘノ】\nもんだい。　２＋２は　いくつ？", &numbers, {}, 4, 3},
+      {u8"【ＨＥＮＯ】\nＱｕｅｓｔｉｏｎ．　Ｗｈａｔ　ｉｓ\n０＋１？", &numbers, {}, 1, 0},
+      {u8"もんだい。　１＋２＋１は　いくつ？", &numbers, {6}, 4, 3},
+      {u8"どこへ　いく？", &rides, {62, 6, 283}, -1, 1},
+      {u8"Ｗｈｅｒｅ　ｔｏ？", &rides, {283}, -1, 0},
+      {u8"どこへ　いく？", &rides, {11}, -1, 0},  // no choice names it: the first
+      {u8"もんだい。　９＋９は　いくつ？", &numbers, {}, 18, 0},  // no choice is the sum
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(U8(c.question));
+    EXPECT_EQ(SumAsked(U8(c.question)), c.sum);
+    EXPECT_EQ(ChoiceFor(U8(c.question), *c.choices, c.wantMaps), c.choice);
+  }
+}
+
+}  // namespace

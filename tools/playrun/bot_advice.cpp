@@ -1,0 +1,386 @@
+// The advice bot: plays the story from what the screen shows. It reads every
+// line the dialogue windows type; the last line of a scene, or else the pause
+// menu's advice (いけんせつめい / ＩＫＥＮＳＥＴＵＭＥＩ, opened whenever a scene
+// ends without naming the next goal), gives the goal and the way. It walks
+// the way from exit mat to exit mat by their labels (the map each leads to),
+// and on the goal's map hands the goal to the route finder, which walks the
+// room: to the villager whose figure shows the named number, the thing lying
+// there, the numbered blocks, the spot. Off the way it heads for a map of the
+// way over the exits it has seen, else tries exits to maps it has not been
+// on. It presses Action at every line, answers a question with the sum it
+// asks or the choice that names a map of the way, and leaves battles and the
+// side games to their own bots (attack, guard, crane, rhythm). It knows no
+// table of the story's goals.
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "actors/kikuo.h"
+#include "actors/murabito.h"
+#include "core/event_triggers.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/obj.h"
+#include "core/scene.h"
+#include "field/ev_sikake.h"
+#include "screens/pause_menu.h"
+#include "tools/playrun.h"
+#include "tools/playrun/bot_advice_reading.h"
+#include "tools/playrun/bot_advice_screen.h"
+#include "tools/playrun/route_walker.h"
+
+namespace {
+
+constexpr int kPatienceFrames = 4800;  // play frames toward one goal before the next is tried
+constexpr int kMenuWaitFrames = 90;    // frames the pause menu is given to open or close
+constexpr int kSettleFrames = 8;       // quiet play frames before a scene counts as over
+constexpr int kNumberedBlock = 10;     // the gimmick the blocks with numbers on them are
+// Gimmicks that look like a thing lying on the ground to pick up.
+constexpr int kThingsLying[] = {53, 54, 59, 61, 63};
+// The trigger kinds a sentence points at: examine, in view, on entry, past a line.
+// What tried_ holds: spots by their index, villagers from kVillagerTried on.
+constexpr int kVillagerTried = 100000, kNothingTried = -1;
+constexpr int kExamined = 1, kInView = 3, kOnEntry = 4, kPastLine = 5;
+
+int Press(int gameButton) { return PlayrunButton(gameButton); }
+
+class AdviceBot : public PlayrunBot {
+ public:
+  AdviceBot() : walker_(MakeRouteWalker([this] { return WalkGoal(); })) {}
+
+  int Buttons(int frame) override {
+    Look();
+    if (pressedLast_) {  // a press counts once: let go for a frame after each
+      pressedLast_ = false;
+      return 0;
+    }
+    if (const int answer = AnswerWindows(); answer != 0) return Pressed(answer);
+    if (reading_ != Reading::None) return Pressed(StepReading());
+    const bool playing = g_updateMode == ModePlay && g_eventId == 0 && !g_inBattle &&
+                         g_fieldPlayer.Get() != nullptr && DialoguesShown().empty();
+    if (!playing) {
+      quiet_ = 0;
+      if (g_eventId != 0 && !started_) {  // a scene or a talk begins: what started it
+        started_ = true;
+        if (handed_.kind == StoryGoalKind::Trigger && handedTrigger_ >= 0) triedNow_ = handedTrigger_;
+        if (handed_.kind == StoryGoalKind::Talk) triedNow_ = kVillagerTried + handed_.id;
+      }
+      return walker_->Buttons(frame);
+    }
+    started_ = false;
+    if (++quiet_ == kSettleFrames) Digest(false);
+    if (quiet_ < kSettleFrames) return 0;
+    See();
+    if (wantAdvice_ || (Goals().empty() && frame - lastAdvice_ > kPatienceFrames)) {
+      wantAdvice_ = false;
+      lastAdvice_ = frame;
+      reading_ = Reading::Opening;
+      readingFrames_ = 0;
+      return Pressed(Press(GameButton::Pause));
+    }
+    if (!Goals().empty() && ++patience_ > kPatienceFrames) NextGoal();
+    return walker_->Buttons(frame);
+  }
+
+ private:
+  enum class Reading { None, Opening, Choosing, Listening, Closing };
+
+  int Pressed(int buttons) {
+    pressedLast_ = buttons != 0;
+    return buttons;
+  }
+
+  const std::vector<AdviceGoal>& Goals() const { return guidance_.goals; }
+
+  // --- Reading the windows ----------------------------------------------------
+
+  // Keeps every page the windows type: a page is done when its window shows
+  // one that does not go on from it.
+  void Look() {
+    for (const ShownDialogue& d : DialoguesShown()) {
+      std::string& page = pages_[d.window];
+      if (!d.text.starts_with(page)) transcript_ += page + "\n";
+      page = d.text;
+    }
+  }
+
+  // A question: the cursor down to the answer, then Action; a line waiting: Action.
+  int AnswerWindows() {
+    const std::vector<ShownDialogue> shown = DialoguesShown();
+    for (const ShownDialogue& d : shown) {
+      if (!d.asks) continue;
+      const int want = ChoiceFor(d.text, d.choices, WantedMaps());
+      return d.cursor != want && want < static_cast<int>(d.choices.size()) ? Press(GameButton::Down)
+                                                                          : Press(GameButton::Action);
+    }
+    for (const ShownDialogue& d : shown)
+      if (d.waits) return Press(GameButton::Action);
+    return PlayrunMenuWaits() ? Press(GameButton::Action) : 0;
+  }
+
+  // The lines read since the last quiet moment: the last goal they name
+  // (with the alternatives written beside it) and every way become the
+  // guidance; lines that name none send the bot to the advice, unless they
+  // were the advice.
+  void Digest(bool fromAdvice) {
+    for (auto& [window, page] : pages_) transcript_ += page + "\n";
+    pages_.clear();
+    if (transcript_.empty()) return;
+    AdviceReading r = ReadGuidance(transcript_);
+    transcript_.clear();
+    if (!r.goals.empty()) {
+      size_t first = r.goals.size() - 1;
+      while (first > 0 && r.goals[first].option > 1 && r.goals[first - 1].option == r.goals[first].option - 1)
+        --first;
+      r.goals.erase(r.goals.begin(), r.goals.begin() + static_cast<long>(first));
+      if (r.goals != guidance_.goals || r.ways != guidance_.ways) {
+        guidance_ = r;
+        current_ = 0;
+        patience_ = 0;
+        tried_.clear();
+      }
+      triedNow_ = kNothingTried;
+      wantAdvice_ = false;
+      return;
+    }
+    if (triedNow_ != kNothingTried) tried_.insert(triedNow_);  // it started no scene of the story
+    triedNow_ = kNothingTried;
+    if (!fromAdvice) wantAdvice_ = true;
+  }
+
+  // --- The pause menu's advice ------------------------------------------------
+
+  int StepReading() {
+    const C_pauseMenu* menu = nullptr;
+    for (const C_obj* o : g_liveObjectList)
+      if (const auto* m = dynamic_cast<const C_pauseMenu*>(o); m != nullptr && m->lifeState == 1) menu = m;
+    ++readingFrames_;
+    switch (reading_) {
+      case Reading::Opening:
+        if (menu != nullptr && menu->state == PauseTopMenu) {
+          reading_ = Reading::Choosing;
+          readingFrames_ = 0;
+        } else if (readingFrames_ > kMenuWaitFrames) {
+          reading_ = Reading::None;  // the menu would not open here
+        }
+        return 0;
+      case Reading::Choosing:
+        if (menu == nullptr || readingFrames_ > kMenuWaitFrames) {
+          reading_ = menu == nullptr ? Reading::None : Reading::Closing;
+          return 0;
+        }
+        if (menu->state == PauseAdvice) {
+          reading_ = Reading::Listening;
+          return 0;
+        }
+        if (menu->state != PauseTopMenu) return Press(GameButton::Jump);
+        return Press(menu->topCursor != EntryAdvice ? GameButton::Left : GameButton::Action);
+      case Reading::Listening:
+        if (menu != nullptr && menu->state == PauseAdvice) return 0;
+        Digest(true);
+        reading_ = Reading::Closing;
+        readingFrames_ = 0;
+        return 0;
+      case Reading::Closing:
+        if (g_updateMode != ModePauseMenu || readingFrames_ > kMenuWaitFrames * 4) {
+          reading_ = Reading::None;
+          return 0;
+        }
+        return menu != nullptr && menu->state == PauseTopMenu ? Press(GameButton::Pause) : Press(GameButton::Jump);
+      case Reading::None:
+        break;
+    }
+    return 0;
+  }
+
+  // --- Where to walk ----------------------------------------------------------
+
+  // What the map shows: the labels of its exit mats, remembered.
+  void See() {
+    if (g_currentMap != lastMap_) {
+      lastMap_ = g_currentMap;
+      lastVisit_[g_currentMap] = ++visits_;
+    }
+    std::vector<int>& seen = seen_[g_currentMap];
+    seen.clear();
+    for (const ExitLabel& l : ExitLabelsHere()) seen.push_back(l.destination);
+  }
+
+  void NextGoal() {
+    patience_ = 0;
+    if (!Goals().empty()) current_ = (current_ + 1) % Goals().size();
+    wantAdvice_ = true;
+  }
+
+  // The maps of the ways from here on, in order, then the goal's.
+  std::vector<int> WantedMaps() const {
+    std::vector<int> maps;
+    for (const AdviceWay& w : guidance_.ways) {
+      bool past = w.from == g_currentMap;
+      for (const AdviceWayStep& s : w.steps) {
+        if (past) maps.push_back(s.map);
+        past = past || s.map == g_currentMap;
+      }
+    }
+    if (!Goals().empty()) maps.push_back(Goals()[current_].map);
+    return maps;
+  }
+
+  bool LabelHere(int map) const {
+    const auto it = seen_.find(g_currentMap);
+    return it != seen_.end() && std::find(it->second.begin(), it->second.end(), map) != it->second.end();
+  }
+
+  // The next map of a way the player stands on, or -1.
+  int NextOnWay() const {
+    for (auto w = guidance_.ways.rbegin(); w != guidance_.ways.rend(); ++w) {
+      int at = w->from;
+      for (const AdviceWayStep& s : w->steps) {
+        if (at == g_currentMap) return s.map;
+        at = s.map;
+      }
+    }
+    return -1;
+  }
+
+  // The first exit toward one of `targets` over the exits seen so far, or -1.
+  int TowardSeen(const std::set<int>& targets) const {
+    std::map<int, int> firstHop;  // map -> the map next to here it is reached through
+    std::deque<int> queue{g_currentMap};
+    firstHop[g_currentMap] = -1;
+    while (!queue.empty()) {
+      const int m = queue.front();
+      queue.pop_front();
+      if (m != g_currentMap && targets.count(m)) return firstHop[m];
+      const auto it = seen_.find(m);
+      if (it == seen_.end()) continue;
+      for (const int next : it->second) {
+        if (firstHop.count(next)) continue;
+        firstHop[next] = m == g_currentMap ? next : firstHop[m];
+        queue.push_back(next);
+      }
+    }
+    return -1;
+  }
+
+  // A map next to here not yet stood on, else the one stood on longest ago.
+  int Explore() const {
+    int best = -1, oldest = 1 << 30;
+    for (const ExitLabel& l : ExitLabelsHere()) {
+      const auto it = lastVisit_.find(l.destination);
+      const int when = it == lastVisit_.end() ? -1 : it->second;
+      if (when < oldest) {
+        oldest = when;
+        best = l.destination;
+      }
+    }
+    return best;
+  }
+
+  const StoryGoal* Hand(StoryGoal goal) {
+    handed_ = goal;
+    return &handed_;
+  }
+
+  const StoryGoal* WalkGoal() {
+    if (Goals().empty()) {  // nothing read yet that names a goal: look round
+      const int next = Explore();
+      return next < 0 ? nullptr : Hand({0, next, StoryGoalKind::Enter});
+    }
+    const AdviceGoal& g = Goals()[current_];
+    if (g_currentMap == g.map) return OnMap(g);
+    int next = NextOnWay();
+    if (next < 0 || !LabelHere(next)) {
+      std::set<int> targets{g.map};
+      for (const AdviceWay& w : guidance_.ways) {
+        targets.insert(w.from);
+        for (const AdviceWayStep& s : w.steps) targets.insert(s.map);
+      }
+      next = LabelHere(g.map) ? g.map : TowardSeen(targets);
+      if (next < 0) next = Explore();
+    }
+    if (next < 0) return nullptr;
+    return Hand({0, next, StoryGoalKind::Enter});
+  }
+
+  // On the goal's map: the thing the sentence names, as the map shows it.
+  const StoryGoal* OnMap(const AdviceGoal& g) {
+    switch (g.kind) {
+      case AdviceGoalKind::Talk:
+        for (const C_obj* o : g_liveObjectList) {
+          const auto* v = dynamic_cast<const C_murabito*>(o);
+          if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType) continue;
+          if (g.figure >= 0 ? FigureNumberOf(*v) == g.figure : !tried_.count(kVillagerTried + v->villagerType))
+            return Hand({0, g.map, StoryGoalKind::Talk, v->villagerType});
+        }
+        return Hand({0, g.map, StoryGoalKind::Enter});
+      case AdviceGoalKind::PickUp:
+        for (const C_obj* o : g_liveObjectList) {
+          const auto* t = dynamic_cast<const C_evSikake*>(o);
+          if (t != nullptr && t->lifeState == 1 && std::ranges::count(kThingsLying, t->GimmickType))
+            return Hand({0, g.map, StoryGoalKind::PickUp, t->GimmickType});
+        }
+        return Hand({0, g.map, StoryGoalKind::Enter});
+      case AdviceGoalKind::PushBlocks:
+        return Hand({0, g.map, StoryGoalKind::PushHome, kNumberedBlock});
+      case AdviceGoalKind::Crane:
+        return Hand({0, g.map, StoryGoalKind::Play});
+      case AdviceGoalKind::Examine:
+        return Spot(g.map, {kExamined});
+      case AdviceGoalKind::GoInto:
+        return Spot(g.map, {kInView, kOnEntry, kPastLine});
+      case AdviceGoalKind::WalkAcross:
+        return Spot(g.map, {kPastLine, kInView, kOnEntry});
+      case AdviceGoalKind::GoTo:
+        return Spot(g.map, {kOnEntry, kInView, kPastLine});
+    }
+    return nullptr;
+  }
+
+  // The first spot of the kinds, in the order given, that has not started a
+  // scene yet and has not been tried in vain; else stand on the map.
+  const StoryGoal* Spot(int map, std::initializer_list<int> kinds) {
+    for (const int kind : kinds) {
+      for (int i = 0; i < g_eventTriggerCount && i < kTriggerCapacity; ++i) {
+        const EventTrigger& t = g_eventTriggers[i];
+        if (t.map != map || t.kind != kind || tried_.count(i)) continue;
+        if (kind != kExamined && kind != kOnEntry && t.fired == 1) continue;
+        handedTrigger_ = i;
+        return Hand({0, map, StoryGoalKind::Trigger, t.eventId});
+      }
+    }
+    handedTrigger_ = -1;
+    return Hand({0, map, StoryGoalKind::Enter});
+  }
+
+  std::unique_ptr<PlayrunBot> walker_;
+  AdviceReading guidance_;
+  size_t current_ = 0;        // the goal walked to, of guidance_.goals
+  StoryGoal handed_{};        // the goal handed to the walker this frame
+  int handedTrigger_ = -1;    // the spot handed over, as an index of the trigger table
+  int triedNow_ = kNothingTried;  // the spot or villager that started the scene running now
+  bool started_ = false;          // that scene's start is seen
+  std::set<int> tried_;  // spots (trigger indices) and villagers (kVillagerTried + type) that started nothing of the story
+  std::map<const void*, std::string> pages_;  // the page each window shows
+  std::string transcript_;    // the pages read since the last quiet moment
+  std::map<int, std::vector<int>> seen_;      // the exit labels of each map stood on
+  std::map<int, int> lastVisit_;              // when each map was last stood on
+  int visits_ = 0, lastMap_ = -1;
+  bool wantAdvice_ = true, pressedLast_ = false;
+  int quiet_ = 0, patience_ = 0, readingFrames_ = 0, lastAdvice_ = -(1 << 20);
+  Reading reading_ = Reading::None;
+};
+
+const PlayrunBotRow kAdviceBot{
+    "advice",
+    "plays the story from the screen alone: reads the goal and the way from the scenes' last lines and "
+    "the pause menu's advice, walks the exits by their labels, talks to the named figure, presses Action "
+    "at every line and answers questions by their sums or the map they name (with attack, guard, crane, "
+    "rhythm for the battles and side games)",
+    &MakePlayrunBot<AdviceBot>, PlayrunBotNoArgument};
+
+}  // namespace
