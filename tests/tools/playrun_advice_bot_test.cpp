@@ -26,6 +26,7 @@ struct GuidanceCase {
   const char8_t* shown;
   std::vector<AdviceGoal> goals;
   std::vector<AdviceWay> ways;
+  int here = -1;
 };
 
 const GuidanceCase kGuidance[] = {
@@ -60,6 +61,54 @@ const GuidanceCase kGuidance[] = {
      {Goal(PushBlocks, 76)}, {}},
     {"the crane", u8"つぎは　マップ２４７の　クレーンで　けいひんを　とろう。", {Goal(Crane, 247)}, {}},
     {"the crane, in English", u8"Ｎｅｘｔ　ｗｉｎ　ａ　ｐｒｉｚｅ　ａｔ　ｔｈｅ　ｃｒａｎｅ　ｏｎ　ｍａｐ　２４７．", {Goal(Crane, 247)}, {}},
+    {"the goals of one floor in order, each with its way and place",
+     u8"Ｎｅｘｔ　ｔａｌｋ　ｔｏ　ＫＡＮＡ　（ｆｉｇｕｒｅ　４９６）　ｏｎ　ｍａｐ　４　ｂｙ　ｔｈｅ　ｓａｖｅ　ｃｒｙｓｔａｌ．\n"
+     u8"Ｗａｙ　ｍａｐ　２　↓　ｍａｐ　１　↑　ｍａｐ　４．　Ｔｈｅｎ　ｔａｌｋ　ｔｏ　ＮＡＢＥＯ　ｏｎ　ｍａｐ　４　ｉｎ　ｔｈｅ　ｍｉｄｄｌｅ．"
+     u8"　Ｗａｙ　ｍａｐ　４．",
+     {{.kind = Talk, .map = 4, .figure = 496, .name = "kana", .place = "bythesavecrystal"},
+      {.kind = Talk, .map = 4, .name = "nabeo", .then = true, .place = "inthemiddle"}},
+     {{2, {{Near, 0, 1}, {Far, 0, 4}}}, {4, {}}}},
+    {"a place by an exit, in Japanese",
+     u8"つぎは　マップ４の　マップ３への　でぐちの　そばの　ＫＡＮＡ（え４９６）に　はなしかけよう。",
+     {{.kind = Talk, .map = 4, .figure = 496, .name = "kana", .place = U8(u8"{Q}へのでぐちのそばの")}}, {}},
+    {"the prizes, then the grader with a count, in Japanese",
+     u8"つぎは　マップ２４７の　クレーンで　だいじな　けいひんを　とろう。\nみち　マップ２４３　↑（ひだりから２）マップ２４５"
+     u8"　↑マップ２４７。\nそれから　マップ２４６で　おちている　けいひんを　ひろおう。みち　マップ２４７　↓マップ２４６。"
+     u8"それから　けいひん　７この　うち　５こを　もって　マップ２３８の　ひだりがわの　ＮＯＲＡ（え２６９）に　はなしかけよう。",
+     {{.kind = Crane, .map = 247},
+      {.kind = PickUp, .map = 246, .then = true},
+      {.kind = Talk, .map = 238, .figure = 269, .name = "nora", .then = true, .place = U8(u8"ひだりがわの"),
+       .count = 5, .total = 7}},
+     {{243, {{Far, 2, 245}, {Far, 0, 247}}}, {247, {{Near, 0, 246}}}}},
+    {"the prizes, then the grader with a count, in English",
+     u8"Ｎｅｘｔ　ｗｉｎ　ｔｈｅ　ｋｅｙ　ｐｒｉｚｅ　ａｔ　ｔｈｅ　ｃｒａｎｅ　ｏｎ　ｍａｐ　２４７．　Ｔｈｅｎ　ｐｉｃｋ　ｕｐ"
+     u8"　ｔｈｅ　ｐｒｉｚｅ　ｌｙｉｎｇ　ｏｎ　ｍａｐ　２４６．　Ｔｈｅｎ　ｗｉｔｈ　５　ｏｆ　ｔｈｅ　７　ｐｒｉｚｅｓ　ｔａｌｋ　ｔｏ"
+     u8"　ＮＯＲＡ　（ｆｉｇｕｒｅ　２６９）　ｏｎ　ｍａｐ　２３８　ｏｎ　ｔｈｅ　ｌｅｆｔ　ｓｉｄｅ．",
+     {{.kind = Crane, .map = 247},
+      {.kind = PickUp, .map = 246, .then = true},
+      {.kind = Talk, .map = 238, .figure = 269, .name = "nora", .then = true, .place = "ontheleftside",
+       .count = 5, .total = 7}},
+     {}},
+    {"a ride, in English",
+     u8"Ｎｅｘｔ　ｔａｌｋ　ｔｏ　ＳＥＮＤＯ　（ｆｉｇｕｒｅ　３００）　ｏｎ　ｍａｐ　２０５　ｉｎ　ｔｈｅ　ｍｉｄｄｌｅ　ａｎｄ"
+     u8"　ａｎｓｗｅｒ　１　ｔｏ　ｒｉｄｅ　ｔｏ　ｍａｐ　６．",
+     {{.kind = Ride, .map = 205, .figure = 300, .name = "sendo", .place = "inthemiddle", .answer = 1, .rideTo = 6}},
+     {}},
+    {"a ride, in Japanese",
+     u8"つぎは　マップ２０５の　まんなかの　ＳＥＮＤＯ（え３００）に　はなしかけ　１を　えらんで　マップ６へ　わたろう。",
+     {{.kind = Ride, .map = 205, .figure = 300, .name = "sendo", .place = U8(u8"まんなかの"), .answer = 1,
+       .rideTo = 6}},
+     {}},
+    {"the blocks of an advice that serves several floors",
+     u8"（１）　Ｎｅｘｔ　ｇｏ　ｔｏ　ｍａｐ　２８３．　Ｗａｙ　ｍａｐ　２９３　←　ｍａｐ　２９２　↓　ｍａｐ　２８３．"
+     u8"　（２）　Ａｆｔｅｒ　（１）．　Ｎｅｘｔ　ｇｏ　ｔｏ　ｍａｐ　２０５．　Ｗａｙ　ｍａｐ　２８３　→　ｍａｐ　２０５．",
+     {{.kind = GoTo, .map = 283, .option = 1}, {.kind = GoTo, .map = 205, .option = 2}},
+     {{293, {{Left, 0, 292}, {Near, 0, 283}}}, {283, {{Right, 0, 205}}}}},
+    {"the blocks of an advice that serves several floors, in Japanese",
+     u8"（１）つぎは　マップ２８３へ　いこう。（２）（１）の　あとで。つぎは　マップ２０５へ　いこう。",
+     {{.kind = GoTo, .map = 283, .option = 1}, {.kind = GoTo, .map = 205, .option = 2}}, {}},
+    {"the advice of a place", u8"【ｒｕｄ】\nここは　マップ１３。\nでぐち　↓マップ１２　↑マップ１４。", {}, {}, 13},
+    {"the advice of a place, in English", u8"Ｔｈｉｓ　ｉｓ　ｍａｐ　１３．\nＥｘｉｔｓ　↓　ｍａｐ　１２　↑\nｍａｐ　１４．", {}, {}, 13},
     {"a line that names nothing to do",
      u8"【ヨテ】\nこんにちは。　つぎに　いく　ところは\nポーズメニューの　いけんせつめいで\nきけるよ。", {}, {}},
     {"a way that breaks off is no way", u8"みち　マップ２　↓マップ１　↑", {}, {}},
@@ -72,6 +121,7 @@ TEST(AdviceReading, ReadsTheGoalsAndWaysTheLinesName) {
     const AdviceReading r = ReadGuidance(U8(c.shown));
     EXPECT_EQ(r.goals, c.goals);
     EXPECT_EQ(r.ways, c.ways);
+    EXPECT_EQ(r.here, c.here);
   }
 }
 

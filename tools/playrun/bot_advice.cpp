@@ -68,6 +68,7 @@ class AdviceBot : public PlayrunBot {
         started_ = true;
         if (handed_.kind == StoryGoalKind::Trigger && handedTrigger_ >= 0) triedNow_ = handedTrigger_;
         if (handed_.kind == StoryGoalKind::Talk) triedNow_ = kVillagerTried + handed_.id;
+        startedGoal_ = !Goals().empty() && handed_.map == Goals()[current_].map && g_currentMap == handed_.map;
       }
       return walker_->Buttons(frame);
     }
@@ -75,6 +76,8 @@ class AdviceBot : public PlayrunBot {
     if (++quiet_ == kSettleFrames) Digest(false);
     if (quiet_ < kSettleFrames) return 0;
     See();
+    // Where the advice tells only the map, it is asked for on a map next to it.
+    if (wantAdvice_ && placeAdviceMaps_.count(g_currentMap)) return walker_->Buttons(frame);
     if (wantAdvice_ || (Goals().empty() && frame - lastAdvice_ > kPatienceFrames)) {
       wantAdvice_ = false;
       lastAdvice_ = frame;
@@ -113,7 +116,11 @@ class AdviceBot : public PlayrunBot {
     const std::vector<ShownDialogue> shown = DialoguesShown();
     for (const ShownDialogue& d : shown) {
       if (!d.asks) continue;
-      const int want = ChoiceFor(d.text, d.choices, WantedMaps());
+      int want = ChoiceFor(d.text, d.choices, WantedMaps());
+      if (!Goals().empty()) {  // a ride's villager: the answer the guidance gives
+        const AdviceGoal& g = Goals()[current_];
+        if (g.kind == AdviceGoalKind::Ride && g_currentMap == g.map && g.answer > 0) want = g.answer - 1;
+      }
       return d.cursor != want && want < static_cast<int>(d.choices.size()) ? Press(GameButton::Down)
                                                                           : Press(GameButton::Action);
     }
@@ -122,34 +129,68 @@ class AdviceBot : public PlayrunBot {
     return PlayrunMenuWaits() ? Press(GameButton::Action) : 0;
   }
 
-  // The lines read since the last quiet moment: the last goal they name
-  // (with the alternatives written beside it) and every way become the
-  // guidance; lines that name none send the bot to the advice, unless they
-  // were the advice.
+  // The lines read since the last quiet moment: the goals they name become
+  // the guidance; where they name none, a scene the goal started moves on to
+  // the next goal of the same block, and any other lines (a villager's talk,
+  // a sign, a scene that names nothing) send the bot to the advice, unless
+  // they were the advice.
   void Digest(bool fromAdvice) {
     for (auto& [window, page] : pages_) transcript_ += page + "\n";
     pages_.clear();
+    const bool fromGoal = startedGoal_;
+    startedGoal_ = false;
     if (transcript_.empty()) return;
     AdviceReading r = ReadGuidance(transcript_);
     transcript_.clear();
+    if (fromGoal && !Goals().empty()) done_.push_back(Goals()[current_]);
     if (!r.goals.empty()) {
-      size_t first = r.goals.size() - 1;
-      while (first > 0 && r.goals[first].option > 1 && r.goals[first - 1].option == r.goals[first].option - 1)
-        --first;
-      r.goals.erase(r.goals.begin(), r.goals.begin() + static_cast<long>(first));
-      if (r.goals != guidance_.goals || r.ways != guidance_.ways) {
-        guidance_ = r;
-        current_ = 0;
-        patience_ = 0;
-        tried_.clear();
-      }
+      Adopt(std::move(r));
       triedNow_ = kNothingTried;
       wantAdvice_ = false;
       return;
     }
+    if (fromGoal && current_ + 1 < Goals().size() && Goals()[current_ + 1].then) {
+      ++current_;  // on to the block's next goal
+      patience_ = 0;
+      triedNow_ = kNothingTried;
+      return;
+    }
     if (triedNow_ != kNothingTried) tried_.insert(triedNow_);  // it started no scene of the story
     triedNow_ = kNothingTried;
-    if (!fromAdvice) wantAdvice_ = true;
+    if (!fromAdvice) {
+      wantAdvice_ = true;
+    } else if (r.here >= 0) {
+      // The advice here names the map and its ways out, not the goal.
+      placeAdviceMaps_.insert(g_currentMap);
+      wantAdvice_ = true;
+    }
+  }
+
+  bool Done(const AdviceGoal& g) const {
+    return std::ranges::any_of(done_, [&](const AdviceGoal& d) {
+      return d.kind == g.kind && d.map == g.map && d.figure == g.figure;
+    });
+  }
+
+  // The guidance from a reading: the last block read (from its last goal
+  // that starts one on), or, where the blocks are labelled (an advice that
+  // serves several floors), all of them from the first whose goals are not
+  // done yet.
+  void Adopt(AdviceReading r) {
+    const bool labelled = std::ranges::any_of(r.goals, [](const AdviceGoal& g) { return g.option > 0; });
+    if (!labelled) {
+      size_t first = r.goals.size() - 1;
+      while (first > 0 && r.goals[first].then) --first;
+      if (r.ways.size() == r.goals.size()) r.ways.erase(r.ways.begin(), r.ways.begin() + static_cast<long>(first));
+      r.goals.erase(r.goals.begin(), r.goals.begin() + static_cast<long>(first));
+    }
+    if (r.goals == guidance_.goals && r.ways == guidance_.ways) return;
+    guidance_ = std::move(r);
+    current_ = 0;
+    patience_ = 0;
+    tried_.clear();
+    if (labelled)
+      while (current_ + 1 < Goals().size() && Done(Goals()[current_])) ++current_;
   }
 
   // --- The pause menu's advice ------------------------------------------------
@@ -235,15 +276,21 @@ class AdviceBot : public PlayrunBot {
     return it != seen_.end() && std::find(it->second.begin(), it->second.end(), map) != it->second.end();
   }
 
-  // The next map of a way the player stands on, or -1.
+  // The next map of a way the player stands on (the goal's own first,
+  // where each goal has its way), or -1.
   int NextOnWay() const {
-    for (auto w = guidance_.ways.rbegin(); w != guidance_.ways.rend(); ++w) {
-      int at = w->from;
-      for (const AdviceWayStep& s : w->steps) {
+    const auto next = [](const AdviceWay& w) {
+      int at = w.from;
+      for (const AdviceWayStep& s : w.steps) {
         if (at == g_currentMap) return s.map;
         at = s.map;
       }
-    }
+      return -1;
+    };
+    const std::vector<AdviceWay>& ways = guidance_.ways;
+    if (ways.size() == Goals().size() && next(ways[current_]) >= 0) return next(ways[current_]);
+    for (auto w = ways.rbegin(); w != ways.rend(); ++w)
+      if (next(*w) >= 0) return next(*w);
     return -1;
   }
 
@@ -287,6 +334,20 @@ class AdviceBot : public PlayrunBot {
   }
 
   const StoryGoal* WalkGoal() {
+    if (wantAdvice_ && placeAdviceMaps_.count(g_currentMap)) {  // off to a map whose advice tells the goal
+      int best = -1;
+      for (const ExitLabel& l : ExitLabelsHere())
+        if (!placeAdviceMaps_.count(l.destination) && (best < 0 || l.destination == NextOnWay())) best = l.destination;
+      if (best < 0) best = Explore();
+      if (best >= 0) return Hand({0, best, StoryGoalKind::Enter});
+    }
+    // A thing to pick up that is no longer lying there: picked up, on to the next goal.
+    while (!Goals().empty() && current_ + 1 < Goals().size() && Goals()[current_].kind == AdviceGoalKind::PickUp &&
+           g_currentMap == Goals()[current_].map && !ThingLying()) {
+      done_.push_back(Goals()[current_]);
+      ++current_;
+      patience_ = 0;
+    }
     if (Goals().empty()) {  // nothing read yet that names a goal: look round
       const int next = Explore();
       return next < 0 ? nullptr : Hand({0, next, StoryGoalKind::Enter});
@@ -311,6 +372,7 @@ class AdviceBot : public PlayrunBot {
   const StoryGoal* OnMap(const AdviceGoal& g) {
     switch (g.kind) {
       case AdviceGoalKind::Talk:
+      case AdviceGoalKind::Ride:
         for (const C_obj* o : g_liveObjectList) {
           const auto* v = dynamic_cast<const C_murabito*>(o);
           if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType) continue;
@@ -319,11 +381,7 @@ class AdviceBot : public PlayrunBot {
         }
         return Hand({0, g.map, StoryGoalKind::Enter});
       case AdviceGoalKind::PickUp:
-        for (const C_obj* o : g_liveObjectList) {
-          const auto* t = dynamic_cast<const C_evSikake*>(o);
-          if (t != nullptr && t->lifeState == 1 && std::ranges::count(kThingsLying, t->GimmickType))
-            return Hand({0, g.map, StoryGoalKind::PickUp, t->GimmickType});
-        }
+        if (const C_evSikake* t = ThingLying()) return Hand({0, g.map, StoryGoalKind::PickUp, t->GimmickType});
         return Hand({0, g.map, StoryGoalKind::Enter});
       case AdviceGoalKind::PushBlocks:
         return Hand({0, g.map, StoryGoalKind::PushHome, kNumberedBlock});
@@ -337,6 +395,14 @@ class AdviceBot : public PlayrunBot {
         return Spot(g.map, {kPastLine, kInView, kOnEntry});
       case AdviceGoalKind::GoTo:
         return Spot(g.map, {kOnEntry, kInView, kPastLine});
+    }
+    return nullptr;
+  }
+
+  static const C_evSikake* ThingLying() {
+    for (const C_obj* o : g_liveObjectList) {
+      const auto* t = dynamic_cast<const C_evSikake*>(o);
+      if (t != nullptr && t->lifeState == 1 && std::ranges::count(kThingsLying, t->GimmickType)) return t;
     }
     return nullptr;
   }
@@ -364,10 +430,13 @@ class AdviceBot : public PlayrunBot {
   int handedTrigger_ = -1;    // the spot handed over, as an index of the trigger table
   int triedNow_ = kNothingTried;  // the spot or villager that started the scene running now
   bool started_ = false;          // that scene's start is seen
+  bool startedGoal_ = false;      // and it started at the goal walked to
+  std::vector<AdviceGoal> done_;  // goals whose scene has played
   std::set<int> tried_;  // spots (trigger indices) and villagers (kVillagerTried + type) that started nothing of the story
   std::map<const void*, std::string> pages_;  // the page each window shows
   std::string transcript_;    // the pages read since the last quiet moment
   std::map<int, std::vector<int>> seen_;      // the exit labels of each map stood on
+  std::set<int> placeAdviceMaps_;             // maps whose advice names the map, not the goal
   std::map<int, int> lastVisit_;              // when each map was last stood on
   int visits_ = 0, lastMap_ = -1;
   bool wantAdvice_ = true, pressedLast_ = false;

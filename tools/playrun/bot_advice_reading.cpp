@@ -11,8 +11,11 @@ namespace {
 std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
 // One sentence form that names a goal: its words as NormalisedShownText
-// leaves them, with {M} for a map ("マップ１２" / "map 12"), {F} for a
-// figure number and {N} for a name.
+// leaves them, with slots: {X} the word that starts a goal ("Next", or
+// "Then" for one that follows the goal before), {M} a map ("マップ１２" /
+// "map 12"), {F} a figure number, {N} a name, {P} where on the map (one of
+// kPlaces, or nothing), {C} of {T} the prizes a goal needs, {A} the answer
+// to give and {D} the map a ride goes to.
 struct GoalSentence {
   const char8_t* form;
   AdviceGoalKind kind;
@@ -20,25 +23,57 @@ struct GoalSentence {
 
 using enum AdviceGoalKind;
 constexpr GoalSentence kGoalSentences[] = {
-    {u8"つぎは{M}の{N}(え{F})にはなしかけよう", Talk},
-    {u8"nexttalkto{N}(figure{F})on{M}", Talk},
-    {u8"つぎは{M}の{N}にはなしかけよう", Talk},
-    {u8"nexttalkto{N}on{M}", Talk},
-    {u8"つぎは{M}でしらべよう", Examine},
-    {u8"nextexaminethespoton{M}", Examine},
-    {u8"つぎは{M}でおくへすすもう", GoInto},
-    {u8"nextgooninto{M}", GoInto},
-    {u8"つぎは{M}をすすもう", WalkAcross},
-    {u8"nextwalkonacross{M}", WalkAcross},
-    {u8"つぎは{M}へいこう", GoTo},
-    {u8"nextgoto{M}", GoTo},
-    {u8"つぎは{M}でおちているものをひろおう", PickUp},
-    {u8"nextpickupthethinglyingon{M}", PickUp},
-    {u8"つぎは{M}のブロックをばんごうのだいへおそう", PushBlocks},
-    {u8"nextpushtheblockson{M}ontotheirpedestals", PushBlocks},
-    {u8"つぎは{M}のクレーンでけいひんをとろう", Crane},
-    {u8"nextwinaprizeatthecraneon{M}", Crane},
+    {u8"{X}{M}の{P}{N}(え{F})にはなしかけ{A}をえらんで{D}へわたろう", Ride},
+    {u8"{X}talkto{N}(figure{F})on{M}{P}andanswer{A}torideto{D}", Ride},
+    {u8"{X}けいひん{T}このうち{C}こをもって{M}の{P}{N}(え{F})にはなしかけよう", Talk},
+    {u8"{X}with{C}ofthe{T}prizestalkto{N}(figure{F})on{M}{P}", Talk},
+    {u8"{X}{M}の{P}{N}(え{F})にはなしかけよう", Talk},
+    {u8"{X}talkto{N}(figure{F})on{M}{P}", Talk},
+    {u8"{X}{M}の{P}{N}にはなしかけよう", Talk},
+    {u8"{X}talkto{N}on{M}{P}", Talk},
+    {u8"{X}{M}でしらべよう", Examine},
+    {u8"{X}examinethespoton{M}", Examine},
+    {u8"{X}{M}でおくへすすもう", GoInto},
+    {u8"{X}gooninto{M}", GoInto},
+    {u8"{X}{M}をすすもう", WalkAcross},
+    {u8"{X}walkonacross{M}", WalkAcross},
+    {u8"{X}{M}へいこう", GoTo},
+    {u8"{X}goto{M}", GoTo},
+    {u8"{X}{M}でおちているものをひろおう", PickUp},
+    {u8"{X}pickupthethinglyingon{M}", PickUp},
+    {u8"{X}{M}でおちているけいひんをひろおう", PickUp},
+    {u8"{X}pickuptheprizelyingon{M}", PickUp},
+    {u8"{X}{M}のブロックをばんごうのだいへおそう", PushBlocks},
+    {u8"{X}pushtheblockson{M}ontotheirpedestals", PushBlocks},
+    {u8"{X}{M}のクレーンでけいひんをとろう", Crane},
+    {u8"{X}winaprizeatthecraneon{M}", Crane},
+    {u8"{X}{M}のクレーンでだいじなけいひんをとろう", Crane},
+    {u8"{X}winthekeyprizeatthecraneon{M}", Crane},
 };
+
+// The words of {X}: a goal's start, and whether it follows the goal before.
+struct StartWords {
+  const char8_t* words;
+  bool then;
+};
+constexpr StartWords kStarts[] = {{u8"つぎは", false}, {u8"next", false}, {u8"それから", true}, {u8"then", true}};
+
+// Where on the map a villager stands, in both languages ({Q}: a map).
+constexpr const char8_t* kPlaces[] = {
+    u8"セーブクリスタルのそばの", u8"{Q}へのでぐちのそばの", u8"まんなかの", u8"ひだりがわの",
+    u8"みぎがわの", u8"ひだりおくの", u8"みぎおくの", u8"ひだりてまえの", u8"みぎてまえの",
+    u8"おくの", u8"てまえの",
+    u8"bythesavecrystal", u8"bytheexitto{Q}", u8"inthemiddle", u8"ontheleftside",
+    u8"ontherightside", u8"onthefarside", u8"onthenearside", u8"inthefarleftcorner",
+    u8"inthefarrightcorner", u8"inthenearleftcorner", u8"inthenearrightcorner",
+};
+
+// The label of the blocks of an advice that serves several floors, after its
+// number: "(2) After (1)." / "（２）（１）の　あとで。".
+constexpr const char8_t* kAfterForms[] = {u8"after({A})", u8"({A})のあとで"};
+
+// The advice of a place: "This is map 13." / "ここは　マップ１３。".
+constexpr const char8_t* kHereForms[] = {u8"thisis{M}", u8"ここは{M}"};
 
 // The words that start a way, each side's words, and the counting of several
 // ways on one side ("(2 from left)").
@@ -106,16 +141,43 @@ bool Matches(const std::string& s, size_t at, const std::string& form, size_t f,
   if (f == form.size()) return at == s.size();
   if (form[f] == '{' && f + 2 < form.size() && form[f + 2] == '}') {
     const char slot = form[f + 1];
+    const std::string rest = form.substr(f + 3);
     size_t i = at;
-    if (slot == 'M') return TakeMap(s, i, &goal->map) && Matches(s, i, form, f + 3, goal);
-    if (slot == 'F') return TakeNumber(s, i, &goal->figure) && Matches(s, i, form, f + 3, goal);
-    for (size_t end = at + 1; end <= s.size(); ++end) {  // {N}: the shortest name that fits
-      if (Matches(s, end, form, f + 3, goal)) {
-        goal->name = s.substr(at, end - at);
-        return true;
-      }
+    int unused = 0;
+    switch (slot) {
+      case 'M': return TakeMap(s, i, &goal->map) && Matches(s, i, rest, 0, goal);
+      case 'D': return TakeMap(s, i, &goal->rideTo) && Matches(s, i, rest, 0, goal);
+      case 'Q': return TakeMap(s, i, &unused) && Matches(s, i, rest, 0, goal);
+      case 'F': return TakeNumber(s, i, &goal->figure) && Matches(s, i, rest, 0, goal);
+      case 'A': return TakeNumber(s, i, &goal->answer) && Matches(s, i, rest, 0, goal);
+      case 'C': return TakeNumber(s, i, &goal->count) && Matches(s, i, rest, 0, goal);
+      case 'T': return TakeNumber(s, i, &goal->total) && Matches(s, i, rest, 0, goal);
+      case 'X':
+        for (const StartWords& w : kStarts) {
+          i = at;
+          if (Take(s, i, U8(w.words)) && Matches(s, i, rest, 0, goal)) {
+            goal->then = w.then;
+            return true;
+          }
+        }
+        return false;
+      case 'P':  // a place as written (tried before none, which a name would swallow)
+        for (const char8_t* place : kPlaces) {
+          if (Matches(s, at, U8(place) + rest, 0, goal)) {
+            goal->place = U8(place);
+            return true;
+          }
+        }
+        return Matches(s, at, rest, 0, goal);
+      default:  // {N}: the shortest name that fits
+        for (size_t end = at + 1; end <= s.size(); ++end) {
+          if (Matches(s, end, rest, 0, goal)) {
+            goal->name = s.substr(at, end - at);
+            return true;
+          }
+        }
+        return false;
     }
-    return false;
   }
   return at < s.size() && s[at] == form[f] && Matches(s, at + 1, form, f + 1, goal);
 }
@@ -170,7 +232,7 @@ bool ReadWay(const std::string& s, AdviceWay* way) {
     if (!TakeMap(s, at, &step.map)) return false;
     way->steps.push_back(step);
   }
-  return !way->steps.empty();
+  return true;  // "Way map 12." alone: the goal is on the map the way starts on
 }
 
 // Appends code point cp as UTF-8.
@@ -220,16 +282,23 @@ std::string NormalisedShownText(const std::string& utf8) {
 
 AdviceReading ReadGuidance(const std::string& utf8) {
   AdviceReading r;
+  int option = 0;  // the block the sentences stand in
   for (const std::string& s : Sentences(NormalisedShownText(utf8))) {
-    int option = 0;
     size_t at = 0;
-    if (!(Take(s, at, "(") && TakeNumber(s, at, &option) && Take(s, at, ")"))) {
-      option = 0;
+    int label = 0;
+    if (Take(s, at, "(") && TakeNumber(s, at, &label) && Take(s, at, ")")) {
+      option = label;
+    } else {
       at = 0;
     }
     const std::string rest = s.substr(at);
-    AdviceGoal goal;
+    AdviceGoal goal, after;
     AdviceWay way;
+    bool labelOnly = false;
+    for (const char8_t* form : kAfterForms) labelOnly = labelOnly || Matches(rest, 0, U8(form), 0, &after);
+    if (labelOnly) continue;
+    for (const char8_t* form : kHereForms)
+      if (Matches(rest, 0, U8(form), 0, &after)) r.here = after.map;
     if (ReadGoal(rest, option, &goal)) {
       r.goals.push_back(goal);
     } else if (ReadWay(rest, &way)) {

@@ -18,15 +18,21 @@ enum class AdviceGoalKind {
   GoTo,        // be on the map
   PickUp,      // pick up the thing lying on the map
   PushBlocks,  // push the numbered blocks onto their pedestals
-  Crane,       // win a prize at the crane on the map
+  Crane,       // win a prize (the key prize) at the crane on the map
+  Ride,        // talk to the villager and give the answer that takes the party to another map
 };
 
 struct AdviceGoal {
   AdviceGoalKind kind = AdviceGoalKind::GoTo;
   int map = -1;
-  int figure = -1;   // Talk: the number its figure shows; -1 when none is named (a member)
-  std::string name;  // Talk: the name as written, in ASCII lower case where it is Latin
-  int option = 0;    // the number of the "(1)", "(2)" the sentence stands under; 0: none
+  int figure = -1;    // Talk, Ride: the number its figure shows; -1 when none is named (a member)
+  std::string name{};  // Talk, Ride: the name as written, in ASCII lower case where it is Latin
+  int option = 0;     // the "(1)", "(2)" of the block it stands in; 0: none
+  bool then = false;  // "Then ...": it follows the goal before, in the same block
+  std::string place{};  // where on the map, as written ("inthemiddle"); empty when not said
+  int count = -1, total = -1;  // "with 5 of the 7 prizes": the goals before it, done first
+  int answer = 0;     // Ride: the answer to give, 1 the first choice
+  int rideTo = -1;    // Ride: the map it takes the party to
   bool operator==(const AdviceGoal&) const = default;
 };
 
@@ -48,8 +54,8 @@ struct AdviceWay {
 
 struct AdviceReading {
   std::vector<AdviceGoal> goals;  // in the order written
-  std::vector<AdviceWay> ways;
-  bool Empty() const { return goals.empty() && ways.empty(); }
+  std::vector<AdviceWay> ways;    // in the order written; a way follows each goal where all have one
+  int here = -1;  // the map an advice of a place names ("This is map 13."), which tells no goal
 };
 
 // The text as the parser compares it: full-width letters, digits and signs
