@@ -2,12 +2,20 @@
 // sentences of the advice and the scenes' last lines in both languages, as
 // the window shows them (a name row, lines broken anywhere, full-width
 // letters), the alternatives of a line that serves several floors, and the
-// questions' answers (a sum computed, a ride's destination named).
+// questions' answers (a sum computed, a ride's destination named); and the
+// bot playing the first floors of a new game from the screen alone, from the
+// scenes' lines and from the pause menu's advice.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
+#include "core/scene.h"
+#include "support/sample_run_fixture.h"
+#include "support/story_chain.h"
+#include "tools/playrun.h"
 #include "tools/playrun/bot_advice_reading.h"
 
 namespace {
@@ -147,6 +155,59 @@ TEST(AdviceReading, AnswersAQuestionByItsSumOrTheMapItWants) {
     EXPECT_EQ(SumAsked(U8(c.question)), c.sum);
     EXPECT_EQ(ChoiceFor(U8(c.question), *c.choices, c.wantMaps), c.choice);
   }
+}
+
+// Runs of the bot with the battle bots, watched: the floors and the maps.
+class AdviceBotRun : public StoryChainTest {
+ protected:
+  PlayrunOptions Run(const std::string& start, int frames) {
+    PlayrunOptions o;
+    o.dataDir = sample_.string();
+    o.start = start;
+    o.bots = {"advice", "attack", "guard"};
+    o.frames = frames;
+    o.afterFrame = [this](int) {
+      if (maps_.empty() || maps_.back() != g_currentMap) maps_.push_back(g_currentMap);
+      if (g_storyProgress != progress_) floors_.push_back(progress_ = g_storyProgress);
+      if (g_updateMode == ModePauseMenu) pausedOn_.push_back(g_currentMap);
+    };
+    return o;
+  }
+  std::vector<int> maps_, floors_, pausedOn_;
+  int progress_ = -1;
+};
+
+// The opening's last line names the villager of map 4 and the way; hers names
+// the caller of map 1 and the way back; his talk is the first battle.
+TEST_F(AdviceBotRun, ANewGameIsPlayedFromTheScenesLastLinesToTheFirstBattle) {
+  PlayrunOptions o = Run("new-game", 9300);
+  o.stateFile = (scratch_ / "state.jsonl").string();
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  EXPECT_EQ(floors_, (std::vector<int>{0, 10, 20, 30}));
+  EXPECT_EQ(maps_, (std::vector<int>{2, 1, 3, 4, 3, 1}));
+  EXPECT_TRUE(pausedOn_.empty());  // every scene named the next goal: no advice was needed
+  // The state log's shown field gives the text the bot read.
+  std::ifstream log(o.stateFile);
+  bool named = false;
+  for (std::string line; std::getline(log, line) && !named;) {
+    const nlohmann::json j = nlohmann::json::parse(line);
+    if (j.contains("shown") && j["shown"].is_array())
+      named = j["shown"][0]["text"].get<std::string>().find(U8(u8"つぎは　マップ４の　ロマ（え４９６）に")) != std::string::npos;
+  }
+  EXPECT_TRUE(named);
+}
+
+// Put down on map 1 at floor 10 with nothing read yet: the advice of the
+// pause menu names the villager of map 4 and the way, and she is talked to.
+TEST_F(AdviceBotRun, WhereNoLineHasNamedTheGoalThePauseMenusAdviceIsRead) {
+  PlayrunOptions o = Run("map:1:20:16:20:10", 2400);
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  ASSERT_FALSE(pausedOn_.empty());
+  EXPECT_EQ(pausedOn_.front(), 1);
+  EXPECT_EQ(floors_, (std::vector<int>{10, 20}));
+  EXPECT_EQ(std::vector<int>(maps_.begin(), maps_.begin() + 3), (std::vector<int>{1, 3, 4}));
 }
 
 }  // namespace
