@@ -335,9 +335,16 @@ class RouteFinderBot : public PlayrunBot {
   // The exit toward a map: by ways open now or, where none is, by ways the
   // reveal form opens, if member 1 is there to take the lead with it.
   int ExitToward(int map) const {
-    const int exit = NextExitToward(g_currentMap, map, closed_);
     const bool canReveal = g_partyMembership[kRevealMember] == 1 &&
                            std::find(noReveal_.begin(), noReveal_.end(), g_currentMap) == noReveal_.end();
+    // Walking goals handed over name the map next on their way: the exit that
+    // leads there, where it lets the player through (if need be in the reveal form).
+    for (int e = 0; goalOf_ && e < kExitSlots && g_exitTable[g_currentMap][e].present == 1; ++e)
+      if (g_exitTable[g_currentMap][e].destinationMap == map &&
+          std::find(closed_.begin(), closed_.end(), g_currentMap * 100 + e) == closed_.end() &&
+          (ExitAllowedByStory(g_currentMap, e) || canReveal))
+        return e;
+    const int exit = NextExitToward(g_currentMap, map, closed_);
     return exit >= 0 || !canReveal ? exit : NextExitToward(g_currentMap, map, closed_, true);
   }
 
