@@ -41,8 +41,9 @@ constexpr GoalSentence kGoalSentences[] = {
     {u8"{X}goto{M}", GoTo},
     {u8"{X}{M}でおちているものをひろおう", PickUp},
     {u8"{X}pickupthethinglyingon{M}", PickUp},
-    {u8"{X}{M}でおちているけいひんをひろおう", PickUp},
-    {u8"{X}pickuptheprizelyingon{M}", PickUp},
+    {u8"{X}pickupthethingon{M}", PickUp},
+    {u8"{X}{M}でけいひんをひろおう", PickUp},
+    {u8"{X}pickuptheprizeon{M}", PickUp},
     {u8"{X}{M}のブロックをばんごうのだいへおそう", PushBlocks},
     {u8"{X}pushtheblockson{M}ontotheirpedestals", PushBlocks},
     {u8"{X}{M}のクレーンでけいひんをとろう", Crane},
@@ -229,7 +230,7 @@ bool ReadWay(const std::string& s, AdviceWay* way) {
     }
     if (!sided) return false;
     TakeRank(s, at, &step.rank);
-    if (!TakeMap(s, at, &step.map)) return false;
+    if (!TakeMap(s, at, &step.map) && !TakeNumber(s, at, &step.map)) return false;  // "↑ 245": the map's number
     way->steps.push_back(step);
   }
   return true;  // "Way map 12." alone: the goal is on the map the way starts on
