@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/kikuo.h"
@@ -189,6 +190,7 @@ class AdviceBot : public PlayrunBot {
     current_ = 0;
     patience_ = 0;
     tried_.clear();
+    barred_.clear();  // the story moved on: a way shut before may be open
     if (labelled)
       while (current_ + 1 < Goals().size() && Done(Goals()[current_])) ++current_;
   }
@@ -243,6 +245,10 @@ class AdviceBot : public PlayrunBot {
   // What the map shows: the labels of its exit mats, remembered.
   void See() {
     if (g_currentMap != lastMap_) {
+      // Sent toward one map and come out on another: that exit did not let the party through.
+      if (lastMap_ == handedOn_ && handed_.kind == StoryGoalKind::Enter && handed_.map != g_currentMap &&
+          handed_.map != lastMap_)
+        barred_.insert({lastMap_, handed_.map});
       lastMap_ = g_currentMap;
       lastVisit_[g_currentMap] = ++visits_;
     }
@@ -306,7 +312,7 @@ class AdviceBot : public PlayrunBot {
       const auto it = seen_.find(m);
       if (it == seen_.end()) continue;
       for (const int next : it->second) {
-        if (firstHop.count(next)) continue;
+        if (firstHop.count(next) || Barred(m, next)) continue;
         firstHop[next] = m == g_currentMap ? next : firstHop[m];
         queue.push_back(next);
       }
@@ -318,6 +324,7 @@ class AdviceBot : public PlayrunBot {
   int Explore() const {
     int best = -1, oldest = 1 << 30;
     for (const ExitLabel& l : ExitLabelsHere()) {
+      if (Barred(g_currentMap, l.destination)) continue;
       const auto it = lastVisit_.find(l.destination);
       const int when = it == lastVisit_.end() ? -1 : it->second;
       if (when < oldest) {
@@ -328,8 +335,30 @@ class AdviceBot : public PlayrunBot {
     return best;
   }
 
+  bool Barred(int from, int to) const { return barred_.count({from, to}) != 0; }
+
+  // Whether the way from here on takes an exit that did not let the party through.
+  bool BarredOnWay() const {
+    int at = g_currentMap;
+    for (int next = NextOnWay(), steps = 0; next >= 0 && at != next && steps < 64; ++steps) {
+      if (Barred(at, next)) return true;
+      int after = -1;
+      for (const AdviceWay& w : guidance_.ways) {
+        int m = w.from;
+        for (const AdviceWayStep& s : w.steps) {
+          if (m == next && after < 0) after = s.map;
+          m = s.map;
+        }
+      }
+      at = next;
+      next = after;
+    }
+    return false;
+  }
+
   const StoryGoal* Hand(StoryGoal goal) {
     handed_ = goal;
+    handedOn_ = g_currentMap;
     return &handed_;
   }
 
@@ -355,13 +384,21 @@ class AdviceBot : public PlayrunBot {
     const AdviceGoal& g = Goals()[current_];
     if (g_currentMap == g.map) return OnMap(g);
     int next = NextOnWay();
-    if (next < 0 || !LabelHere(next)) {
+    if (next < 0 || !LabelHere(next) || BarredOnWay()) {
+      // Off the way, or an exit further on does not let the party through:
+      // toward the goal's map or a map of the way beyond here (and beyond the
+      // exit that did not), over the exits seen.
       std::set<int> targets{g.map};
       for (const AdviceWay& w : guidance_.ways) {
-        targets.insert(w.from);
-        for (const AdviceWayStep& s : w.steps) targets.insert(s.map);
+        std::vector<int> maps{w.from};
+        for (const AdviceWayStep& s : w.steps) maps.push_back(s.map);
+        auto from = std::find(maps.begin(), maps.end(), g_currentMap);
+        from = from == maps.end() ? maps.begin() : from + 1;
+        for (auto m = from; m != maps.end() && m + 1 != maps.end(); ++m)
+          if (Barred(*m, *(m + 1))) from = m + 1;
+        targets.insert(from, maps.end());
       }
-      next = LabelHere(g.map) ? g.map : TowardSeen(targets);
+      next = LabelHere(g.map) && !Barred(g_currentMap, g.map) ? g.map : TowardSeen(targets);
       if (next < 0) next = Explore();
     }
     if (next < 0) return nullptr;
@@ -376,7 +413,7 @@ class AdviceBot : public PlayrunBot {
         for (const C_obj* o : g_liveObjectList) {
           const auto* v = dynamic_cast<const C_murabito*>(o);
           if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType) continue;
-          if (g.figure >= 0 ? FigureNumberOf(*v) == g.figure : !tried_.count(kVillagerTried + v->villagerType))
+          if (g.figure >= 0 ? FigureNumberOf(*v) == g.figure : Named(*v, g.name))
             return Hand({0, g.map, StoryGoalKind::Talk, v->villagerType});
         }
         return Hand({0, g.map, StoryGoalKind::Enter});
@@ -397,6 +434,13 @@ class AdviceBot : public PlayrunBot {
         return Spot(g.map, {kOnEntry, kInView, kPastLine});
     }
     return nullptr;
+  }
+
+  // A figure with no number (a member's): the one whose face has the name.
+  static bool Named(const C_murabito& v, const std::string& name) {
+    for (const std::string& n : FaceNamesOf(v))
+      if (NormalisedShownText(n) == name) return true;
+    return false;
   }
 
   static const C_evSikake* ThingLying() {
@@ -437,6 +481,8 @@ class AdviceBot : public PlayrunBot {
   std::string transcript_;    // the pages read since the last quiet moment
   std::map<int, std::vector<int>> seen_;      // the exit labels of each map stood on
   std::set<int> placeAdviceMaps_;             // maps whose advice names the map, not the goal
+  std::set<std::pair<int, int>> barred_;      // exits (map, the map it leads to) that let no one through
+  int handedOn_ = -1;                         // the map the goal handed over was handed on
   std::map<int, int> lastVisit_;              // when each map was last stood on
   int visits_ = 0, lastMap_ = -1;
   bool wantAdvice_ = true, pressedLast_ = false;

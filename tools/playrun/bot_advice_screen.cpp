@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "platform/platform_internal.h"
+#include "tools/gen_portraits_roster.h"
 #include "ui/serihu.h"
 
 std::vector<ShownDialogue> DialoguesShown() {
@@ -32,6 +33,22 @@ int FigureNumberOf(const C_murabito& v) {
   const VillagerTypeRow& row = VillagerTypeFor(v.villagerType);
   if (row.type != v.villagerType) return v.spriteBase;
   return row.kind == SpriteCustom ? row.images[0] : row.base;
+}
+
+std::vector<std::string> FaceNamesOf(const C_murabito& v) {
+  const VillagerTypeRow& row = VillagerTypeFor(v.villagerType);
+  if (row.type != v.villagerType) return {};
+  const bool custom = row.kind == SpriteCustom;
+  const Sheet sheet = custom ? row.sheet : Sheet::Villager;
+  const int figure = custom ? row.images[0] : row.base;
+  int face = -1;
+  for (const PartyFigure& p : kPartyFigures)  // a member's own figure is that member
+    if (p.sheet == sheet && p.figure == figure) face = p.cell;
+  for (const PortraitRow& r : kPortraitRoster)
+    if (face < 0 && r.cell >= 4 && r.sheet == sheet && r.figure == figure) face = r.cell;
+  for (const PortraitRow& r : kPortraitRoster)
+    if (r.cell == face) return {platform_detail::Cp932ToUtf8(r.nameJa), platform_detail::Cp932ToUtf8(r.nameEn)};
+  return {};
 }
 
 std::vector<ExitLabel> ExitLabelsHere() {

@@ -22,6 +22,10 @@ std::vector<ShownDialogue> DialoguesShown();
 // The figure number a villager shows (the number the guidance names it by).
 int FigureNumberOf(const C_murabito& villager);
 
+// The name on the face of a villager's figure, in both languages (UTF-8,
+// as the window's name row shows them); none for a figure without a face.
+std::vector<std::string> FaceNamesOf(const C_murabito& villager);
+
 // An exit mat of the map now and the map its label names.
 struct ExitLabel {
   int exit = 0;
