@@ -69,7 +69,8 @@ class AdviceBot : public PlayrunBot {
         started_ = true;
         if (handed_.kind == StoryGoalKind::Trigger && handedTrigger_ >= 0) triedNow_ = handedTrigger_;
         if (handed_.kind == StoryGoalKind::Talk) triedNow_ = kVillagerTried + handed_.id;
-        startedGoal_ = !Goals().empty() && handed_.map == Goals()[current_].map && g_currentMap == handed_.map;
+        startedGoal_ = !Goals().empty() && handed_.map == Goals()[current_].map && g_currentMap == handed_.map &&
+                       StartedAtHanded();
       }
       return walker_->Buttons(frame);
     }
@@ -99,6 +100,26 @@ class AdviceBot : public PlayrunBot {
   }
 
   const std::vector<AdviceGoal>& Goals() const { return guidance_.goals; }
+
+  // Whether the scene starting now is the one the goal handed over starts:
+  // the spot's own, the talk of the villager the player faces, the crane's
+  // prize or the blocks' door (not an enemy met on the way, say).
+  bool StartedAtHanded() const {
+    switch (handed_.kind) {
+      case StoryGoalKind::Trigger:
+        return g_eventId == handed_.id;
+      case StoryGoalKind::Talk: {
+        const auto* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
+        const auto* v = p == nullptr ? nullptr : dynamic_cast<const C_murabito*>(p->objectInFront.Get());
+        return v != nullptr && v->villagerType == handed_.id;
+      }
+      case StoryGoalKind::Play:
+      case StoryGoalKind::PushHome:
+        return true;
+      default:
+        return false;
+    }
+  }
 
   // --- Reading the windows ----------------------------------------------------
 
