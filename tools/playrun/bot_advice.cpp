@@ -123,14 +123,35 @@ class AdviceBot : public PlayrunBot {
 
   // --- Reading the windows ----------------------------------------------------
 
-  // Keeps every page the windows type: a page is done when its window shows
-  // one that does not go on from it.
+  // Keeps every page each window types (windows of two speakers type at
+  // once): a page is done when its window shows one that does not go on from it.
   void Look() {
+    ++looks_;
     for (const ShownDialogue& d : DialoguesShown()) {
-      std::string& page = pages_[d.window];
-      if (!d.text.starts_with(page)) transcript_ += page + "\n";
-      page = d.text;
+      WindowText& w = windows_[d.window];
+      if (w.first == 0) w.first = ++windowsSeen_;
+      if (!d.text.starts_with(w.page)) w.done += w.page + "\n";
+      if (d.text != w.page) w.last = looks_;
+      w.page = d.text;
     }
+  }
+
+  // What the windows typed since the last quiet moment, read: the goals of
+  // the window that named goals last.
+  AdviceReading ReadWindows() {
+    std::vector<const WindowText*> order;
+    for (const auto& [window, text] : windows_) order.push_back(&text);
+    std::ranges::sort(order, [](const WindowText* a, const WindowText* b) {
+      return a->last != b->last ? a->last < b->last : a->first < b->first;
+    });
+    AdviceReading r;
+    for (const WindowText* w : order) {
+      AdviceReading read = ReadGuidance(w->done + w->page);
+      if (!read.goals.empty()) r = std::move(read);
+      if (r.goals.empty() && read.here >= 0) r.here = read.here;
+    }
+    windows_.clear();
+    return r;
   }
 
   // A question: the cursor down to the answer, then Action; a line waiting: Action.
@@ -157,13 +178,10 @@ class AdviceBot : public PlayrunBot {
   // a sign, a scene that names nothing) send the bot to the advice, unless
   // they were the advice.
   void Digest(bool fromAdvice) {
-    for (auto& [window, page] : pages_) transcript_ += page + "\n";
-    pages_.clear();
     const bool fromGoal = startedGoal_;
     startedGoal_ = false;
-    if (transcript_.empty()) return;
-    AdviceReading r = ReadGuidance(transcript_);
-    transcript_.clear();
+    if (windows_.empty()) return;
+    AdviceReading r = ReadWindows();
     if (fromGoal && !Goals().empty()) done_.push_back(Goals()[current_]);
     if (!r.goals.empty()) {
       Adopt(std::move(r));
@@ -498,8 +516,13 @@ class AdviceBot : public PlayrunBot {
   bool startedGoal_ = false;      // and it started at the goal walked to
   std::vector<AdviceGoal> done_;  // goals whose scene has played
   std::set<int> tried_;  // spots (trigger indices) and villagers (kVillagerTried + type) that started nothing of the story
-  std::map<const void*, std::string> pages_;  // the page each window shows
-  std::string transcript_;    // the pages read since the last quiet moment
+  struct WindowText {
+    std::string done, page;  // the pages it has typed, and the one it shows
+    long last = 0;           // when it last typed
+    long first = 0;          // the order windows came in
+  };
+  std::map<const void*, WindowText> windows_;  // since the last quiet moment
+  long looks_ = 0, windowsSeen_ = 0;
   std::map<int, std::vector<int>> seen_;      // the exit labels of each map stood on
   std::set<int> placeAdviceMaps_;             // maps whose advice names the map, not the goal
   std::set<std::pair<int, int>> barred_;      // exits (map, the map it leads to) that let no one through
