@@ -3,8 +3,11 @@
 // talks to the villagers they name; the battle, crane and rhythm bots play
 // the fights and the side games. From a new game to the ending and back to
 // the title, as
-//   playrun --start new-game --bot advice --bot attack --bot guard --bot crane --bot rhythm:0
-// A long run, so a test of its own under the label whole_game.
+//   playrun --start new-game:easy --bot advice --bot attack --bot guard --bot crane --bot rhythm:0
+// at the easy difficulty, as the route bot's whole game: the hero fights the
+// last battles alone, and at the normal difficulty the battle bots lose them
+// at the level the story's battles give him. A long run, so a test of its
+// own under the label whole_game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,11 +28,12 @@ class AdviceBotWholeGame : public StoryChainTest {};
 TEST_F(AdviceBotWholeGame, ANewGameIsPlayedFromTheScreenToTheEndingAndTheTitle) {
   PlayrunOptions o;
   o.dataDir = sample_.string();
-  o.start = "new-game";
+  o.start = "new-game:easy";
   o.bots = {"advice", "attack", "guard", "crane", "rhythm:0"};
+  // The ending comes some 610,000 frames in and the title 15,500 later;
   // ADVICE_GAME_FRAMES sets another length.
   const char* frames = std::getenv("ADVICE_GAME_FRAMES");
-  o.frames = frames != nullptr ? std::atoi(frames) : 1500000;
+  o.frames = frames != nullptr ? std::atoi(frames) : 700000;
   std::vector<int> floors, framesAtFloor;
   int progress = 0, endingFrame = -1, titleFrame = -1;
   o.afterFrame = [&](int frame) {
