@@ -35,6 +35,20 @@ int FigureNumberOf(const C_murabito& v) {
   return row.kind == SpriteCustom ? row.images[0] : row.base;
 }
 
+namespace {
+
+// A face's name row in each language it is written in (one name for both,
+// or one a language).
+template <class Row>
+std::vector<std::string> NamesOf(const Row& r) {
+  if constexpr (requires { r.name; })
+    return {platform_detail::Cp932ToUtf8(r.name)};
+  else
+    return {platform_detail::Cp932ToUtf8(r.nameJa), platform_detail::Cp932ToUtf8(r.nameEn)};
+}
+
+}  // namespace
+
 std::vector<std::string> FaceNamesOf(const C_murabito& v) {
   const VillagerTypeRow& row = VillagerTypeFor(v.villagerType);
   if (row.type != v.villagerType) return {};
@@ -47,7 +61,7 @@ std::vector<std::string> FaceNamesOf(const C_murabito& v) {
   for (const PortraitRow& r : kPortraitRoster)
     if (face < 0 && r.cell >= 4 && r.sheet == sheet && r.figure == figure) face = r.cell;
   for (const PortraitRow& r : kPortraitRoster)
-    if (r.cell == face) return {platform_detail::Cp932ToUtf8(r.nameJa), platform_detail::Cp932ToUtf8(r.nameEn)};
+    if (r.cell == face) return NamesOf(r);
   return {};
 }
 
