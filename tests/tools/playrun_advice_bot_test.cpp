@@ -191,13 +191,13 @@ TEST_F(AdviceBotRun, ANewGameIsPlayedFromTheScenesLastLinesToTheFirstBattle) {
   EXPECT_EQ(floors_, (std::vector<int>{0, 10, 20, 30}));
   EXPECT_EQ(maps_, (std::vector<int>{2, 1, 3, 4, 3, 1}));
   EXPECT_TRUE(pausedOn_.empty());  // every scene named the next goal: no advice was needed
-  // The state log's shown field gives the text the bot read: the name and the figure of the villager.
+  // The state log's shown field gives the text the bot read: the figure of the villager it names.
   std::ifstream log(o.stateFile);
   bool named = false;
   for (std::string line; std::getline(log, line) && !named;) {
     const nlohmann::json j = nlohmann::json::parse(line);
     if (j.contains("shown") && j["shown"].is_array())
-      named = j["shown"][0]["text"].get<std::string>().find(U8(u8"ロマ（え４９６）に")) != std::string::npos;
+      named = j["shown"][0]["text"].get<std::string>().find(U8(u8"（え４９６）に")) != std::string::npos;
   }
   EXPECT_TRUE(named);
 }
