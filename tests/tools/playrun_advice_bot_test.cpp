@@ -16,6 +16,7 @@
 #include "support/sample_run_fixture.h"
 #include "support/story_chain.h"
 #include "tools/playrun.h"
+#include "tools/playrun/bot_advice_maps.h"
 #include "tools/playrun/bot_advice_reading.h"
 
 namespace {
@@ -159,6 +160,33 @@ TEST(AdviceReading, AnswersAQuestionByItsSumOrTheMapItWants) {
     EXPECT_EQ(SumAsked(U8(c.question)), c.sum);
     EXPECT_EQ(ChoiceFor(U8(c.question), *c.choices, c.wantMaps), c.choice);
   }
+}
+
+// The way of a line walked by the exits' labels: on it, off it over the exits
+// seen, and past an exit that did not let the party through.
+TEST(AdviceMaps, TheWayIsWalkedByTheLabelsAndAShutExitIsGoneRound) {
+  // Way map 2 ↓ 1 ↑ 3 ↑ 4 to the goal on map 4.
+  const std::vector<AdviceWay> ways = {{2, {{Near, 0, 1}, {Far, 0, 3}, {Far, 0, 4}}}};
+  AdviceMaps maps;
+  maps.Stand(6, {2});
+  EXPECT_EQ(maps.NextToward(6, 4, ways, &ways[0]), 2);  // off the way: the only exit seen
+  maps.Stand(2, {1, 6});
+  EXPECT_EQ(maps.NextToward(2, 4, ways, &ways[0]), 1);
+  maps.Stand(1, {2, 3, 7});
+  EXPECT_EQ(maps.NextToward(1, 4, ways, &ways[0]), 3);
+  // Headed for map 3 and come out on map 7: that exit is shut, and map 1's
+  // way on with it; off to a map not yet stood on.
+  maps.Head(1, 3);
+  maps.Stand(7, {1, 17});
+  EXPECT_EQ(maps.NextToward(7, 4, ways, &ways[0]), 17);
+  maps.Stand(1, {2, 3, 7});
+  EXPECT_NE(maps.NextToward(1, 4, ways, &ways[0]), 3);
+  // Once the story moves on the exit is tried again.
+  maps.ForgetShut();
+  EXPECT_EQ(maps.NextToward(1, 4, ways, &ways[0]), 3);
+  // The goal's map next door is taken even off the way.
+  maps.Stand(17, {4, 7});
+  EXPECT_EQ(maps.NextToward(17, 4, ways, &ways[0]), 4);
 }
 
 // Runs of the bot with the battle bots, watched: the floors and the maps.

@@ -12,7 +12,6 @@
 // side games to their own bots (attack, guard, crane, rhythm). It knows no
 // table of the story's goals.
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,6 +29,7 @@
 #include "field/ev_sikake.h"
 #include "screens/pause_menu.h"
 #include "tools/playrun.h"
+#include "tools/playrun/bot_advice_maps.h"
 #include "tools/playrun/bot_advice_reading.h"
 #include "tools/playrun/bot_advice_screen.h"
 #include "tools/playrun/route_walker.h"
@@ -229,7 +229,7 @@ class AdviceBot : public PlayrunBot {
     current_ = 0;
     patience_ = 0;
     tried_.clear();
-    barred_.clear();  // the story moved on: a way shut before may be open
+    maps_.ForgetShut();  // the story moved on: a way shut before may be open
     if (labelled)
       while (current_ + 1 < Goals().size() && Done(Goals()[current_])) ++current_;
   }
@@ -283,17 +283,9 @@ class AdviceBot : public PlayrunBot {
 
   // What the map shows: the labels of its exit mats, remembered.
   void See() {
-    if (g_currentMap != lastMap_) {
-      // Sent toward one map and come out on another: that exit did not let the party through.
-      if (lastMap_ == handedOn_ && handed_.kind == StoryGoalKind::Enter && handed_.map != g_currentMap &&
-          handed_.map != lastMap_)
-        barred_.insert({lastMap_, handed_.map});
-      lastMap_ = g_currentMap;
-      lastVisit_[g_currentMap] = ++visits_;
-    }
-    std::vector<int>& seen = seen_[g_currentMap];
-    seen.clear();
-    for (const ExitLabel& l : ExitLabelsHere()) seen.push_back(l.destination);
+    std::vector<int> labels;
+    for (const ExitLabel& l : ExitLabelsHere()) labels.push_back(l.destination);
+    maps_.Stand(g_currentMap, labels);
   }
 
   void NextGoal() {
@@ -316,97 +308,28 @@ class AdviceBot : public PlayrunBot {
     return maps;
   }
 
-  bool LabelHere(int map) const {
-    const auto it = seen_.find(g_currentMap);
-    return it != seen_.end() && std::find(it->second.begin(), it->second.end(), map) != it->second.end();
-  }
-
-  // The next map of a way the player stands on (the goal's own first,
-  // where each goal has its way), or -1.
-  int NextOnWay() const {
-    const auto next = [](const AdviceWay& w) {
-      int at = w.from;
-      for (const AdviceWayStep& s : w.steps) {
-        if (at == g_currentMap) return s.map;
-        at = s.map;
-      }
-      return -1;
-    };
-    const std::vector<AdviceWay>& ways = guidance_.ways;
-    if (ways.size() == Goals().size() && next(ways[current_]) >= 0) return next(ways[current_]);
-    for (auto w = ways.rbegin(); w != ways.rend(); ++w)
-      if (next(*w) >= 0) return next(*w);
-    return -1;
-  }
-
-  // The first exit toward one of `targets` over the exits seen so far, or -1.
-  int TowardSeen(const std::set<int>& targets) const {
-    std::map<int, int> firstHop;  // map -> the map next to here it is reached through
-    std::deque<int> queue{g_currentMap};
-    firstHop[g_currentMap] = -1;
-    while (!queue.empty()) {
-      const int m = queue.front();
-      queue.pop_front();
-      if (m != g_currentMap && targets.count(m)) return firstHop[m];
-      const auto it = seen_.find(m);
-      if (it == seen_.end()) continue;
-      for (const int next : it->second) {
-        if (firstHop.count(next) || Barred(m, next)) continue;
-        firstHop[next] = m == g_currentMap ? next : firstHop[m];
-        queue.push_back(next);
-      }
-    }
-    return -1;
-  }
-
-  // A map next to here not yet stood on, else the one stood on longest ago.
-  int Explore() const {
-    int best = -1, oldest = 1 << 30;
-    for (const ExitLabel& l : ExitLabelsHere()) {
-      if (Barred(g_currentMap, l.destination)) continue;
-      const auto it = lastVisit_.find(l.destination);
-      const int when = it == lastVisit_.end() ? -1 : it->second;
-      if (when < oldest) {
-        oldest = when;
-        best = l.destination;
-      }
-    }
-    return best;
-  }
-
-  bool Barred(int from, int to) const { return barred_.count({from, to}) != 0; }
-
-  // Whether the way from here on takes an exit that did not let the party through.
-  bool BarredOnWay() const {
-    int at = g_currentMap;
-    for (int next = NextOnWay(), steps = 0; next >= 0 && at != next && steps < 64; ++steps) {
-      if (Barred(at, next)) return true;
-      int after = -1;
-      for (const AdviceWay& w : guidance_.ways) {
-        int m = w.from;
-        for (const AdviceWayStep& s : w.steps) {
-          if (m == next && after < 0) after = s.map;
-          m = s.map;
-        }
-      }
-      at = next;
-      next = after;
-    }
-    return false;
+  // The way read for the goal walked to, where each goal has its own.
+  const AdviceWay* OwnWay() const {
+    return guidance_.ways.size() == Goals().size() && !Goals().empty() ? &guidance_.ways[current_] : nullptr;
   }
 
   const StoryGoal* Hand(StoryGoal goal) {
     handed_ = goal;
-    handedOn_ = g_currentMap;
+    if (goal.kind == StoryGoalKind::Enter) {
+      maps_.Head(g_currentMap, goal.map);
+    } else {
+      maps_.Head(-1, -1);
+    }
     return &handed_;
   }
 
   const StoryGoal* WalkGoal() {
     if (wantAdvice_ && placeAdviceMaps_.count(g_currentMap)) {  // off to a map whose advice tells the goal
       int best = -1;
+      const int onWay = maps_.NextOnWay(g_currentMap, guidance_.ways, OwnWay());
       for (const ExitLabel& l : ExitLabelsHere())
-        if (!placeAdviceMaps_.count(l.destination) && (best < 0 || l.destination == NextOnWay())) best = l.destination;
-      if (best < 0) best = Explore();
+        if (!placeAdviceMaps_.count(l.destination) && (best < 0 || l.destination == onWay)) best = l.destination;
+      if (best < 0) best = maps_.Explore(g_currentMap);
       if (best >= 0) return Hand({0, best, StoryGoalKind::Enter});
     }
     // A thing to pick up that is no longer lying there: picked up, on to the next goal.
@@ -417,29 +340,12 @@ class AdviceBot : public PlayrunBot {
       patience_ = 0;
     }
     if (Goals().empty()) {  // nothing read yet that names a goal: look round
-      const int next = Explore();
+      const int next = maps_.Explore(g_currentMap);
       return next < 0 ? nullptr : Hand({0, next, StoryGoalKind::Enter});
     }
     const AdviceGoal& g = Goals()[current_];
     if (g_currentMap == g.map) return OnMap(g);
-    int next = NextOnWay();
-    if (next < 0 || !LabelHere(next) || BarredOnWay()) {
-      // Off the way, or an exit further on does not let the party through:
-      // toward the goal's map or a map of the way beyond here (and beyond the
-      // exit that did not), over the exits seen.
-      std::set<int> targets{g.map};
-      for (const AdviceWay& w : guidance_.ways) {
-        std::vector<int> maps{w.from};
-        for (const AdviceWayStep& s : w.steps) maps.push_back(s.map);
-        auto from = std::find(maps.begin(), maps.end(), g_currentMap);
-        from = from == maps.end() ? maps.begin() : from + 1;
-        for (auto m = from; m != maps.end() && m + 1 != maps.end(); ++m)
-          if (Barred(*m, *(m + 1))) from = m + 1;
-        targets.insert(from, maps.end());
-      }
-      next = LabelHere(g.map) && !Barred(g_currentMap, g.map) ? g.map : TowardSeen(targets);
-      if (next < 0) next = Explore();
-    }
+    const int next = maps_.NextToward(g_currentMap, g.map, guidance_.ways, OwnWay());
     if (next < 0) return nullptr;
     return Hand({0, next, StoryGoalKind::Enter});
   }
@@ -523,12 +429,8 @@ class AdviceBot : public PlayrunBot {
   };
   std::map<const void*, WindowText> windows_;  // since the last quiet moment
   long looks_ = 0, windowsSeen_ = 0;
-  std::map<int, std::vector<int>> seen_;      // the exit labels of each map stood on
   std::set<int> placeAdviceMaps_;             // maps whose advice names the map, not the goal
-  std::set<std::pair<int, int>> barred_;      // exits (map, the map it leads to) that let no one through
-  int handedOn_ = -1;                         // the map the goal handed over was handed on
-  std::map<int, int> lastVisit_;              // when each map was last stood on
-  int visits_ = 0, lastMap_ = -1;
+  AdviceMaps maps_;                           // the exits seen, the maps stood on
   bool wantAdvice_ = true, pressedLast_ = false;
   int quiet_ = 0, patience_ = 0, readingFrames_ = 0, lastAdvice_ = -(1 << 20);
   Reading reading_ = Reading::None;
