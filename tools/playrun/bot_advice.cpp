@@ -61,11 +61,11 @@ class AdviceBot : public PlayrunBot {
     }
     if (const int answer = AnswerWindows(); answer != 0) return Pressed(answer);
     if (reading_ != Reading::None) return Pressed(StepReading());
-    const bool playing = g_updateMode == ModePlay && g_eventId == 0 && !g_inBattle &&
+    const bool playing = g_updateMode == ModePlay && !g_eventId && !g_inBattle &&
                          g_fieldPlayer.Get() != nullptr && DialoguesShown().empty();
     if (!playing) {
       quiet_ = 0;
-      if (g_eventId != 0 && !started_) {  // a scene or a talk begins: what started it
+      if (g_eventId && !started_) {  // a scene or a talk begins: what started it
         started_ = true;
         if (handed_.kind == StoryGoalKind::Trigger && handedTrigger_ >= 0) triedNow_ = handedTrigger_;
         if (handed_.kind == StoryGoalKind::Talk) triedNow_ = kVillagerTried + handed_.id;
