@@ -207,7 +207,7 @@ TEST_F(PlayrunTest, SameSeedAndButtonsGiveByteIdenticalFramesAndStateLogs) {
                                             "battle", "event", "talk", "money", "boat", "cartRide",
                                             "ending", "eventPhase", "eventStep", "eventsSeen",
                                             "fieldEnemies", "labels", "party", "pause", "rhythm",
-                                            "roomObjects", "shop",
+                                            "roomObjects", "shop", "shown",
                                             "test_parity"}));
   for (size_t i = 0; i < log.size(); ++i) {
     EXPECT_EQ(log[i]["frame"], i);

@@ -37,6 +37,7 @@
 #include "tools/playrun.h"
 #include "tools/playrun/leader_swap.h"
 #include "tools/playrun/route_planner.h"
+#include "tools/playrun/route_walker.h"
 #include "tools/playrun/story_goals.h"
 
 namespace {
@@ -112,6 +113,8 @@ class RouteFinderBot : public PlayrunBot {
   RouteFinderBot() = default;
   // Saving at the first save point the way passes from each of these floors on.
   explicit RouteFinderBot(std::vector<int> saveFloors) : saveFloors_(std::move(saveFloors)) {}
+  // Walking to the goals another bot hands over, with no ride of its own.
+  explicit RouteFinderBot(RouteWalkerGoal goal) : goalOf_(std::move(goal)) {}
 
   int Buttons(int) override {
     const C_kikuo* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
@@ -264,7 +267,7 @@ class RouteFinderBot : public PlayrunBot {
       }
       noSavePoint_.push_back(g_currentMap);
     }
-    const StoryGoal* goal = StoryGoalAt(g_storyProgress);
+    const StoryGoal* goal = goalOf_ ? goalOf_() : StoryGoalAt(g_storyProgress);
     if (goal == nullptr) return t;
     int wantMap = goal->map;
     if (g_currentMap == goal->map && goal->kind == StoryGoalKind::Trigger) {
@@ -315,6 +318,7 @@ class RouteFinderBot : public PlayrunBot {
   // No exit leads to `map`: the villager of a ride that lands where one does,
   // or the exit toward its map.
   Target RideToward(int map) const {
+    if (goalOf_) return Target{};
     for (const VillagerRide& ride : kRides) {
       if (g_storyProgress < ride.fromProgress) continue;
       if (ride.toMap != map && NextExitToward(ride.toMap, map, {}) < 0) continue;
@@ -332,9 +336,16 @@ class RouteFinderBot : public PlayrunBot {
   // The exit toward a map: by ways open now or, where none is, by ways the
   // reveal form opens, if member 1 is there to take the lead with it.
   int ExitToward(int map) const {
-    const int exit = NextExitToward(g_currentMap, map, closed_);
     const bool canReveal = g_partyMembership[kRevealMember] == 1 &&
                            std::find(noReveal_.begin(), noReveal_.end(), g_currentMap) == noReveal_.end();
+    // Walking goals handed over name the map next on their way: the exit that
+    // leads there, where it lets the player through (if need be in the reveal form).
+    for (int e = 0; goalOf_ && e < kExitSlots && g_exitTable[g_currentMap][e].present == 1; ++e)
+      if (g_exitTable[g_currentMap][e].destinationMap == map &&
+          std::find(closed_.begin(), closed_.end(), g_currentMap * 100 + e) == closed_.end() &&
+          (ExitAllowedByStory(g_currentMap, e) || canReveal))
+        return e;
+    const int exit = NextExitToward(g_currentMap, map, closed_);
     return exit >= 0 || !canReveal ? exit : NextExitToward(g_currentMap, map, closed_, true);
   }
 
@@ -828,6 +839,7 @@ class RouteFinderBot : public PlayrunBot {
   bool leading_ = false;  // the pause menu opened to put member 1 in the lead
   int menuFrames_ = 0, revealFrames_ = 0;
   std::vector<int> noReveal_;  // maps where the reveal form did not come
+  RouteWalkerGoal goalOf_;     // the goals handed over, instead of the story table's
 };
 
 const PlayrunBotRow kRouteFinderBot{
@@ -875,3 +887,7 @@ const PlayrunBotRow kSavingRouteFinderBot{
     &MakePlayrunBot<SavingRouteFinderBot>};
 
 }  // namespace
+
+std::unique_ptr<PlayrunBot> MakeRouteWalker(RouteWalkerGoal goal) {
+  return std::make_unique<RouteFinderBot>(std::move(goal));
+}
