@@ -118,8 +118,9 @@ void PaintBackdrop(Canvas& c, const SheetSpec& s, const Cell& cell) {
 
 // A figure shows its pose; its cell number stays small at the top left of
 // the figure, off the body, for whoever maintains the sheets (a villager's
-// figure, on whatever sheet, shows its number large over its head instead). (The corner of
-// a large cell could land on a menu the figure is drawn beside.)
+// figure, on whatever sheet, shows its number large over its head instead).
+// (The corner of a large cell could land on a menu the figure is drawn
+// beside.)
 void CornerNumber(Canvas& c, const Cell& cell, double figureLeft, double figureTop) {
   const int x = std::max(cell.x + 1, static_cast<int>(figureLeft) - DigitsWidth(cell.index, 1) - 4);
   DrawNumberLabel(c, x, std::max(cell.y + 1, static_cast<int>(figureTop)), cell.index, 1);

@@ -126,7 +126,7 @@ const std::vector<Label>& LabelsOfMap() {
 // The figure number an image handle shows (FigureLabel of its sheet and
 // cell), or -1: the villager sheet's cells and those of the other sheets some
 // villagers are drawn from. The handles are looked up again when a sheet is
-// loaded anew.
+// loaded (a sheet not loaded yet has no handles: 0).
 int FigureNumberOf(int image) {
   static std::vector<Sheet> sheets;
   if (sheets.empty()) {
@@ -144,7 +144,7 @@ int FigureNumberOf(int image) {
     for (Sheet sheet : sheets)
       for (int cell = 0; cell < SheetCells(sheet); ++cell) {
         const int handle = SheetCell(sheet, cell), number = FigureLabel(sheet, cell);
-        if (number >= 0 && handle != g_blankImage) numbers.try_emplace(handle, number);
+        if (number >= 0 && handle > 0 && handle != g_blankImage) numbers.try_emplace(handle, number);
       }
   }
   if (image == g_blankImage) return -1;
