@@ -69,6 +69,8 @@ const std::set<int> kUnnumberedTypes = {0, 77, 91, 92, 113, 116};
 bool PartySheet(Sheet s) { return s == Sheet::Onna || s == Sheet::Mazin || s == Sheet::Panya; }
 
 TEST(FigureLabels, AVillagerShowsOneNumberInEveryCellItIsDrawnWith) {
+  for (const auto& [sheet, cell] : kSharedCells)
+    EXPECT_EQ(FigureLabel(sheet, cell), -1) << "cell " << cell << " is an enemy's";
   int checked = 0, otherSheets = 0;
   for (const VillagerTypeRow& row : VillagerTypeRows()) {
     SCOPED_TRACE("type " + std::to_string(row.type));
@@ -77,8 +79,6 @@ TEST(FigureLabels, AVillagerShowsOneNumberInEveryCellItIsDrawnWith) {
     std::set<int> labels;
     for (const auto& [sheet, cell] : cells)
       if (!kSharedCells.count({sheet, cell})) labels.insert(FigureLabel(sheet, cell));
-    for (const auto& shared : kSharedCells)
-      EXPECT_EQ(FigureLabel(shared.first, shared.second), -1) << "cell " << shared.second << " is an enemy's";
     if (row.hidden) {
       EXPECT_EQ(labels, std::set<int>{-1}) << "the hidden villager gives itself away";
       continue;
@@ -106,7 +106,8 @@ TEST(FigureLabels, AVillagerShowsOneNumberInEveryCellItIsDrawnWith) {
   EXPECT_EQ(FigureLabel(Sheet::Onna, 1), -1) << "the party's sheets carry none";
 }
 
-// No enemy shows a villager's number in battle or on the field.
+// No enemy's own cell (the one it stands in when a battle starts) carries a
+// villager's number.
 TEST(FigureLabels, NoEnemyWearsAVillagersNumber) {
   for (const EnemyStatsRow& row : EnemyStatsRows())
     EXPECT_EQ(FigureLabel(row.sheet, row.cell), -1) << row.nameEn;
