@@ -26,6 +26,7 @@
 #include "core/game_state.h"
 #include "field/map_info.h"
 #include "screens/pause_menu.h"
+#include "tools/gen_field_art.h"
 #include "tools/gen_portraits_roster.h"
 
 namespace {
@@ -179,7 +180,9 @@ int PortraitOfVillagerType(int type) {
 int FigureOfVillagerType(int type) {
   Sheet sheet;
   int cell;
-  return FigureOf(type, sheet, cell) ? cell : -1;
+  if (!FigureOf(type, sheet, cell)) return -1;
+  const int shown = FigureLabel(sheet, cell);
+  return shown >= 0 ? shown : cell;
 }
 
 AdviceFacts ReadAdvice() {

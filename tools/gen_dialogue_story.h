@@ -42,8 +42,9 @@ std::vector<int> VillagerTypesOfEvent(int eventId);
 // The face-sheet cell of a villager type's figure (a party member's cell for
 // the party's figures); -1 for none.
 int PortraitOfVillagerType(int type);
-// The first cell of a villager type's figure on its sheet, as the sample
-// figures carry it in their corner (-1 for an unseen one).
+// The number a villager type's figure shows over its head (FigureLabel);
+// for a figure without one, its first cell as it carries it small in its
+// corner (-1 for an unseen one).
 int FigureOfVillagerType(int type);
 
 // The pause menu's advice: every progress-advice key with the progress values

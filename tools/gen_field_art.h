@@ -33,12 +33,50 @@ inline constexpr int kExitDigitBlock = 1413;
 inline constexpr int kMapDigitBlock = 1423;
 inline constexpr int kMapWordBlock = 1433;
 
+// The cells of the villager figures drawn from other sheets that carry the
+// figure's number: {sheet, first cell, last cell, number shown}. A villager
+// of one of these sheets wears the looks of another thing, so a cell also
+// drawn for an enemy (its battle poses, its walking symbol on the field) or
+// for a gimmick carries no number, lest that thing seem to be the villager:
+// the Gunman's sleeping pose 47, the Scoop worker's 273 and the Pieta's 366
+// are left out of the people's runs below; the people whose named cell is an
+// enemy's show none (NUYA 44..45: Oda in battle; KETE 546..547 and ROCHI
+// 518..529: walking symbols, and 546 a rail car), nor do the save point and
+// the party's own sheets. The scenes and the closing cast that draw these
+// cells show the same person, and so the same number.
+struct FigureCells {
+  Sheet sheet;
+  int first, last, number;
+};
+inline constexpr FigureCells kOtherSheetFigures[] = {
+    // SUYU: its steps toward the viewer, back and right.
+    {Sheet::MobEnemy2, 43, 45, 44}, {Sheet::MobEnemy2, 50, 50, 44}, {Sheet::MobEnemy2, 53, 53, 44},
+    // NESE, the collection grader: its steps, back and right.
+    {Sheet::MobEnemy2, 269, 271, 270}, {Sheet::MobEnemy2, 276, 276, 270}, {Sheet::MobEnemy2, 279, 279, 270},
+    // KAYU: its steps, back and right.
+    {Sheet::MobEnemy2, 362, 364, 363}, {Sheet::MobEnemy2, 369, 369, 363}, {Sheet::MobEnemy2, 372, 372, 363},
+    // KASO, the first of its two cells (562 is a walking symbol's).
+    {Sheet::MobEnemy2, 245, 245, 245},
+    // CHISO, standing and its steps in the scene it acts in (68 is the
+    // demon king's).
+    {Sheet::EnemyLarge, 13, 17, 17},
+    // MAYU.
+    {Sheet::ObjectSmall, 253, 253, 253},
+};
+
 // The number a villager figure shows above its head in every cell it is
 // drawn with: the figure's first cell, as the dialogue names it ("figure 84"),
 // the same in each facing and step of its walk; -1 for a cell no villager
 // shows. Two people share the cells of another's walk and so show its
 // number: the one whose figure starts at 73 shows 72, at 217 shows 216.
+// Figures of other sheets: kOtherSheetFigures.
 constexpr int FigureLabel(Sheet sheet, int cell) {
+  if (cell < 0) return -1;
+  if (sheet != Sheet::Villager) {
+    for (const FigureCells& f : kOtherSheetFigures)
+      if (f.sheet == sheet && cell >= f.first && cell <= f.last) return f.number;
+    return -1;
+  }
   // Below 384 runs of twelve (three steps in each of four facings); from 384
   // the runs of eight, the pairs and the single poses the villager types
   // draw from: {first cell, last cell, number shown}.
@@ -51,7 +89,6 @@ constexpr int FigureLabel(Sheet sheet, int cell) {
       {494, 495, 494}, {496, 503, 496}, {504, 515, 504}, {516, 516, 516}, {519, 519, 519},
       {520, 520, 520}, {521, 523, 522},
   };
-  if (sheet != Sheet::Villager || cell < 0) return -1;
   if (cell < kTwelveRunsEnd) return cell / 12 * 12;
   for (const auto& r : kRuns)
     if (cell >= r[0] && cell <= r[1]) return r[2];

@@ -118,11 +118,20 @@ void PaintBackdrop(Canvas& c, const SheetSpec& s, const Cell& cell) {
 
 // A figure shows its pose; its cell number stays small at the top left of
 // the figure, off the body, for whoever maintains the sheets (a villager's
-// shows its figure's number large over its head instead). (The corner of
-// a large cell could land on a menu the figure is drawn beside.)
+// figure, on whatever sheet, shows its number large over its head instead).
+// (The corner of a large cell could land on a menu the figure is drawn
+// beside.)
 void CornerNumber(Canvas& c, const Cell& cell, double figureLeft, double figureTop) {
   const int x = std::max(cell.x + 1, static_cast<int>(figureLeft) - DigitsWidth(cell.index, 1) - 4);
   DrawNumberLabel(c, x, std::max(cell.y + 1, static_cast<int>(figureTop)), cell.index, 1);
+}
+
+// Who a villager figure is, large at the top of its cell over the head: the
+// same number in every facing and step (FigureLabel), on any sheet it is
+// drawn from.
+void DrawFigureNumber(Canvas& c, const Cell& cell, double cx, int number) {
+  const int scale = 3;
+  DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(number, scale) / 2 - scale, cell.y, number, scale);
 }
 
 // Eyes for a facing 0..7 (0 toward the viewer, 2 right, 4 away, 6 left):
@@ -220,11 +229,8 @@ void PaintPerson(Canvas& c, const SheetSpec& s, const Cell& cell) {
     FillEllipse(c, cx, headY - headR * 0.6, headR * 1.7, headR * 0.38, straw);
     FillEllipse(c, cx, headY - headR * 0.85, headR * 0.8, headR * 0.5, straw);
   }
-  const int label = villager ? FigureLabel(s.sheet, cell.index) : -1;
-  if (label >= 0) {
-    // Who it is, large over the hat: the same number in every facing and step.
-    const int scale = 3;
-    DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(label, scale) / 2 - scale, cell.y, label, scale);
+  if (const int label = FigureLabel(s.sheet, cell.index); label >= 0) {
+    DrawFigureNumber(c, cell, cx, label);
   } else {
     CornerNumber(c, cell, cx - std::max(headR * 1.7, bodyW) - 2, top);
   }
@@ -249,7 +255,10 @@ void PaintMonster(Canvas& c, const SheetSpec& s, const Cell& cell) {
   FillEllipse(c, cx, cy, rx, ry, skin);
   FillEllipse(c, cx, cy + ry * 0.35, rx * 0.7, ry * 0.4, Shade(skin, 1.15));
   PaintEyes(c, cx, cy - ry * 0.25, rx * 0.8, facing, true);
-  CornerNumber(c, cell, cx - rx, cy - ry * 1.3);
+  if (const int label = FigureLabel(s.sheet, cell.index); label >= 0)
+    DrawFigureNumber(c, cell, cx, label);
+  else
+    CornerNumber(c, cell, cx - rx, cy - ry * 1.3);
   CornerTicks(c, cell.x, cell.y, cell.w, cell.h, 8, kTick);
 }
 
@@ -259,9 +268,12 @@ void PaintItem(Canvas& c, const SheetSpec& s, const Cell& cell) {
   FillEllipse(c, cx, cy, r + 1, r + 1, kOutline);
   FillEllipse(c, cx, cy, r, r, body);
   FillEllipse(c, cx - r * 0.35, cy - r * 0.35, r * 0.25, r * 0.2, Rgba{255, 255, 255, 200});
-  const int scale = cell.w >= 64 ? 2 : 1;
-  DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(cell.index, scale) / 2 - scale,
-                  static_cast<int>(cy) - 2 * scale, cell.index, scale);
+  // A villager drawn from this sheet wears its number as large as the cell allows.
+  const int label = FigureLabel(s.sheet, cell.index);
+  const int scale = cell.w >= 64 || label >= 0 ? 2 : 1;
+  const int number = label >= 0 ? label : cell.index;
+  DrawNumberLabel(c, static_cast<int>(cx) - DigitsWidth(number, scale) / 2 - scale,
+                  static_cast<int>(cy) - 2 * scale, number, scale);
 }
 
 void PaintWindow(Canvas& c, const SheetSpec& s, const Cell& cell) {

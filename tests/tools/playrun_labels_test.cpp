@@ -10,62 +10,107 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/murabito.h"
 #include "actors/murabito_types.h"
 #include "core/obj.h"
+#include "enemies/enemy_stats.h"
 #include "support/sample_run_fixture.h"
 #include "tools/gen_field_art.h"
 #include "tools/playrun.h"
 
 namespace {
 
-// Every cell a villager type is drawn with from the villager sheet: its
-// standing cells, its walk and its own animation.
-std::set<int> VillagerCells(const VillagerTypeRow& row) {
-  std::set<int> cells;
+using SheetCellSet = std::set<std::pair<Sheet, int>>;
+
+// Every cell a villager type is drawn with, on whatever sheet: its standing
+// cells, its walk and its own animation.
+SheetCellSet VillagerCells(const VillagerTypeRow& row) {
+  SheetCellSet cells;
   const int b = row.base;
+  const auto villager = [&](int cell) { cells.insert({Sheet::Villager, cell}); };
   switch (row.kind) {
-    case SpriteWalk3: for (int k = 0; k < 12; ++k) cells.insert(b + k); break;
-    case SpriteWalk2: for (int k = 0; k < 8; ++k) cells.insert(b + k); break;
-    case SpriteLoop2: cells.insert({b, b + 1}); break;
-    case SpriteStill: cells.insert(b); break;
+    case SpriteWalk3: for (int k = 0; k < 12; ++k) villager(b + k); break;
+    case SpriteWalk2: for (int k = 0; k < 8; ++k) villager(b + k); break;
+    case SpriteLoop2: villager(b), villager(b + 1); break;
+    case SpriteStill: villager(b); break;
     default:
-      if (row.sheet == Sheet::Villager)
-        for (int image : row.images)
-          if (image >= 0) cells.insert(image);
+      for (int image : row.images)
+        if (image >= 0) cells.insert({row.sheet, image});
       break;
   }
-  if (const VillagerAnimationRow* a = VillagerAnimationFor(row.type); a != nullptr && a->sheet == Sheet::Villager) {
-    for (int c = a->first; c <= a->last; ++c) cells.insert(c);
+  if (const VillagerAnimationRow* a = VillagerAnimationFor(row.type); a != nullptr) {
+    if (a->frames[0] >= 0) {
+      for (int cell : a->frames) cells.insert({a->sheet, cell});
+    } else {
+      for (int c = a->first; c <= a->last; ++c) cells.insert({a->sheet, c});
+    }
     if (a->splitProgress > 0)
-      for (int c = a->laterFirst; c <= a->laterLast; ++c) cells.insert(c);
+      for (int c = a->laterFirst; c <= a->laterLast; ++c) cells.insert({a->sheet, c});
   }
   return cells;
 }
 
+// The cell the dialogue names a type's figure by: its first standing cell.
+std::pair<Sheet, int> NamedCell(const VillagerTypeRow& row) {
+  return row.kind == SpriteCustom ? std::pair{row.sheet, row.images[0]} : std::pair{Sheet::Villager, row.base};
+}
+
+// Cells of villager figures that an enemy is drawn with too (in battle or as
+// its walking symbol on the field) or a gimmick: they carry no number.
+const SheetCellSet kSharedCells = {
+    {Sheet::MobEnemy2, 47}, {Sheet::MobEnemy2, 273}, {Sheet::MobEnemy2, 366}, {Sheet::MobEnemy2, 562}};
+// The types drawn with no number at all: the save point, and the people
+// whose figure is an enemy's (Oda in battle; walking symbols).
+const std::set<int> kUnnumberedTypes = {0, 77, 91, 92, 113, 116};
+// The party's figures (the scenes' stand-ins for its members) carry none.
+bool PartySheet(Sheet s) { return s == Sheet::Onna || s == Sheet::Mazin || s == Sheet::Panya; }
+
 TEST(FigureLabels, AVillagerShowsOneNumberInEveryCellItIsDrawnWith) {
-  int checked = 0;
+  for (const auto& [sheet, cell] : kSharedCells)
+    EXPECT_EQ(FigureLabel(sheet, cell), -1) << "cell " << cell << " is an enemy's";
+  int checked = 0, otherSheets = 0;
   for (const VillagerTypeRow& row : VillagerTypeRows()) {
-    const std::set<int> cells = VillagerCells(row);
-    if (cells.empty()) continue;  // drawn from another sheet
+    SCOPED_TRACE("type " + std::to_string(row.type));
+    const SheetCellSet cells = VillagerCells(row);
+    if (cells.empty()) continue;
     std::set<int> labels;
-    for (int cell : cells) labels.insert(FigureLabel(Sheet::Villager, cell));
+    for (const auto& [sheet, cell] : cells)
+      if (!kSharedCells.count({sheet, cell})) labels.insert(FigureLabel(sheet, cell));
     if (row.hidden) {
-      EXPECT_EQ(labels, std::set<int>{-1}) << "the hidden villager (type " << row.type << ") gives itself away";
+      EXPECT_EQ(labels, std::set<int>{-1}) << "the hidden villager gives itself away";
       continue;
     }
-    ASSERT_EQ(labels.size(), 1u) << "type " << row.type << " changes its number as it walks";
-    // The number is a cell the figure is drawn with, so the dialogue's
-    // "figure N" and the screen agree.
-    EXPECT_EQ(cells.count(*labels.begin()), 1u) << "type " << row.type << " shows " << *labels.begin();
+    if (PartySheet(NamedCell(row).first) || kUnnumberedTypes.count(row.type)) {
+      EXPECT_EQ(labels, std::set<int>{-1}) << "shows a number of no villager";
+      continue;
+    }
+    ASSERT_EQ(labels.size(), 1u) << "changes its number as it moves";
+    const int number = *labels.begin();
+    // The number is what its first standing cell shows, the cell the
+    // dialogue's "figure N" is read from, and a cell of that run.
+    EXPECT_EQ(FigureLabel(NamedCell(row).first, NamedCell(row).second), number);
+    EXPECT_GE(number, 0);
+    const Sheet sheet = NamedCell(row).first;
+    EXPECT_EQ(cells.count({sheet, number}), 1u) << "shows " << number;
     ++checked;
+    if (sheet != Sheet::Villager) ++otherSheets;
   }
-  EXPECT_GT(checked, 90);
+  EXPECT_GT(checked, 100);
+  EXPECT_GE(otherSheets, 7) << "the figures of the other sheets";
   EXPECT_EQ(FigureLabel(Sheet::Villager, 85), 84);
   EXPECT_EQ(FigureLabel(Sheet::Villager, 497), 496);
-  EXPECT_EQ(FigureLabel(Sheet::Onna, 1), -1) << "only the villager sheet carries the numbers";
+  EXPECT_EQ(FigureLabel(Sheet::MobEnemy2, 271), 270) << "the collection grader's step";
+  EXPECT_EQ(FigureLabel(Sheet::Onna, 1), -1) << "the party's sheets carry none";
+}
+
+// No enemy's own cell (the one it stands in when a battle starts) carries a
+// villager's number.
+TEST(FigureLabels, NoEnemyWearsAVillagersNumber) {
+  for (const EnemyStatsRow& row : EnemyStatsRows())
+    EXPECT_EQ(FigureLabel(row.sheet, row.cell), -1) << row.nameEn;
 }
 
 class PlayrunLabels : public SampleRunTest {
@@ -131,26 +176,36 @@ TEST_F(PlayrunLabels, AnArrivingPlayerSeesTheMapAndWhereItsExitsLead) {
   }
 }
 
-// Map 4's villager (type 4, figure 60) walks and steps through its cells;
-// the number over it stays 60. No labels are read off a screen that is not
-// the field.
-TEST_F(PlayrunLabels, AWalkingVillagerKeepsItsNumberAndTheTitleShowsNone) {
-  std::set<int> images;
-  const auto lines = Run("map:4", 400, [&](int) {
-    for (const C_obj* o : g_liveObjectList)
-      if (const auto* v = dynamic_cast<const C_murabito*>(o); v != nullptr && v->villagerType == 4)
-        images.insert(v->image);
-  });
-  std::set<int> numbers;
-  int seen = 0;
-  for (const auto& labels : lines) {
-    if (!labels.is_object()) continue;
-    for (const auto& f : labels["figures"])
-      if (f["type"] == 4) numbers.insert(f["number"].get<int>()), ++seen;
+struct WalkerCase {
+  const char* start;
+  int type, number, frames;
+};
+
+// A villager steps through its cells and the number over it stays: map 4's
+// walker (type 4, figure 60) on the villager sheet; the collection grader on
+// map 238 (type 94, figure 270), drawn from the second mob-enemy sheet. No labels
+// are read off a screen that is not the field.
+TEST_F(PlayrunLabels, AMovingVillagerKeepsItsNumberAndTheTitleShowsNone) {
+  const WalkerCase cases[] = {{"map:4", 4, 60, 400}, {"map:238:600", 94, 270, 100}};
+  for (const WalkerCase& c : cases) {
+    SCOPED_TRACE(c.start);
+    std::set<int> images;
+    const auto lines = Run(c.start, c.frames, [&](int) {
+      for (const C_obj* o : g_liveObjectList)
+        if (const auto* v = dynamic_cast<const C_murabito*>(o); v != nullptr && v->villagerType == c.type)
+          images.insert(v->image);
+    });
+    std::set<int> numbers;
+    int seen = 0;
+    for (const auto& labels : lines) {
+      if (!labels.is_object()) continue;
+      for (const auto& f : labels["figures"])
+        if (f["type"] == c.type) numbers.insert(f["number"].get<int>()), ++seen;
+    }
+    EXPECT_GE(images.size(), 2u) << "the villager did not step";
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(numbers, std::set<int>{c.number});
   }
-  EXPECT_GE(images.size(), 2u) << "the villager did not step";
-  EXPECT_GT(seen, 0);
-  EXPECT_EQ(numbers, std::set<int>{60});
 
   const auto title = Run("title", 30);
   ASSERT_FALSE(title.empty());

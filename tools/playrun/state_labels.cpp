@@ -123,18 +123,33 @@ const std::vector<Label>& LabelsOfMap() {
   return labels;
 }
 
-// The villager sheet's cell of an image handle, or -1.
-int VillagerCellOf(int image) {
-  static std::map<int, int> cells;
-  static int first = -2;
-  if (first != SheetCell(Sheet::Villager, 0)) {
-    first = SheetCell(Sheet::Villager, 0);
-    cells.clear();
-    for (int cell = 0; cell < SheetCells(Sheet::Villager); ++cell) cells[SheetCell(Sheet::Villager, cell)] = cell;
+// The figure number an image handle shows (FigureLabel of its sheet and
+// cell), or -1: the villager sheet's cells and those of the other sheets some
+// villagers are drawn from. The handles are looked up again when a sheet is
+// loaded (a sheet not loaded yet has no handles: 0).
+int FigureNumberOf(int image) {
+  static std::vector<Sheet> sheets;
+  if (sheets.empty()) {
+    sheets.push_back(Sheet::Villager);
+    for (const FigureCells& f : kOtherSheetFigures)
+      if (std::find(sheets.begin(), sheets.end(), f.sheet) == sheets.end()) sheets.push_back(f.sheet);
+  }
+  static std::vector<int> firsts;
+  static std::map<int, int> numbers;  // handle -> number
+  std::vector<int> now;
+  for (Sheet sheet : sheets) now.push_back(SheetCell(sheet, 0));
+  if (now != firsts) {
+    firsts = now;
+    numbers.clear();
+    for (Sheet sheet : sheets)
+      for (int cell = 0; cell < SheetCells(sheet); ++cell) {
+        const int handle = SheetCell(sheet, cell), number = FigureLabel(sheet, cell);
+        if (number >= 0 && handle > 0 && handle != g_blankImage) numbers.try_emplace(handle, number);
+      }
   }
   if (image == g_blankImage) return -1;
-  const auto it = cells.find(image);
-  return it == cells.end() ? -1 : it->second;
+  const auto it = numbers.find(image);
+  return it == numbers.end() ? -1 : it->second;
 }
 
 nlohmann::ordered_json Labels() {
@@ -161,7 +176,7 @@ nlohmann::ordered_json Labels() {
   for (const C_obj* o : g_liveObjectList) {
     const auto* v = dynamic_cast<const C_murabito*>(o);
     if (v == nullptr) continue;
-    const int number = FigureLabel(Sheet::Villager, VillagerCellOf(v->image));
+    const int number = FigureNumberOf(v->image);
     const double sx = v->x - g_cameraX, sy = v->y - v->z - g_cameraY + g_cameraZ;
     if (number < 0 || sx < 0 || sx >= kScreenW || sy < 0 || sy >= kScreenH) continue;
     nlohmann::ordered_json j;
