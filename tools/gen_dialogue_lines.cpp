@@ -767,6 +767,19 @@ Words PlaceWords(int map) {
   return w;
 }
 
+// A location-advice key the pause menu leads with on its map: the map and its
+// ways out, then, where the party stands on that map when the story reaches
+// some progress values, their guidance (numbered where there are several).
+Words LocationAdviceWords(int map, const AdviceFacts& advice, const std::string& key) {
+  Words w = PlaceWords(map);
+  const std::vector<int> standing = ProgressLedWhereStanding(advice, key);
+  if (standing.empty()) return w;
+  const Words g = AdviceWords(standing);
+  w.ja += "\n" + g.ja;
+  w.en += "\n" + g.en;
+  return w;
+}
+
 // The game reads a field of the master file up to this many bytes (code
 // page 932: one byte an ASCII character, two any other).
 constexpr size_t kFieldBytes = 1279;
@@ -882,7 +895,7 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
     }
   } else if (family == "IK") {
     const auto at = advice.mapOfKey.find(k.key);
-    if (at != advice.mapOfKey.end() && advice.leading.count(k.key)) w = PlaceWords(at->second);
+    if (at != advice.mapOfKey.end() && advice.leading.count(k.key)) w = LocationAdviceWords(at->second, advice, k.key);
     else w = {U8(u8"あわてず　いこう。"), "Take it easy."};
   } else if (family == "KBN" || (k.file == "core/event_trigger_data.cpp" && k.map >= 0)) {
     line.portrait = -1;

@@ -53,8 +53,14 @@ struct AdviceFacts {
   std::map<std::string, std::vector<int>> progressOfKey;
   std::map<std::string, int> mapOfKey;
   std::set<std::string> leading;  // the keys spoken first in some advice
+  // The keys spoken first on the map where the party stands at each progress
+  // value (StandingMap), anywhere on that map and with any flags the rows read.
+  std::map<int, std::set<std::string>> leadingWhereStanding;
 };
 AdviceFacts ReadAdvice();
+// The progress values at which the pause menu leads with `key` on the map
+// where the party stands, in order.
+std::vector<int> ProgressLedWhereStanding(const AdviceFacts& facts, const std::string& key);
 
 // The trigger kind (1 examine, 2 touch, 3 in view, 4 on entry, 5 crossing a
 // line) of an event's trigger on a map; 0 for none.

@@ -483,39 +483,63 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
   const auto add = [&](const std::string& key, const std::vector<std::string>& found) {
     for (const std::string& f : found) faults.push_back(key + ": " + f);
   };
-  // The advice: every key the pause menu leads with, for the progress values it is spoken at.
-  const AdviceFacts advice = ReadAdvice();
-  std::set<int> told;
-  for (const auto& [key, spokenAt] : advice.progressOfKey) {
-    if (!advice.leading.count(key) || key == "IKS000000") continue;
+  // The guidance of a key for the progress values it is spoken at: one
+  // unnumbered block, or a numbered block for each in story order. False
+  // when none of them needs a goal.
+  std::set<std::string> guiding;  // the keys checked so
+  const auto checkParts = [&](const std::string& key, const std::vector<int>& spokenAt) {
     std::vector<int> values;
     for (int p : spokenAt) {
       const std::vector<const StoryGoal*> goals = Needed(p);
       if (!goals.empty() && std::find(values.begin(), values.end(), goals.front()->progress) == values.end())
         values.push_back(goals.front()->progress);
     }
-    if (values.empty()) continue;
+    if (values.empty()) return;
+    guiding.insert(key);
     const std::string text = textOf(key);
     if (values.size() == 1) {
       add(key, CheckGuidance(values[0], text));
-    } else {
-      const Parsed parsed = Parse(text);
-      add(key, parsed.faults);
-      if (parsed.blocks.size() != values.size()) {
-        faults.push_back(key + ": " + std::to_string(parsed.blocks.size()) + " numbered parts for " +
-                         std::to_string(values.size()) + " progress values");
-        continue;
-      }
-      for (size_t i = 0; i < values.size(); ++i) {
-        if (parsed.blocks[i].label != static_cast<int>(i) + 1)
-          faults.push_back(key + ": part " + std::to_string(i + 1) + " is not numbered so");
-        add(key, CheckBlock(values[i], parsed.blocks[i]));
-      }
+      return;
     }
-    told.insert(spokenAt.begin(), spokenAt.end());
+    const Parsed parsed = Parse(text);
+    add(key, parsed.faults);
+    if (parsed.blocks.size() != values.size()) {
+      faults.push_back(key + ": " + std::to_string(parsed.blocks.size()) + " numbered parts for " +
+                       std::to_string(values.size()) + " progress values");
+      return;
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+      if (parsed.blocks[i].label != static_cast<int>(i) + 1)
+        faults.push_back(key + ": part " + std::to_string(i + 1) + " is not numbered so");
+      add(key, CheckBlock(values[i], parsed.blocks[i]));
+    }
+  };
+  // The advice: every key the pause menu leads with, for the progress values it is spoken at.
+  const AdviceFacts advice = ReadAdvice();
+  std::set<int> told;
+  for (const auto& [key, spokenAt] : advice.progressOfKey) {
+    if (!advice.leading.count(key) || key == "IKS000000") continue;
+    checkParts(key, spokenAt);
+    if (guiding.count(key)) told.insert(spokenAt.begin(), spokenAt.end());
   }
   for (int p = 10; p <= 810; p += 10)
     if (!told.count(p)) faults.push_back("progress " + std::to_string(p) + ": the advice gives no guidance");
+  // On the map where the party stands, the pause menu may lead with the
+  // map's location advice instead: it guides for the progress values at which
+  // it is heard there.
+  std::set<std::string> located;
+  for (const auto& [p, keys] : advice.leadingWhereStanding)
+    for (const std::string& key : keys)
+      if (!key.starts_with("IKS")) located.insert(key);
+  for (const std::string& key : located) checkParts(key, ProgressLedWhereStanding(advice, key));
+  for (int p = 10; p <= 810; p += 10) {
+    const auto heard = advice.leadingWhereStanding.find(p);
+    if (heard == advice.leadingWhereStanding.end() || Needed(p).empty()) continue;
+    for (const std::string& key : heard->second)
+      if (!guiding.count(key))
+        faults.push_back(key + ": progress " + std::to_string(p) + ": the advice on map " +
+                         std::to_string(StandingMap(p)) + ", where the party stands, gives no guidance");
+  }
   // The last line of each cut scene a story scene hands over to.
   for (const auto& [event, cutMap] : Scripts().cutSceneOfEvent) {
     const StoryGoal* goal = nullptr;
@@ -528,7 +552,7 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
   }
   // Every other line that guides: right for some progress value.
   for (const auto& [key, text] : english) {
-    if (key.starts_with("IKS") || text.find("Way map ") == std::string::npos) continue;
+    if (key.starts_with("IKS") || guiding.count(key) || text.find("Way map ") == std::string::npos) continue;
     const Parsed parsed = Parse(text);
     if (!parsed.faults.empty() || parsed.blocks.size() != 1) {
       add(key, parsed.faults.empty() ? std::vector<std::string>{"not one guidance"} : parsed.faults);
