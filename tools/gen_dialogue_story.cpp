@@ -618,6 +618,17 @@ int StandingMap(int progress) {
   return before != nullptr ? MapAfter(*before) : 2;
 }
 
+int SceneMapBefore(int progress, const std::function<bool(int)>& showsLines) {
+  int seen = -1;
+  for (const StoryGoal& g : StoryGoals()) {
+    if (g.progress >= progress) break;
+    const auto cut = Scripts().cutSceneOfEvent.find(EventOfGoal(g));
+    const int map = cut != Scripts().cutSceneOfEvent.end() ? cut->second : g.map;
+    if (showsLines(map)) seen = map;
+  }
+  return seen;
+}
+
 std::vector<const StoryGoal*> GoalsAt(int progress) {
   const StoryGoal* first = GoalFrom(progress);
   std::vector<const StoryGoal*> goals;
