@@ -767,6 +767,53 @@ Words PlaceWords(int map) {
   return w;
 }
 
+std::string FamilyOf(const std::string& key) {
+  size_t n = 0;
+  while (n < key.size() && key[n] >= 'A' && key[n] <= 'Z') ++n;
+  return key.substr(0, n);
+}
+
+// The maps whose story scenes show a line that names them ("A scene on map
+// M."): the scenes' own lines and the last lines of the cut scenes.
+std::set<int> MapsOfSceneLines(const std::vector<KeySource>& all) {
+  std::set<int> maps;
+  for (const KeySource& k : all) {
+    const std::string family = FamilyOf(k.key);
+    Words unused;
+    if (OwnLineOf(k.key) != nullptr || QuizText(k.key, unused) || CountedText(k.key, unused) || family == "IKS" ||
+        family == "IK" || family == "KBN" || (k.file == "core/event_trigger_data.cpp" && k.map >= 0))
+      continue;
+    if (const StoryGoal* scene = SceneGoal(k)) maps.insert(scene->map);
+    else if (const int cut = CutSceneEndingOn(k.key); cut >= 0) maps.insert(cut);
+  }
+  return maps;
+}
+
+// A location-advice key the pause menu leads with on its map: the map and its
+// ways out, then, where the party stands on that map when the story reaches
+// some progress values, their guidance, each part saying when it is current:
+// after the last story scene the player has read then ("After the scene on
+// map 293."), since the key is shown on that map at every progress value.
+Words LocationAdviceWords(int map, const AdviceFacts& advice, const std::string& key,
+                          const std::vector<KeySource>& all) {
+  Words w = PlaceWords(map);
+  std::vector<int> values;  // the progress values of distinct goals
+  for (int p : ProgressLedWhereStanding(advice, key)) {
+    const std::vector<const StoryGoal*> goals = GoalsAt(p);
+    if (!goals.empty() && std::find(values.begin(), values.end(), goals.front()->progress) == values.end())
+      values.push_back(goals.front()->progress);
+  }
+  if (values.empty()) return w;
+  const std::set<int> sceneMaps = MapsOfSceneLines(all);
+  for (size_t i = 0; i < values.size(); ++i) {
+    const int scene = SceneMapBefore(values[i], [&](int m) { return sceneMaps.count(m) > 0; });
+    const Words g = GuidanceWords(values[i]), m = MapName(scene);
+    w.ja += (i == 0 ? "\n" : "\f") + m.ja + U8(u8"の　ばめんの　あとで。　") + g.ja;
+    w.en += (i == 0 ? "\n" : "\f") + ("After the scene on " + m.en + ". ") + g.en;
+  }
+  return w;
+}
+
 // The game reads a field of the master file up to this many bytes (code
 // page 932: one byte an ASCII character, two any other).
 constexpr size_t kFieldBytes = 1279;
@@ -774,12 +821,6 @@ size_t Cp932Bytes(const std::string& utf8) {
   size_t bytes = 0;
   for (const std::string& c : Characters(utf8)) bytes += c.size() == 1 ? 1 : 2;
   return bytes;
-}
-
-std::string FamilyOf(const std::string& key) {
-  size_t n = 0;
-  while (n < key.size() && key[n] >= 'A' && key[n] <= 'Z') ++n;
-  return key.substr(0, n);
 }
 
 }  // namespace
@@ -882,7 +923,7 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
     }
   } else if (family == "IK") {
     const auto at = advice.mapOfKey.find(k.key);
-    if (at != advice.mapOfKey.end() && advice.leading.count(k.key)) w = PlaceWords(at->second);
+    if (at != advice.mapOfKey.end() && advice.leading.count(k.key)) w = LocationAdviceWords(at->second, advice, k.key, all);
     else w = {U8(u8"あわてず　いこう。"), "Take it easy."};
   } else if (family == "KBN" || (k.file == "core/event_trigger_data.cpp" && k.map >= 0)) {
     line.portrait = -1;

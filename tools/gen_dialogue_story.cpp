@@ -197,9 +197,11 @@ AdviceFacts ReadAdvice() {
   const double kXs[] = {0, 700, 1500, 2800};
   const double kYs[] = {0, 100, 200};
   const double kZs[] = {0, 200};
+  // Hears the advice at one place; the key spoken first ("" for none).
   const auto hear = [&](int p, double x, double y, double z) {
     const std::vector<AdviceLine> lines = ChooseAdvice(x, y, z);
-    if (!lines.empty()) facts.leading.insert(lines.front().key);
+    if (lines.empty()) return std::string();
+    facts.leading.insert(lines.front().key);
     for (const AdviceLine& line : lines) {
       const std::string key = line.key;
       if (key.starts_with("IKS")) {
@@ -209,6 +211,7 @@ AdviceFacts ReadAdvice() {
         facts.mapOfKey.try_emplace(key, g_currentMap);
       }
     }
+    return std::string(lines.front().key);
   };
   // Progress advice: every progress value on every map, with the flags the
   // rows read and the two sides of x the train's row tells apart.
@@ -237,6 +240,24 @@ AdviceFacts ReadAdvice() {
           for (double z : kZs) hear(p, x, y, z);
     }
   }
+  // Where the party stands at each progress value: the advice it hears
+  // there, at every place of the map and with every flag set.
+  for (int p = 0; p <= 820; p += 10) {
+    if (GoalFrom(p) == nullptr) continue;
+    g_storyProgress = p;
+    g_currentMap = StandingMap(p);
+    for (const Flags& f : kFlagSets) {
+      g_eventFlags[kFlagSavePointsReached] = f.f0;
+      g_eventFlags[kFlagIronBarsOpen] = f.f12;
+      g_eventFlags[kFlagQuizProgress] = f.f22;
+      g_eventFlags[kFlagAreaReached] = f.f60;
+      for (double x : kXs)
+        for (double y : kYs)
+          for (double z : kZs)
+            if (const std::string first = hear(p, x, y, z); !first.empty())
+              facts.leadingWhereStanding[p].insert(first);
+    }
+  }
   for (auto& [key, at] : facts.progressOfKey) std::sort(at.begin(), at.end());
   g_currentMap = savedMap;
   g_storyProgress = savedProgress;
@@ -245,6 +266,13 @@ AdviceFacts ReadAdvice() {
   g_eventFlags[kFlagQuizProgress] = savedFlags[2];
   g_eventFlags[kFlagAreaReached] = savedFlags[3];
   return facts;
+}
+
+std::vector<int> ProgressLedWhereStanding(const AdviceFacts& facts, const std::string& key) {
+  std::vector<int> values;
+  for (const auto& [p, keys] : facts.leadingWhereStanding)
+    if (keys.count(key)) values.push_back(p);
+  return values;
 }
 
 int TriggerKind(int map, int eventId) {
@@ -588,6 +616,17 @@ int StandingMap(int progress) {
   for (const StoryGoal& g : StoryGoals())
     if (g.progress < progress) before = &g;
   return before != nullptr ? MapAfter(*before) : 2;
+}
+
+int SceneMapBefore(int progress, const std::function<bool(int)>& showsLines) {
+  int seen = -1;
+  for (const StoryGoal& g : StoryGoals()) {
+    if (g.progress >= progress) break;
+    const auto cut = Scripts().cutSceneOfEvent.find(EventOfGoal(g));
+    const int map = cut != Scripts().cutSceneOfEvent.end() ? cut->second : g.map;
+    if (showsLines(map)) seen = map;
+  }
+  return seen;
 }
 
 std::vector<const StoryGoal*> GoalsAt(int progress) {

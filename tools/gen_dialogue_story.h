@@ -3,6 +3,7 @@
 // scene), the exits that join the maps, the villager types, and the pause
 // menu's advice as the game chooses it for each progress value.
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -53,8 +54,14 @@ struct AdviceFacts {
   std::map<std::string, std::vector<int>> progressOfKey;
   std::map<std::string, int> mapOfKey;
   std::set<std::string> leading;  // the keys spoken first in some advice
+  // The keys spoken first on the map where the party stands at each progress
+  // value (StandingMap), anywhere on that map and with any flags the rows read.
+  std::map<int, std::set<std::string>> leadingWhereStanding;
 };
 AdviceFacts ReadAdvice();
+// The progress values at which the pause menu leads with `key` on the map
+// where the party stands, in order.
+std::vector<int> ProgressLedWhereStanding(const AdviceFacts& facts, const std::string& key);
 
 // The trigger kind (1 examine, 2 touch, 3 in view, 4 on entry, 5 crossing a
 // line) of an event's trigger on a map; 0 for none.
@@ -102,6 +109,11 @@ std::vector<VillagerSpot> SpotsOfVillager(int type);
 // Where the party stands when the story reaches `progress`: the map where the
 // scene before left it (the new game's map 2 before the first).
 int StandingMap(int progress);
+// The map of the last story scene the player has read when the story
+// reaches `progress` (its lines say "A scene on map M."): the scene of the
+// latest goal before it whose scene shows lines (`showsLines(map)` for the map
+// it plays on, or for the cut scene it hands over to); -1 for none.
+int SceneMapBefore(int progress, const std::function<bool(int)>& showsLines);
 // The goals of the story at this progress value, in order (the next value's
 // past its last row).
 std::vector<const StoryGoal*> GoalsAt(int progress);

@@ -1,6 +1,7 @@
 #include "tools/guidance_check.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +61,7 @@ struct Item {
 
 struct Block {
   int label = 0;
+  int afterScene = -1;  // "After the scene on map M.": current once that scene is read; -1 none
   std::vector<Item> items;
 };
 
@@ -201,7 +203,8 @@ Parsed Parse(const std::string& text) {
       if (!w.empty()) t.push_back(w);
     const bool label = t.size() >= 1 && t[0].size() >= 3 && t[0].front() == '(' && t[0].back() == ')' &&
                        IsNumber(t[0].substr(1, t[0].size() - 2));
-    if (!guidance && !label && (t.empty() || (t[0] != "Next" && t[0] != "Then" && t[0] != "Way"))) continue;
+    if (!guidance && !label && (t.empty() || (t[0] != "Next" && t[0] != "Then" && t[0] != "Way" && t[0] != "After")))
+      continue;
     guidance = true;
     if (label) {
       Block b;
@@ -210,6 +213,15 @@ Parsed Parse(const std::string& text) {
       t.erase(t.begin());
       if (t.empty()) continue;
       if (t.size() == 2 && t[0] == "After" && t[1] == "(" + std::to_string(b.label - 1) + ")") continue;
+    }
+    // A part of a location advice: "After the scene on map M." starts it.
+    if (t.size() == 6 && t[0] == "After" && t[1] == "the" && t[2] == "scene" && t[3] == "on" && t[4] == "map" &&
+        IsNumber(t[5])) {
+      Block b;
+      b.afterScene = std::stoi(t[5]);
+      out.blocks.push_back(b);
+      guidance = true;
+      continue;
     }
     if ((t.size() == 5 && t[0] == "A" && t[1] == "scene" && t[3] == "map" && IsNumber(t[4])) ||
         (t.size() == 2 && t[0] == "Line" && IsNumber(t[1])) || (t.size() == 2 && t[0] == "The" && t[1] == "end"))
@@ -465,7 +477,7 @@ std::map<std::string, std::string> ReadEnglishLines(const std::string& dataDir) 
 std::vector<std::string> CheckGuidance(int progress, const std::string& text) {
   const Parsed parsed = Parse(text);
   std::vector<std::string> faults = parsed.faults;
-  if (parsed.blocks.size() != 1 || parsed.blocks[0].label != 0) {
+  if (parsed.blocks.size() != 1 || parsed.blocks[0].label != 0 || parsed.blocks[0].afterScene >= 0) {
     faults.push_back("progress " + std::to_string(progress) + ": not one unnumbered guidance: '" + text + "'");
     return faults;
   }
@@ -483,39 +495,79 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
   const auto add = [&](const std::string& key, const std::vector<std::string>& found) {
     for (const std::string& f : found) faults.push_back(key + ": " + f);
   };
-  // The advice: every key the pause menu leads with, for the progress values it is spoken at.
-  const AdviceFacts advice = ReadAdvice();
-  std::set<int> told;
-  for (const auto& [key, spokenAt] : advice.progressOfKey) {
-    if (!advice.leading.count(key) || key == "IKS000000") continue;
+  // The guidance of a key for the progress values it is spoken at: one
+  // unnumbered block, or a numbered block for each in story order; a
+  // location advice (`afterScenes`) instead gives each value a part that
+  // starts with the last story scene the player has read by then. Nothing
+  // when none of them needs a goal.
+  std::set<int> sceneMaps;  // the maps whose scenes show a line naming them
+  for (const auto& [key, text] : english)
+    if (text.starts_with("A scene on map ")) sceneMaps.insert(std::atoi(text.c_str() + 15));
+  const auto sceneBefore = [&](int progress) {
+    return SceneMapBefore(progress, [&](int map) { return sceneMaps.count(map) > 0; });
+  };
+  std::set<std::string> guiding;  // the keys checked so
+  const auto checkParts = [&](const std::string& key, const std::vector<int>& spokenAt, bool afterScenes) {
     std::vector<int> values;
     for (int p : spokenAt) {
       const std::vector<const StoryGoal*> goals = Needed(p);
       if (!goals.empty() && std::find(values.begin(), values.end(), goals.front()->progress) == values.end())
         values.push_back(goals.front()->progress);
     }
-    if (values.empty()) continue;
+    if (values.empty()) return;
+    guiding.insert(key);
     const std::string text = textOf(key);
-    if (values.size() == 1) {
+    if (values.size() == 1 && !afterScenes) {
       add(key, CheckGuidance(values[0], text));
-    } else {
-      const Parsed parsed = Parse(text);
-      add(key, parsed.faults);
-      if (parsed.blocks.size() != values.size()) {
-        faults.push_back(key + ": " + std::to_string(parsed.blocks.size()) + " numbered parts for " +
-                         std::to_string(values.size()) + " progress values");
-        continue;
-      }
-      for (size_t i = 0; i < values.size(); ++i) {
-        if (parsed.blocks[i].label != static_cast<int>(i) + 1)
-          faults.push_back(key + ": part " + std::to_string(i + 1) + " is not numbered so");
-        add(key, CheckBlock(values[i], parsed.blocks[i]));
-      }
+      return;
     }
-    told.insert(spokenAt.begin(), spokenAt.end());
+    const Parsed parsed = Parse(text);
+    add(key, parsed.faults);
+    if (parsed.blocks.size() != values.size()) {
+      faults.push_back(key + ": " + std::to_string(parsed.blocks.size()) + " parts for " +
+                       std::to_string(values.size()) + " progress values");
+      return;
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+      const Block& b = parsed.blocks[i];
+      const std::string part = key + ": part " + std::to_string(i + 1);
+      if (afterScenes) {
+        const int scene = sceneBefore(values[i]);
+        if (b.label != 0 || b.afterScene != scene)
+          faults.push_back(part + " (progress " + std::to_string(values[i]) + ") does not start with After the scene on map " +
+                           std::to_string(scene));
+      } else if (b.label != static_cast<int>(i) + 1 || b.afterScene >= 0) {
+        faults.push_back(part + " is not numbered so");
+      }
+      add(key, CheckBlock(values[i], b));
+    }
+  };
+  // The advice: every key the pause menu leads with, for the progress values it is spoken at.
+  const AdviceFacts advice = ReadAdvice();
+  std::set<int> told;
+  for (const auto& [key, spokenAt] : advice.progressOfKey) {
+    if (!advice.leading.count(key) || key == "IKS000000") continue;
+    checkParts(key, spokenAt, false);
+    if (guiding.count(key)) told.insert(spokenAt.begin(), spokenAt.end());
   }
   for (int p = 10; p <= 810; p += 10)
     if (!told.count(p)) faults.push_back("progress " + std::to_string(p) + ": the advice gives no guidance");
+  // On the map where the party stands, the pause menu may lead with the
+  // map's location advice instead: it guides for the progress values at which
+  // it is heard there.
+  std::set<std::string> located;
+  for (const auto& [p, keys] : advice.leadingWhereStanding)
+    for (const std::string& key : keys)
+      if (!key.starts_with("IKS")) located.insert(key);
+  for (const std::string& key : located) checkParts(key, ProgressLedWhereStanding(advice, key), true);
+  for (int p = 10; p <= 810; p += 10) {
+    const auto heard = advice.leadingWhereStanding.find(p);
+    if (heard == advice.leadingWhereStanding.end() || Needed(p).empty()) continue;
+    for (const std::string& key : heard->second)
+      if (!guiding.count(key))
+        faults.push_back(key + ": progress " + std::to_string(p) + ": the advice on map " +
+                         std::to_string(StandingMap(p)) + ", where the party stands, gives no guidance");
+  }
   // The last line of each cut scene a story scene hands over to.
   for (const auto& [event, cutMap] : Scripts().cutSceneOfEvent) {
     const StoryGoal* goal = nullptr;
@@ -528,7 +580,7 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
   }
   // Every other line that guides: right for some progress value.
   for (const auto& [key, text] : english) {
-    if (key.starts_with("IKS") || text.find("Way map ") == std::string::npos) continue;
+    if (key.starts_with("IKS") || guiding.count(key) || text.find("Way map ") == std::string::npos) continue;
     const Parsed parsed = Parse(text);
     if (!parsed.faults.empty() || parsed.blocks.size() != 1) {
       add(key, parsed.faults.empty() ? std::vector<std::string>{"not one guidance"} : parsed.faults);

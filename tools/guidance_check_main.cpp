@@ -10,7 +10,8 @@
 // With --planted it checks the check: faults planted into the real texts (a
 // goal dropped, a goal the story does not need, a way from the scene's map
 // instead of where the party stands, an exit that is not there, a wrong
-// ride, a cut scene that says nothing) must each be found, and the maps the
+// ride, a cut scene that says nothing, a map's location advice that does not
+// guide where the party stands) must each be found, and the maps the
 // scripts leave the party on must be the ones the story runs show.
 #include <cstdio>
 #include <functional>
@@ -34,6 +35,15 @@ bool Plant(Lines& lines, const std::string& key, const std::string& from, const 
   return true;
 }
 
+// Cuts the line of `key` off before the first `from`; false when absent.
+bool CutFrom(Lines& lines, const std::string& key, const std::string& from) {
+  std::string& text = lines[key];
+  const size_t at = text.find(from);
+  if (at == std::string::npos) return false;
+  text.erase(at);
+  return true;
+}
+
 struct Planted {
   const char* what;
   std::function<bool(Lines&)> plant;
@@ -44,23 +54,16 @@ struct Planted {
 int RunPlanted(const Lines& real) {
   int missed = 0;
   // Where the scenes leave the party, as the story runs show it.
-  const int kStands[][2] = {{240, 31},  {380, 129}, {480, 160}, {590, 240},
-                            {690, 294}, {740, 283}, {400, 159}, {800, 2}};
+  const int kStands[][2] = {{240, 31}, {380, 129}, {480, 160}, {590, 240}, {690, 294}, {740, 283}, {400, 159},
+                            {800, 2},  {120, 25},  {210, 46},  {290, 76},  {300, 94},  {670, 295}, {700, 295}};
   for (const auto& [progress, map] : kStands)
     if (StandingMap(progress) != map) {
       std::printf("the party stands on map %d at progress %d, not %d\n", StandingMap(progress), progress, map);
       ++missed;
     }
   const std::vector<Planted> cases = {
-      {"the grader dropped at 600",
-       [](Lines& l) {
-         std::string& text = l["IKS061000"];
-         const size_t grader = text.find("Then with ");
-         if (grader == std::string::npos) return false;
-         text.erase(grader);
-         return true;
-       },
-       "IKS061000", "misses the goal"},
+      {"the grader dropped at 600", [](Lines& l) { return CutFrom(l, "IKS061000", "Then with "); }, "IKS061000",
+       "misses the goal"},
       {"a way from the scene's map at 590",
        [](Lines& l) { return Plant(l, "IKS060900", "Way map 240", "Way map 235"); }, "IKS060900", "starts on map 235"},
       {"a goal the story does not need at 600",
@@ -78,6 +81,17 @@ int RunPlanted(const Lines& real) {
          return true;
        },
        "MEV021114", "not one unnumbered"},
+      {"the location advice of map 46, where the party stands at 210, without guidance",
+       [](Lines& l) { return CutFrom(l, "IK0203010", " After "); }, "IK0203010", "0 parts for 1 progress values"},
+      {"the location advice of map 76 at 290 current after a scene read later",
+       [](Lines& l) { return Plant(l, "IK0301050", "After the scene on map 76.", "After the scene on map 98."); },
+       "IK0301050", "does not start with After the scene on map 76"},
+      {"the location advice of map 295 at 700 with no condition",
+       [](Lines& l) { return Plant(l, "IK0702000", " After the scene on map 295.", ""); }, "IK0702000",
+       "1 parts for 2 progress values"},
+      {"the second part of map 295's location advice from another map",
+       [](Lines& l) { return Plant(l, "IK0702000", "Next go to map 312. Way map 295 ", "Next go to map 312. Way map 294 "); },
+       "IK0702000", "starts on map 294"},
       {"the way of 740 from the village of the scene's start",
        [](Lines& l) { return Plant(l, "IKS080000", "Way map 283 ", "Way map 293 "); }, "IKS080000",
        "starts on map 293"},

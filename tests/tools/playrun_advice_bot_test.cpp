@@ -36,6 +36,7 @@ struct GuidanceCase {
   std::vector<AdviceGoal> goals;
   std::vector<AdviceWay> ways;
   int here = -1;
+  int sceneSeen = -1;
 };
 
 const GuidanceCase kGuidance[] = {
@@ -122,6 +123,19 @@ const GuidanceCase kGuidance[] = {
      {{.kind = GoTo, .map = 283, .option = 1}, {.kind = GoTo, .map = 205, .option = 2}}, {}},
     {"the advice of a place", u8"【ｒｕｄ】\nここは　マップ１３。\nでぐち　↓マップ１２　↑マップ１４。", {}, {}, 13},
     {"the advice of a place, in English", u8"Ｔｈｉｓ　ｉｓ　ｍａｐ　１３．\nＥｘｉｔｓ　↓　ｍａｐ　１２　↑\nｍａｐ　１４．", {}, {}, 13},
+    {"a map's location advice with a part for each moment of the story, after the scene read last",
+     u8"Ｔｈｉｓ　ｉｓ　ｍａｐ　２９５．\nＥｘｉｔｓ　↑　ｍａｐ　２９９．\nＡｆｔｅｒ　ｔｈｅ　ｓｃｅｎｅ　ｏｎ\nｍａｐ　２９３．"
+     u8"　Ｎｅｘｔ　ｗａｌｋ　ｏｎ　ａｃｒｏｓｓ　ｍａｐ　３０５．　Ｗａｙ　ｍａｐ　２９５　↑　２９９．"
+     u8"　Ａｆｔｅｒ　ｔｈｅ　ｓｃｅｎｅ　ｏｎ　ｍａｐ　２９５．　Ｎｅｘｔ　ｇｏ　ｔｏ　ｍａｐ　３１２．　Ｗａｙ　ｍａｐ　２９５．",
+     {{.kind = WalkAcross, .map = 305, .afterScene = 293}, {.kind = GoTo, .map = 312, .afterScene = 295}},
+     {{295, {{Far, 0, 299}}}, {295, {}}},
+     295},
+    {"a location advice's part, in Japanese",
+     u8"ここは　マップ７６。　でぐち　→マップ７７。\nマップ７６の　ばめんの　あとで。\nつぎは　マップ９４へ　いこう。",
+     {{.kind = GoTo, .map = 94, .afterScene = 76}}, {}, 76},
+    {"a scene's last line names its scene", u8"Ａ　ｓｃｅｎｅ　ｏｎ　ｍａｐ　６０．　Ｌｉｎｅ　７．　Ｎｅｘｔ　ｇｏ　ｔｏ　ｍａｐ　６１．",
+     {Goal(GoTo, 61)}, {}, -1, 60},
+    {"a cut scene's last line, in Japanese", u8"マップ４０１の　ばめん。　おわり。", {}, {}, -1, 401},
     {"a line that names nothing to do",
      u8"【ヨテ】\nこんにちは。　つぎに　いく　ところは\nポーズメニューの　いけんせつめいで\nきけるよ。", {}, {}},
     {"a way that breaks off is no way", u8"みち　マップ２　↓マップ１　↑", {}, {}},
@@ -135,7 +149,40 @@ TEST(AdviceReading, ReadsTheGoalsAndWaysTheLinesName) {
     EXPECT_EQ(r.goals, c.goals);
     EXPECT_EQ(r.ways, c.ways);
     EXPECT_EQ(r.here, c.here);
+    EXPECT_EQ(r.sceneSeen, c.sceneSeen);
   }
+}
+
+// A map's location advice is shown there at every moment of the story: only
+// the part after the last story scene read is current, and none is before
+// any scene or long after.
+TEST(AdviceReading, KeepsTheLocationAdvicePartOfTheLastSceneRead) {
+  const AdviceReading r = ReadGuidance(
+      U8(u8"Ｔｈｉｓ　ｉｓ　ｍａｐ　２９５．　Ａｆｔｅｒ　ｔｈｅ　ｓｃｅｎｅ　ｏｎ　ｍａｐ　２９３．　Ｎｅｘｔ　ｇｏ　ｔｏ　ｍａｐ　３０５．"
+         u8"　Ｗａｙ　ｍａｐ　２９５　↑　２９９．　Ａｆｔｅｒ　ｔｈｅ　ｓｃｅｎｅ　ｏｎ　ｍａｐ　２９５．　Ｎｅｘｔ　ｇｏ　ｔｏ"
+         u8"　ｍａｐ　３１２．　Ｗａｙ　ｍａｐ　２９５．"));
+  ASSERT_EQ(r.goals.size(), 2u);
+  const struct {
+    int lastScene, goalMap;  // -1: no part current
+  } cases[] = {{293, 305}, {295, 312}, {312, -1}, {-1, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lastScene);
+    const AdviceReading now = CurrentParts(r, c.lastScene);
+    EXPECT_EQ(now.here, 295);
+    if (c.goalMap < 0) {
+      EXPECT_TRUE(now.goals.empty());
+      EXPECT_TRUE(now.ways.empty());
+      continue;
+    }
+    ASSERT_EQ(now.goals.size(), 1u);
+    EXPECT_EQ(now.goals[0].map, c.goalMap);
+    ASSERT_EQ(now.ways.size(), 1u);
+    EXPECT_EQ(now.ways[0].from, 295);
+    EXPECT_EQ(now.ways[0].steps.empty(), c.goalMap == 312);
+  }
+  // Guidance with no condition is always current.
+  const AdviceReading plain = ReadGuidance(U8(u8"つぎは　マップ３へ　いこう。"));
+  EXPECT_EQ(CurrentParts(plain, 60).goals, plain.goals);
 }
 
 TEST(AdviceReading, AnswersAQuestionByItsSumOrTheMapItWants) {

@@ -147,6 +147,7 @@ class AdviceBot : public PlayrunBot {
     AdviceReading r;
     for (const WindowText* w : order) {
       AdviceReading read = ReadGuidance(w->done + w->page);
+      if (read.sceneSeen >= 0) lastScene_ = read.sceneSeen;
       if (!read.goals.empty()) r = std::move(read);
       if (r.goals.empty() && read.here >= 0) r.here = read.here;
     }
@@ -181,7 +182,9 @@ class AdviceBot : public PlayrunBot {
     const bool fromGoal = startedGoal_;
     startedGoal_ = false;
     if (windows_.empty()) return;
-    AdviceReading r = ReadWindows();
+    // A map's location advice may go on with parts for several moments of
+    // the story: only the one current after the last scene read counts.
+    AdviceReading r = CurrentParts(ReadWindows(), lastScene_);
     if (fromGoal && !Goals().empty()) done_.push_back(Goals()[current_]);
     if (!r.goals.empty()) {
       Adopt(std::move(r));
@@ -430,6 +433,7 @@ class AdviceBot : public PlayrunBot {
   std::map<const void*, WindowText> windows_;  // since the last quiet moment
   long looks_ = 0, windowsSeen_ = 0;
   std::set<int> placeAdviceMaps_;             // maps whose advice names the map, not the goal
+  int lastScene_ = -1;                        // the map of the last story scene read
   AdviceMaps maps_;                           // the exits seen, the maps stood on
   bool wantAdvice_ = true, pressedLast_ = false;
   int quiet_ = 0, patience_ = 0, readingFrames_ = 0, lastAdvice_ = -(1 << 20);

@@ -73,6 +73,12 @@ constexpr const char8_t* kPlaces[] = {
 // number: "(2) After (1)." / "（２）（１）の　あとで。".
 constexpr const char8_t* kAfterForms[] = {u8"after({A})", u8"({A})のあとで"};
 
+// When a part of a location advice is current, and the scene a story scene's
+// line says it is: "After the scene on map 76." / "マップ７６の　ばめんの
+// あとで。"; "A scene on map 60." / "マップ６０の　ばめん。".
+constexpr const char8_t* kAfterSceneForms[] = {u8"afterthesceneon{M}", u8"{M}のばめんのあとで"};
+constexpr const char8_t* kSceneForms[] = {u8"asceneon{M}", u8"{M}のばめん"};
+
 // The advice of a place: "This is map 13." / "ここは　マップ１３。".
 constexpr const char8_t* kHereForms[] = {u8"thisis{M}", u8"ここは{M}"};
 
@@ -283,12 +289,14 @@ std::string NormalisedShownText(const std::string& utf8) {
 
 AdviceReading ReadGuidance(const std::string& utf8) {
   AdviceReading r;
-  int option = 0;  // the block the sentences stand in
+  int option = 0;         // the block the sentences stand in
+  int afterScene = -1;    // and the scene after which it is current
   for (const std::string& s : Sentences(NormalisedShownText(utf8))) {
     size_t at = 0;
     int label = 0;
     if (Take(s, at, "(") && TakeNumber(s, at, &label) && Take(s, at, ")")) {
       option = label;
+      afterScene = -1;
     } else {
       at = 0;
     }
@@ -298,15 +306,39 @@ AdviceReading ReadGuidance(const std::string& utf8) {
     bool labelOnly = false;
     for (const char8_t* form : kAfterForms) labelOnly = labelOnly || Matches(rest, 0, U8(form), 0, &after);
     if (labelOnly) continue;
+    bool condition = false;
+    for (const char8_t* form : kAfterSceneForms) {
+      if (condition || !Matches(rest, 0, U8(form), 0, &after)) continue;
+      afterScene = after.map;
+      condition = true;
+    }
+    if (condition) continue;
+    for (const char8_t* form : kSceneForms)
+      if (Matches(rest, 0, U8(form), 0, &after)) r.sceneSeen = after.map;
     for (const char8_t* form : kHereForms)
       if (Matches(rest, 0, U8(form), 0, &after)) r.here = after.map;
     if (ReadGoal(rest, option, &goal)) {
+      goal.afterScene = afterScene;
       r.goals.push_back(goal);
     } else if (ReadWay(rest, &way)) {
       r.ways.push_back(way);
     }
   }
   return r;
+}
+
+AdviceReading CurrentParts(AdviceReading reading, int lastScene) {
+  const bool ownWays = reading.ways.size() == reading.goals.size();
+  AdviceReading kept = reading;
+  kept.goals.clear();
+  if (ownWays) kept.ways.clear();
+  for (size_t i = 0; i < reading.goals.size(); ++i) {
+    const int after = reading.goals[i].afterScene;
+    if (after >= 0 && after != lastScene) continue;
+    kept.goals.push_back(reading.goals[i]);
+    if (ownWays) kept.ways.push_back(reading.ways[i]);
+  }
+  return kept;
 }
 
 int SumAsked(const std::string& utf8) {

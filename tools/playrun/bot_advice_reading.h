@@ -33,6 +33,9 @@ struct AdviceGoal {
   int count = -1, total = -1;  // "with 5 of the 7 prizes": the goals before it, done first
   int answer = 0;     // Ride: the answer to give, 1 the first choice
   int rideTo = -1;    // Ride: the map it takes the party to
+  // A part of a map's location advice: current only after the story scene on
+  // this map ("After the scene on map 76."); -1 always.
+  int afterScene = -1;
   bool operator==(const AdviceGoal&) const = default;
 };
 
@@ -56,6 +59,7 @@ struct AdviceReading {
   std::vector<AdviceGoal> goals;  // in the order written
   std::vector<AdviceWay> ways;    // in the order written; a way follows each goal where all have one
   int here = -1;  // the map an advice of a place names ("This is map 13."), which tells no goal
+  int sceneSeen = -1;  // the map of the last story scene the text says it is ("A scene on map 60.")
 };
 
 // The text as the parser compares it: full-width letters, digits and signs
@@ -65,6 +69,10 @@ std::string NormalisedShownText(const std::string& utf8);
 
 // The goals and ways the text names.
 AdviceReading ReadGuidance(const std::string& utf8);
+
+// The reading without the parts that are current after another story scene
+// than the last one read (`lastScene`, -1 for none yet), and without their ways.
+AdviceReading CurrentParts(AdviceReading reading, int lastScene);
 
 // The value of the sum a question asks ("１＋２は　いくつ？", "What is 1+2?"),
 // or -1 when it asks none.
