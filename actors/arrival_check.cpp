@@ -7,6 +7,7 @@
 
 #include "actors/kikuo.h"
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/obj.h"
 #include "core/tile_box.h"
 #include "field/collision.h"
@@ -101,27 +102,16 @@ bool BoxOnMapColumns(const C_chara& box, const MapExtent& e, bool flat) {
 bool FeetOnMapRows(const C_chara& box, const MapExtent& e) { return box.y + box.halfY <= e.sizeY * 16.0; }
 
 // A falling player leaves the map by a hole exit its box touches (facing
-// kinds 8 to 11: taken standing or falling), as the field player's exit
-// check finds it (C_kikuo::CheckExits).
+// kinds 8 to 11: taken standing or falling), as the field player finds it.
 bool FallsIntoHole(int map, const C_chara& box) {
-  const TileBox me = TouchBoxOf(box.x, box.y, box.z, box.halfX, box.halfY, box.halfZ);
-  for (int i = 0; i < kExitSlots; ++i) {
-    const ExitRecord& exit = g_exitTable[map][i];
-    if (exit.present != 1) break;  // the list ends at the first absent exit
-    if (exit.facingKind < 8 || exit.facingKind > 11 || !ExitAllowedByStory(map, i)) continue;
-    if (exit.destinationMap < 0 || exit.destinationMap >= kMapCount || exit.destinationExit < 0 ||
-        exit.destinationExit >= kExitSlots)
-      continue;
-    if (BoxesTouch(me, TileBoxOf(exit.x, exit.y, exit.z, exit.width, exit.height, exit.depth)))
-      return true;
-  }
-  return false;
+  return TouchedExit(map, TouchBoxOf(box.x, box.y, box.z, box.halfX, box.halfY, box.halfZ),
+                     [](int facingKind) { return facingKind >= 8 && facingKind <= 11; }) >= 0;
 }
 
 }  // namespace
 
 bool ArrivalLandsOnMap(int map, const ExitRecord& arrival, int member, const ArrivalStory& story) {
-  if (map < 0 || map >= kMapCount) return false;
+  if (!MapInTable(map)) return false;
   const MapInMemory kept;
   g_currentMap = map;
   g_storyProgress = story.storyProgress;

@@ -11,12 +11,14 @@
 // animation, drawing), kikuo_script_ops.cpp (the operations event scripts
 // use), and the files of the last section below.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/anim_window.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
 #include "core/obj.h"
+#include "core/tile_box.h"
 #include "field/map.h"
 #include "field/player_view.h"
 
@@ -335,6 +337,10 @@ struct ArrivalPoint {
   double x, y, z;
 };
 ArrivalPoint ArrivalPointOf(const ExitRecord& arrival, double halfX, double halfZ, double halfY);
+// The first exit of the map that a box touches and that may be taken now: its
+// facing kind allowed, open at this point of the story, leading to a map and
+// exit that exist; -1 for none.
+int TouchedExit(int map, const TileBox& box, const std::function<bool(int facingKind)>& facingAllows);
 ArrivalPoint ArrivalPointFor(const ExitRecord& arrival, int member, bool flatMap);
 // The half sizes of party character `member`'s box (0..3; others give
 // character 0's), on a map of one depth level or not.

@@ -119,20 +119,27 @@ void C_kikuo::AdjustExitTransition(int destinationMap, int destinationExit) {
   }
 }
 
-bool C_kikuo::CheckExits() {
-  if (exitTaken != 0 || g_currentMap < 0 || g_currentMap >= kMapCount) return false;
-  const TileBox me = TouchBoxOf(x, y, z, halfX, halfY, halfZ);
+int TouchedExit(int map, const TileBox& me, const std::function<bool(int facingKind)>& facingAllows) {
+  if (!MapInTable(map)) return -1;
   for (int i = 0; i < kExitSlots; ++i) {
-    const ExitRecord& exit = g_exitTable[g_currentMap][i];
+    const ExitRecord& exit = g_exitTable[map][i];
     if (exit.present != 1) break;  // the list ends at the first absent exit
     const TileBox box = TileBoxOf(exit.x, exit.y, exit.z, exit.width, exit.height, exit.depth);
-    if (!BoxesTouch(me, box) || !ExitFacingAllows(exit.facingKind) ||
-        !ExitAllowedByStory(g_currentMap, i))
+    if (!BoxesTouch(me, box) || !facingAllows(exit.facingKind) || !ExitAllowedByStory(map, i)) continue;
+    if (!MapInTable(exit.destinationMap) || exit.destinationExit < 0 || exit.destinationExit >= kExitSlots)
       continue;
+    return i;
+  }
+  return -1;
+}
+
+bool C_kikuo::CheckExits() {
+  if (exitTaken != 0 || !MapInTable(g_currentMap)) return false;
+  const int i = TouchedExit(g_currentMap, TouchBoxOf(x, y, z, halfX, halfY, halfZ),
+                            [this](int facingKind) { return ExitFacingAllows(facingKind); });
+  if (i >= 0) {
+    const ExitRecord& exit = g_exitTable[g_currentMap][i];
     const int destination = exit.destinationMap;
-    if (destination < 0 || destination >= kMapCount || exit.destinationExit < 0 ||
-        exit.destinationExit >= kExitSlots)
-      continue;
     g_arrivalExit = g_exitTable[destination][exit.destinationExit];
     if (exit.facingKind >= 8 && exit.facingKind <= 11) g_fallFacing = facing;
     exitIndex = i;

@@ -34,10 +34,7 @@ void OrdinaryTalk(C_murabito& v) {
     StartQueue(v);
     v.eventStep = 100;
   }
-  if (v.eventStep == 100 && LinesDone(v)) {
-    CloseLines(v);
-    v.eventStep = kScriptDone;
-  }
+  CloseWhenDone(v, 100);
 }
 
 void YesNoExplainer(C_murabito& v) {
@@ -77,8 +74,7 @@ void TwoQuestions(C_murabito& v) {
                      {"HIT002410"}});
       v.eventStep = 1100;
     } else {
-      CloseLines(v);
-      v.eventStep = kScriptDone;
+      CloseAndEnd(v);
     }
   }
   if (v.eventStep == 1100 && LinesDone(v)) {

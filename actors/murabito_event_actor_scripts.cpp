@@ -256,8 +256,7 @@ void GatheringCaller(C_murabito& v) {
       StartLines(v, {{"HIT002506"}});
       v.eventStep = kAgreed;
     } else {
-      CloseLines(v);
-      v.eventStep = kScriptDone;
+      CloseAndEnd(v);
     }
   }
   if (v.eventStep == kAgreed && LinesDone(v)) {

@@ -84,8 +84,6 @@ bool ParkedAfterHandOver(int eventId, int step) {
 
 }  // namespace
 
-std::span<const int> VillagerTalkEvents() { return kTalkEvents; }
-std::span<const int> VillagerParticipantEvents() { return kParticipantEvents; }
 
 VillagerScripts FindVillagerScripts(int eventId) {
   if (eventId < 0 || eventId >= kEventIdLimit) return {};

@@ -50,10 +50,6 @@ constexpr bool EventsUnique(std::span<const VillagerScriptRow> rows) {
   return CheckKindTable<kEventIdLimit>(rows, [](const VillagerScriptRow& r) { return r.eventId; }).Unique();
 }
 
-// The events with a talk script, in the order the villager update tries them,
-// and the events with participant scripts, in theirs.
-std::span<const int> VillagerTalkEvents();
-std::span<const int> VillagerParticipantEvents();
 
 // The scripts of an event, gathered from the families (an event outside the
 // two lists has none).

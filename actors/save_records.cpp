@@ -375,11 +375,9 @@ bool BuildSaveRecord(int kind, const ExitTaken& exit, SaveRecord& r) {
   }
   // An automatic save leads where the exit leads; without a known exit there
   // is nothing to resume from, and the previous automatic save stays.
-  if (g_currentMap < 0 || g_currentMap >= kMapCount || exit.exitIndex < 0 ||
-      exit.exitIndex >= kExitSlots)
-    return false;
+  if (!MapInTable(g_currentMap) || exit.exitIndex < 0 || exit.exitIndex >= kExitSlots) return false;
   const int destination = g_exitTable[g_currentMap][exit.exitIndex].destinationMap;
-  if (destination < 0 || destination >= kMapCount) return false;
+  if (!MapInTable(destination)) return false;
   r.startMap = destination;
   r.arrival = g_arrivalExit;
   r.startHold = exit.holdFrames;

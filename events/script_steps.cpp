@@ -13,6 +13,7 @@
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
+#include "field/frame_waits.h"
 #include "field/map.h"
 #include "platform/platform.h"
 #include "ui/efect.h"
@@ -56,7 +57,7 @@ int ChoiceMade(C_kikuo& p) { return p.GetTalkChoice(0); }
 
 void ResetFrames(C_kikuo& p) { p.scriptFrame = 0; }
 
-bool FramesPassed(C_kikuo& p, int frames) { return ++p.scriptFrame >= frames; }
+bool FramesPassed(C_kikuo& p, int frames) { return FramesPassed(p.scriptFrame, frames); }
 
 bool CueReached(int phase) { return g_eventPhase >= phase; }
 

@@ -432,8 +432,9 @@ void C_title::UnpackSaveRecord(const SaveRecord& record) {
 bool C_title::LoadSlotAndStart(int kind) {
   if (loadStarted != 0) return true;
   SaveRecord record = SlotRecord(kind, g_saveSlot);
-  // A record that names no field map, or would place the player off it, is
-  // refused before any of it is used: both records and the side record stay.
+  // A record that names no field map, or whose arrival would not land the
+  // leader on it (off the map, in a wall, over no floor), is refused before
+  // any of it is used: both records and the side record stay.
   if (!IsPlayableStart(record)) {
     PrintDebugText("SaveLoad ERROR");
     PlaySe(kSeCancel);

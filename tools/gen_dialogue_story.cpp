@@ -135,15 +135,6 @@ const StoryGoal* GoalFrom(int progress) {
 
 const StoryGoal* GoalAfter(int progress) { return GoalFrom(progress + 1); }
 
-int MapBefore(const StoryGoal& goal) {
-  const StoryGoal* before = nullptr;
-  for (const StoryGoal& g : StoryGoals()) {
-    if (&g == &goal) break;
-    before = &g;
-  }
-  return before != nullptr ? before->map : 2;
-}
-
 std::vector<int> VillagerTypesOfEvent(int eventId) {
   std::vector<int> types;
   if (eventId <= 1) return types;  // event 1 is every villager's ordinary talk
@@ -592,20 +583,18 @@ std::vector<VillagerSpot> SpotsOfVillager(int type) {
 
 // ---- The guidance ----
 
-namespace {
-
-// The event whose scene a goal starts (a trigger's, or the talk of its villager).
 int EventOfGoal(const StoryGoal& g) {
   if (g.kind == StoryGoalKind::Trigger) return g.id;
   if (g.kind == StoryGoalKind::Talk) return VillagerTypeFor(g.id).type == g.id ? VillagerTypeFor(g.id).event : -1;
   return -1;
 }
 
-// The map a goal's scene leaves the party on.
 int MapAfter(const StoryGoal& g) {
   const auto it = Scripts().sceneEndMap.find(EventOfGoal(g));
   return it != Scripts().sceneEndMap.end() ? it->second : g.map;
 }
+
+namespace {
 
 bool Joined(int from, int to, int progress) { return from == to || !RouteBetween(from, to, progress).empty(); }
 

@@ -34,10 +34,6 @@ const StoryGoal* GoalOfVillagerType(int type);
 const StoryGoal* GoalFrom(int progress);
 // The first goal after the ones at progress p.
 const StoryGoal* GoalAfter(int progress);
-// The map the party is on when the goal's turn comes: the map of the goal
-// before it (the new game's map 2 for the first).
-int MapBefore(const StoryGoal& goal);
-
 // The villager types whose talk runs the event (their row's event).
 std::vector<int> VillagerTypesOfEvent(int eventId);
 // The face-sheet cell of a villager type's figure (a party member's cell for
@@ -114,6 +110,11 @@ int StandingMap(int progress);
 // latest goal before it whose scene shows lines (`showsLines(map)` for the map
 // it plays on, or for the cut scene it hands over to); -1 for none.
 int SceneMapBefore(int progress, const std::function<bool(int)>& showsLines);
+// The event whose scene a goal starts (a trigger's, or the talk of its
+// villager); -1 for none.
+int EventOfGoal(const StoryGoal& g);
+// The map a goal's scene leaves the party on.
+int MapAfter(const StoryGoal& g);
 // The goals of the story at this progress value, in order (the next value's
 // past its last row).
 std::vector<const StoryGoal*> GoalsAt(int progress);

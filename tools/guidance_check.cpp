@@ -255,28 +255,6 @@ Parsed Parse(const std::string& text) {
 
 // ---- What the story needs ----
 
-std::vector<const StoryGoal*> Needed(int progress) {
-  std::vector<const StoryGoal*> goals;
-  int at = -1;
-  for (const StoryGoal& g : StoryGoals()) {
-    if (g.progress < progress || (at >= 0 && g.progress != at)) continue;
-    at = g.progress;
-    goals.push_back(&g);
-  }
-  return goals;
-}
-
-int EventOf(const StoryGoal& g) {
-  if (g.kind == StoryGoalKind::Trigger) return g.id;
-  if (g.kind == StoryGoalKind::Talk && VillagerTypeFor(g.id).type == g.id) return VillagerTypeFor(g.id).event;
-  return -1;
-}
-
-int LeavesOn(const StoryGoal& g) {
-  const auto it = Scripts().sceneEndMap.find(EventOf(g));
-  return it != Scripts().sceneEndMap.end() ? it->second : g.map;
-}
-
 std::string Describe(const StoryGoal& g) {
   static const char* const kKinds[] = {"enter", "trigger", "talk", "pick-up", "tile", "push", "play"};
   return std::string(kKinds[static_cast<int>(g.kind)]) + " " + std::to_string(g.id) + " on map " +
@@ -288,7 +266,7 @@ bool Matches(const Item& item, const StoryGoal& g) {
   switch (g.kind) {
     case StoryGoalKind::Talk: {
       if (item.kind != Named::Talk) return false;
-      const bool grader = EventOf(g) == Scripts().graderEvent;
+      const bool grader = EventOfGoal(g) == Scripts().graderEvent;
       if (grader != (item.need >= 0)) return false;
       if (grader && (item.need != Scripts().prizesNeeded || item.of != static_cast<int>(Scripts().prizeFlags.size())))
         return false;
@@ -362,7 +340,7 @@ std::string ExitFault(int map, const WayStep& step, int progress) {
 std::vector<std::string> CheckBlock(int progress, const Block& block) {
   std::vector<std::string> faults;
   const std::string at = "progress " + std::to_string(progress) + ": ";
-  const std::vector<const StoryGoal*> needed = Needed(progress);
+  const std::vector<const StoryGoal*> needed = GoalsAt(progress);
   int from = StandingMap(progress);
   size_t next = 0;  // the needed goal the next item should name
   for (const Item& item : block.items) {
@@ -403,7 +381,7 @@ std::vector<std::string> CheckBlock(int progress, const Block& block) {
       continue;
     }
     for (; next < match; ++next) faults.push_back(at + "misses the goal " + Describe(*needed[next]));
-    from = LeavesOn(*needed[next]);
+    from = MapAfter(*needed[next]);
     ++next;
   }
   for (; next < needed.size(); ++next) faults.push_back(at + "misses the goal " + Describe(*needed[next]));
@@ -485,7 +463,8 @@ std::vector<std::string> CheckGuidance(int progress, const std::string& text) {
   return faults;
 }
 
-std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::string>& english) {
+std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::string>& english,
+                                          const AdviceFacts& advice) {
   std::vector<std::string> faults;
   const auto textOf = [&](const std::string& key) {
     const auto it = english.find(key);
@@ -510,7 +489,7 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
   const auto checkParts = [&](const std::string& key, const std::vector<int>& spokenAt, bool afterScenes) {
     std::vector<int> values;
     for (int p : spokenAt) {
-      const std::vector<const StoryGoal*> goals = Needed(p);
+      const std::vector<const StoryGoal*> goals = GoalsAt(p);
       if (!goals.empty() && std::find(values.begin(), values.end(), goals.front()->progress) == values.end())
         values.push_back(goals.front()->progress);
     }
@@ -543,7 +522,6 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
     }
   };
   // The advice: every key the pause menu leads with, for the progress values it is spoken at.
-  const AdviceFacts advice = ReadAdvice();
   std::set<int> told;
   for (const auto& [key, spokenAt] : advice.progressOfKey) {
     if (!advice.leading.count(key) || key == "IKS000000") continue;
@@ -562,7 +540,7 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
   for (const std::string& key : located) checkParts(key, ProgressLedWhereStanding(advice, key), true);
   for (int p = 10; p <= 810; p += 10) {
     const auto heard = advice.leadingWhereStanding.find(p);
-    if (heard == advice.leadingWhereStanding.end() || Needed(p).empty()) continue;
+    if (heard == advice.leadingWhereStanding.end() || GoalsAt(p).empty()) continue;
     for (const std::string& key : heard->second)
       if (!guiding.count(key))
         faults.push_back(key + ": progress " + std::to_string(p) + ": the advice on map " +
@@ -572,7 +550,7 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
   for (const auto& [event, cutMap] : Scripts().cutSceneOfEvent) {
     const StoryGoal* goal = nullptr;
     for (const StoryGoal& g : StoryGoals())
-      if (EventOf(g) == event) goal = &g;
+      if (EventOfGoal(g) == event) goal = &g;
     const StoryGoal* after = goal != nullptr ? GoalAfter(goal->progress) : nullptr;
     const auto last = Scripts().cutSceneLastKey.find(cutMap);
     if (after == nullptr || last == Scripts().cutSceneLastKey.end()) continue;
@@ -591,7 +569,7 @@ std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::strin
     const Block& block = parsed.blocks[0];
     for (const StoryGoal& g : StoryGoals()) {
       // Only the progress values whose first goal and standing map it could be for.
-      if (block.items.empty() || &g != Needed(g.progress).front() || block.items[0].wayFrom != StandingMap(g.progress))
+      if (block.items.empty() || &g != GoalsAt(g.progress).front() || block.items[0].wayFrom != StandingMap(g.progress))
         continue;
       const std::vector<std::string> found = CheckBlock(g.progress, block);
       if (found.empty()) right = true;

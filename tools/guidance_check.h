@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/gen_dialogue_story.h"
+
 // The English of every record of a dialogue master file, by key, in ASCII
 // (full-width letters, digits and signs narrowed; the arrows kept) with the
 // name row dropped and rows and pages joined by spaces. Empty when the file
@@ -27,5 +29,7 @@ std::string PlainEnglish(const std::string& laidOut);
 std::vector<std::string> CheckGuidance(int progress, const std::string& text);
 
 // The faults of the whole master: every progress value's advice and every
-// cut scene's last line.
-std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::string>& english);
+// cut scene's last line. `advice` is what the pause menu says where
+// (ReadAdvice, read once for any number of checks).
+std::vector<std::string> CheckAllGuidance(const std::map<std::string, std::string>& english,
+                                          const AdviceFacts& advice);

@@ -51,7 +51,7 @@ struct Planted {
   const char* says;  // and says this
 };
 
-int RunPlanted(const Lines& real) {
+int RunPlanted(const Lines& real, const AdviceFacts& advice) {
   int missed = 0;
   // Where the scenes leave the party, as the story runs show it.
   const int kStands[][2] = {{240, 31}, {380, 129}, {480, 160}, {590, 240}, {690, 294}, {740, 283}, {400, 159},
@@ -104,7 +104,7 @@ int RunPlanted(const Lines& real) {
       continue;
     }
     bool found = false;
-    for (const std::string& f : CheckAllGuidance(lines))
+    for (const std::string& f : CheckAllGuidance(lines, advice))
       found |= f.starts_with(c.key) && f.find(c.says) != std::string::npos;
     std::printf("%s: %s\n", found ? "found" : "MISSED", c.what);
     missed += found ? 0 : 1;
@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "guidance_check: no dialogue master in %s\n", data.c_str());
     return 2;
   }
-  if (planted) return RunPlanted(lines);
-  const std::vector<std::string> faults = CheckAllGuidance(lines);
+  if (planted) return RunPlanted(lines, ReadAdvice());
+  const std::vector<std::string> faults = CheckAllGuidance(lines, ReadAdvice());
   for (const std::string& f : faults) std::printf("%s\n", f.c_str());
   std::printf("%zu faults\n", faults.size());
   return faults.empty() ? 0 : 1;

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "platform/platform_internal.h"
+#include "tools/gen_field_art.h"
 #include "tools/gen_portraits_roster.h"
 #include "ui/serihu.h"
 
@@ -29,10 +30,15 @@ std::vector<ShownDialogue> DialoguesShown() {
   return shown;
 }
 
+// The number the villager's figure wears (its first cell's label; the first
+// cell itself where no label is drawn), which is the one the lines name.
 int FigureNumberOf(const C_murabito& v) {
   const VillagerTypeRow& row = VillagerTypeFor(v.villagerType);
   if (row.type != v.villagerType) return v.spriteBase;
-  return row.kind == SpriteCustom ? row.images[0] : row.base;
+  const Sheet sheet = row.kind == SpriteCustom ? row.sheet : Sheet::Villager;
+  const int cell = row.kind == SpriteCustom ? row.images[0] : row.base;
+  const int shown = FigureLabel(sheet, cell);
+  return shown >= 0 ? shown : cell;
 }
 
 namespace {
