@@ -1,6 +1,7 @@
 // Whole battles through playrun's battle start and bots: a guarded win that
-// pays and goes back to the field, a loss to the game-over map, an escape, and
-// the same state log for the same seed and bots.
+// pays and goes back to the field, a loss to the game-over map, an escape, the
+// final boss's wave guarded back at the boss, and the same state log for the
+// same seed and bots.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "enemies/be_hadou.h"
+#include "enemies/be_mao.h"
 #include "tools/playrun.h"
 
 namespace fs = std::filesystem;
@@ -115,6 +118,39 @@ TEST_F(PlayrunBattle, AnEscapeComesBackWithResultTwo) {
   EXPECT_EQ(g_battleResult, 2);
   EXPECT_EQ(log.back()["map"], 1);
   EXPECT_TRUE(log.back()["battle"].is_null());
+}
+
+TEST_F(PlayrunBattle, TheGuardBotPassesTheFinalBossWaveBackAtTheBoss) {
+  // The first form's real fight spends its fifth turn (about frame 6,700 with
+  // two members) on its wave at 400 % power. Guarded by each member in turn,
+  // every pass higher and faster, it comes back on the fifth flight and fells
+  // the boss; nobody loses HP. (A lone member cannot pass it: its second
+  // flight comes down on the empty back place, out of reach, and bursts.)
+  PlayrunOptions o = Options("battle:147", "0:24,1:24", {"attack", "guard"}, 7200);
+  int passes = 0;
+  bool struck = false, fainted = false;
+  int hpLost = 0;
+  int lastHp[2] = {-1, -1};
+  o.afterFrame = [&](int) {
+    for (const C_obj* obj : g_liveObjectList) {
+      if (obj->lifeState != 1) continue;
+      if (const auto* wave = dynamic_cast<const C_beHadou*>(obj))
+        passes = std::max(passes, wave->bounceCount);
+      if (const auto* boss = dynamic_cast<const C_beMao*>(obj)) {
+        struck |= boss->waveState == C_beMao::kWaveStruckBoss;
+        fainted |= struck && boss->ailment == AilmentFaint;
+      }
+    }
+    for (int c = 0; c < 2; ++c) {
+      if (lastHp[c] > g_partyRecords[c].hp) hpLost += lastHp[c] - g_partyRecords[c].hp;
+      lastHp[c] = g_partyRecords[c].hp;
+    }
+  };
+  ASSERT_EQ(RunPlayrun(o, &message_), PlayrunFramesRan) << message_;
+  EXPECT_EQ(passes, C_beHadou::kGuardsBeforeReturn);
+  EXPECT_TRUE(struck);
+  EXPECT_TRUE(fainted);
+  EXPECT_EQ(hpLost, 0);
 }
 
 TEST_F(PlayrunBattle, TheSameSeedAndBotsGiveTheSameStateLog) {
