@@ -1,6 +1,7 @@
 // Whole battles through playrun's battle start and bots: a guarded win that
-// pays and goes back to the field, a loss to the game-over map, an escape, and
-// the same state log for the same seed and bots.
+// pays and goes back to the field, a loss to the game-over map, an escape, the
+// final boss's wave guarded wherever it reaches a member, and the same state
+// log for the same seed and bots.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,12 +15,16 @@
 #include <string>
 #include <vector>
 
+#include "battle/b_player.h"
 #include "battle/batoru_master.h"
 #include "battle/battle_globals.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "enemies/be_hadou.h"
+#include "enemies/be_mao.h"
 #include "tools/playrun.h"
+#include "tools/playrun/battle.h"
 
 namespace fs = std::filesystem;
 
@@ -115,6 +120,58 @@ TEST_F(PlayrunBattle, AnEscapeComesBackWithResultTwo) {
   EXPECT_EQ(g_battleResult, 2);
   EXPECT_EQ(log.back()["map"], 1);
   EXPECT_TRUE(log.back()["battle"].is_null());
+}
+
+TEST_F(PlayrunBattle, TheGuardBotGuardsEveryFlightOfTheFinalBossWaveThatReachesAMember) {
+  // The first form's real fight spends its fifth turn on its wave at 400 %
+  // power. Two members pass it back and forth, every flight higher and faster,
+  // and on the fifth flight it comes back and fells the boss: nobody loses HP.
+  // A lone member guards the first flight, but the second comes down on the
+  // empty back place of the formation, out of its reach, and bursts over it:
+  // a hit no guard blocks, the only one it takes.
+  struct Case {
+    const char* party;
+    int frames;  // until just after the wave has ended
+    int passes;  // flights guarded
+    bool fellsTheBoss;
+  };
+  const Case cases[] = {{"0:24,1:24", 7200, C_beHadou::kGuardsBeforeReturn, true},
+                        {"0:24", 5300, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.party);
+    PlayrunOptions o = Options("battle:147", c.party, {"attack", "guard"}, c.frames);
+    int passes = 0, guardableHitsTaken = 0, unguardableHitsTaken = 0;
+    bool fainted = false;
+    long long hpLost = 0;
+    int lastHp[4] = {-1, -1, -1, -1};
+    unsigned char wasPending[4] = {};
+    o.afterFrame = [&](int) {
+      for (const C_obj* obj : g_liveObjectList) {
+        if (obj->lifeState != 1) continue;
+        if (const auto* wave = dynamic_cast<const C_beHadou*>(obj))
+          passes = std::max(passes, wave->bounceCount);
+        if (const auto* boss = dynamic_cast<const C_beMao*>(obj))
+          fainted |= boss->waveState == C_beMao::kWaveStruckBoss && boss->ailment == AilmentFaint;
+      }
+      for (int m = 0; m < 4; ++m) {
+        if (lastHp[m] > g_partyRecords[m].hp) hpLost += lastHp[m] - g_partyRecords[m].hp;
+        lastHp[m] = g_partyRecords[m].hp;
+        const C_bPlayer* member = GetBattleMember(m);
+        if (member == g_fallbackPlayer) continue;
+        // The frame a pending hit is judged taken.
+        if (wasPending[m] && !member->guardPending && member->guardResult == 2)
+          ++(GuardButtonFor(member->incomingDirection) >= 0 ? guardableHitsTaken
+                                                            : unguardableHitsTaken);
+        wasPending[m] = member->guardPending;
+      }
+    };
+    ASSERT_EQ(RunPlayrun(o, &message_), PlayrunFramesRan) << message_;
+    EXPECT_EQ(passes, c.passes);
+    EXPECT_EQ(fainted, c.fellsTheBoss);
+    EXPECT_EQ(guardableHitsTaken, 0);
+    EXPECT_EQ(unguardableHitsTaken, c.fellsTheBoss ? 0 : 1);
+    EXPECT_EQ(hpLost > 0, !c.fellsTheBoss);
+  }
 }
 
 TEST_F(PlayrunBattle, TheSameSeedAndBotsGiveTheSameStateLog) {
