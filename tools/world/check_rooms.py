@@ -578,7 +578,8 @@ def check_figure_labels(grids, numbers, exit_rows, problems):
                 problems.append("map %d: %s stands beside no villager it names" % (m, lb))
             if any(c in doorways for c in lb.cells):
                 problems.append("map %d: %s lies on an exit's doorway" % (m, lb))
-            if (x0 - 1, lb.row, z) in grid.plates or (x1 + 1, lb.row, z) in grid.plates:
+            ends = [(x0 - 1, lb.row, z), (x1 + 1, lb.row, z)]
+            if any(e in grid.plates or e in grid.texts for e in ends):
                 problems.append("map %d: %s runs on into another label" % (m, lb))
     return count
 
