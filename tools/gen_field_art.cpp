@@ -169,19 +169,45 @@ void PaintExitDigit(Canvas& c, const CellBox& cell, int digit) {
     for (int px = 0; px < 32; ++px) FillBox(c, x + px, y + 24 + py, 1, 1, ((px + py) / 4) % 2 ? mat : ink);
 }
 
-// A blue plate with a white digit of the map's number, or the word MAP.
-void PaintMapPlate(Canvas& c, const CellBox& cell, int digit) {
+struct PlateColours {
+  Rgba plate, rim, side;
+};
+
+// A plate of a label on the floor: a light rim above and below and a white
+// digit, or, where the label starts, what `word` paints; a dark front.
+void PaintPlate(Canvas& c, const CellBox& cell, const PlateColours& k, int digit,
+                void (*word)(Canvas&, int x, int y, const PlateColours&)) {
   const int x = cell.x, y = cell.y;
-  const Rgba plate{36, 84, 190, 255}, rim{230, 236, 255, 255}, side{20, 44, 110, 255};
-  FillBox(c, x, y, 32, 24, plate);
-  FillBox(c, x, y, 32, 1, rim);
-  FillBox(c, x, y + 23, 32, 1, rim);
+  FillBox(c, x, y, 32, 24, k.plate);
+  FillBox(c, x, y, 32, 1, k.rim);
+  FillBox(c, x, y + 23, 32, 1, k.rim);
   if (digit >= 0)
     PlateDigit(c, x, y, digit, kWhite);
   else
-    DrawText(c, x + 16 - TextWidth("MAP", 2) / 2, y + 7, "MAP", 2, Rgba{255, 230, 90, 255});
-  FillBox(c, x, y + 24, 32, 16, side);
-  FillBox(c, x, y + 24, 32, 1, Shade(plate, 0.8));
+    word(c, x, y, k);
+  FillBox(c, x, y + 24, 32, 16, k.side);
+  FillBox(c, x, y + 24, 32, 1, Shade(k.plate, 0.8));
+}
+
+// A blue plate with a white digit of the map's number, or the word MAP.
+void PaintMapPlate(Canvas& c, const CellBox& cell, int digit) {
+  PaintPlate(c, cell, {{36, 84, 190, 255}, {230, 236, 255, 255}, {20, 44, 110, 255}}, digit,
+             [](Canvas& c, int x, int y, const PlateColours&) {
+               DrawText(c, x + 16 - TextWidth("MAP", 2) / 2, y + 7, "MAP", 2, Rgba{255, 230, 90, 255});
+             });
+}
+
+// A green plate with a white digit of a villager's figure number, or, where
+// the number starts, a person's mark: a head over shoulders.
+void PaintFigurePlate(Canvas& c, const CellBox& cell, int digit) {
+  PaintPlate(c, cell, {{34, 140, 62, 255}, {220, 255, 226, 255}, {16, 76, 32, 255}}, digit,
+             [](Canvas& c, int x, int y, const PlateColours& k) {
+               const Rgba mark{255, 230, 90, 255};
+               FillEllipse(c, x + 16, y + 8, 4.5, 4.5, mark);
+               FillEllipse(c, x + 16, y + 21, 9, 7, mark);
+               FillBox(c, x, y + 21, 32, 2, k.plate);  // the shoulders cut off flat
+               FillBox(c, x, y + 23, 32, 1, k.rim);
+             });
 }
 
 // The floor text where a new game starts that teaches Jump: the word JUMP
@@ -493,6 +519,8 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
         PaintMapPlate(canvas, cell, cell.index == kMapWordBlock ? -1 : cell.index - kMapDigitBlock);
       else if (cell.index >= kFirstJumpTextBlock && cell.index < kFirstJumpTextBlock + kJumpTextBlocks)
         PaintJumpText(canvas, cell, cell.index - kFirstJumpTextBlock);
+      else if (cell.index >= kFigureWordBlock && cell.index < kFigureDigitBlock + 10)
+        PaintFigurePlate(canvas, cell, cell.index == kFigureWordBlock ? -1 : cell.index - kFigureDigitBlock);
       else
         for (int material = 0; material < kMaterialCount; ++material)
           for (int side = 0; side < 3; ++side)
@@ -503,7 +531,8 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
               PaintFoot(canvas, cell, kMaterials[material], side != 1, side != 0);
               return true;
             }
-      const bool plate = cell.index >= kExitDigitBlock && cell.index < kFirstJumpTextBlock + kJumpTextBlocks;
+      const bool plate = (cell.index >= kExitDigitBlock && cell.index < kFirstJumpTextBlock + kJumpTextBlocks) ||
+                         (cell.index >= kFigureWordBlock && cell.index < kFigureDigitBlock + 10);
       return k >= 0 || cell.index == kExitMatBlock || bed || plate;
     }
     case Sheet::MapBlocks1:

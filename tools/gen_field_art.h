@@ -25,13 +25,17 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell);
 // The plates the room generator lays in place of the ground's top block
 // (tools/world/labels.py, the same numbers): an orange mat with digit d
 // (1413 + d) spells the map an exit leads to, a blue plate with digit d
-// (1423 + d) after the plate reading MAP (1433) the map the player is on.
+// (1423 + d) after the plate reading MAP (1433) the map the player is on, a
+// green plate with digit d (1358 + d) after the plate with a person's mark
+// (1357) the figure number of the villager standing beside it.
 // Plain blocks of the first sheet that the game gives no meaning; the same
-// numbers on the second sheet (variant 1, drawn but not stood on) hang in the
-// air where the floor cannot show a label.
+// exit and map numbers on the second sheet (variant 1, drawn but not stood
+// on) hang in the air where the floor cannot show a label.
 inline constexpr int kExitDigitBlock = 1413;
 inline constexpr int kMapDigitBlock = 1423;
 inline constexpr int kMapWordBlock = 1433;
+inline constexpr int kFigureWordBlock = 1357;
+inline constexpr int kFigureDigitBlock = 1358;
 
 // The cells of the villager figures drawn from other sheets that carry the
 // figure's number: {sheet, first cell, last cell, number shown}. A villager
@@ -40,10 +44,13 @@ inline constexpr int kMapWordBlock = 1433;
 // for a gimmick carries no number, lest that thing seem to be the villager:
 // the Gunman's sleeping pose 47, the Scoop worker's 273 and the Pieta's 366
 // are left out of the people's runs below; the people whose named cell is an
-// enemy's show none (NUYA 44..45: Oda in battle; KETE 546..547 and ROCHI
-// 518..529: walking symbols, and 546 a rail car), nor do the save point and
-// the party's own sheets. The scenes and the closing cast that draw these
-// cells show the same person, and so the same number.
+// enemy's show none over the head (NUYA 44..45: Oda in battle; KETE 546..547
+// and ROCHI 518..529: walking symbols, and 546 a rail car): the rooms lay
+// their number on the floor beside where they stand instead, on green plates
+// (kFigureWordBlock, tools/world/labels.py FIGURE_TYPES), reading the cell
+// the dialogue names. The save point and the party's own sheets show none.
+// The scenes and the closing cast that draw these cells show the same
+// person, and so the same number.
 struct FigureCells {
   Sheet sheet;
   int first, last, number;

@@ -212,4 +212,34 @@ TEST_F(PlayrunLabels, AMovingVillagerKeepsItsNumberAndTheTitleShowsNone) {
   EXPECT_TRUE(title.back().is_null());
 }
 
+// KETE on map 204 (type 91) is drawn with an enemy's cells and wears no
+// number: the state log reads the number the dialogue names it by off the
+// green plates on the floor beside it, and no other list takes them for a
+// map's or an exit's number.
+TEST_F(PlayrunLabels, ANumberlessVillagerIsReadOffThePlatesBesideIt) {
+  constexpr int kType = 91;
+  const auto lines = Run("map:204:23:11:16:500", 30);
+  ASSERT_FALSE(lines.empty());
+  const nlohmann::json& labels = lines.back();
+  ASSERT_TRUE(labels.is_object());
+  std::vector<nlohmann::json> kete;
+  for (const auto& f : labels["figures"])
+    if (f["type"] == kType) kete.push_back(f);
+  ASSERT_EQ(kete.size(), 1u) << labels.dump();
+  const nlohmann::json& f = kete[0];
+  // The dialogue's "figure N" of a figure that wears no number is its named cell.
+  const auto [sheet, cell] = NamedCell(VillagerTypeFor(kType));
+  ASSERT_EQ(FigureLabel(sheet, cell), -1);
+  EXPECT_EQ(f["number"].get<int>(), cell) << f.dump();
+  EXPECT_EQ(f["plate"], true);
+  // The plates lie beside the cell the villager stands on.
+  const int x = f["tile"][0], z = f["tile"][1], px = f["plateTile"][0], pz = f["plateTile"][1];
+  EXPECT_LE(std::abs(pz - z), 1) << f.dump();
+  EXPECT_TRUE(px <= x + 1 && px + 4 >= x - 1) << f.dump();  // the mark and three digits
+  EXPECT_EQ(Numbers(labels, "map").count(546), 0u);
+  EXPECT_EQ(Numbers(labels, "exits").count(546), 0u);
+  for (const auto& other : labels["figures"])
+    EXPECT_TRUE(other["type"] == kType || !other.contains("plate")) << other.dump();
+}
+
 }  // namespace

@@ -6,12 +6,17 @@
 //
 //   {"map": [{"number": 1, "tile": [3, 44], "row": 12, "screen": [112, 200]}],
 //    "exits": [{"number": 7, "tile": [1, 45], "row": 12, "cells": 1, "mat": [1, 44], "screen": [16, 210]}],
-//    "figures": [{"number": 84, "type": 9, "tile": [30, 20], "screen": [256, 150]}]}
+//    "figures": [{"number": 84, "type": 9, "tile": [30, 20], "screen": [256, 150]},
+//                {"number": 546, "type": 91, "tile": [20, 18], "screen": [300, 120],
+//                 "plate": true, "plateTile": [18, 17]}]}
 //
 // tile is [X, Z] counted from 1 as route files count (a label's first plate),
 // row its block row, mat the EXIT mat cell nearest to an exit's label (walk
 // onto it to take that way; it may lie out of view behind a wall), screen the
-// pixel centre of the label's top face (of a figure, its body).
+// pixel centre of the label's top face (of a figure, its body). A villager
+// whose figure wears no number (its cells are an enemy's) reads the green
+// plates on the floor beside it instead: "plate" true and plateTile their
+// first plate.
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -32,12 +37,22 @@ namespace {
 constexpr int kScreenW = 512, kScreenH = 384;
 constexpr int kSignVariant = 1;  // plates hanging in the air (tools/world/labels.py)
 
-enum class PlateKind { None, Exit, Map };
+enum class PlateKind { None, Exit, Map, Figure };
 
 PlateKind KindOf(int block) {
   if (block >= kExitDigitBlock && block < kExitDigitBlock + 10) return PlateKind::Exit;
   if (block >= kMapDigitBlock && block <= kMapWordBlock) return PlateKind::Map;
+  if (block >= kFigureWordBlock && block < kFigureDigitBlock + 10) return PlateKind::Figure;
   return PlateKind::None;
+}
+
+// The plate a label of a kind starts with (-1: its digits stand alone) and
+// the block of its digit 0.
+int WordOf(PlateKind kind) {
+  return kind == PlateKind::Map ? kMapWordBlock : kind == PlateKind::Figure ? kFigureWordBlock : -1;
+}
+int DigitZeroOf(PlateKind kind) {
+  return kind == PlateKind::Exit ? kExitDigitBlock : kind == PlateKind::Map ? kMapDigitBlock : kFigureDigitBlock;
 }
 
 struct Label {
@@ -73,7 +88,8 @@ void FindMat(Label& label, const MapExtent& e) {
 }
 
 // The labels of the loaded map: runs of plates of one kind side by side along
-// x on one row and level. A map label starts with the plate reading MAP.
+// x on one row and level. A map label starts with the plate reading MAP, a
+// figure label with the person's mark.
 std::vector<Label> ReadLabels() {
   const MapExtent e = CurrentMapExtent();
   std::map<std::tuple<int, int, int>, int> plates;  // (y, z, x) -> block
@@ -93,18 +109,18 @@ std::vector<Label> ReadLabels() {
     const auto [y, z, x] = key;
     const PlateKind kind = KindOf(block);
     const int before = at(y, z, x - 1);
-    if (KindOf(before) == kind && !(kind == PlateKind::Map && block == kMapWordBlock)) continue;
+    if (KindOf(before) == kind && block != WordOf(kind)) continue;
     Label label{kind, x, y, z, 0, 0};
     bool digits = false;
     for (int n = x;; ++n) {
       const int b = at(y, z, n);
-      if (KindOf(b) != kind || (n > x && b == kMapWordBlock)) break;
+      if (KindOf(b) != kind || (n > x && b == WordOf(kind))) break;
       ++label.cells;
-      if (b == kMapWordBlock) continue;
-      label.number = label.number * 10 + (b - (kind == PlateKind::Exit ? kExitDigitBlock : kMapDigitBlock));
+      if (b == WordOf(kind)) continue;
+      label.number = label.number * 10 + (b - DigitZeroOf(kind));
       digits = true;
     }
-    if (!digits || (kind == PlateKind::Map && block != kMapWordBlock)) label.number = -1;
+    if (!digits || (WordOf(kind) >= 0 && block != WordOf(kind))) label.number = -1;
     if (kind == PlateKind::Exit) FindMat(label, e);
     out.push_back(label);
   }
@@ -152,15 +168,37 @@ int FigureNumberOf(int image) {
   return it == numbers.end() ? -1 : it->second;
 }
 
+// Whether a label's whole top face is on the screen.
+bool InView(const Label& l) {
+  const double left = l.x * 32.0 - g_cameraX;
+  const double top = l.y * 16.0 - l.z * 24.0 - 24 - g_cameraY + g_cameraZ;
+  return left >= 0 && left + 32.0 * l.cells <= kScreenW && top >= 0 && top + 24 <= kScreenH;
+}
+
+// The figure label in view on the floor beside a villager whose figure wears
+// no number (tools/world/labels.py, FIGURE_REACH), or none.
+constexpr int kFigureReach = 1;
+const Label* PlateBeside(const C_murabito& v) {
+  const int vx = static_cast<int>(v.x) / 32, vz = static_cast<int>(v.z) / 24;
+  const int feetRow = static_cast<int>(v.y + v.halfY) / 16;
+  for (const Label& l : LabelsOfMap()) {
+    if (l.kind != PlateKind::Figure || l.number < 0 || std::abs(l.y - feetRow) > 1 || !InView(l)) continue;
+    const int dx = vx < l.x ? l.x - vx : vx >= l.x + l.cells ? vx - (l.x + l.cells - 1) : 0;
+    if (std::max(dx, std::abs(vz - l.z)) <= kFigureReach) return &l;
+  }
+  return nullptr;
+}
+
 nlohmann::ordered_json Labels() {
   if (g_inBattle == 1 || g_fieldPlayer.Get() == nullptr || g_sceneEntryCount == 0) return nullptr;
   nlohmann::ordered_json out;
   out["map"] = nlohmann::ordered_json::array();
   out["exits"] = nlohmann::ordered_json::array();
   for (const Label& l : LabelsOfMap()) {
+    if (l.kind == PlateKind::Figure) continue;  // read with the villager beside it
+    if (!InView(l)) continue;
     const double left = l.x * 32.0 - g_cameraX;
     const double top = l.y * 16.0 - l.z * 24.0 - 24 - g_cameraY + g_cameraZ;
-    if (left < 0 || left + 32.0 * l.cells > kScreenW || top < 0 || top + 24 > kScreenH) continue;
     nlohmann::ordered_json j;
     j["number"] = l.number;
     j["tile"] = {l.x + 1, l.z + 1};
@@ -176,7 +214,9 @@ nlohmann::ordered_json Labels() {
   for (const C_obj* o : g_liveObjectList) {
     const auto* v = dynamic_cast<const C_murabito*>(o);
     if (v == nullptr) continue;
-    const int number = FigureNumberOf(v->image);
+    int number = FigureNumberOf(v->image);
+    const Label* plate = number < 0 && v->image != g_blankImage ? PlateBeside(*v) : nullptr;
+    if (plate != nullptr) number = plate->number;
     const double sx = v->x - g_cameraX, sy = v->y - v->z - g_cameraY + g_cameraZ;
     if (number < 0 || sx < 0 || sx >= kScreenW || sy < 0 || sy >= kScreenH) continue;
     nlohmann::ordered_json j;
@@ -184,6 +224,10 @@ nlohmann::ordered_json Labels() {
     j["type"] = v->villagerType;
     j["tile"] = {static_cast<int>(v->x) / 32 + 1, static_cast<int>(v->z) / 24 + 1};
     j["screen"] = {static_cast<int>(sx), static_cast<int>(sy)};
+    if (plate != nullptr) {
+      j["plate"] = true;
+      j["plateTile"] = {plate->x + 1, plate->z + 1};
+    }
     out["figures"].push_back(j);
   }
   return out;

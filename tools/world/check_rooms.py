@@ -542,6 +542,48 @@ def check_labels(grids, walkers, exit_rows, problems):
     return count
 
 
+def check_figure_labels(grids, numbers, exit_rows, problems):
+    """A villager whose figure wears no number ({type: number} of
+    labels.FIGURE_TYPES) has its number on the floor beside it: a figure
+    label reading it, with a plate within labels.FIGURE_REACH of the cell it
+    stands on (not under it), on the ground at its feet, in view of a player
+    beside it; no figure label lies on an exit's doorway or runs on into
+    another label (the two would read as one number), and none lies where
+    no such villager stands. The number of figure labels checked."""
+    count = 0
+    for m, grid in sorted(grids.items()):
+        found = [lb for lb in labels.read_labels(grid.plates) if lb.kind == labels.FIGURE]
+        count += len(found)
+        beside = set()
+        for name, x, y, z in grid.names:
+            if not name.startswith("mrbt") or int(name[4:]) not in numbers:
+                continue
+            number, spot = numbers[int(name[4:])], (x, z, y + 1)
+            mine = [lb for lb in found if lb.number == number and lb.row == y + 1 and (x, z) not in lb.cells and
+                    any(max(abs(cx - x), abs(cz - z)) <= labels.FIGURE_REACH for cx, cz in lb.cells)]
+            beside.update(id(lb) for lb in mine)
+            if not mine:
+                problems.append("map %d: %s at column %d level %d has no plate beside it reading %d"
+                                % (m, name, x + 1, z + 1, number))
+            elif not any(label_in_view(grid, lb, spot) for lb in mine):
+                problems.append("map %d: the plate reading %d beside %s is out of view or hidden"
+                                % (m, number, name))
+        doorways = set()
+        for ex in exit_rows.get(m, {}).values():
+            xs, zs = rooms.box_cells(ex.place)
+            doorways.update((min(max(x, 0), grid.mp.sx - 1), min(max(z, 0), grid.mp.sz - 1)) for x in xs for z in zs)
+        for lb in found:
+            (x0, z), x1 = lb.cells[0], lb.cells[-1][0]
+            if id(lb) not in beside:
+                problems.append("map %d: %s stands beside no villager it names" % (m, lb))
+            if any(c in doorways for c in lb.cells):
+                problems.append("map %d: %s lies on an exit's doorway" % (m, lb))
+            ends = [(x0 - 1, lb.row, z), (x1 + 1, lb.row, z)]
+            if any(e in grid.plates or e in grid.texts for e in ends):
+                problems.append("map %d: %s runs on into another label" % (m, lb))
+    return count
+
+
 def check_jump_text(grid, problems):
     """Where a new game starts the floor reads JUMP, the key and the pad's
     button, in order and in view of the player standing there."""
@@ -840,6 +882,11 @@ def check(source_dir, csv_dir):
     except scenes.SceneError:
         pass  # check_scenes reports it
     labelled = check_labels(grids, walkers, exit_rows, problems)
+    try:
+        figures = check_figure_labels(grids, labels.figure_numbers(source_dir), exit_rows, problems)
+    except (OSError, ValueError) as error:
+        problems.append(str(error))
+        figures = 0
     check_label_blocks_unused(source_dir, problems)
     problems += event_actors.check(grids, read_trigger_rows(source_dir))
     problems += villager_places.check(grids, exit_rows, rooms)
@@ -880,9 +927,9 @@ def check(source_dir, csv_dir):
     summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
                "%d story scene cells checked, %d walked cells seen by the camera, "
                "%d chests and symbols and %d villagers walked to, %d blocks, water and rail gimmicks over walked floor, "
-               "%d labels on the floor"
+               "%d labels on the floor (%d of them beside villagers)"
                % (len(grids), linked_checked, len(takes), len(seen_maps), points, scene_cells, viewed, objects,
-                  villagers, gimmicks, labelled))
+                  villagers, gimmicks, labelled, figures))
     return problems, summary
 
 

@@ -3,9 +3,12 @@
 Near every point where the player arrives on a field map (through an exit,
 from a warp, a ride, a scene or a loaded save) a row of blue plates reads
 MAP and the map's number; on or right beside every EXIT mat a row of orange
-mat plates reads the number of the map that exit leads to. Raised ground
-shows a ledge on each side where it drops, so a strip that needs a jump does
-not pass for a path.
+mat plates reads the number of the map that exit leads to. Beside each
+villager whose figure cannot wear its number over its head (its cells are
+also an enemy's), a row of green plates reads a person's mark and the number
+the dialogue names its figure by ("figure 546"). Raised ground shows a ledge
+on each side where it drops, so a strip that needs a jump does not pass for
+a path.
 
 The plates are plain solid blocks of the first block sheet (variant 0) that
 the game gives no meaning: they only take the place of the top block of the
@@ -15,10 +18,17 @@ back (tools/playrun/state_labels.cpp).
 """
 
 import math
+import os
+import re
 
 EXIT_DIGIT = 1413   # orange mat with digit d: EXIT_DIGIT + d
 MAP_DIGIT = 1423    # blue plate with digit d: MAP_DIGIT + d
 MAP_WORD = 1433     # blue plate reading MAP
+# Green plates beside a villager (floor only, never hung: these villagers
+# stand on floor). A run no game source names; the reveal block 1352 and the
+# conveyor 1353 of the same sheet row lie before it.
+FIGURE_WORD = 1357  # green plate with a person's mark
+FIGURE_DIGIT = 1358  # green plate with digit d: FIGURE_DIGIT + d
 # The floor text that teaches Jump where a new game starts: JUMP, the X key,
 # a pad with its east button lit.
 JUMP_TEXT = [1434, 1435, 1436]
@@ -29,7 +39,7 @@ LEDGES = [(1451 + 3 * k, 1452 + 3 * k, 1453 + 3 * k) for k in range(7)] + [(1052
 FEET = [(942 + 3 * k, 943 + 3 * k, 944 + 3 * k) for k in range(5)] + \
     [(839 + 3 * k, 840 + 3 * k, 841 + 3 * k) for k in range(3)]
 
-LABEL_BLOCKS = set(range(EXIT_DIGIT, MAP_WORD + 1))
+LABEL_BLOCKS = set(range(EXIT_DIGIT, MAP_WORD + 1)) | set(range(FIGURE_WORD, FIGURE_DIGIT + 10))
 LEDGE_BLOCKS = {b for trio in LEDGES + FEET for b in trio}
 OWN_BLOCKS = LABEL_BLOCKS | LEDGE_BLOCKS | set(JUMP_TEXT)
 
@@ -40,7 +50,19 @@ OWN_BLOCKS = LABEL_BLOCKS | LEDGE_BLOCKS | set(JUMP_TEXT)
 # water, rails and reveal blocks the game names).
 SIGN_VARIANT = 1
 
-EXIT, MAP = "exit", "map"
+EXIT, MAP, FIGURE = "exit", "map", "figure"
+# The plate a label of a kind starts with (an exit's digits stand alone) and
+# the block of its digit 0.
+WORDS = {MAP: MAP_WORD, FIGURE: FIGURE_WORD}
+DIGITS = {EXIT: EXIT_DIGIT, MAP: MAP_DIGIT, FIGURE: FIGURE_DIGIT}
+
+# The villager types whose figure wears no number over its head: every cell
+# they are drawn with is also an enemy's (tools/gen_field_art.h,
+# kOtherSheetFigures): NUYA (77), KETE (91, 92, 116) and ROCHI (113). Their
+# number lies on the floor beside them, at most this many cells from the
+# cell they stand on.
+FIGURE_TYPES = (77, 91, 92, 113, 116)
+FIGURE_REACH = 1
 
 
 def plate_kind(block):
@@ -48,6 +70,8 @@ def plate_kind(block):
         return EXIT
     if MAP_DIGIT <= block <= MAP_WORD:
         return MAP
+    if FIGURE_WORD <= block < FIGURE_DIGIT + 10:
+        return FIGURE
     return None
 
 
@@ -59,16 +83,35 @@ def map_plates(number):
     return [MAP_WORD] + [MAP_DIGIT + int(d) for d in str(number)]
 
 
+def figure_plates(number):
+    return [FIGURE_WORD] + [FIGURE_DIGIT + int(d) for d in str(number)]
+
+
+def figure_numbers(source_dir):
+    """The number the dialogue names each of FIGURE_TYPES by: the first cell
+    of its figure (its row in actors/murabito_types.cpp, R(type).C(sheet,
+    first cell, ...))."""
+    with open(os.path.join(source_dir, "actors", "murabito_types.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    numbers = {}
+    for t in FIGURE_TYPES:
+        hit = re.search(r"\bR\(%d\)\.C\(\w+, (\d+)" % t, text)
+        if hit is None:
+            raise ValueError("actors/murabito_types.cpp: no figure of villager type %d" % t)
+        numbers[t] = int(hit.group(1))
+    return numbers
+
+
 class Label:
     """A run of plates as the screen shows it: its kind, the number it reads
     (None when it reads no number), its row and its cells (x, z) left to right."""
 
     def __init__(self, kind, row, cells, blocks):
         self.kind, self.row, self.cells = kind, row, cells
-        digits = "".join(str(b - (EXIT_DIGIT if kind == EXIT else MAP_DIGIT)) for b in blocks
-                         if b != MAP_WORD)
-        well_formed = (kind == EXIT and digits) or (kind == MAP and blocks[0] == MAP_WORD and digits
-                                                    and MAP_WORD not in blocks[1:])
+        word = WORDS.get(kind)
+        digits = "".join(str(b - DIGITS[kind]) for b in blocks if b != word)
+        well_formed = (kind == EXIT and digits) or (kind in WORDS and blocks[0] == word and digits
+                                                    and word not in blocks[1:])
         self.number = int(digits) if well_formed else None
 
     def __repr__(self):
@@ -83,13 +126,14 @@ def read_labels(plates):
         kind = plate_kind(block)
         if plate_kind(plates.get((x - 1, y, z), -1)) == kind:
             continue  # not the first of its run
-        if kind == MAP and block != MAP_WORD and plates.get((x - 1, y, z)) is not None:
+        word = WORDS.get(kind)
+        if word is not None and block != word and plates.get((x - 1, y, z)) is not None:
             continue
         cells, blocks = [], []
         n = x
         while plate_kind(plates.get((n, y, z), -1)) == kind:
-            if n > x and kind == MAP and plates[(n, y, z)] == MAP_WORD:
-                break  # a second map label right after the first
+            if n > x and plates[(n, y, z)] == word:
+                break  # a second label of its kind right after the first
             cells.append((n, z))
             blocks.append(plates[(n, y, z)])
             n += 1

@@ -507,6 +507,7 @@ SCENE_TILES = []  # (map, column, row, level) the story scripts put the player o
 SCENE_ARRIVALS = []  # those of them where a scene brings the player onto another map
 WATER_ROWS = {}  # map -> row of its water surface
 SAVE_POINTS = {}
+FIGURE_NUMBERS = {}  # villager type -> the number on the floor beside it (labels.FIGURE_TYPES)
 
 
 def read_map_extras(source_dir):
@@ -579,6 +580,10 @@ def build_rooms(source_dir):
         SCENE_TILES[:] = read_scene_tiles(source_dir, rooms)
         read_scene_arrivals(source_dir)
     except scenes.SceneError as error:
+        raise RoomError(str(error))
+    try:
+        FIGURE_NUMBERS.update(labels.figure_numbers(source_dir))
+    except (OSError, ValueError) as error:
         raise RoomError(str(error))
     for room in rooms:
         mp = room.mp
@@ -983,6 +988,38 @@ def place_labels(room):
     m, x, y, z = NEW_GAME_TILE
     if room.mp.id == m:
         place_text(room, (x - 1, z - 1, landing(room, (x - 1, z - 1), y)), labels.JUMP_TEXT, "the Jump text")
+    for (x, y, z), name in sorted(room.objects.items()):
+        if name.startswith("mrbt") and int(name[4:]) in FIGURE_NUMBERS:
+            place_figure_label(room, (x, z, y + 1), FIGURE_NUMBERS[int(name[4:])], name)
+
+
+def place_figure_label(room, villager, number, name):
+    """The figure's number on the floor beside a villager whose figure wears
+    none (labels.FIGURE_TYPES): in the level in front of it, under its feet
+    on the screen, as centred on it as the floor allows; else beside it on
+    its level, else in the level behind it. Laid after the other labels, so
+    it takes no floor they need."""
+    plates = labels.figure_plates(number)
+    n = len(plates)
+    vx, vz, row = villager
+    taken = used_columns(room)
+    reach = labels.FIGURE_REACH
+    best = None
+    for z in range(vz - reach, vz + reach + 1):
+        for x0 in range(vx - reach - n + 1, vx + reach + 1):
+            run = [(x0 + i, z) for i in range(n)]
+            if (vx, vz) in run or not run_fits(room, run, row, (), None) or \
+                    not in_view(room, run, row, villager):
+                continue
+            hidden = sum(1 for c in run if c in taken)
+            side = 0 if z < vz else 1 if z == vz else 2
+            score = (hidden, side, abs(x0 + (n - 1) / 2 - vx), x0)
+            if best is None or score < best[0]:
+                best = (score, run)
+    if best is None:
+        raise RoomError("map %d: no floor beside %s at column %d level %d for its number %d"
+                        % (room.mp.id, name, vx + 1, vz + 1, number))
+    lay(room, best[1], plates)
 
 
 def place_text(room, arrival, plates, why):

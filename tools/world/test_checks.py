@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_rooms  # noqa: E402
 import generate as gen  # noqa: E402
+import labels  # noqa: E402
 import rooms  # noqa: E402
 import scenes  # noqa: E402
 
@@ -240,6 +241,55 @@ class LabelCheck(unittest.TestCase):
                 for words in expected:
                     self.assertTrue(any(words in p for p in problems), (words, problems))
                 self.assertEqual(len(problems), len(expected), problems)
+
+    def test_figure_labels(self):
+        # KETE (type 91, figure 546) stands at column 9, level 7, on row 7 of
+        # the room above; its number belongs on the floor beside it.
+        mp = FixtureMap(21, 16, 9, 12)
+        door = gen.Exit(mp.id, 0, 7, 0, 4, (mp.sx // 2, 7, 0, 2, 4, 1))
+
+        def plates(x0, z, digits="546", row=7):
+            run = [1357] + [1358 + int(d) for d in digits]
+            return {(x0 + i, row, z): "0#%d" % b for i, b in enumerate(run)}
+
+        def villager(x, z):
+            return {(x, 6, z): "mrbt091:-1"}
+
+        in_front = plates(6, 5)
+        cases = [
+            ("in front of it", {**villager(8, 6), **in_front}, (), []),
+            ("beside it on its level", {**villager(8, 6), **plates(9, 6)}, (), []),
+            ("none", villager(8, 6), (), ["has no plate beside it reading 546"]),
+            ("another number", {**villager(8, 6), **plates(6, 5, "545")}, (),
+             ["has no plate beside it reading 546", "beside no villager"]),
+            ("two levels away", {**villager(8, 6), **plates(6, 4)}, (),
+             ["has no plate beside it reading 546", "beside no villager"]),
+            ("under its feet", {**villager(8, 6), **plates(6, 6)}, (),
+             ["has no plate beside it reading 546", "beside no villager"]),
+            ("behind raised ground", {**villager(8, 6), **in_front}, {(x, 4) for x in range(16)},
+             ["out of view or hidden"]),
+            ("on the doorway", {**villager(8, 1), **plates(6, 0)}, (), ["on an exit's doorway"]),
+            ("run on into an exit's label", {**villager(8, 6), **in_front, (10, 7, 5): "0#1420"}, (),
+             ["runs on into another label"]),
+            ("a plate with nobody beside it", {**villager(8, 6), **in_front, **plates(2, 10)}, (),
+             ["beside no villager"]),
+        ]
+        for name, blocks, raised, expected in cases:
+            with self.subTest(name):
+                floor = lambda x, z: 5 if (x, z) in raised else 7  # noqa: E731
+                problems = []
+                grid = check_rooms.Grid(mp, False, room_with(mp, floor, blocks), problems)
+                self.assertEqual(problems, [])
+                check_rooms.check_figure_labels({21: grid}, {91: 546}, {21: {0: door}}, problems)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+                self.assertEqual(len(problems), len(expected), problems)
+
+    def test_figure_numbers_are_the_dialogue_figures(self):
+        # The dialogue names these figures by their first cell; the floor
+        # reads the same: NUYA 44, KETE 546 (three types), ROCHI 518.
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        self.assertEqual(labels.figure_numbers(source), {77: 44, 91: 546, 92: 546, 113: 518, 116: 546})
 
     def test_jump_text(self):
         # Map 2, where a new game puts the player at column 27, level 10:
