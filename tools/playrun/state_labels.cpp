@@ -26,6 +26,7 @@
 #include "field/map.h"
 #include "tools/gen_field_art.h"
 #include "tools/playrun.h"
+#include "tools/playrun/floor_labels.h"
 
 namespace {
 
@@ -152,38 +153,62 @@ int FigureNumberOf(int image) {
   return it == numbers.end() ? -1 : it->second;
 }
 
-nlohmann::ordered_json Labels() {
-  if (g_inBattle == 1 || g_fieldPlayer.Get() == nullptr || g_sceneEntryCount == 0) return nullptr;
-  nlohmann::ordered_json out;
-  out["map"] = nlohmann::ordered_json::array();
-  out["exits"] = nlohmann::ordered_json::array();
+}  // namespace
+
+std::optional<LabelsInView> LabelsInViewNow() {
+  if (g_inBattle == 1 || g_fieldPlayer.Get() == nullptr || g_sceneEntryCount == 0) return std::nullopt;
+  LabelsInView out;
   for (const Label& l : LabelsOfMap()) {
     const double left = l.x * 32.0 - g_cameraX;
     const double top = l.y * 16.0 - l.z * 24.0 - 24 - g_cameraY + g_cameraZ;
     if (left < 0 || left + 32.0 * l.cells > kScreenW || top < 0 || top + 24 > kScreenH) continue;
-    nlohmann::ordered_json j;
-    j["number"] = l.number;
-    j["tile"] = {l.x + 1, l.z + 1};
-    j["row"] = l.y;
-    if (l.kind == PlateKind::Exit) {
-      j["cells"] = l.cells;
-      if (l.matX >= 0) j["mat"] = {l.matX + 1, l.matZ + 1};
-    }
-    j["screen"] = {static_cast<int>(left + 16.0 * l.cells), static_cast<int>(top + 12)};
-    out[l.kind == PlateKind::Exit ? "exits" : "map"].push_back(j);
+    FloorLabel f{l.number, l.x + 1, l.z + 1, l.y, l.cells};
+    if (l.kind == PlateKind::Exit && l.matX >= 0) f.matX = l.matX + 1, f.matZ = l.matZ + 1;
+    f.screenX = static_cast<int>(left + 16.0 * l.cells);
+    f.screenY = static_cast<int>(top + 12);
+    (l.kind == PlateKind::Exit ? out.exits : out.maps).push_back(f);
   }
-  out["figures"] = nlohmann::ordered_json::array();
   for (const C_obj* o : g_liveObjectList) {
     const auto* v = dynamic_cast<const C_murabito*>(o);
     if (v == nullptr) continue;
     const int number = FigureNumberOf(v->image);
     const double sx = v->x - g_cameraX, sy = v->y - v->z - g_cameraY + g_cameraZ;
     if (number < 0 || sx < 0 || sx >= kScreenW || sy < 0 || sy >= kScreenH) continue;
+    out.figures.push_back({number, v->villagerType, static_cast<int>(v->x) / 32 + 1, static_cast<int>(v->z) / 24 + 1,
+                           static_cast<int>(sx), static_cast<int>(sy)});
+  }
+  return out;
+}
+
+namespace {
+
+nlohmann::ordered_json Labels() {
+  const std::optional<LabelsInView> now = LabelsInViewNow();
+  if (!now) return nullptr;
+  const auto plate = [](const FloorLabel& l, bool exit) {
     nlohmann::ordered_json j;
-    j["number"] = number;
-    j["type"] = v->villagerType;
-    j["tile"] = {static_cast<int>(v->x) / 32 + 1, static_cast<int>(v->z) / 24 + 1};
-    j["screen"] = {static_cast<int>(sx), static_cast<int>(sy)};
+    j["number"] = l.number;
+    j["tile"] = {l.tileX, l.tileZ};
+    j["row"] = l.row;
+    if (exit) {
+      j["cells"] = l.cells;
+      if (l.matX >= 0) j["mat"] = {l.matX, l.matZ};
+    }
+    j["screen"] = {l.screenX, l.screenY};
+    return j;
+  };
+  nlohmann::ordered_json out;
+  out["map"] = nlohmann::ordered_json::array();
+  for (const FloorLabel& l : now->maps) out["map"].push_back(plate(l, false));
+  out["exits"] = nlohmann::ordered_json::array();
+  for (const FloorLabel& l : now->exits) out["exits"].push_back(plate(l, true));
+  out["figures"] = nlohmann::ordered_json::array();
+  for (const FigureInView& f : now->figures) {
+    nlohmann::ordered_json j;
+    j["number"] = f.number;
+    j["type"] = f.villagerType;
+    j["tile"] = {f.tileX, f.tileZ};
+    j["screen"] = {f.screenX, f.screenY};
     out["figures"].push_back(j);
   }
   return out;
