@@ -32,6 +32,7 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "field/ev_sikake.h"
+#include "field/map.h"
 #include "screens/pause_menu.h"
 #include "tools/playrun.h"
 #include "tools/playrun/bot_advice_lookout.h"
@@ -430,7 +431,7 @@ class AdviceBot : public PlayrunBot {
         // (walked to, not talked to), till one shows the number; round them
         // again while the goal lasts.
         if (const C_murabito* v = lookout_.VillagerToLookAt(sights_))
-          return Hand({0, g.map, StoryGoalKind::Tile, 0, static_cast<int>(v->x) / 32 + 1, static_cast<int>(v->z) / 24 + 1});
+          return Hand({0, g.map, StoryGoalKind::Tile, 0, CellIndexOf(v->x, 32) + 1, CellIndexOf(v->z, 24) + 1});
         lookout_.Again();
         return Hand({0, g.map, StoryGoalKind::Enter});
       case AdviceGoalKind::PickUp:

@@ -8,6 +8,7 @@
 #include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/obj.h"
+#include "field/map.h"
 #include "tools/playrun/bot_advice_screen.h"
 
 namespace {
@@ -65,7 +66,7 @@ bool Read(const AdviceSights& sights, const ExitRecord& r) {
 int TilesTo(const Footprint& f) {
   const C_chara* p = g_fieldPlayer.Get();
   if (p == nullptr) return 1 << 20;
-  const int x = static_cast<int>(std::floor(p->x / 32)) + 1, z = static_cast<int>(std::floor(p->z / 24)) + 1;
+  const int x = CellIndexOf(p->x, 32) + 1, z = CellIndexOf(p->z, 24) + 1;
   const int dx = x < f.x0 ? f.x0 - x : x > f.x1 ? x - f.x1 : 0;
   const int dz = z < f.z0 ? f.z0 - z : z > f.z1 ? z - f.z1 : 0;
   return std::max(dx, dz);
@@ -112,19 +113,18 @@ int AdviceLookout::ExitToLookAt(LookToward toward, const AdviceSights& sights) {
 const C_murabito* AdviceLookout::VillagerToLookAt(const AdviceSights& sights) {
   const C_chara* p = g_fieldPlayer.Get();
   if (p == nullptr) return nullptr;
-  const std::set<int> looked = lookedAt_[g_currentMap];
+  std::set<int>& looked = lookedAt_[g_currentMap];
   const C_murabito* best = nullptr;
   double nearest = 1e18;
   for (const C_obj* o : g_liveObjectList) {
     const auto* v = dynamic_cast<const C_murabito*>(o);
-    // A figure with no number over it is never read: not walked up to (the
-    // walker would talk to it).
+    // A figure with no number over it is never read: not walked up to.
     if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType || UnnumberedFigureOf(*v) >= 0 ||
         sights.FigureSeen(g_currentMap, v->villagerType) || looked.count(kVillagerKey + v->villagerType))
       continue;
     const double d = std::max(std::abs(v->x - p->x) / 32, std::abs(v->z - p->z) / 24);
     if (d <= kNearTiles) {  // close by, and no number shows: a figure that wears none now
-      lookedAt_[g_currentMap].insert(kVillagerKey + v->villagerType);
+      looked.insert(kVillagerKey + v->villagerType);
       continue;
     }
     if (d < nearest) nearest = d, best = v;

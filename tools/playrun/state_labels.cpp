@@ -11,7 +11,8 @@
 // tile is [X, Z] counted from 1 as route files count (a label's first plate),
 // row its block row, mat the EXIT mat cell nearest to an exit's label (walk
 // onto it to take that way; it may lie out of view behind a wall), screen the
-// pixel centre of the label's top face (of a figure, its body).
+// pixel centre of the label's top face (of a figure, its body). Bots that play
+// from the screen read the same through LabelsInViewNow (floor_labels.h).
 #include <algorithm>
 #include <cstdlib>
 #include <map>
