@@ -377,8 +377,8 @@ class AdviceBot : public PlayrunBot {
   // label has been seen. Where the way's next label has not, it is looked for
   // toward the side the arrow names; an exit there whose label does not read
   // when the player stands at it, or once that side is looked round, is taken
-  // for the arrow's (a label that never comes whole into view, a hole a scene
-  // opens). Else on over the exits seen.
+  // for the arrow's (a label that never comes whole into view, a hole that
+  // shows none). Else on over the exits seen.
   const StoryGoal* TowardGoal(const AdviceGoal& g) {
     const int next = maps_.NextToward(g_currentMap, g.map, guidance_.ways, OwnWay());
     const AdviceWayStep* step = maps_.StepOnWay(g_currentMap, guidance_.ways, OwnWay());

@@ -31,7 +31,8 @@ class AdviceLookout {
   void Again();
 
  private:
-  // Given up after this many frames walking toward it.
+  // Counts a frame walking toward `key`; true (and it is given up) once it
+  // has taken too long.
   bool Spent(int key);
 
   std::map<int, std::set<int>> lookedAt_;  // map -> exits, and villager types from kVillagerKey on
@@ -43,8 +44,8 @@ bool ExitLeadsTo(int map);
 // The map exit `exit` of the map now leads to (for the legs), or -1.
 int ExitDestination(int exit);
 // The exit of the map now on that side that leads to `map` with no label read
-// beside its doorway (a label that never comes whole into view, a hole a
-// scene opens with none), or -1. Once that side is looked round, or the
+// beside its doorway (a label that never comes whole into view, a hole that
+// shows none), or -1. Once that side is looked round, or the
 // player stands at that doorway, the arrow and the map the way names are all
 // a player has to go by there.
 int UnreadExitTo(const AdviceSights& sights, LookToward toward, int map);
