@@ -2,22 +2,34 @@
 // sentences of the advice and the scenes' last lines in both languages, as
 // the window shows them (a name row, lines broken anywhere, full-width
 // letters), the alternatives of a line that serves several floors, and the
-// questions' answers (a sum computed, a ride's destination named); and the
-// bot playing the first floors of a new game from the screen alone, from the
-// scenes' lines and from the pause menu's advice.
+// questions' answers (a sum computed, a ride's destination named); what the
+// bot remembers of the labels and figures it has seen; and the bot playing
+// the first floors of a new game from the screen alone, from the scenes'
+// lines and from the pause menu's advice, taking only exits whose labels it
+// has seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/event_ids.h"
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/scene.h"
 #include "support/sample_run_fixture.h"
 #include "support/story_chain.h"
+#include "tools/gen_field_art.h"
 #include "tools/playrun.h"
 #include "tools/playrun/bot_advice_maps.h"
 #include "tools/playrun/bot_advice_reading.h"
+#include "tools/playrun/bot_advice_sights.h"
+#include "tools/playrun/floor_labels.h"
 
 namespace {
 
@@ -234,9 +246,59 @@ TEST(AdviceMaps, TheWayIsWalkedByTheLabelsAndAShutExitIsGoneRound) {
   // The goal's map next door is taken even off the way.
   maps.Stand(17, {4, 7});
   EXPECT_EQ(maps.NextToward(17, 4, ways, &ways[0]), 4);
+  // The way's step from a map: the side its arrow names and the map it leads to.
+  ASSERT_NE(maps.StepOnWay(1, ways, &ways[0]), nullptr);
+  EXPECT_EQ(*maps.StepOnWay(1, ways, &ways[0]), (AdviceWayStep{Far, 0, 3}));
+  EXPECT_EQ(maps.StepOnWay(4, ways, &ways[0]), nullptr);  // the way ends there
 }
 
-// Runs of the bot with the battle bots, watched: the floors and the maps.
+FloorLabel ExitPlate(int number, int matX, int matZ, int row = 12) {
+  FloorLabel l;
+  l.number = number, l.matX = matX, l.matZ = matZ, l.row = row;
+  return l;
+}
+
+// What a map has shown stays known on later frames and visits, map by map:
+// the labels read (a plate that reads no number is none), which doorway each
+// stands beside (on its own floor), and the numbers seen over the figures.
+TEST(AdviceSights, RemembersTheLabelsAndFiguresEachMapHasShown) {
+  AdviceSights sights;
+  LabelsInView first;
+  first.exits = {ExitPlate(7, 1, 45), ExitPlate(-1, 30, 30)};
+  first.figures = {{84, 9}};
+  sights.See(1, first);
+  LabelsInView later;
+  later.exits = {ExitPlate(3, 40, 61), ExitPlate(7, 1, 45)};
+  sights.See(1, later);
+  sights.See(3, LabelsInView{});
+  EXPECT_EQ(sights.ExitsSeen(1), (std::vector<int>{7, 3}));
+  EXPECT_TRUE(sights.ExitsSeen(3).empty());
+  EXPECT_TRUE(sights.ExitSeen(1, 3));
+  EXPECT_FALSE(sights.ExitSeen(3, 7)) << "a label belongs to the map it was seen on";
+  const struct {
+    const char* what;
+    int x0, x1, z0, z1, row;
+    bool beside;
+  } doorways[] = {
+      {"the doorway the mat lies in front of", 35, 42, 62, 62, 12, true},
+      {"a doorway a few tiles off", 43, 44, 58, 58, 14, true},
+      {"a doorway across the map", 10, 12, 62, 62, 12, false},
+      {"an opening far overhead in the same column", 38, 39, 61, 61, 0, false},
+      {"the plate that reads no number", 30, 30, 31, 31, 12, false},
+  };
+  for (const auto& d : doorways)
+    EXPECT_EQ(sights.LabelBeside(1, d.x0, d.x1, d.z0, d.z1, d.row), d.beside) << d.what;
+  EXPECT_EQ(sights.FigureShowing(1, 84), 9);
+  EXPECT_EQ(sights.FigureShowing(1, 85), -1);
+  EXPECT_EQ(sights.FigureShowing(3, 84), -1);
+  EXPECT_TRUE(sights.FigureSeen(1, 9));
+  EXPECT_FALSE(sights.FigureSeen(1, 10));
+}
+
+// Runs of the bot with the battle bots, watched: the floors, the maps, and
+// the exit labels in view on each map (as the state log reports them). Every
+// way out the player walks through (not a scene's hand-over) must lead to a
+// map whose label was seen on the map it leaves.
 class AdviceBotRun : public StoryChainTest {
  protected:
   PlayrunOptions Run(const std::string& start, int frames) {
@@ -246,25 +308,59 @@ class AdviceBotRun : public StoryChainTest {
     o.bots = {"advice", "attack", "guard"};
     o.frames = frames;
     o.afterFrame = [this](int) {
+      if (!maps_.empty() && maps_.back() != g_currentMap && eventBefore_ == kNoEvent &&
+          !labelsSeen_[maps_.back()].count(g_currentMap))
+        unseenWays_.push_back({maps_.back(), g_currentMap});
       if (maps_.empty() || maps_.back() != g_currentMap) maps_.push_back(g_currentMap);
       if (g_storyProgress != progress_) floors_.push_back(progress_ = g_storyProgress);
       if (g_updateMode == ModePauseMenu) pausedOn_.push_back(g_currentMap);
+      if (const auto now = LabelsInViewNow(); now && (g_updateMode == ModePlay || g_updateMode == ModeEvent))
+        for (const FloorLabel& l : now->exits) labelsSeen_[g_currentMap].insert(l.number);
+      eventBefore_ = g_eventId;
     };
     return o;
   }
+
+  // A data folder like the sample's, but for the room of `map`, in which the
+  // plates of `from`'s digit read `to`'s: the labels lead elsewhere than the
+  // exit table.
+  std::filesystem::path DataWithDigitRelabelled(int map, int from, int to) {
+    const std::filesystem::path data = scratch_ / "data";
+    std::filesystem::create_directories(data / "csv");
+    std::filesystem::create_directories(data / "data");
+    for (const char* part : {"gazo", "oto"})
+      std::filesystem::create_directory_symlink(std::filesystem::absolute(sample_ / part), data / part);
+    const std::string room = GetMapInfo(map).roomName + ".csv";
+    for (const auto& f : std::filesystem::directory_iterator(sample_ / "csv"))
+      if (f.path().filename() != room)
+        std::filesystem::create_symlink(std::filesystem::absolute(f.path()), data / "csv" / f.path().filename());
+    std::ifstream in(sample_ / "csv" / room, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string plate = "0#" + std::to_string(kExitDigitBlock + from);
+    int relabelled = 0;
+    for (size_t at = text.find(plate); at != std::string::npos; at = text.find(plate, at), ++relabelled)
+      text.replace(at, plate.size(), "0#" + std::to_string(kExitDigitBlock + to));
+    EXPECT_EQ(relabelled, 1) << "one plate of that digit on the room";
+    std::ofstream(data / "csv" / room, std::ios::binary) << text;
+    return data;
+  }
+
   std::vector<int> maps_, floors_, pausedOn_;
-  int progress_ = -1;
+  std::map<int, std::set<int>> labelsSeen_;  // map -> the exit labels seen there
+  std::vector<std::pair<int, int>> unseenWays_;  // (from, to) walked with no label of `to` seen on `from`
+  int progress_ = -1, eventBefore_ = kNoEvent;
 };
 
 // The opening's last line names the villager of map 4 and the way; hers names
 // the caller of map 1 and the way back; his talk is the first battle.
 TEST_F(AdviceBotRun, ANewGameIsPlayedFromTheScenesLastLinesToTheFirstBattle) {
-  PlayrunOptions o = Run("new-game", 9300);
+  PlayrunOptions o = Run("new-game", 9700);
   o.stateFile = (scratch_ / "state.jsonl").string();
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
   EXPECT_EQ(floors_, (std::vector<int>{0, 10, 20, 30}));
   EXPECT_EQ(maps_, (std::vector<int>{2, 1, 3, 4, 3, 1}));
+  EXPECT_TRUE(unseenWays_.empty()) << unseenWays_.front().first << " -> " << unseenWays_.front().second;
   EXPECT_TRUE(pausedOn_.empty());  // every scene named the next goal: no advice was needed
   // The state log's shown field gives the text the bot read: the figure of the villager it names.
   std::ifstream log(o.stateFile);
@@ -287,6 +383,22 @@ TEST_F(AdviceBotRun, WhereNoLineHasNamedTheGoalThePauseMenusAdviceIsRead) {
   EXPECT_EQ(pausedOn_.front(), 1);
   EXPECT_EQ(floors_, (std::vector<int>{10, 20}));
   EXPECT_EQ(std::vector<int>(maps_.begin(), maps_.begin() + 3), (std::vector<int>{1, 3, 4}));
+  EXPECT_TRUE(unseenWays_.empty()) << unseenWays_.front().first << " -> " << unseenWays_.front().second;
+}
+
+// The same start, but map 1's way out to map 3 (out of view where the player
+// stands) is labelled 9: the bot looks for a label of map 3 on the far side
+// the way names, reads 9 there and does not take that way; the exit table,
+// which still leads there, is not what it goes by.
+TEST_F(AdviceBotRun, AWayWhoseLabelReadsAnotherMapIsNotTaken) {
+  PlayrunOptions o = Run("map:1:20:16:20:10", 2400);
+  o.dataDir = DataWithDigitRelabelled(1, 3, 9).string();
+  std::string message;
+  ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+  EXPECT_TRUE(labelsSeen_[1].count(9)) << "the relabelled way was never looked at";
+  EXPECT_FALSE(labelsSeen_[1].count(3));
+  EXPECT_EQ(std::count(maps_.begin(), maps_.end(), 3), 0) << "took the way labelled 9 to map 3";
+  EXPECT_TRUE(unseenWays_.empty()) << unseenWays_.front().first << " -> " << unseenWays_.front().second;
 }
 
 }  // namespace

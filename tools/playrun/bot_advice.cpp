@@ -1,19 +1,24 @@
 // The advice bot: plays the story from what the screen shows. It reads every
 // line the dialogue windows type; the last line of a scene, or else the pause
 // menu's advice (いけんせつめい / ＩＫＥＮＳＥＴＵＭＥＩ, opened whenever a scene
-// ends without naming the next goal), gives the goal and the way. It walks
-// the way from exit mat to exit mat by their labels (the map each leads to),
-// and on the goal's map hands the goal to the route finder, which walks the
-// room: to the villager whose figure shows the named number, the thing lying
-// there, the numbered blocks, the spot. Off the way it heads for a map of the
-// way over the exits it has seen, else tries exits to maps it has not been
-// on. It presses Action at every line, answers a question with the sum it
+// ends without naming the next goal), gives the goal and the way. It reads the
+// floor's labels and the figures' numbers as the state log reports them in
+// view, and remembers them for each map. It walks the way from exit mat to
+// exit mat by the labels it has seen (the map each leads to); where the label
+// of the way's next map has not come into view yet, it walks toward the
+// doorways whose labels it has not read on the side the way's arrow names.
+// On the goal's map it hands the goal to the route finder, which walks the
+// room: to the villager whose figure has shown the named number (walking
+// toward the figures not seen yet till one has), the thing lying there, the
+// numbered blocks, the spot. Off the way it heads for a map of the way over
+// the exits it has seen, else tries exits to maps it has not been on. It presses Action at every line, answers a question with the sum it
 // asks or the choice that names a map of the way, and leaves battles and the
 // side games to their own bots (attack, guard, crane, rhythm). It knows no
 // table of the story's goals.
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -27,11 +32,15 @@
 #include "core/obj.h"
 #include "core/scene.h"
 #include "field/ev_sikake.h"
+#include "field/map.h"
 #include "screens/pause_menu.h"
 #include "tools/playrun.h"
+#include "tools/playrun/bot_advice_lookout.h"
 #include "tools/playrun/bot_advice_maps.h"
 #include "tools/playrun/bot_advice_reading.h"
 #include "tools/playrun/bot_advice_screen.h"
+#include "tools/playrun/bot_advice_sights.h"
+#include "tools/playrun/floor_labels.h"
 #include "tools/playrun/route_walker.h"
 
 namespace {
@@ -55,6 +64,7 @@ class AdviceBot : public PlayrunBot {
 
   int Buttons(int frame) override {
     Look();
+    Watch();
     if (pressedLast_) {  // a press counts once: let go for a frame after each
       pressedLast_ = false;
       return 0;
@@ -284,12 +294,24 @@ class AdviceBot : public PlayrunBot {
 
   // --- Where to walk ----------------------------------------------------------
 
-  // What the map shows: the labels of its exit mats, remembered.
-  void See() {
-    std::vector<int> labels;
-    for (const ExitLabel& l : ExitLabelsHere()) labels.push_back(l.destination);
-    maps_.Stand(g_currentMap, labels);
+  // The labels and figure numbers in view on the field map shown (not while
+  // one map hands over to the next), remembered.
+  void Watch() {
+    if (g_updateMode != ModePlay && g_updateMode != ModeEvent) return;
+    const std::optional<LabelsInView> now = LabelsInViewNow();
+    if (!now) return;
+    sights_.See(g_currentMap, *now);
   }
+
+  // The ways out of the map seen so far: the exit labels read that the legs
+  // find a way through for.
+  std::vector<int> WaysSeen() const {
+    std::vector<int> ways = sights_.ExitsSeen(g_currentMap);
+    std::erase_if(ways, [](int to) { return !ExitLeadsTo(to); });
+    return ways;
+  }
+
+  void See() { maps_.Stand(g_currentMap, WaysSeen()); }
 
   void NextGoal() {
     patience_ = 0;
@@ -330,10 +352,10 @@ class AdviceBot : public PlayrunBot {
     if (wantAdvice_ && placeAdviceMaps_.count(g_currentMap)) {  // off to a map whose advice tells the goal
       int best = -1;
       const int onWay = maps_.NextOnWay(g_currentMap, guidance_.ways, OwnWay());
-      for (const ExitLabel& l : ExitLabelsHere())
-        if (!placeAdviceMaps_.count(l.destination) && (best < 0 || l.destination == onWay)) best = l.destination;
+      for (const int to : WaysSeen())
+        if (!placeAdviceMaps_.count(to) && (best < 0 || to == onWay)) best = to;
       if (best < 0) best = maps_.Explore(g_currentMap);
-      if (best >= 0) return Hand({0, best, StoryGoalKind::Enter});
+      return best >= 0 ? Hand({0, best, StoryGoalKind::Enter}) : LookRoundOrOut();
     }
     // A thing to pick up that is no longer lying there: picked up, on to the next goal.
     while (!Goals().empty() && current_ + 1 < Goals().size() && Goals()[current_].kind == AdviceGoalKind::PickUp &&
@@ -344,13 +366,58 @@ class AdviceBot : public PlayrunBot {
     }
     if (Goals().empty()) {  // nothing read yet that names a goal: look round
       const int next = maps_.Explore(g_currentMap);
-      return next < 0 ? nullptr : Hand({0, next, StoryGoalKind::Enter});
+      return next < 0 ? LookRoundOrOut() : Hand({0, next, StoryGoalKind::Enter});
     }
     const AdviceGoal& g = Goals()[current_];
     if (g_currentMap == g.map) return OnMap(g);
+    return TowardGoal(g);
+  }
+
+  // Off the goal's map: the next map of the way, or the goal's, where its
+  // label has been seen. Where the way's next label has not, it is looked for
+  // toward the side the arrow names; an exit there whose label does not read
+  // when the player stands at it, or once that side is looked round, is taken
+  // for the arrow's (a label that never comes whole into view, a hole that
+  // shows none). Else on over the exits seen.
+  const StoryGoal* TowardGoal(const AdviceGoal& g) {
     const int next = maps_.NextToward(g_currentMap, g.map, guidance_.ways, OwnWay());
-    if (next < 0) return nullptr;
-    return Hand({0, next, StoryGoalKind::Enter});
+    const AdviceWayStep* step = maps_.StepOnWay(g_currentMap, guidance_.ways, OwnWay());
+    if (step != nullptr && next != step->map && next != g.map &&
+        !maps_.ShutOnWay(g_currentMap, guidance_.ways, OwnWay())) {
+      const LookToward toward = LookTowardOf(step->side);
+      const int unread = UnreadExitTo(sights_, toward, step->map);
+      if (unread >= 0 && AdviceLookout::NearExit(unread)) return Hand({0, step->map, StoryGoalKind::Enter});
+      if (const StoryGoal* look = LookRound(toward)) return look;
+      if (unread >= 0) return Hand({0, step->map, StoryGoalKind::Enter});
+    }
+    return next >= 0 ? Hand({0, next, StoryGoalKind::Enter}) : LookRound(LookToward::Any);
+  }
+
+  static LookToward LookTowardOf(AdviceSide side) {
+    switch (side) {
+      case AdviceSide::Far: return LookToward::Far;
+      case AdviceSide::Near: return LookToward::Near;
+      case AdviceSide::Left: return LookToward::Left;
+      case AdviceSide::Right: return LookToward::Right;
+      case AdviceSide::Hole: return LookToward::Hole;
+      case AdviceSide::Opening: return LookToward::Opening;
+    }
+    return LookToward::Any;
+  }
+
+  // With no way to go by: toward a doorway whose label has not been read,
+  // and once each has been come near, out by one whose label never read.
+  const StoryGoal* LookRoundOrOut() {
+    if (const StoryGoal* look = LookRound(LookToward::Any)) return look;
+    const int unread = UnreadExit(sights_);
+    return unread < 0 ? nullptr : Hand({0, ExitDestination(unread), StoryGoalKind::Enter});
+  }
+
+  // Toward a doorway of that side whose label has not been read (nullptr
+  // once there is none).
+  const StoryGoal* LookRound(LookToward toward) {
+    const int exit = lookout_.ExitToLookAt(toward, sights_);
+    return exit < 0 ? nullptr : Hand({0, ExitDestination(exit), StoryGoalKind::Enter});
   }
 
   // On the goal's map: the thing the sentence names, as the map shows it.
@@ -358,12 +425,14 @@ class AdviceBot : public PlayrunBot {
     switch (g.kind) {
       case AdviceGoalKind::Talk:
       case AdviceGoalKind::Ride:
-        for (const C_obj* o : g_liveObjectList) {
-          const auto* v = dynamic_cast<const C_murabito*>(o);
-          if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType) continue;
-          if (g.figure >= 0 ? FigureNumberOf(*v) == g.figure : Named(*v, g.name))
-            return Hand({0, g.map, StoryGoalKind::Talk, v->villagerType});
-        }
+        if (const C_murabito* v = VillagerNamed(g)) return Hand({0, g.map, StoryGoalKind::Talk, v->villagerType});
+        if (g.figure < 0) return Hand({0, g.map, StoryGoalKind::Enter});
+        // Not seen yet: toward the villagers whose numbers have not shown
+        // (walked to, not talked to), till one shows the number; round them
+        // again while the goal lasts.
+        if (const C_murabito* v = lookout_.VillagerToLookAt(sights_))
+          return Hand({0, g.map, StoryGoalKind::Tile, 0, CellIndexOf(v->x, 32) + 1, CellIndexOf(v->z, 24) + 1});
+        lookout_.Again();
         return Hand({0, g.map, StoryGoalKind::Enter});
       case AdviceGoalKind::PickUp:
         if (const C_evSikake* t = ThingLying()) return Hand({0, g.map, StoryGoalKind::PickUp, t->GimmickType});
@@ -380,6 +449,22 @@ class AdviceBot : public PlayrunBot {
         return Spot(g.map, {kPastLine, kInView, kOnEntry});
       case AdviceGoalKind::GoTo:
         return Spot(g.map, {kOnEntry, kInView, kPastLine});
+    }
+    return nullptr;
+  }
+
+  // The villager a talk names: the one whose figure has shown the number on
+  // this map; a figure that carries no number over it (a few are drawn from
+  // an enemy's cells) still by the guidance's number for it, its first cell;
+  // a member's figure, which the guidance names with no number, by the name
+  // on its face.
+  const C_murabito* VillagerNamed(const AdviceGoal& g) const {
+    const int shown = g.figure >= 0 ? sights_.FigureShowing(g_currentMap, g.figure) : -1;
+    for (const C_obj* o : g_liveObjectList) {
+      const auto* v = dynamic_cast<const C_murabito*>(o);
+      if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType) continue;
+      if (g.figure < 0 ? Named(*v, g.name) : v->villagerType == shown || UnnumberedFigureOf(*v) == g.figure)
+        return v;
     }
     return nullptr;
   }
@@ -435,6 +520,8 @@ class AdviceBot : public PlayrunBot {
   std::set<int> placeAdviceMaps_;             // maps whose advice names the map, not the goal
   int lastScene_ = -1;                        // the map of the last story scene read
   AdviceMaps maps_;                           // the exits seen, the maps stood on
+  AdviceSights sights_;                       // the labels and figure numbers seen on each map
+  AdviceLookout lookout_;                     // the doorways and villagers of each map looked at
   bool wantAdvice_ = true, pressedLast_ = false;
   int quiet_ = 0, patience_ = 0, readingFrames_ = 0, lastAdvice_ = -(1 << 20);
   Reading reading_ = Reading::None;
@@ -443,7 +530,8 @@ class AdviceBot : public PlayrunBot {
 const PlayrunBotRow kAdviceBot{
     "advice",
     "plays the story from the screen alone: reads the goal and the way from the scenes' last lines and "
-    "the pause menu's advice, walks the exits by their labels, talks to the named figure, presses Action "
+    "the pause menu's advice, walks the exits by the labels it has seen (looking round the map for one not "
+    "seen yet), talks to the figure that has shown the named number, presses Action "
     "at every line and answers questions by their sums or the map they name (with attack, guard, crane, "
     "rhythm for the battles and side games)",
     &MakePlayrunBot<AdviceBot>, PlayrunBotNoArgument};

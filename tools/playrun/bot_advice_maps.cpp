@@ -13,10 +13,11 @@ std::vector<int> MapsOf(const AdviceWay& w) {
   return maps;
 }
 
-int NextOn(const AdviceWay& w, int map) {
+// The step of a way that leaves `map`, or nullptr.
+const AdviceWayStep* StepOn(const AdviceWay& w, int map) {
   const std::vector<int> maps = MapsOf(w);
   const auto at = std::find(maps.begin(), maps.end(), map);
-  return at == maps.end() || at + 1 == maps.end() ? -1 : *(at + 1);
+  return at == maps.end() || at + 1 == maps.end() ? nullptr : &w.steps[static_cast<size_t>(at - maps.begin())];
 }
 
 }  // namespace
@@ -38,11 +39,16 @@ bool AdviceMaps::Leads(int from, int to) const {
   return it != labels_.end() && std::ranges::count(it->second, to) != 0;
 }
 
-int AdviceMaps::NextOnWay(int map, const std::vector<AdviceWay>& ways, const AdviceWay* own) const {
-  if (own != nullptr && NextOn(*own, map) >= 0) return NextOn(*own, map);
+const AdviceWayStep* AdviceMaps::StepOnWay(int map, const std::vector<AdviceWay>& ways, const AdviceWay* own) const {
+  if (own != nullptr && StepOn(*own, map) != nullptr) return StepOn(*own, map);
   for (auto w = ways.rbegin(); w != ways.rend(); ++w)
-    if (NextOn(*w, map) >= 0) return NextOn(*w, map);
-  return -1;
+    if (StepOn(*w, map) != nullptr) return StepOn(*w, map);
+  return nullptr;
+}
+
+int AdviceMaps::NextOnWay(int map, const std::vector<AdviceWay>& ways, const AdviceWay* own) const {
+  const AdviceWayStep* step = StepOnWay(map, ways, own);
+  return step == nullptr ? -1 : step->map;
 }
 
 bool AdviceMaps::ShutOnWay(int map, const std::vector<AdviceWay>& ways, const AdviceWay* own) const {

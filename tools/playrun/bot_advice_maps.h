@@ -1,5 +1,5 @@
 // The advice bot's knowledge of the world between maps, as a player builds it
-// up: the maps each map's exit mats lead to (remembered once seen), when each
+// up: the maps each map's exit labels read lead to (as seen so far), when each
 // map was last stood on, and the exits that did not let the party through;
 // and from that and the ways read off the screen, the map to head for next.
 #pragma once
@@ -23,6 +23,10 @@ class AdviceMaps {
   // The next map of a way the player on `map` stands on (`own` first, the
   // others from the last), or -1.
   int NextOnWay(int map, const std::vector<AdviceWay>& ways, const AdviceWay* own) const;
+  // The step of that way from `map` (the side of its exit and the map it leads to), or nullptr.
+  const AdviceWayStep* StepOnWay(int map, const std::vector<AdviceWay>& ways, const AdviceWay* own) const;
+  // An exit further on along that way did not let the party through.
+  bool ShutOnWay(int map, const std::vector<AdviceWay>& ways, const AdviceWay* own) const;
   // The map next to `map` to head for toward `goalMap` along `ways`: the next
   // map of the way where its exits let the party through, else toward the
   // goal's map or a map of a way beyond here over the exits seen, else a map
@@ -34,7 +38,6 @@ class AdviceMaps {
 
  private:
   bool Shut(int from, int to) const { return shut_.count({from, to}) != 0; }
-  bool ShutOnWay(int map, const std::vector<AdviceWay>& ways, const AdviceWay* own) const;
   int TowardSeen(int map, const std::set<int>& targets) const;
 
   std::map<int, std::vector<int>> labels_;  // the exit labels of each map stood on

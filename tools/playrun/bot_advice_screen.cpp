@@ -3,7 +3,6 @@
 
 #include "actors/murabito.h"
 #include "actors/murabito_types.h"
-#include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "platform/platform_internal.h"
@@ -30,15 +29,12 @@ std::vector<ShownDialogue> DialoguesShown() {
   return shown;
 }
 
-// The number the villager's figure wears (its first cell's label; the first
-// cell itself where no label is drawn), which is the one the lines name.
-int FigureNumberOf(const C_murabito& v) {
+int UnnumberedFigureOf(const C_murabito& v) {
   const VillagerTypeRow& row = VillagerTypeFor(v.villagerType);
   if (row.type != v.villagerType) return v.spriteBase;
   const Sheet sheet = row.kind == SpriteCustom ? row.sheet : Sheet::Villager;
   const int cell = row.kind == SpriteCustom ? row.images[0] : row.base;
-  const int shown = FigureLabel(sheet, cell);
-  return shown >= 0 ? shown : cell;
+  return FigureLabel(sheet, cell) >= 0 ? -1 : cell;
 }
 
 namespace {
@@ -69,16 +65,4 @@ std::vector<std::string> FaceNamesOf(const C_murabito& v) {
   for (const PortraitRow& r : kPortraitRoster)
     if (r.cell == face) return NamesOf(r);
   return {};
-}
-
-std::vector<ExitLabel> ExitLabelsHere() {
-  std::vector<ExitLabel> labels;
-  if (g_currentMap < 0 || g_currentMap >= kMapCount) return labels;
-  for (int e = 0; e < kExitSlots; ++e) {
-    const ExitRecord& r = g_exitTable[g_currentMap][e];
-    if (r.present != 1) break;
-    if (r.destinationMap >= 0 && r.destinationMap < kMapCount && r.destinationMap != g_currentMap)
-      labels.push_back({e, r.destinationMap, r.facingKind});
-  }
-  return labels;
 }

@@ -16,7 +16,8 @@
 // pixel centre of the label's top face (of a figure, its body). A villager
 // whose figure wears no number (its cells are an enemy's) reads the green
 // plates on the floor beside it instead: "plate" true and plateTile their
-// first plate.
+// first plate. Bots that play from the screen read the same through
+// LabelsInViewNow (floor_labels.h).
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -31,6 +32,7 @@
 #include "field/map.h"
 #include "tools/gen_field_art.h"
 #include "tools/playrun.h"
+#include "tools/playrun/floor_labels.h"
 
 namespace {
 
@@ -189,28 +191,22 @@ const Label* PlateBeside(const C_murabito& v) {
   return nullptr;
 }
 
-nlohmann::ordered_json Labels() {
-  if (g_inBattle == 1 || g_fieldPlayer.Get() == nullptr || g_sceneEntryCount == 0) return nullptr;
-  nlohmann::ordered_json out;
-  out["map"] = nlohmann::ordered_json::array();
-  out["exits"] = nlohmann::ordered_json::array();
+}  // namespace
+
+std::optional<LabelsInView> LabelsInViewNow() {
+  if (g_inBattle == 1 || g_fieldPlayer.Get() == nullptr || g_sceneEntryCount == 0) return std::nullopt;
+  LabelsInView out;
   for (const Label& l : LabelsOfMap()) {
     if (l.kind == PlateKind::Figure) continue;  // read with the villager beside it
     if (!InView(l)) continue;
     const double left = l.x * 32.0 - g_cameraX;
     const double top = l.y * 16.0 - l.z * 24.0 - 24 - g_cameraY + g_cameraZ;
-    nlohmann::ordered_json j;
-    j["number"] = l.number;
-    j["tile"] = {l.x + 1, l.z + 1};
-    j["row"] = l.y;
-    if (l.kind == PlateKind::Exit) {
-      j["cells"] = l.cells;
-      if (l.matX >= 0) j["mat"] = {l.matX + 1, l.matZ + 1};
-    }
-    j["screen"] = {static_cast<int>(left + 16.0 * l.cells), static_cast<int>(top + 12)};
-    out[l.kind == PlateKind::Exit ? "exits" : "map"].push_back(j);
+    FloorLabel f{l.number, l.x + 1, l.z + 1, l.y, l.cells};
+    if (l.kind == PlateKind::Exit && l.matX >= 0) f.matX = l.matX + 1, f.matZ = l.matZ + 1;
+    f.screenX = static_cast<int>(left + 16.0 * l.cells);
+    f.screenY = static_cast<int>(top + 12);
+    (l.kind == PlateKind::Exit ? out.exits : out.maps).push_back(f);
   }
-  out["figures"] = nlohmann::ordered_json::array();
   for (const C_obj* o : g_liveObjectList) {
     const auto* v = dynamic_cast<const C_murabito*>(o);
     if (v == nullptr) continue;
@@ -219,14 +215,46 @@ nlohmann::ordered_json Labels() {
     if (plate != nullptr) number = plate->number;
     const double sx = v->x - g_cameraX, sy = v->y - v->z - g_cameraY + g_cameraZ;
     if (number < 0 || sx < 0 || sx >= kScreenW || sy < 0 || sy >= kScreenH) continue;
+    FigureInView f{number, v->villagerType, static_cast<int>(v->x) / 32 + 1, static_cast<int>(v->z) / 24 + 1,
+                   static_cast<int>(sx), static_cast<int>(sy)};
+    if (plate != nullptr) f.plate = true, f.plateTileX = plate->x + 1, f.plateTileZ = plate->z + 1;
+    out.figures.push_back(f);
+  }
+  return out;
+}
+
+namespace {
+
+nlohmann::ordered_json Labels() {
+  const std::optional<LabelsInView> now = LabelsInViewNow();
+  if (!now) return nullptr;
+  const auto plate = [](const FloorLabel& l, bool exit) {
     nlohmann::ordered_json j;
-    j["number"] = number;
-    j["type"] = v->villagerType;
-    j["tile"] = {static_cast<int>(v->x) / 32 + 1, static_cast<int>(v->z) / 24 + 1};
-    j["screen"] = {static_cast<int>(sx), static_cast<int>(sy)};
-    if (plate != nullptr) {
+    j["number"] = l.number;
+    j["tile"] = {l.tileX, l.tileZ};
+    j["row"] = l.row;
+    if (exit) {
+      j["cells"] = l.cells;
+      if (l.matX >= 0) j["mat"] = {l.matX, l.matZ};
+    }
+    j["screen"] = {l.screenX, l.screenY};
+    return j;
+  };
+  nlohmann::ordered_json out;
+  out["map"] = nlohmann::ordered_json::array();
+  for (const FloorLabel& l : now->maps) out["map"].push_back(plate(l, false));
+  out["exits"] = nlohmann::ordered_json::array();
+  for (const FloorLabel& l : now->exits) out["exits"].push_back(plate(l, true));
+  out["figures"] = nlohmann::ordered_json::array();
+  for (const FigureInView& f : now->figures) {
+    nlohmann::ordered_json j;
+    j["number"] = f.number;
+    j["type"] = f.villagerType;
+    j["tile"] = {f.tileX, f.tileZ};
+    j["screen"] = {f.screenX, f.screenY};
+    if (f.plate) {
       j["plate"] = true;
-      j["plateTile"] = {plate->x + 1, plate->z + 1};
+      j["plateTile"] = {f.plateTileX, f.plateTileZ};
     }
     out["figures"].push_back(j);
   }
