@@ -454,16 +454,15 @@ class AdviceBot : public PlayrunBot {
   }
 
   // The villager a talk names: the one whose figure has shown the number on
-  // this map; a figure that carries no number over it (a few are drawn from
-  // an enemy's cells) still by the guidance's number for it, its first cell;
-  // a member's figure, which the guidance names with no number, by the name
-  // on its face.
+  // this map (over its head, or on the green plates beside a figure drawn
+  // from an enemy's cells); a member's figure, which the guidance names with
+  // no number, by the name on its face.
   const C_murabito* VillagerNamed(const AdviceGoal& g) const {
     const int shown = g.figure >= 0 ? sights_.FigureShowing(g_currentMap, g.figure) : -1;
     for (const C_obj* o : g_liveObjectList) {
       const auto* v = dynamic_cast<const C_murabito*>(o);
       if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType) continue;
-      if (g.figure < 0 ? Named(*v, g.name) : v->villagerType == shown || UnnumberedFigureOf(*v) == g.figure)
+      if (g.figure < 0 ? Named(*v, g.name) : v->villagerType == shown)
         return v;
     }
     return nullptr;

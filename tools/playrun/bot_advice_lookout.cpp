@@ -118,8 +118,7 @@ const C_murabito* AdviceLookout::VillagerToLookAt(const AdviceSights& sights) {
   double nearest = 1e18;
   for (const C_obj* o : g_liveObjectList) {
     const auto* v = dynamic_cast<const C_murabito*>(o);
-    // A figure with no number over it is never read: not walked up to.
-    if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType || UnnumberedFigureOf(*v) >= 0 ||
+    if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType ||
         sights.FigureSeen(g_currentMap, v->villagerType) || looked.count(kVillagerKey + v->villagerType))
       continue;
     const double d = std::max(std::abs(v->x - p->x) / 32, std::abs(v->z - p->z) / 24);

@@ -29,14 +29,6 @@ std::vector<ShownDialogue> DialoguesShown() {
   return shown;
 }
 
-int UnnumberedFigureOf(const C_murabito& v) {
-  const VillagerTypeRow& row = VillagerTypeFor(v.villagerType);
-  if (row.type != v.villagerType) return v.spriteBase;
-  const Sheet sheet = row.kind == SpriteCustom ? row.sheet : Sheet::Villager;
-  const int cell = row.kind == SpriteCustom ? row.images[0] : row.base;
-  return FigureLabel(sheet, cell) >= 0 ? -1 : cell;
-}
-
 namespace {
 
 // A face's name row in each language it is written in (one name for both,

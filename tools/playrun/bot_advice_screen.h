@@ -19,12 +19,6 @@ struct ShownDialogue {
 // The dialogue windows on screen, newest first.
 std::vector<ShownDialogue> DialoguesShown();
 
-// The number the guidance names a villager by whose figure carries none over
-// it (the few villagers drawn from an enemy's cells: NUYA, KETE, ROCHI):
-// its first cell. -1 for a figure that wears its number: that one is read
-// off the screen.
-int UnnumberedFigureOf(const C_murabito& villager);
-
 // The name on the face of a villager's figure, in both languages (UTF-8,
 // as the window's name row shows them); none for a figure without a face.
 std::vector<std::string> FaceNamesOf(const C_murabito& villager);
