@@ -492,14 +492,25 @@ def arrival_states(m, grid, walker, arrived):
     return states
 
 
-def check_labels(grids, walkers, exit_rows, problems):
+def approach_states(walker, e):
+    """The walker states from which the player takes exit e: standing in its
+    doorway, at the rim of its hole, under its opening."""
+    states = set()
+    for seen, _ in walker.reached.values():
+        states |= seen
+    return sorted(s for s in states if e in walker.moves(s)[1])
+
+
+def check_labels(grids, walkers, exit_rows, problems, edits=None):
     """The floor says where the player is and where each exit leads: every
     label reads a number; every arrival on a field map has a label with the
     map's number in view once the camera settles; every exit that leads
     somewhere has a label with its destination within reach of its box, in
-    view from where the player arrives through it; every plate is the top of
-    its column (nothing stands in it, so nobody walks differently). The
-    number of labels checked."""
+    view from where the player arrives through it and from a place where it
+    takes the exit (the player walking up to a way out sees where it leads);
+    every plate is the top of its column (nothing stands in it, so nobody
+    walks differently) and no story script writes over it (`edits`: map ->
+    cells). The number of labels checked."""
     arrived = {(ex.dm, ex.de) for rows in exit_rows.values() for ex in rows.values()}
     count = 0
     for m, grid in sorted(grids.items()):
@@ -517,6 +528,9 @@ def check_labels(grids, walkers, exit_rows, problems):
             if y == 0 or grid.is_solid(x, y - 1, z):
                 problems.append("map %d: the plate at column %d row %d level %d is not the top of its ground"
                                 % (m, x + 1, y, z + 1))
+        for (x, y, z) in sorted(set(grid.plates) & set((edits or {}).get(m, ()))):
+            problems.append("map %d: a story script writes over the plate at column %d row %d level %d"
+                            % (m, x + 1, y, z + 1))
         if m == rooms.NEW_GAME_TILE[0]:
             check_jump_text(grid, problems)
         here = [lb for lb in found if lb.kind == labels.MAP and lb.number == m]
@@ -539,6 +553,12 @@ def check_labels(grids, walkers, exit_rows, problems):
             if state is not None and not any(label_in_view(grid, lb, state) for lb in mine):
                 problems.append("map %d: the label of exit %d (to map %d) is out of view where the player "
                                 "comes in through it" % (m, e, ex.dm))
+            doorway = approach_states(walker, e)
+            unseen = [s for s in doorway if not any(label_in_view(grid, lb, s) for lb in mine)]
+            if doorway and len(unseen) == len(doorway):
+                s = unseen[0]
+                problems.append("map %d: the label of exit %d (to map %d) is out of view where the player "
+                                "takes it (column %d level %d row %d)" % (m, e, ex.dm, s[0] + 1, s[1] + 1, s[2]))
     return count
 
 
@@ -649,6 +669,20 @@ def scene_maps(grids, trigger_rows):
         maps.setdefault(row[1], row[0])
     maps.update(wm.SCENES_ELSEWHERE)
     return maps
+
+
+def scene_edits(source_dir, grids, trigger_rows):
+    """The cells (x, y, z) the story scripts write over, by map."""
+    try:
+        steps = scenes.read_steps(source_dir)
+    except scenes.SceneError:
+        return {}  # check_scenes reports it
+    maps = scene_maps(grids, trigger_rows)
+    edits = {}
+    for step in steps:
+        if step.kind == scenes.EDIT and maps.get(step.event) is not None:
+            edits.setdefault(maps[step.event], set()).update(step.cells)
+    return edits
 
 
 def walked(walker):
@@ -881,7 +915,8 @@ def check(source_dir, csv_dir):
         rooms.read_scene_arrivals(source_dir)
     except scenes.SceneError:
         pass  # check_scenes reports it
-    labelled = check_labels(grids, walkers, exit_rows, problems)
+    labelled = check_labels(grids, walkers, exit_rows, problems,
+                            scene_edits(source_dir, grids, read_trigger_rows(source_dir)))
     try:
         figures = check_figure_labels(grids, labels.figure_numbers(source_dir), exit_rows, problems)
     except (OSError, ValueError) as error:
