@@ -342,7 +342,8 @@ HALF_Y = BODY // 2
 class Camera:
     """The field camera of one map as the player computes it on arrival: the
     region between the kind-5 column markers around the cell it arrives on,
-    the depth bounds of that region and the row a map's camera may hold."""
+    the depth bounds of that region, the row a map's camera may hold and the
+    depth shift of a few maps."""
 
     def __init__(self, grid, arrival_cell):
         mp = grid.mp
@@ -384,15 +385,18 @@ class Camera:
 
     def screen(self, x, y, z):
         """Where the player's centre at (x, y, z) shows once the camera has
-        settled on it standing there."""
-        cx, cy, cz = self.position(x, y, z)
+        settled on it standing there, but for the depth shift of a few maps
+        (the rooms' view levels know none: those maps' nearest levels show
+        lower, see tools/world/README.md)."""
+        cx, cy, cz = self.position(x, y, z, shifted=False)
         if self.mp.flat:
             z = 12.0
         return x - cx, y - z - cy + cz
 
-    def position(self, x, y, z):
+    def position(self, x, y, z, shifted=True):
         """The camera's (x, y, z) once it has settled on the player's centre
-        at (x, y, z)."""
+        at (x, y, z), as the state log's labels field sees it (shifted: with
+        the map's depth shift)."""
         lo, hi = self.lo, self.hi
         if hi - lo + 1 < 16:
             cx = ((lo + hi) * 0.5) * 32 + 16 - 256
@@ -408,6 +412,8 @@ class Camera:
             cz = self.first * 24.0 + (192 - HALF_Y - 32 if self.row == -1 else 232)
         else:
             cz = min(max(z, self.depth_low), self.depth_high)
+        if shifted:
+            cz += rooms.CAMERA_DEPTH.get(self.mp.id, 0)
         if self.row != -1:
             cy = (self.row - 12) * 16.0
         else:
@@ -529,7 +535,7 @@ def check_labels(grids, walkers, exit_rows, problems, edits=None):
                 problems.append("map %d: the plate at column %d row %d level %d is not the top of its ground"
                                 % (m, x + 1, y, z + 1))
         for (x, y, z) in sorted(set(grid.plates) & set((edits or {}).get(m, ()))):
-            problems.append("map %d: a story script writes over the plate at column %d row %d level %d"
+            problems.append("map %d: the story writes over the plate at column %d row %d level %d"
                             % (m, x + 1, y, z + 1))
         if m == rooms.NEW_GAME_TILE[0]:
             check_jump_text(grid, problems)
@@ -672,13 +678,14 @@ def scene_maps(grids, trigger_rows):
 
 
 def scene_edits(source_dir, grids, trigger_rows):
-    """The cells (x, y, z) the story scripts write over, by map."""
+    """The cells (x, y, z) the story writes over, by map: its scripts' edits
+    and the field's on entering a map (rooms.BLOCK_EDITS)."""
     try:
         steps = scenes.read_steps(source_dir)
     except scenes.SceneError:
-        return {}  # check_scenes reports it
+        return {m: set(cells) for m, cells in rooms.BLOCK_EDITS.items()}  # check_scenes reports it
     maps = scene_maps(grids, trigger_rows)
-    edits = {}
+    edits = {m: set(cells) for m, cells in rooms.BLOCK_EDITS.items()}
     for step in steps:
         if step.kind == scenes.EDIT and maps.get(step.event) is not None:
             edits.setdefault(maps[step.event], set()).update(step.cells)

@@ -503,9 +503,11 @@ class Room:
 
 TOP_SOLID = set()
 CAMERA_ROWS = {}  # map -> the row its camera holds still on (none: it follows the player)
+CAMERA_DEPTH = {}  # map -> pixels the field player shifts its camera's depth by
 SCENE_TILES = []  # (map, column, row, level) the story scripts put the player on
 SCENE_ARRIVALS = []  # those of them where a scene brings the player onto another map
 SCENE_EDITS = {}  # map -> the cells (x, y, z) its story scripts write over
+BLOCK_EDITS = {}  # map -> the cells (x, y, z) the field rewrites by the story on entering it
 WATER_ROWS = {}  # map -> row of its water surface
 SAVE_POINTS = {}
 FIGURE_NUMBERS = {}  # villager type -> the number on the floor beside it (labels.FIGURE_TYPES)
@@ -522,10 +524,42 @@ def read_map_extras(source_dir):
         TOP_SOLID.update(range(first, last + 1))
     for first, last, row in block("kCameraRows"):
         CAMERA_ROWS.update((m, row) for m in range(first, last + 1))
+    player = open(os.path.join(source_dir, "actors", "kikuo.cpp"), encoding="utf-8").read()
+    hit = re.search(r"kCameraDepthByMap\[\] = \{(.*?)\};", player, re.S)
+    CAMERA_DEPTH.update((int(m), int(d)) for m, d in re.findall(r"\{(\d+), (-?\d+)\}", hit.group(1)))
+    read_block_edits(source_dir)
     for row in block("kWater"):
         WATER_ROWS[row[0]] = row[1]
     for m, x, y, z in block("kSavePoints"):
         SAVE_POINTS[m] = (x, y, z)
+
+
+def read_block_edits(source_dir):
+    """The cells of every box field/story_block_edits.cpp sets or empties (read,
+    not copied), whatever its condition: a label there would be written over."""
+    text = open(os.path.join(source_dir, "field", "story_block_edits.cpp"), encoding="utf-8").read()
+    box = r"(?:Set|Empty)Box\((\w+), (?:[^,<]|<[^>]*>)+, (\d+), (\d+), (\d+), (\d+), (\d+), (\d+)"
+    macros = {}
+    for name, params, body in re.findall(r"#define (\w+)\(([^)]*)\)((?:.*\\\n)*.*)", text):
+        macros[name] = (params.replace(" ", "").split(",")[0], re.findall(box, body))
+    rows = [r for r in re.findall(box, text) if r[0].isdigit()]
+    for name, (param, body) in macros.items():
+        for m in re.findall(r"\b%s\((\d+)," % name, text):
+            rows += [(m,) + r[1:] for r in body if r[0] == param]
+    BLOCK_EDITS.clear()
+    for m, x0, x1, y0, y1, z0, z1 in rows:
+        BLOCK_EDITS.setdefault(int(m), set()).update(
+            (x, y, z) for x in range(int(x0), int(x1) + 1) for y in range(int(y0), int(y1) + 1)
+            for z in range(int(z0), int(z1) + 1))
+
+
+def edited(room):
+    """The cells of a room that the story writes over: its scenes' edits and
+    the field's edits on entering the map."""
+    cells = getattr(room, "edited", None)
+    if cells is None:
+        cells = room.edited = SCENE_EDITS.get(room.mp.id, set()) | BLOCK_EDITS.get(room.mp.id, set())
+    return cells
 
 
 def field_map(mp):
@@ -711,7 +745,7 @@ def label_cell_free(room, c, row, own=()):
     of another height, spring, counter, lone block, another exit's mat or
     label, nor a cell a placement put a block of its own on or a story
     script writes over."""
-    return ((c[0], row, c[1]) not in SCENE_EDITS.get(room.mp.id, ()) and room.inside(c) and room.seen(c) and room.ground.get(c) == row and c not in room.walls
+    return ((c[0], row, c[1]) not in edited(room) and room.inside(c) and room.seen(c) and room.ground.get(c) == row and c not in room.walls
             and c not in room.springs and c not in room.counter_mats and c not in room.floating
             and (c not in room.exit_mats or c in own) and c not in room.plates
             and (c[0], row, c[1]) not in room.blocks)
@@ -721,7 +755,7 @@ def column_top(room, c):
     """The highest row drawn in a column (a large number for a hole), or
     that a story script may draw there."""
     tops = [y for (x, y, z) in room.blocks if (x, z) == c]
-    tops += [y for (x, y, z) in SCENE_EDITS.get(room.mp.id, ()) if (x, z) == c]
+    tops += [y for (x, y, z) in edited(room) if (x, z) == c]
     if c in room.walls:
         tops.append(max(0, room.plain(c) - 4) + 1)
     if c in room.floating:
@@ -806,7 +840,7 @@ def sign_fits(room, run, row):
         if not room.inside((x, z)) or not room.seen((x, z)) or row < 0:
             return False
         if room.block(x, row, z) != "0" or (x, row, z) in room.objects or (x, z) in room.signs or \
-                (x, row, z) in SCENE_EDITS.get(room.mp.id, ()):
+                (x, row, z) in edited(room):
             return False
     return True
 
@@ -935,7 +969,7 @@ def place_exit_label(room, ex):
     # Where a story script writes over the mat, the label's first plate is
     # all that marks the doorway: it lies within reach of the box.
     box = [(x, z) for x in box_cells(ex.place)[0] for z in box_cells(ex.place)[1]]
-    mat_written = any((c[0], room.ground[c], c[1]) in SCENE_EDITS.get(room.mp.id, ()) for c in mat)
+    mat_written = any((c[0], room.ground[c], c[1]) in edited(room) for c in mat)
     xs = range(min(c[0] for c in mat) - n - reach + 1, max(c[0] for c in mat) + reach + 1)
     zs = range(min(c[1] for c in mat) - reach, max(c[1] for c in mat) + reach + 1)
     best = None

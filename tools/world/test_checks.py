@@ -253,17 +253,22 @@ class LabelCheck(unittest.TestCase):
         hole = gen.Exit(mp.id, 1, 9, -1, 8, (3, 7, 6, 2, 1, 2))
         door_label = {(9, 7, 1): "0#1420"}
         hole_label = {(1, 7, 4): "0#1422"}
+        seen_lower = "the shifted camera shows the door's label at the bottom edge"
         cases = [
             ("both in view from their doorways", {**door_label, **hole_label}, None, []),
+            (seen_lower, {**door_label, **hole_label}, None,
+             ["label of exit 0 (to map 7) is out of view where the player takes it"]),
             ("the door's label at the bottom edge", {(9, 7, 0): "0#1420", **hole_label}, None,
              ["label of exit 0 (to map 7) is out of view where the player takes it"]),
             ("the door's label hangs in view", {(9, 3, 1): "1#1420", **hole_label}, None, []),
             ("no label by the hole", door_label, None, ["exit 1 leads to map 9, but no label"]),
             ("a scene writes over the door's label", {**door_label, **hole_label}, {31: {(9, 7, 1)}},
-             ["a story script writes over the plate at column 10 row 7 level 2"]),
+             ["the story writes over the plate at column 10 row 7 level 2"]),
         ]
         for name, plates, edits, expected in cases:
             with self.subTest(name):
+                rooms.CAMERA_DEPTH[mp.id] = 24 if name == seen_lower else 0
+                self.addCleanup(rooms.CAMERA_DEPTH.pop, mp.id, None)
                 floor = lambda x, z: 9 if (x, z) in {(2, 5), (3, 5), (2, 6), (3, 6)} else 7  # noqa: E731
                 problems = []
                 grid = check_rooms.Grid(mp, False, room_with(mp, floor, plates), problems)
