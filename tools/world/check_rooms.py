@@ -393,10 +393,10 @@ class Camera:
             z = 12.0
         return x - cx, y - z - cy + cz
 
-    def position(self, x, y, z, shifted=True):
+    def position(self, x, y, z, shifted=True, half_y=HALF_Y):
         """The camera's (x, y, z) once it has settled on the player's centre
         at (x, y, z), as the state log's labels field sees it (shifted: with
-        the map's depth shift)."""
+        the map's depth shift; half_y: the lead's half height)."""
         lo, hi = self.lo, self.hi
         if hi - lo + 1 < 16:
             cx = ((lo + hi) * 0.5) * 32 + 16 - 256
@@ -409,7 +409,7 @@ class Camera:
         if self.mp.flat:
             cz = 66.0
         elif self.depth_high <= self.depth_low:
-            cz = self.first * 24.0 + (192 - HALF_Y - 32 if self.row == -1 else 232)
+            cz = self.first * 24.0 + (192 - half_y - 32 if self.row == -1 else 232)
         else:
             cz = min(max(z, self.depth_low), self.depth_high)
         if shifted:
@@ -418,7 +418,7 @@ class Camera:
             cy = (self.row - 12) * 16.0
         else:
             bottom = self.mp.sy * 16.0 - 16
-            ground = bottom - HALF_Y + 2 if y + HALF_Y - 2 >= bottom else y
+            ground = bottom - half_y + 2 if y + half_y - 2 >= bottom else y
             cy = ground - 192
         return cx, cy, cz
 
@@ -454,14 +454,17 @@ def check_camera(grids, walkers, problems):
 
 def plate_in_view(grid, camera, player, cell, row):
     """A plate's whole top face on the screen of the camera settled on the
-    player at walker state `player`, and no nearer ground drawn over it."""
+    player at walker state `player`, whichever member leads (a taller one
+    lifts the camera: rooms.MEMBER_HALF_YS), and no nearer ground drawn over
+    it."""
     px, pz, pr = player
-    cx, cy, cz = camera.position(px * 32 + 16, pr * 16 - HALF_Y, pz * 24 + 12)
     x, z = cell
-    left = x * 32 - cx
-    top = row * 16 - z * 24 - 24 - cy + cz
-    if not (0 <= left and left + 32 <= VIEW_W and 0 <= top and top + 24 <= VIEW_H):
-        return False
+    for half_y in rooms.MEMBER_HALF_YS:
+        cx, cy, cz = camera.position(px * 32 + 16, pr * 16 - half_y, pz * 24 + 12, half_y=half_y)
+        left = x * 32 - cx
+        top = row * 16 - z * 24 - 24 - cy + cz
+        if not (0 <= left and left + 32 <= VIEW_W and 0 <= top and top + 24 <= VIEW_H):
+            return False
     for k in range(1, 5):
         if z - k < 0:
             break

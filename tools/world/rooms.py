@@ -504,6 +504,9 @@ class Room:
 TOP_SOLID = set()
 CAMERA_ROWS = {}  # map -> the row its camera holds still on (none: it follows the player)
 CAMERA_DEPTH = {}  # map -> pixels the field player shifts its camera's depth by
+# The half heights of the party's members (actors/kikuo_move.cpp): the camera
+# follows the centre of whichever leads, so a taller one lifts it.
+MEMBER_HALF_YS = [PLAYER_HALF_Y]
 SCENE_TILES = []  # (map, column, row, level) the story scripts put the player on
 SCENE_ARRIVALS = []  # those of them where a scene brings the player onto another map
 SCENE_EDITS = {}  # map -> the cells (x, y, z) its story scripts write over
@@ -525,6 +528,9 @@ def read_map_extras(source_dir):
     for first, last, row in block("kCameraRows"):
         CAMERA_ROWS.update((m, row) for m in range(first, last + 1))
     player = open(os.path.join(source_dir, "actors", "kikuo.cpp"), encoding="utf-8").read()
+    boxes = open(os.path.join(source_dir, "actors", "kikuo_move.cpp"), encoding="utf-8").read()
+    hit = re.search(r"kMemberBoxes\[kPartySize\] = \{(.*?)\};", boxes, re.S)
+    MEMBER_HALF_YS[:] = sorted({int(h) for h in re.findall(r"\{\d+, (\d+), \d+, \d+, \d+\}", hit.group(1))})
     hit = re.search(r"kCameraDepthByMap\[\] = \{(.*?)\};", player, re.S)
     CAMERA_DEPTH.update((int(m), int(d)) for m, d in re.findall(r"\{(\d+), (-?\d+)\}", hit.group(1)))
     read_block_edits(source_dir)
@@ -801,11 +807,12 @@ class _Camera:
 
     def shows(self, arrival, run, row):
         ax, az, arow = arrival
-        cx, cy, cz = self.camera.position(ax * 32 + 16, arow * 16 - PLAYER_HALF_Y, az * 24 + 12)
-        for x, z in run:
-            left, top = x * 32 - cx, row * 16 - z * 24 - 24 - cy + cz
-            if not (0 <= left and left + 32 <= 512 and 0 <= top and top + 24 <= 384):
-                return False
+        for half_y in MEMBER_HALF_YS:
+            cx, cy, cz = self.camera.position(ax * 32 + 16, arow * 16 - half_y, az * 24 + 12, half_y=half_y)
+            for x, z in run:
+                left, top = x * 32 - cx, row * 16 - z * 24 - 24 - cy + cz
+                if not (0 <= left and left + 32 <= 512 and 0 <= top and top + 24 <= 384):
+                    return False
         return True
 
 

@@ -280,6 +280,26 @@ class LabelCheck(unittest.TestCase):
                     self.assertTrue(any(words in p for p in problems), (words, problems))
                 self.assertEqual(len(problems), len(expected), problems)
 
+    def test_a_taller_lead_lifts_the_camera(self):
+        # A deep room whose camera follows the player's depth: the door's
+        # label on the nearest level shows whole under the hero and drops off
+        # the bottom edge when a taller member leads.
+        mp = FixtureMap(32, 16, 9, 20)
+        rooms.CAMERA_ROWS.pop(mp.id, None)
+        door = gen.Exit(mp.id, 0, 7, -1, 4, (mp.sx // 2, 7, 0, 2, 4, 1))
+        self.addCleanup(setattr, rooms, "MEMBER_HALF_YS", rooms.MEMBER_HALF_YS)
+        for halves, expected in (([30], []), ([30, 39], ["out of view where the player takes it"])):
+            with self.subTest(halves=halves):
+                rooms.MEMBER_HALF_YS = halves
+                problems = []
+                grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, {(9, 7, 0): "0#1420"}), problems)
+                walker = check_rooms.Walker(grid, {0: door})
+                walker.reach((8, 5, 7))
+                check_rooms.check_labels({32: grid}, {32: walker}, {32: {0: door}}, problems)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+                self.assertEqual(len(problems), len(expected), problems)
+
     def test_figure_labels(self):
         # KETE (type 91, figure 546) stands at column 9, level 7, on row 7 of
         # the room above; its number belongs on the floor beside it.
