@@ -342,7 +342,8 @@ HALF_Y = BODY // 2
 class Camera:
     """The field camera of one map as the player computes it on arrival: the
     region between the kind-5 column markers around the cell it arrives on,
-    the depth bounds of that region and the row a map's camera may hold."""
+    the depth bounds of that region, the row a map's camera may hold and the
+    depth shift of a few maps."""
 
     def __init__(self, grid, arrival_cell):
         mp = grid.mp
@@ -384,15 +385,18 @@ class Camera:
 
     def screen(self, x, y, z):
         """Where the player's centre at (x, y, z) shows once the camera has
-        settled on it standing there."""
-        cx, cy, cz = self.position(x, y, z)
+        settled on it standing there, but for the depth shift of a few maps
+        (the rooms' view levels know none: those maps' nearest levels show
+        lower, see tools/world/README.md)."""
+        cx, cy, cz = self.position(x, y, z, shifted=False)
         if self.mp.flat:
             z = 12.0
         return x - cx, y - z - cy + cz
 
-    def position(self, x, y, z):
+    def position(self, x, y, z, shifted=True, half_y=HALF_Y):
         """The camera's (x, y, z) once it has settled on the player's centre
-        at (x, y, z)."""
+        at (x, y, z), as the state log's labels field sees it (shifted: with
+        the map's depth shift; half_y: the lead's half height)."""
         lo, hi = self.lo, self.hi
         if hi - lo + 1 < 16:
             cx = ((lo + hi) * 0.5) * 32 + 16 - 256
@@ -405,14 +409,16 @@ class Camera:
         if self.mp.flat:
             cz = 66.0
         elif self.depth_high <= self.depth_low:
-            cz = self.first * 24.0 + (192 - HALF_Y - 32 if self.row == -1 else 232)
+            cz = self.first * 24.0 + (192 - half_y - 32 if self.row == -1 else 232)
         else:
             cz = min(max(z, self.depth_low), self.depth_high)
+        if shifted:
+            cz += rooms.CAMERA_DEPTH.get(self.mp.id, 0)
         if self.row != -1:
             cy = (self.row - 12) * 16.0
         else:
             bottom = self.mp.sy * 16.0 - 16
-            ground = bottom - HALF_Y + 2 if y + HALF_Y - 2 >= bottom else y
+            ground = bottom - half_y + 2 if y + half_y - 2 >= bottom else y
             cy = ground - 192
         return cx, cy, cz
 
@@ -448,14 +454,17 @@ def check_camera(grids, walkers, problems):
 
 def plate_in_view(grid, camera, player, cell, row):
     """A plate's whole top face on the screen of the camera settled on the
-    player at walker state `player`, and no nearer ground drawn over it."""
+    player at walker state `player`, whichever member leads (a taller one
+    lifts the camera: rooms.MEMBER_HALF_YS), and no nearer ground drawn over
+    it."""
     px, pz, pr = player
-    cx, cy, cz = camera.position(px * 32 + 16, pr * 16 - HALF_Y, pz * 24 + 12)
     x, z = cell
-    left = x * 32 - cx
-    top = row * 16 - z * 24 - 24 - cy + cz
-    if not (0 <= left and left + 32 <= VIEW_W and 0 <= top and top + 24 <= VIEW_H):
-        return False
+    for half_y in rooms.MEMBER_HALF_YS:
+        cx, cy, cz = camera.position(px * 32 + 16, pr * 16 - half_y, pz * 24 + 12, half_y=half_y)
+        left = x * 32 - cx
+        top = row * 16 - z * 24 - 24 - cy + cz
+        if not (0 <= left and left + 32 <= VIEW_W and 0 <= top and top + 24 <= VIEW_H):
+            return False
     for k in range(1, 5):
         if z - k < 0:
             break
@@ -492,14 +501,25 @@ def arrival_states(m, grid, walker, arrived):
     return states
 
 
-def check_labels(grids, walkers, exit_rows, problems):
+def approach_states(walker, e):
+    """The walker states from which the player takes exit e: standing in its
+    doorway, at the rim of its hole, under its opening."""
+    states = set()
+    for seen, _ in walker.reached.values():
+        states |= seen
+    return sorted(s for s in states if e in walker.moves(s)[1])
+
+
+def check_labels(grids, walkers, exit_rows, problems, edits=None):
     """The floor says where the player is and where each exit leads: every
     label reads a number; every arrival on a field map has a label with the
     map's number in view once the camera settles; every exit that leads
     somewhere has a label with its destination within reach of its box, in
-    view from where the player arrives through it; every plate is the top of
-    its column (nothing stands in it, so nobody walks differently). The
-    number of labels checked."""
+    view from where the player arrives through it and from a place where it
+    takes the exit (the player walking up to a way out sees where it leads);
+    every plate is the top of its column (nothing stands in it, so nobody
+    walks differently) and no story script writes over it (`edits`: map ->
+    cells). The number of labels checked."""
     arrived = {(ex.dm, ex.de) for rows in exit_rows.values() for ex in rows.values()}
     count = 0
     for m, grid in sorted(grids.items()):
@@ -517,6 +537,9 @@ def check_labels(grids, walkers, exit_rows, problems):
             if y == 0 or grid.is_solid(x, y - 1, z):
                 problems.append("map %d: the plate at column %d row %d level %d is not the top of its ground"
                                 % (m, x + 1, y, z + 1))
+        for (x, y, z) in sorted(set(grid.plates) & set((edits or {}).get(m, ()))):
+            problems.append("map %d: the story writes over the plate at column %d row %d level %d"
+                            % (m, x + 1, y, z + 1))
         if m == rooms.NEW_GAME_TILE[0]:
             check_jump_text(grid, problems)
         here = [lb for lb in found if lb.kind == labels.MAP and lb.number == m]
@@ -539,6 +562,12 @@ def check_labels(grids, walkers, exit_rows, problems):
             if state is not None and not any(label_in_view(grid, lb, state) for lb in mine):
                 problems.append("map %d: the label of exit %d (to map %d) is out of view where the player "
                                 "comes in through it" % (m, e, ex.dm))
+            doorway = approach_states(walker, e)
+            unseen = [s for s in doorway if not any(label_in_view(grid, lb, s) for lb in mine)]
+            if doorway and len(unseen) == len(doorway):
+                s = unseen[0]
+                problems.append("map %d: the label of exit %d (to map %d) is out of view where the player "
+                                "takes it (column %d level %d row %d)" % (m, e, ex.dm, s[0] + 1, s[1] + 1, s[2]))
     return count
 
 
@@ -649,6 +678,21 @@ def scene_maps(grids, trigger_rows):
         maps.setdefault(row[1], row[0])
     maps.update(wm.SCENES_ELSEWHERE)
     return maps
+
+
+def scene_edits(source_dir, grids, trigger_rows):
+    """The cells (x, y, z) the story writes over, by map: its scripts' edits
+    and the field's on entering a map (rooms.BLOCK_EDITS)."""
+    try:
+        steps = scenes.read_steps(source_dir)
+    except scenes.SceneError:
+        return {m: set(cells) for m, cells in rooms.BLOCK_EDITS.items()}  # check_scenes reports it
+    maps = scene_maps(grids, trigger_rows)
+    edits = {m: set(cells) for m, cells in rooms.BLOCK_EDITS.items()}
+    for step in steps:
+        if step.kind == scenes.EDIT and maps.get(step.event) is not None:
+            edits.setdefault(maps[step.event], set()).update(step.cells)
+    return edits
 
 
 def walked(walker):
@@ -881,7 +925,8 @@ def check(source_dir, csv_dir):
         rooms.read_scene_arrivals(source_dir)
     except scenes.SceneError:
         pass  # check_scenes reports it
-    labelled = check_labels(grids, walkers, exit_rows, problems)
+    labelled = check_labels(grids, walkers, exit_rows, problems,
+                            scene_edits(source_dir, grids, read_trigger_rows(source_dir)))
     try:
         figures = check_figure_labels(grids, labels.figure_numbers(source_dir), exit_rows, problems)
     except (OSError, ValueError) as error:

@@ -503,8 +503,14 @@ class Room:
 
 TOP_SOLID = set()
 CAMERA_ROWS = {}  # map -> the row its camera holds still on (none: it follows the player)
+CAMERA_DEPTH = {}  # map -> pixels the field player shifts its camera's depth by
+# The half heights of the party's members (actors/kikuo_move.cpp): the camera
+# follows the centre of whichever leads, so a taller one lifts it.
+MEMBER_HALF_YS = [PLAYER_HALF_Y]
 SCENE_TILES = []  # (map, column, row, level) the story scripts put the player on
 SCENE_ARRIVALS = []  # those of them where a scene brings the player onto another map
+SCENE_EDITS = {}  # map -> the cells (x, y, z) its story scripts write over
+BLOCK_EDITS = {}  # map -> the cells (x, y, z) the field rewrites by the story on entering it
 WATER_ROWS = {}  # map -> row of its water surface
 SAVE_POINTS = {}
 FIGURE_NUMBERS = {}  # villager type -> the number on the floor beside it (labels.FIGURE_TYPES)
@@ -521,10 +527,45 @@ def read_map_extras(source_dir):
         TOP_SOLID.update(range(first, last + 1))
     for first, last, row in block("kCameraRows"):
         CAMERA_ROWS.update((m, row) for m in range(first, last + 1))
+    player = open(os.path.join(source_dir, "actors", "kikuo.cpp"), encoding="utf-8").read()
+    boxes = open(os.path.join(source_dir, "actors", "kikuo_move.cpp"), encoding="utf-8").read()
+    hit = re.search(r"kMemberBoxes\[kPartySize\] = \{(.*?)\};", boxes, re.S)
+    MEMBER_HALF_YS[:] = sorted({int(h) for h in re.findall(r"\{\d+, (\d+), \d+, \d+, \d+\}", hit.group(1))})
+    hit = re.search(r"kCameraDepthByMap\[\] = \{(.*?)\};", player, re.S)
+    CAMERA_DEPTH.update((int(m), int(d)) for m, d in re.findall(r"\{(\d+), (-?\d+)\}", hit.group(1)))
+    read_block_edits(source_dir)
     for row in block("kWater"):
         WATER_ROWS[row[0]] = row[1]
     for m, x, y, z in block("kSavePoints"):
         SAVE_POINTS[m] = (x, y, z)
+
+
+def read_block_edits(source_dir):
+    """The cells of every box field/story_block_edits.cpp sets or empties (read,
+    not copied), whatever its condition: a label there would be written over."""
+    text = open(os.path.join(source_dir, "field", "story_block_edits.cpp"), encoding="utf-8").read()
+    box = r"(?:Set|Empty)Box\((\w+), (?:[^,<]|<[^>]*>)+, (\d+), (\d+), (\d+), (\d+), (\d+), (\d+)"
+    macros = {}
+    for name, params, body in re.findall(r"#define (\w+)\(([^)]*)\)((?:.*\\\n)*.*)", text):
+        macros[name] = (params.replace(" ", "").split(",")[0], re.findall(box, body))
+    rows = [r for r in re.findall(box, text) if r[0].isdigit()]
+    for name, (param, body) in macros.items():
+        for m in re.findall(r"\b%s\((\d+)," % name, text):
+            rows += [(m,) + r[1:] for r in body if r[0] == param]
+    BLOCK_EDITS.clear()
+    for m, x0, x1, y0, y1, z0, z1 in rows:
+        BLOCK_EDITS.setdefault(int(m), set()).update(
+            (x, y, z) for x in range(int(x0), int(x1) + 1) for y in range(int(y0), int(y1) + 1)
+            for z in range(int(z0), int(z1) + 1))
+
+
+def edited(room):
+    """The cells of a room that the story writes over: its scenes' edits and
+    the field's edits on entering the map."""
+    cells = getattr(room, "edited", None)
+    if cells is None:
+        cells = room.edited = SCENE_EDITS.get(room.mp.id, set()) | BLOCK_EDITS.get(room.mp.id, set())
+    return cells
 
 
 def field_map(mp):
@@ -555,9 +596,16 @@ def read_scene_arrivals(source_dir):
 
 def read_scene_tiles(source_dir, rooms):
     """The tiles (map, column, row, level) the story scripts put the player
-    on: its placements on the map of their scene and its arrivals elsewhere."""
+    on: its placements on the map of their scene and its arrivals elsewhere.
+    The cells its scenes write over go to SCENE_EDITS."""
     tiles = []
+    SCENE_EDITS.clear()
     for step in scenes.read_steps(source_dir):
+        if step.kind == scenes.EDIT:
+            m = scene_map(rooms, step.event)
+            if m is not None:
+                SCENE_EDITS.setdefault(m, set()).update(step.cells)
+            continue
         if step.kind == scenes.PLACE:
             m = scene_map(rooms, step.event)
             if m is None:
@@ -701,16 +749,19 @@ def arrivals_of(room):
 def label_cell_free(room, c, row, own=()):
     """Ground at `row` whose top block a plate may take: not a wall, stair
     of another height, spring, counter, lone block, another exit's mat or
-    label, nor a cell a placement put a block of its own on."""
-    return (room.inside(c) and room.seen(c) and room.ground.get(c) == row and c not in room.walls
+    label, nor a cell a placement put a block of its own on or a story
+    script writes over."""
+    return ((c[0], row, c[1]) not in edited(room) and room.inside(c) and room.seen(c) and room.ground.get(c) == row and c not in room.walls
             and c not in room.springs and c not in room.counter_mats and c not in room.floating
             and (c not in room.exit_mats or c in own) and c not in room.plates
             and (c[0], row, c[1]) not in room.blocks)
 
 
 def column_top(room, c):
-    """The highest row drawn in a column (a large number for a hole)."""
+    """The highest row drawn in a column (a large number for a hole), or
+    that a story script may draw there."""
     tops = [y for (x, y, z) in room.blocks if (x, z) == c]
+    tops += [y for (x, y, z) in edited(room) if (x, z) == c]
     if c in room.walls:
         tops.append(max(0, room.plain(c) - 4) + 1)
     if c in room.floating:
@@ -756,18 +807,37 @@ class _Camera:
 
     def shows(self, arrival, run, row):
         ax, az, arow = arrival
-        cx, cy, cz = self.camera.position(ax * 32 + 16, arow * 16 - PLAYER_HALF_Y, az * 24 + 12)
-        for x, z in run:
-            left, top = x * 32 - cx, row * 16 - z * 24 - 24 - cy + cz
-            if not (0 <= left and left + 32 <= 512 and 0 <= top and top + 24 <= 384):
-                return False
+        for half_y in MEMBER_HALF_YS:
+            cx, cy, cz = self.camera.position(ax * 32 + 16, arow * 16 - half_y, az * 24 + 12, half_y=half_y)
+            for x, z in run:
+                left, top = x * 32 - cx, row * 16 - z * 24 - 24 - cy + cz
+                if not (0 <= left and left + 32 <= 512 and 0 <= top and top + 24 <= 384):
+                    return False
         return True
+
+
+_CAMERAS = {}
 
 
 def in_view(room, run, row, arrival):
     """Whether the camera settled on the player standing at arrival (x, z,
     row) shows the whole run (None: no arrival to see it from)."""
-    return arrival is None or _Camera(room.mp, arrival[:2]).shows(arrival, run, row)
+    if arrival is None:
+        return True
+    key = (room.mp.id, arrival[:2])
+    if key not in _CAMERAS:
+        _CAMERAS[key] = _Camera(room.mp, arrival[:2])
+    return _CAMERAS[key].shows(arrival, run, row)
+
+
+def unseen_from(room, run, row, approach):
+    """How many of the places the player takes an exit from (x, z, row) do
+    not show the whole run; None when none does (the label never comes whole
+    into view where the player walks up to its exit)."""
+    if not approach:
+        return 0
+    unseen = sum(1 for a in approach if not in_view(room, run, row, a))
+    return None if unseen == len(approach) else unseen
 
 
 def sign_fits(room, run, row):
@@ -776,7 +846,8 @@ def sign_fits(room, run, row):
     for x, z in run:
         if not room.inside((x, z)) or not room.seen((x, z)) or row < 0:
             return False
-        if room.block(x, row, z) != "0" or (x, row, z) in room.objects or (x, z) in room.signs:
+        if room.block(x, row, z) != "0" or (x, row, z) in room.objects or (x, z) in room.signs or \
+                (x, row, z) in edited(room):
             return False
     return True
 
@@ -790,7 +861,7 @@ def lay(room, run, plates, row=None):
             room.signs[c] = (row, p)
 
 
-def hang_sign(room, near, plates, arrival, why):
+def hang_sign(room, near, plates, arrival, why, approach=()):
     """A sign over the player's head where the floor cannot carry the label
     in view (the side-view maps show only the ground's edge, a landing in the
     sky has no room): five rows over the ground near the cells `near`, or,
@@ -812,7 +883,10 @@ def hang_sign(room, near, plates, arrival, why):
                     if not sign_fits(room, run, row) or covered(room, run, row) or \
                             not in_view(room, run, row, arrival):
                         continue
-                    score = (lift < SIGN_RISE * 16, dz > 0, abs(lift - SIGN_RISE * 16),
+                    unseen = unseen_from(room, run, row, approach)
+                    if unseen is None:
+                        continue
+                    score = (unseen, lift < SIGN_RISE * 16, dz > 0, abs(lift - SIGN_RISE * 16),
                              abs(x0 + (n - 1) / 2 - centre), cz, x0)
                     if best is None or score < best[0]:
                         best = (score, run, row)
@@ -868,6 +942,18 @@ def exit_arrival(room, ex):
     return None if land is None else (x, z, land)
 
 
+def exit_approach(room, ex, mat):
+    """Where the player stands as it takes an exit (x, z, row): the ground of
+    its mat where a player standing there touches its box (in the doorway,
+    at the rim of the hole, on the ledge beside a fall), else all its mat."""
+    left, right, top, bottom, near, far = gen.tile_box(*ex.place)
+    cells = [c + (room.ground[c],) for c in sorted(mat) if room.ground.get(c) is not HOLE]
+    touching = [(x, z, r) for x, z, r in cells
+                if x * 32 - 4 <= right and left <= x * 32 + 36 and z * 24 - 4 <= far and near <= z * 24 + 28
+                and top <= r * 16 and r * 16 - 2 * PLAYER_HALF_Y <= bottom]
+    return touching or cells
+
+
 def place_exit_label(room, ex):
     """The destination's digits on the exit's mat where a row of it is long
     enough (leaving some of it a doorway), else as close beside it as the
@@ -881,11 +967,16 @@ def place_exit_label(room, ex):
     plates = labels.exit_plates(ex.dm)
     n = len(plates)
     arrival = exit_arrival(room, ex)
+    approach = exit_approach(room, ex, mat)
     taken = used_columns(room)
     mx = sum(c[0] for c in mat) / len(mat)
     mz = sum(c[1] for c in mat) / len(mat)
     rows = {room.ground[c] for c in mat}
     reach = EXIT_LABEL_REACH
+    # Where a story script writes over the mat, the label's first plate is
+    # all that marks the doorway: it lies within reach of the box.
+    box = [(x, z) for x in box_cells(ex.place)[0] for z in box_cells(ex.place)[1]]
+    mat_written = any((c[0], room.ground[c], c[1]) in edited(room) for c in mat)
     xs = range(min(c[0] for c in mat) - n - reach + 1, max(c[0] for c in mat) + reach + 1)
     zs = range(min(c[1] for c in mat) - reach, max(c[1] for c in mat) + reach + 1)
     best = None
@@ -900,16 +991,20 @@ def place_exit_label(room, ex):
             d = min(max(abs(a[0] - b[0]), abs(a[1] - b[1])) for a in run for b in mat)
             if d > reach or not in_view(room, run, row, arrival):
                 continue
+            unseen = unseen_from(room, run, row, approach)
+            if unseen is None:
+                continue
             hidden = sum(1 for c in run if c in taken)
             off_mat = sum(1 for c in run if c not in mat)
+            lead = mat_written and min(max(abs(run[0][0] - b[0]), abs(run[0][1] - b[1])) for b in box) > reach
             # Some of the mat keeps its EXIT doorway beside the digits.
             covers_mat = all(c in run for c in mat)
             centre = x0 + (n - 1) / 2
-            score = (hidden, covers_mat, d, row not in rows, off_mat, abs(centre - mx) + abs(z - mz), z, x0)
+            score = (hidden, unseen, lead, covers_mat, d, row not in rows, off_mat, abs(centre - mx) + abs(z - mz), z, x0)
             if best is None or score < best[0]:
                 best = (score, run)
     if best is None:
-        hang_sign(room, mat, plates, arrival, "the label of exit %d (to map %d)" % (ex.exit, ex.dm))
+        hang_sign(room, mat, plates, arrival, "the label of exit %d (to map %d)" % (ex.exit, ex.dm), approach)
     else:
         lay(room, best[1], plates)
 

@@ -242,6 +242,64 @@ class LabelCheck(unittest.TestCase):
                     self.assertTrue(any(words in p for p in problems), (words, problems))
                 self.assertEqual(len(problems), len(expected), problems)
 
+    def test_exit_labels_where_the_exit_is_taken(self):
+        # A way out of the near side that nothing leads into, under a camera
+        # that holds row 8: the floor's nearest level shows at the bottom
+        # edge, the next one whole.
+        mp = FixtureMap(31, 16, 9, 12)
+        rooms.CAMERA_ROWS[mp.id] = 8
+        self.addCleanup(rooms.CAMERA_ROWS.pop, mp.id, None)
+        door = gen.Exit(mp.id, 0, 7, -1, 4, (mp.sx // 2, 7, 0, 2, 4, 1))
+        hole = gen.Exit(mp.id, 1, 9, -1, 8, (3, 7, 6, 2, 1, 2))
+        door_label = {(9, 7, 1): "0#1420"}
+        hole_label = {(1, 7, 4): "0#1422"}
+        seen_lower = "the shifted camera shows the door's label at the bottom edge"
+        cases = [
+            ("both in view from their doorways", {**door_label, **hole_label}, None, []),
+            (seen_lower, {**door_label, **hole_label}, None,
+             ["label of exit 0 (to map 7) is out of view where the player takes it"]),
+            ("the door's label at the bottom edge", {(9, 7, 0): "0#1420", **hole_label}, None,
+             ["label of exit 0 (to map 7) is out of view where the player takes it"]),
+            ("the door's label hangs in view", {(9, 3, 1): "1#1420", **hole_label}, None, []),
+            ("no label by the hole", door_label, None, ["exit 1 leads to map 9, but no label"]),
+            ("a scene writes over the door's label", {**door_label, **hole_label}, {31: {(9, 7, 1)}},
+             ["the story writes over the plate at column 10 row 7 level 2"]),
+        ]
+        for name, plates, edits, expected in cases:
+            with self.subTest(name):
+                rooms.CAMERA_DEPTH[mp.id] = 24 if name == seen_lower else 0
+                self.addCleanup(rooms.CAMERA_DEPTH.pop, mp.id, None)
+                floor = lambda x, z: 9 if (x, z) in {(2, 5), (3, 5), (2, 6), (3, 6)} else 7  # noqa: E731
+                problems = []
+                grid = check_rooms.Grid(mp, False, room_with(mp, floor, plates), problems)
+                walker = check_rooms.Walker(grid, {0: door, 1: hole})
+                walker.reach((8, 5, 7))
+                self.assertEqual(problems, [])
+                check_rooms.check_labels({31: grid}, {31: walker}, {31: {0: door, 1: hole}}, problems, edits)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+                self.assertEqual(len(problems), len(expected), problems)
+
+    def test_a_taller_lead_lifts_the_camera(self):
+        # A deep room whose camera follows the player's depth: the door's
+        # label on the nearest level shows whole under the hero and drops off
+        # the bottom edge when a taller member leads.
+        mp = FixtureMap(32, 16, 9, 20)
+        rooms.CAMERA_ROWS.pop(mp.id, None)
+        door = gen.Exit(mp.id, 0, 7, -1, 4, (mp.sx // 2, 7, 0, 2, 4, 1))
+        self.addCleanup(setattr, rooms, "MEMBER_HALF_YS", rooms.MEMBER_HALF_YS)
+        for halves, expected in (([30], []), ([30, 39], ["out of view where the player takes it"])):
+            with self.subTest(halves=halves):
+                rooms.MEMBER_HALF_YS = halves
+                problems = []
+                grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, {(9, 7, 0): "0#1420"}), problems)
+                walker = check_rooms.Walker(grid, {0: door})
+                walker.reach((8, 5, 7))
+                check_rooms.check_labels({32: grid}, {32: walker}, {32: {0: door}}, problems)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+                self.assertEqual(len(problems), len(expected), problems)
+
     def test_figure_labels(self):
         # KETE (type 91, figure 546) stands at column 9, level 7, on row 7 of
         # the room above; its number belongs on the floor beside it.
