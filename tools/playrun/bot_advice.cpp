@@ -11,10 +11,11 @@
 // room: to the villager whose figure has shown the named number (walking
 // toward the figures not seen yet till one has), the thing lying there, the
 // numbered blocks, the spot. Off the way it heads for a map of the way over
-// the exits it has seen, else tries exits to maps it has not been on. It presses Action at every line, answers a question with the sum it
-// asks or the choice that names a map of the way, and leaves battles and the
-// side games to their own bots (attack, guard, crane, rhythm). It knows no
-// table of the story's goals.
+// the exits it has seen, else tries exits to maps it has not been on. It
+// presses Action at every line, answers a question with the sum it asks or
+// the choice that names a map of the way, and leaves battles and the side
+// games to their own bots (attack, guard, crane, rhythm). It knows no table
+// of the story's goals.
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -384,31 +385,19 @@ class AdviceBot : public PlayrunBot {
     const AdviceWayStep* step = maps_.StepOnWay(g_currentMap, guidance_.ways, OwnWay());
     if (step != nullptr && next != step->map && next != g.map &&
         !maps_.ShutOnWay(g_currentMap, guidance_.ways, OwnWay())) {
-      const LookToward toward = LookTowardOf(step->side);
+      const LookToward toward = step->side;
       const int unread = UnreadExitTo(sights_, toward, step->map);
       if (unread >= 0 && AdviceLookout::NearExit(unread)) return Hand({0, step->map, StoryGoalKind::Enter});
       if (const StoryGoal* look = LookRound(toward)) return look;
       if (unread >= 0) return Hand({0, step->map, StoryGoalKind::Enter});
     }
-    return next >= 0 ? Hand({0, next, StoryGoalKind::Enter}) : LookRound(LookToward::Any);
-  }
-
-  static LookToward LookTowardOf(AdviceSide side) {
-    switch (side) {
-      case AdviceSide::Far: return LookToward::Far;
-      case AdviceSide::Near: return LookToward::Near;
-      case AdviceSide::Left: return LookToward::Left;
-      case AdviceSide::Right: return LookToward::Right;
-      case AdviceSide::Hole: return LookToward::Hole;
-      case AdviceSide::Opening: return LookToward::Opening;
-    }
-    return LookToward::Any;
+    return next >= 0 ? Hand({0, next, StoryGoalKind::Enter}) : LookRound(std::nullopt);
   }
 
   // With no way to go by: toward a doorway whose label has not been read,
   // and once each has been come near, out by one whose label never read.
   const StoryGoal* LookRoundOrOut() {
-    if (const StoryGoal* look = LookRound(LookToward::Any)) return look;
+    if (const StoryGoal* look = LookRound(std::nullopt)) return look;
     const int unread = UnreadExit(sights_);
     return unread < 0 ? nullptr : Hand({0, ExitDestination(unread), StoryGoalKind::Enter});
   }

@@ -37,14 +37,14 @@ bool LeadsAway(const ExitRecord& r) {
 }
 
 bool OnSide(LookToward toward, int facingKind) {
-  switch (toward) {
-    case LookToward::Far: return facingKind == 0;
-    case LookToward::Near: return facingKind == 4;
-    case LookToward::Left: return facingKind == 2;
-    case LookToward::Right: return facingKind == 6;
-    case LookToward::Hole: return facingKind >= 8 && facingKind <= 11;
-    case LookToward::Opening: return facingKind == 12;
-    case LookToward::Any: break;
+  if (!toward) return true;
+  switch (*toward) {
+    case AdviceSide::Far: return facingKind == 0;
+    case AdviceSide::Near: return facingKind == 4;
+    case AdviceSide::Left: return facingKind == 2;
+    case AdviceSide::Right: return facingKind == 6;
+    case AdviceSide::Hole: return facingKind >= 8 && facingKind <= 11;
+    case AdviceSide::Opening: return facingKind == 12;
   }
   return true;
 }

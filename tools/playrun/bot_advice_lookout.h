@@ -7,13 +7,16 @@
 // exit table, the live list); what the bot goes by is what came into view.
 #pragma once
 #include <map>
+#include <optional>
 #include <set>
 
+#include "tools/playrun/bot_advice_reading.h"
 #include "tools/playrun/bot_advice_sights.h"
 
 class C_murabito;
 
-enum class LookToward { Any, Far, Near, Left, Right, Hole, Opening };
+// The side of the map to look toward, as a way's arrow names it; none: any side.
+using LookToward = std::optional<AdviceSide>;
 
 class AdviceLookout {
  public:

@@ -170,10 +170,17 @@ int FigureNumberOf(int image) {
   return it == numbers.end() ? -1 : it->second;
 }
 
+// The screen's pixel at the left top corner of a label's top face.
+struct ScreenPoint {
+  double left, top;
+};
+ScreenPoint TopFaceCorner(const Label& l) {
+  return {l.x * 32.0 - g_cameraX, l.y * 16.0 - l.z * 24.0 - 24 - g_cameraY + g_cameraZ};
+}
+
 // Whether a label's whole top face is on the screen.
 bool InView(const Label& l) {
-  const double left = l.x * 32.0 - g_cameraX;
-  const double top = l.y * 16.0 - l.z * 24.0 - 24 - g_cameraY + g_cameraZ;
+  const auto [left, top] = TopFaceCorner(l);
   return left >= 0 && left + 32.0 * l.cells <= kScreenW && top >= 0 && top + 24 <= kScreenH;
 }
 
@@ -181,7 +188,7 @@ bool InView(const Label& l) {
 // no number (tools/world/labels.py, FIGURE_REACH), or none.
 constexpr int kFigureReach = 1;
 const Label* PlateBeside(const C_murabito& v) {
-  const int vx = static_cast<int>(v.x) / 32, vz = static_cast<int>(v.z) / 24;
+  const int vx = CellIndexOf(v.x, 32), vz = CellIndexOf(v.z, 24);
   const int feetRow = static_cast<int>(v.y + v.halfY) / 16;
   for (const Label& l : LabelsOfMap()) {
     if (l.kind != PlateKind::Figure || l.number < 0 || std::abs(l.y - feetRow) > 1 || !InView(l)) continue;
@@ -199,8 +206,7 @@ std::optional<LabelsInView> LabelsInViewNow() {
   for (const Label& l : LabelsOfMap()) {
     if (l.kind == PlateKind::Figure) continue;  // read with the villager beside it
     if (!InView(l)) continue;
-    const double left = l.x * 32.0 - g_cameraX;
-    const double top = l.y * 16.0 - l.z * 24.0 - 24 - g_cameraY + g_cameraZ;
+    const auto [left, top] = TopFaceCorner(l);
     FloorLabel f{l.number, l.x + 1, l.z + 1, l.y, l.cells};
     if (l.kind == PlateKind::Exit && l.matX >= 0) f.matX = l.matX + 1, f.matZ = l.matZ + 1;
     f.screenX = static_cast<int>(left + 16.0 * l.cells);
@@ -215,7 +221,7 @@ std::optional<LabelsInView> LabelsInViewNow() {
     if (plate != nullptr) number = plate->number;
     const double sx = v->x - g_cameraX, sy = v->y - v->z - g_cameraY + g_cameraZ;
     if (number < 0 || sx < 0 || sx >= kScreenW || sy < 0 || sy >= kScreenH) continue;
-    FigureInView f{number, v->villagerType, static_cast<int>(v->x) / 32 + 1, static_cast<int>(v->z) / 24 + 1,
+    FigureInView f{number, v->villagerType, CellIndexOf(v->x, 32) + 1, CellIndexOf(v->z, 24) + 1,
                    static_cast<int>(sx), static_cast<int>(sy)};
     if (plate != nullptr) f.plate = true, f.plateTileX = plate->x + 1, f.plateTileZ = plate->z + 1;
     out.figures.push_back(f);
