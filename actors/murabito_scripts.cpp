@@ -2,10 +2,8 @@
 #include "actors/murabito_scripts.h"
 
 #include <array>
-#include <iterator>
 
 #include "actors/murabito.h"
-#include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/event_ids.h"
 #include "core/game_state.h"
