@@ -29,15 +29,15 @@ struct SharedKey {
   const char* why;
 };
 const SharedKey kSharedOnPurpose[] = {
-    {"HIT031000", "villager types 118 and 119, the two guards of one gate, say the same line"},
-    {"HIT061213", "the prize-game villager repeats what the prize stand said at the second win"},
-    {"KBN080200", "the castle's three floor signs (maps 364, 375, 380) read alike"},
-    {"MEV000119", "the new graduate says in battle the line the opening call ends on"},
-    {"MEV010300", "the clay figure speaks its scene's first line again when the battle starts"},
-    {"MEV040102", "villager type 81 repeats the line it said in the scene of event 59"},
-    {"MEV060000", "the scene of event 76 and its villager's talk before it open with one line"},
-    {"MEV060620", "the crane's first prize line is said again when the prize is handed over"},
-    {"MEV070320", "villager type 98 repeats its line from the scene of event 100"},
+    {"HIT031000", "villager types 118 and 119 wear one figure and say one line"},
+    {"HIT061213", "the prize stand's first win ends on the line the switch villager repeats after it"},
+    {"KBN080200", "three signboards of the castle (maps 364, 375, 380) read alike"},
+    {"MEV000119", "the new graduate's battle opens with the line of the opening call (event 29) that led into it"},
+    {"MEV010300", "the clay figure's battle opens with the line of event 37 that led into it"},
+    {"MEV040102", "villager type 81 says, until 360, its line of the scene of event 59"},
+    {"MEV060000", "the villager and the story script of event 76 both open with it"},
+    {"MEV060620", "the crane's first prize line is said again when the prize stand hands that prize over"},
+    {"MEV070320", "villager type 98 says its line of the scene of event 100"},
 };
 
 // Tables that name keys to say something about their lines (which window a
