@@ -191,5 +191,5 @@ void C_kikuo::RunEventMode() {
       eventStep = kScriptWaits;
     }
   }
-  g_eventModeScripts.endUnscripted(*this);  // stand-in: see events/unscripted_events.h
+  g_eventModeScripts.endUnscripted(*this);  // ends an event no script runs: events/unscripted_events.h
 }

@@ -15,8 +15,6 @@ namespace {
 
 enum {
   kFirstFrame = 1,     // a talk script's first step
-  kParked = 989,       // the last stage of a figure or of the walking-away scene
-  kGatheringGone = 999,
 };
 
 void Show(C_murabito& v, Sheet sheet, int cell) { v.image = SheetCell(sheet, cell); }
@@ -89,6 +87,16 @@ void Event72Figure(C_murabito& v) {
   if (v.eventStep == 300 && Cue(300)) v.lifeState = 2;
 }
 
+// The amusement park (event 89): the villager who carries the park's cues
+// takes its picture at the event's start, once.
+void AmusementParkCarrier(C_murabito& v) {
+  constexpr int kCarrierType = 94;
+  enum { kCarrierShown = 100 };
+  if (v.villagerType != kCarrierType || v.eventStep != 0) return;
+  Show(v, Sheet::MobEnemy2, 270);
+  v.eventStep = kCarrierShown;
+}
+
 // Hidden until cue 3400, then each shows its own picture.
 struct Event113Row {
   int type;
@@ -115,7 +123,7 @@ void Event113Figures(C_murabito& v) {
   if (v.eventStep == 100 && Cue(3400)) {
     v.castsShadow = 1;
     Show(v, Sheet::Villager, row->cell);
-    v.eventStep = kParked;
+    v.eventStep = kParkedAt989;
   }
 }
 
@@ -166,7 +174,7 @@ void GatheringFigures(C_murabito& v) {
     AnimateOnSheet(v, row->sheet, row->firstCell, row->lastCell, kGatheringTicks, row->mode);
     if (Cue(700)) {
       v.lifeState = 2;
-      v.eventStep = kGatheringGone;
+      v.eventStep = kParkedAt999;
     }
   }
 }
@@ -225,7 +233,7 @@ void WalkingAwayFigure(C_murabito& v) {
     if (v.WalkTo(kExitX, kExitZ, 2) != 0) {
       g_eventPhase = 600;
       v.lifeState = 2;
-      v.eventStep = kParked;
+      v.eventStep = kParkedAt989;
     }
   }
 }
@@ -296,6 +304,7 @@ constexpr VillagerScriptRow kScripts[] = {
     {63, nullptr, Event63Figure},
     {68, nullptr, Event68Figure},
     {72, nullptr, Event72Figure},
+    {89, nullptr, AmusementParkCarrier},
     {108, WalkingAwayFigure, nullptr},
     {113, nullptr, Event113Figures},
     {121, GatheringCaller, GatheringFigures},

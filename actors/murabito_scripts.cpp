@@ -2,10 +2,8 @@
 #include "actors/murabito_scripts.h"
 
 #include <array>
-#include <iterator>
 
 #include "actors/murabito.h"
-#include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/event_ids.h"
 #include "core/game_state.h"
@@ -15,36 +13,13 @@
 
 namespace {
 
-// The events whose talk scripts the villager update tries, in order.
-constexpr int kTalkEvents[] = {
-    1,  25, 26, 29, 30, 32, 35, 44, 52,                      // ordinary talk and the early talkers
-    60, 62, 64, 65, 69, 70, 76, 78, 79, 84, 85, 87, 88, 94,  // story, quest and event villagers
-    96, 99, 103, 104, 108, 121, 122, 123, 126, 128, 129, 130, 131,
-};
-
-// The events whose participant scripts every villager runs, in order. Event 89
-// has its one step inline in the villager update, between 72 and 121.
-constexpr int kParticipantEvents[] = {21, 4, 8, 29, 58, 59, 61, 63, 68, 72, 121, 125, 113};
-
-static_assert(CheckKindTable<kEventIdLimit>(std::span<const int>(kTalkEvents), [](int e) { return e; })
-                  .Unique(),
-              "an event has at most one talk script");
-static_assert(CheckKindTable<kEventIdLimit>(std::span<const int>(kParticipantEvents),
-                                            [](int e) { return e; })
-                  .Unique(),
-              "an event has at most one participant script");
-
 using FamilyRows = std::span<const VillagerScriptRow> (*)();
 constexpr FamilyRows kFamilies[] = {CommonVillagerScriptRows, StoryVillagerScriptRows,
                                     QuestVillagerScriptRows, EventActorVillagerScriptRows};
 
-bool Listed(std::span<const int> events, int eventId) {
-  for (int e : events)
-    if (e == eventId) return true;
-  return false;
-}
-
-// The scripts of every event id, gathered once from the families.
+// The scripts of every event id, gathered once from the families' rows (each
+// family checks its own rows; no event has rows in two families, which the
+// dispatch test holds).
 const std::array<VillagerScripts, kEventIdLimit>& ScriptIndex() {
   static const std::array<VillagerScripts, kEventIdLimit> index = [] {
     std::array<VillagerScripts, kEventIdLimit> built{};
@@ -52,9 +27,8 @@ const std::array<VillagerScripts, kEventIdLimit>& ScriptIndex() {
       for (const VillagerScriptRow& row : family()) {
         if (row.eventId < 0 || row.eventId >= kEventIdLimit) continue;
         VillagerScripts& scripts = built[row.eventId];
-        if (scripts.talk == nullptr && Listed(kTalkEvents, row.eventId)) scripts.talk = row.talk;
-        if (scripts.participant == nullptr && Listed(kParticipantEvents, row.eventId))
-          scripts.participant = row.participant;
+        if (scripts.talk == nullptr) scripts.talk = row.talk;
+        if (scripts.participant == nullptr) scripts.participant = row.participant;
       }
     }
     return built;
@@ -62,13 +36,12 @@ const std::array<VillagerScripts, kEventIdLimit>& ScriptIndex() {
   return index;
 }
 
-constexpr int kCuedCarrierType = 94;
-
-// Scripts park on these steps when they hand the event over to another
-// participant; the event-29 caller parks on 200 after a yes.
+// A talk script parks on one of these steps when it hands the event over to
+// another participant; the event-29 caller parks on 200 after a yes.
 bool ParkedAfterHandOver(int eventId, int step) {
   switch (step) {
-    case 989: case 999: case 9898: case 9989: case 9999: return true;
+    case kParkedAt989: case kParkedAt999: case kParkedAt9898: case kParkedAt9989: case kParkedAt9999:
+      return true;
     default: break;
   }
   // Scenes whose villager only follows the story script's cues from here on:
@@ -102,10 +75,6 @@ void RunVillagerScripts(C_murabito& v) {
     if (v.eventStep == kScriptDone) EndEvent();
   }
   if (scripts.participant != nullptr && g_eventId == eventId) scripts.participant(v);
-  if (g_eventId == kEventAmusementPark && v.villagerType == kCuedCarrierType && v.eventStep == 0) {
-    v.image = SheetCell(Sheet::MobEnemy2, 270);
-    v.eventStep = 100;
-  }
 }
 
 bool VillagerCarriesEvent() {

@@ -12,7 +12,8 @@
 // while g_eventId is the event of its row.
 //
 // Each family of scripts holds, in its own source, one row per event it
-// scripts (the row tables below); the dispatcher reads the families in turn.
+// scripts (the row tables below); the dispatcher gathers the families' rows
+// once into an index by event, and an event has rows in one family at most.
 #pragma once
 #include <optional>
 #include <initializer_list>
@@ -51,8 +52,8 @@ constexpr bool EventsUnique(std::span<const VillagerScriptRow> rows) {
 }
 
 
-// The scripts of an event, gathered from the families (an event outside the
-// two lists has none).
+// The scripts of an event, from its family's row (an event without a row has
+// none).
 VillagerScripts FindVillagerScripts(int eventId);
 
 // One event-mode frame of a villager: its talk script when it is the talk
@@ -63,8 +64,8 @@ void RunVillagerScripts(C_murabito& villager);
 
 // True while the running event is carried by a villager: a talk script exists
 // for it and a live villager of g_talkTargetId's type is running it rather
-// than parked after handing it over. The stand-in for unwritten story scripts
-// leaves such an event alone.
+// than parked after handing it over. The ender of events without a script
+// (events/unscripted_events.cpp) leaves such an event alone.
 bool VillagerCarriesEvent();
 
 // ---- The shared protocol ----
@@ -72,6 +73,14 @@ bool VillagerCarriesEvent();
 // Step values shared by every villager script.
 enum {
   kScriptDone = 999999,  // the script is done; the villager update ends the event
+  // A talk script parks on one of these once it has handed its event over (to
+  // the story script, another participant or a new map): the event goes on
+  // without it, and VillagerCarriesEvent no longer counts it.
+  kParkedAt989 = 989,    // the map-403 passage, the event-65 question, the figures' last stage
+  kParkedAt999 = 999,    // the rhythm game of the new map runs on; a figure of the gathering has left
+  kParkedAt9898 = 9898,  // handed over to the story script of the event
+  kParkedAt9989 = 9989,  // the reward scene's closing
+  kParkedAt9999 = 9999,  // as the event props park; no villager script parks here now
 };
 
 // A line of a script: key, window (0 upper, 1 lower) and hide flag (1 hides

@@ -20,10 +20,6 @@ namespace {
 
 enum {
   kFirstFrame = 1,   // a talk script's first step
-  kParkedAt989 = 989,    // handed over: the map-403 passage and the event-65 question
-  kParkedAt999 = 999,    // handed over: the rhythm game of the new map runs on
-  kParkedAt9898 = 9898,  // handed over to the story script of the event
-  kParkedAt9989 = 9989,  // handed over: the reward scene's closing
 };
 
 constexpr int kRhythmFee = 100;

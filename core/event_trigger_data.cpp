@@ -3,6 +3,8 @@
 
 #include "core/event_triggers.h"
 
+#include <iterator>
+
 // map, event, kind, x, y, z, width, depth, hint kind, event parameter, line mode,
 // dialogue keys
 const TriggerRow kWorldTriggerRows[] = {
@@ -122,4 +124,6 @@ const TriggerRow kWorldTriggerRows[] = {
     {396, 118, 5, 1, 1, 4, 1, 1, 0, 0, 4, {"", "", "", ""}},  // 113 81maojo_f9a
     {399, 119, 5, 1, 1, 10, 1, 1, 0, 0, 4, {"", "", "", ""}},  // 114 81maojo_f10b
 };
+static_assert(std::size(kWorldTriggerRows) <= kTriggerCapacity,
+              "the game holds every trigger of the world (kTriggerCapacity)");
 const int kWorldTriggerRowCount = sizeof kWorldTriggerRows / sizeof kWorldTriggerRows[0];

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/platform.h"
+
 // Built last of the global objects, so destroyed first at exit.
 EventTrigger g_eventTriggers[kTriggerCapacity];
 int g_eventTriggerCount = 0;
@@ -20,7 +22,13 @@ void BuildEventTriggerTable() {
 void AddEventTrigger(int map, int eventId, int kind, int x, int y, int z, int width, int depth,
                      int hintKind, int eventParam, int lineMode, std::string key1,
                      std::string key2, std::string key3, std::string key4) {
-  if (static_cast<unsigned>(g_eventTriggerCount) > 119u) return;
+  // The world's own rows always fit (the generated table's static_assert);
+  // a row added past the capacity is dropped with a warning.
+  if (g_eventTriggerCount < 0 || g_eventTriggerCount >= kTriggerCapacity) {
+    PrintDebugText("警告：トリガーは%d個までです。マップ%dのイベント%dは置けません。\n", kTriggerCapacity,
+                   map, eventId);
+    return;
+  }
   EventTrigger& trigger = g_eventTriggers[g_eventTriggerCount];
   trigger.map = map;
   trigger.eventId = eventId;

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+// How many triggers the game holds at once: the world's rows (their table
+// asserts that they fit, and tools/world/generate.py reads this line).
 enum { kTriggerCapacity = 120 };
 
 // Kinds: 1 examine, 2 touch, 3 on screen, 4 on entry, 5 crossing a line.
@@ -34,7 +36,8 @@ extern const TriggerRow kWorldTriggerRows[];
 extern const int kWorldTriggerRowCount;
 
 void BuildEventTriggerTable();
-// Ignored once kTriggerCapacity triggers are in use.
+// Ignored, with a warning in the debug text, once kTriggerCapacity triggers
+// are in use.
 void AddEventTrigger(int map, int eventId, int kind, int x, int y, int z, int width, int depth,
                      int hintKind, int eventParam, int lineMode, std::string key1,
                      std::string key2, std::string key3, std::string key4);

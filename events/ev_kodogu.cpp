@@ -187,8 +187,17 @@ constexpr TypeRow kTypes[] = {
     {141, 121, C(12, 32, 12, 12, 6), kSm, kBlank, kOff, kOnRow},
 };
 
-constexpr int kTypeCount = static_cast<int>(std::size(kTypes));
-static_assert(kTypeCount == 122);
+// Types 29 to 48 are not used; every other type below the limit has its row
+// (a new prop takes the next type and raises the limit).
+constexpr bool EveryUsedTypeHasARow() {
+  for (int type = 0; type < kEvKodoguTypeLimit; ++type) {
+    bool found = false;
+    for (const TypeRow& r : kTypes) found = found || r.type == type;
+    if (found != (type < 29 || type > 48)) return false;
+  }
+  return true;
+}
+static_assert(EveryUsedTypeHasARow(), "an event prop type below the limit has no row");
 static_assert(CheckKindTable<kEvKodoguTypeLimit>(std::span<const TypeRow>(kTypes),
                                                  [](const TypeRow& r) { return r.type; })
                   .Unique());

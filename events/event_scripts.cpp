@@ -46,8 +46,6 @@ constexpr EventScriptRow kScripts[] = {
     S(18, RunEvent018SavePoint),
 };
 
-static_assert(std::size(kScripts) == 94);
-
 // Each event has one place in the order: a second row would run its script
 // twice a frame.
 static_assert(CheckKindTable<kEventIdLimit>(std::span<const EventScriptRow>(kScripts),

@@ -36,6 +36,8 @@ TEST_F(EventActorVillagers, FiguresFollowTheCueThresholds) {
       {"event 113 shown at 3400", 113, 105, 3400, Sheet::Villager, 465, 1},
       {"event 113, type 126", 113, 126, 5000, Sheet::Villager, 37, 1},
       {"event 125 at 100", 125, 116, 100, Sheet::MobEnemy2, 546, 1},
+      {"event 89's carrier of the cues", 89, 94, 5000, Sheet::MobEnemy2, 270, 1},
+      {"event 89 leaves the other figures alone", 89, 83, 5000, Sheet::Villager, -3, 1},
       {"another event leaves the figure alone", 62, 83, 800, Sheet::Villager, -3, 1},
   };
   ASSERT_NE(SheetCell(Sheet::Villager, 216), SheetCell(Sheet::Villager, 217)) << "no pictures loaded";

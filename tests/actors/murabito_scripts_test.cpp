@@ -1,7 +1,7 @@
 // The villager scripts' dispatch reads each script's event from its family's
-// row: a row the dispatcher drops (its event missing from the dispatcher's
-// lists, or taken by another family first) would leave its script silent, and
-// a script found for another event would run in a scene not its own.
+// row: a row the dispatcher drops (taken by another family first, or outside
+// the event ids) would leave its script silent, and a script found for another
+// event would run in a scene not its own.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -29,7 +29,8 @@ std::span<const Family> Families() {
 }  // namespace
 
 TEST(VillagerScriptDispatch, EachEventFindsExactlyTheScriptsOfItsRows) {
-  int rows = 0;
+  int rows = 0, tableRows = 0;
+  for (const Family& family : Families()) tableRows += static_cast<int>(family.rows.size());
   for (int eventId = -1; eventId <= kEventIdLimit; ++eventId) {
     SCOPED_TRACE("event " + std::to_string(eventId));
     VillagerScripts own;
@@ -47,6 +48,6 @@ TEST(VillagerScriptDispatch, EachEventFindsExactlyTheScriptsOfItsRows) {
     EXPECT_EQ(found.talk, own.talk);
     EXPECT_EQ(found.participant, own.participant);
   }
-  // The four families script 47 events between them.
-  EXPECT_EQ(rows, 47);
+  // Every row of the families was met above: none stands outside the event ids.
+  EXPECT_EQ(rows, tableRows);
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/event_triggers.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -11,12 +15,26 @@ class EventTriggerTable : public ::testing::Test {
 };
 
 TEST_F(EventTriggerTable, BuildFillsTheListedTriggersAndResetsTheRest) {
-  g_eventTriggers[119].map = 5;
+  static_assert(kTriggerCapacity > 1);
+  g_eventTriggers[kTriggerCapacity - 1].map = 5;
   g_eventTriggers[0].fired = 1;
   BuildEventTriggerTable();
-  EXPECT_EQ(g_eventTriggerCount, 115);
-  EXPECT_EQ(g_eventTriggers[0].fired, 0);
-  for (int i = 115; i < kTriggerCapacity; ++i) {
+  // Every row of the world, in its order; the records after them unused.
+  ASSERT_EQ(g_eventTriggerCount, kWorldTriggerRowCount);
+  for (int i = 0; i < kWorldTriggerRowCount; ++i) {
+    const TriggerRow& row = kWorldTriggerRows[i];
+    const EventTrigger& t = g_eventTriggers[i];
+    SCOPED_TRACE(testing::Message() << "row " << i << ": map " << row.map << " event " << row.eventId);
+    const int got[] = {t.map, t.eventId, t.kind, t.x, t.y, t.z, t.width, t.depth, t.hintKind,
+                       t.eventParam, t.lineMode};
+    const int want[] = {row.map, row.eventId, row.kind, row.x, row.y, row.z, row.width,
+                        row.depth, row.hintKind, row.eventParam, row.lineMode};
+    for (size_t f = 0; f < std::size(got); ++f) EXPECT_EQ(got[f], want[f]) << "field " << f;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(t.dialogueKeys[k], row.dialogueKeys[k]);
+    EXPECT_EQ(t.height, 1);
+    EXPECT_EQ(t.fired, 0);
+  }
+  for (int i = kWorldTriggerRowCount; i < kTriggerCapacity; ++i) {
     const EventTrigger& t = g_eventTriggers[i];
     EXPECT_EQ(t.map, -1);
     EXPECT_EQ(t.eventId, 0);
@@ -28,10 +46,11 @@ TEST_F(EventTriggerTable, BuildFillsTheListedTriggersAndResetsTheRest) {
 }
 
 TEST_F(EventTriggerTable, AddFillsTheNextRecordWithHeightOne) {
-  g_eventTriggerCount = 115;
+  const int next = g_eventTriggerCount;
+  ASSERT_LT(next, kTriggerCapacity);
   AddEventTrigger(62, 12, 1, 17, 12, 6, 3, 2, 2, 7, -1, "KBN030100", "KBN030101", "", "X");
-  EXPECT_EQ(g_eventTriggerCount, 116);
-  const EventTrigger& t = g_eventTriggers[115];
+  EXPECT_EQ(g_eventTriggerCount, next + 1);
+  const EventTrigger& t = g_eventTriggers[next];
   EXPECT_EQ(t.map, 62);
   EXPECT_EQ(t.eventId, 12);
   EXPECT_EQ(t.kind, 1);
@@ -51,13 +70,19 @@ TEST_F(EventTriggerTable, AddFillsTheNextRecordWithHeightOne) {
   EXPECT_EQ(t.dialogueKeys[3], "X");
 }
 
-TEST_F(EventTriggerTable, TheHundredAndTwentyFirstTriggerIsIgnored) {
+TEST_F(EventTriggerTable, ATriggerPastTheCapacityIsIgnoredWithAWarning) {
   while (g_eventTriggerCount < kTriggerCapacity)
     AddEventTrigger(3, 9, 2, 1, 1, 1, 1, 1, 0, 0, -1, "", "", "", "");
-  ASSERT_EQ(g_eventTriggers[119].eventId, 9);
+  ASSERT_EQ(g_eventTriggers[kTriggerCapacity - 1].eventId, 9);
+  ClearDebugText();
   AddEventTrigger(4, 9999, 1, 1, 1, 1, 1, 1, 0, 0, -1, "KEY", "", "", "");
   EXPECT_EQ(g_eventTriggerCount, kTriggerCapacity);
   for (const EventTrigger& t : g_eventTriggers) EXPECT_NE(t.eventId, 9999);
+  // The warning names the limit and the row left out.
+  const std::string warning = HeadlessDebugText();
+  EXPECT_NE(warning.find(std::to_string(kTriggerCapacity)), std::string::npos) << warning;
+  EXPECT_NE(warning.find("9999"), std::string::npos) << warning;
+  ClearDebugText();
 
   // A count that has gone negative is as full as one that has run past the end.
   g_eventTriggerCount = -1;

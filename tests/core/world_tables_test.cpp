@@ -1,14 +1,18 @@
-// Checks the built exit and trigger tables against the world's design: how
-// many exits each map has, how they pair up, that every box lies where its
-// room lets the player reach it, and that every map can be walked to.
+// Checks the built exit and trigger tables against the world's data and
+// design: every generated row stands in them, the exits pair up facing each
+// other, every box lies where its room lets the player reach it, and every map
+// can be walked to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/event_ids.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
 #include "core/tile_box.h"
@@ -39,47 +43,44 @@ class WorldTables : public ::testing::Test {
   static const ExitRecord& Exit(MapExit me) { return g_exitTable[me.first][me.second]; }
 };
 
-int ExpectedExitCount(int map) {
-  static const std::map<int, std::vector<int>> byCount = {
-      {0, {0, 117, 263, 400, 401, 402, 403, 404, 405, 406, 407, 408, 409, 410, 411}},
-      {1, {6,   26,  45,  49,  52,  57,  60,  95,  98,  129, 130, 137, 143, 164, 167, 170,
-           173, 176, 179, 184, 201, 204, 235, 240, 244, 247, 249, 251, 253, 255, 262, 268,
-           293, 294, 305, 319, 339, 344, 345, 349, 352, 358, 361, 369, 399}},
-      {3, {3,   18,  53,  73,  75,  79,  93,  100, 103, 107, 110, 112, 135, 149, 150, 155,
-           158, 163, 166, 169, 172, 175, 178, 180, 181, 207, 208, 209, 211, 215, 216, 220,
-           221, 225, 227, 229, 234, 256, 267, 295, 299, 312, 317, 343, 364, 366}},
-      {4, {77,  86,  104, 105, 121, 195, 212, 213, 214, 217, 218, 219, 222,
-           223, 224, 228, 232, 233, 275, 276, 281, 301, 337, 347, 354}},
-      {5, {17, 71, 76, 127, 280, 284, 287, 363, 371}},
-      {6, {34, 46, 116, 203}},
-      {7, {70, 114, 125, 283}},
-      {8, {2, 30, 202, 236}},
-      {9, {243}},
-      {10, {239}},
-      {12, {162, 237, 238}},
-      {13, {159}},
-      {14, {1}},
-  };
-  for (const auto& [count, maps] : byCount)
-    for (int m : maps)
-      if (m == map) return count;
-  return 2;
+// The maps built as screens (the title, the rhythm game, the boat race, the
+// cut scenes, the ending, the game over): no exit leads in or out.
+bool IsScreenMap(int map) {
+  return map == 0 || map == 117 || map == 263 || (map >= 400 && map <= 411);
 }
 
 TEST_F(WorldTables, EveryMapHasItsExitsWithoutGaps) {
-  int total = 0, maps = 0;
+  // Every row of the world's exit data stands at its map and slot.
+  std::set<MapExit> rows;
+  for (int i = 0; i < kWorldExitRowCount; ++i) {
+    const ExitRow& row = kWorldExitRows[i];
+    SCOPED_TRACE(testing::Message() << "map " << row.map << " exit " << row.exit);
+    ASSERT_GE(row.map, 0);
+    ASSERT_LT(row.map, kMapCount);
+    ASSERT_GE(row.exit, 0);
+    ASSERT_LT(row.exit, kExitSlots);
+    EXPECT_TRUE(rows.insert({row.map, row.exit}).second) << "laid twice";
+    const ExitRecord& r = g_exitTable[row.map][row.exit];
+    const int got[] = {r.destinationMap, r.destinationExit, r.x, r.y, r.z, r.width, r.height,
+                       r.depth, r.facingKind, r.present};
+    const int want[] = {row.destinationMap, row.destinationExit, row.x, row.y, row.z, row.width,
+                        row.height, row.depth, row.facingKind, 1};
+    for (size_t f = 0; f < std::size(got); ++f) EXPECT_EQ(got[f], want[f]) << "field " << f;
+  }
+  // No other record is in use, a map's exits fill its first slots, and only
+  // the screens have none.
   for (int m = 0; m < kMapCount; ++m) {
     int count = 0;
     while (count < kExitSlots && g_exitTable[m][count].present) ++count;
-    for (int e = count; e < kExitSlots; ++e)
-      EXPECT_EQ(g_exitTable[m][e].present, 0) << "map " << m << " exit " << e << " after a gap";
-    EXPECT_EQ(count, ExpectedExitCount(m)) << "map " << m;
-    for (int e = 0; e < kExitSlots; ++e) EXPECT_EQ(g_exitTable[m][e].arrivalPending, 0);
-    total += count;
-    maps += count > 0;
+    for (int e = 0; e < kExitSlots; ++e) {
+      EXPECT_EQ(g_exitTable[m][e].present != 0, rows.count({m, e}) == 1) << "map " << m << " exit " << e;
+      if (e >= count) {
+        EXPECT_EQ(g_exitTable[m][e].present, 0) << "map " << m << " exit " << e << " after a gap";
+      }
+      EXPECT_EQ(g_exitTable[m][e].arrivalPending, 0);
+    }
+    EXPECT_EQ(count == 0, IsScreenMap(m)) << "map " << m << " has " << count << " exits";
   }
-  EXPECT_EQ(total, 1000);
-  EXPECT_EQ(maps, 397);
 }
 
 TEST_F(WorldTables, TheLaidOutRowsStandAsDesigned) {
@@ -112,6 +113,16 @@ TEST_F(WorldTables, TheLaidOutRowsStandAsDesigned) {
   EXPECT_EQ(g_exitTable[158][g_exitTable[157][1].destinationExit].y, 16);
 }
 
+// Two exits that lead to each other face each other: a doorway on the far
+// side (0) opens on the near side (4), the west (2) on the east (6), a hole
+// (8..11) on an opening above (12). The world's totals of each kind are the
+// generator's to hold (tools/world/generate.py, KIND_TOTALS).
+bool FaceEachOther(int a, int b) {
+  const auto hole = [](int k) { return k >= 8 && k <= 11; };
+  return (a == 0 && b == 4) || (a == 4 && b == 0) || (a == 2 && b == 6) || (a == 6 && b == 2) ||
+         (hole(a) && b == 12) || (a == 12 && hole(b));
+}
+
 TEST_F(WorldTables, ExitsPairUpLeadNowhereOrStayOnTheirMapAsDesigned) {
   const std::set<MapExit> arrivalOnly = {
       {101, 1}, {104, 3}, {107, 2}, {125, 2}, {125, 3}, {125, 4}, {125, 5}, {155, 2},
@@ -119,32 +130,33 @@ TEST_F(WorldTables, ExitsPairUpLeadNowhereOrStayOnTheirMapAsDesigned) {
       {281, 2}, {290, 1}, {312, 2}, {332, 0}, {363, 4}, {366, 2}, {371, 4}, {373, 0},
       {374, 0}, {375, 0}, {393, 0}, {395, 0}, {397, 0}};
   const std::set<int> sameMapMaps = {34, 86, 162, 236, 237, 238, 239, 275, 276, 280, 281, 366};
-  int paired = 0, sameMap = 0;
   std::set<MapExit> nowhere;
-  std::map<int, int> kinds;
+  std::set<int> withSameMapExits;
   for (MapExit me : PresentExits()) {
     const ExitRecord& r = Exit(me);
-    ++kinds[r.facingKind];
-    if (r.destinationMap < 0 || r.destinationMap > 411) {
+    SCOPED_TRACE(testing::Message() << "map " << me.first << " exit " << me.second);
+    if (r.destinationMap < 0 || r.destinationMap >= kMapCount) {
       nowhere.insert(me);
       continue;
     }
     ASSERT_GE(r.destinationExit, 0);
     ASSERT_LT(r.destinationExit, kExitSlots);
     const ExitRecord& back = g_exitTable[r.destinationMap][r.destinationExit];
-    EXPECT_EQ(back.present, 1) << "map " << me.first << " exit " << me.second << " leads to a gap";
-    if (back.destinationMap == me.first && back.destinationExit == me.second) ++paired;
-    if (r.destinationMap == me.first) {
-      ++sameMap;
-      EXPECT_TRUE(sameMapMaps.count(me.first)) << "map " << me.first;
+    EXPECT_EQ(back.present, 1) << "leads to a gap";
+    // Either the way back leads here, or this is a one-way exit (a fall, a
+    // current, a stair well) onto a point that is only arrived at.
+    const bool paired = back.destinationMap == me.first && back.destinationExit == me.second;
+    const bool oneWay = back.destinationMap < 0 || back.destinationMap >= kMapCount;
+    EXPECT_TRUE(paired || oneWay) << "leads to map " << r.destinationMap << " exit "
+                                  << r.destinationExit << ", which leads elsewhere";
+    if (paired) {
+      EXPECT_TRUE(FaceEachOther(r.facingKind, back.facingKind))
+          << "kinds " << r.facingKind << " and " << back.facingKind;
     }
+    if (r.destinationMap == me.first) withSameMapExits.insert(me.first);
   }
-  EXPECT_EQ(paired, 938);
   EXPECT_EQ(nowhere, arrivalOnly);
-  EXPECT_EQ(sameMap, 42);
-  const std::map<int, int> expectedKinds = {{0, 304}, {4, 311}, {2, 142}, {6, 148}, {8, 22},
-                                            {9, 11},  {10, 4},  {11, 10}, {12, 48}};
-  EXPECT_EQ(kinds, expectedKinds);
+  EXPECT_EQ(withSameMapExits, sameMapMaps);
 }
 
 // Where the field player stands after arriving at an exit (half sizes 12, 30, 12).
@@ -256,38 +268,44 @@ TEST_F(WorldTables, EveryMapWithExitsCanBeWalkedToFromTheFirstVillage) {
 }
 
 TEST_F(WorldTables, TriggersAreSpreadOverTheirMapsAsDesigned) {
-  ASSERT_EQ(g_eventTriggerCount, 115);
-  std::map<int, int> perMap, perKind;
-  int hint1 = 0, hint2 = 0;
+  ASSERT_EQ(g_eventTriggerCount, kWorldTriggerRowCount);
+  std::map<int, std::vector<int>> byMap;
   for (int i = 0; i < g_eventTriggerCount; ++i) {
     const EventTrigger& t = g_eventTriggers[i];
-    ++perMap[t.map];
-    ++perKind[t.kind];
+    SCOPED_TRACE(testing::Message() << "trigger " << i << ": map " << t.map << " event " << t.eventId);
+    byMap[t.map].push_back(i);
+    EXPECT_GE(t.map, 0);
+    EXPECT_LT(t.map, kMapCount);
+    EXPECT_GT(t.eventId, 0);
+    EXPECT_LT(t.eventId, kEventIdLimit);
+    // The kinds the world lays: examined, on screen, on entry, on a line.
+    EXPECT_TRUE(t.kind == 1 || t.kind == 3 || t.kind == 4 || t.kind == 5) << "kind " << t.kind;
     EXPECT_EQ(t.height, 1);
     EXPECT_EQ(t.fired, 0);
+    // An examined trigger shows one of the two prompts; the others none.
     if (t.kind == 1) {
-      hint1 += t.hintKind == 1;
-      hint2 += t.hintKind == 2;
+      EXPECT_TRUE(t.hintKind == 1 || t.hintKind == 2) << "hint " << t.hintKind;
     } else {
-      EXPECT_EQ(t.hintKind, 0) << "trigger " << i;
+      EXPECT_EQ(t.hintKind, 0);
     }
+    // Only signboards carry their lines.
     const bool hasKeys = !t.dialogueKeys[0].empty();
-    EXPECT_EQ(hasKeys, t.eventId == 12) << "trigger " << i;
+    EXPECT_EQ(hasKeys, t.eventId == 12);
     EXPECT_TRUE(t.dialogueKeys[3].empty());
-    EXPECT_EQ(t.lineMode >= 0, t.kind == 5) << "trigger " << i;
+    EXPECT_EQ(t.lineMode >= 0, t.kind == 5);
   }
-  EXPECT_EQ(perMap.size(), 86u);
-  const std::map<int, int> several = {{2, 6},  {34, 6},  {162, 6}, {203, 4}, {113, 3},
-                                      {284, 3}, {11, 2}, {62, 2},  {71, 2},  {283, 2},
-                                      {287, 2}, {293, 2}, {312, 2}};
-  for (const auto& [m, n] : perMap) {
-    const auto it = several.find(m);
-    EXPECT_EQ(n, it == several.end() ? 1 : it->second) << "map " << m;
-  }
-  const std::map<int, int> kinds = {{1, 59}, {3, 6}, {4, 26}, {5, 24}};
-  EXPECT_EQ(perKind, kinds);
-  EXPECT_EQ(hint1, 39);
-  EXPECT_EQ(hint2, 20);
+  // Examined triggers that share a map stand apart, so the player examines one
+  // at a time (scenes may share a place: the story's gates pick one of them).
+  for (const auto& [map, triggers] : byMap)
+    for (size_t a = 0; a < triggers.size(); ++a)
+      for (size_t b = a + 1; b < triggers.size(); ++b) {
+        const EventTrigger& s = g_eventTriggers[triggers[a]];
+        const EventTrigger& t = g_eventTriggers[triggers[b]];
+        if (s.kind != 1 || t.kind != 1) continue;
+        EXPECT_FALSE(BoxesTouch(TileBoxOf(s.x, s.y, s.z, s.width, s.height, s.depth),
+                                TileBoxOf(t.x, t.y, t.z, t.width, t.height, t.depth)))
+            << "map " << map << ": triggers " << triggers[a] << " and " << triggers[b];
+      }
 }
 
 TEST_F(WorldTables, TriggerBoxesLieOnTheirMaps) {
@@ -371,37 +389,43 @@ TEST_F(WorldTables, LineTriggersAreCrossedWalkingInNotOnArrival) {
 }
 
 TEST_F(WorldTables, TheFullyGivenTriggersStandAsDesigned) {
+  // Each row is found by what it is: its map and event (and, where a map has
+  // several of one event, the rest of the row); exactly one trigger matches.
   const struct {
-    int index, map, event, kind, x, y, z, width, depth, hint, param, line;
-    const char* key;
+    int map, event, kind, x, y, z, width, depth, hint, param, line;
+    const char* keys[3];
   } rows[] = {
-      {0, 2, 4, 1, 27, 7, 11, 3, 2, 1, 99, -1, ""},
-      {3, 2, 8, 1, 8, 7, 24, 2, 1, 2, 1, -1, ""},
-      {4, 2, 28, 4, 0, 0, 0, 1, 1, 0, 0, -1, ""},
-      {9, 13, 12, 1, 73, 8, 8, 1, 1, 1, 0, -1, "KBN010000"},
-      {14, 19, 34, 5, 1, 1, 21, 1, 1, 0, 0, 4, ""},
-      {22, 33, 39, 5, 16, 1, 1, 1, 1, 0, 0, 1, ""},
-      {24, 34, 45, 3, 40, 7, 7, 1, 1, 0, 0, -1, ""},
-      {33, 62, 12, 1, 17, 12, 6, 1, 1, 1, 0, -1, "KBN030100"},
-      {38, 72, 53, 1, 37, 1, 17, 1, 1, 1, 5, -1, ""},
-      {45, 76, 127, 1, 8, 14, 37, 6, 1, 2, 0, -1, ""},
-      {54, 115, 12, 1, 8, 79, 13, 4, 1, 2, 0, -1, "MEV040216"},
-      {82, 247, 91, 1, 17, 16, 9, 1, 3, 1, 0, -1, ""},
-      {88, 271, 97, 5, 1, 1, 12, 1, 1, 0, 0, 5, ""},
+      {2, 4, 1, 27, 7, 11, 3, 2, 1, 99, -1, {"", "", ""}},
+      {2, 8, 1, 8, 7, 24, 2, 1, 2, 1, -1, {"", "", ""}},
+      {2, 28, 4, 0, 0, 0, 1, 1, 0, 0, -1, {"", "", ""}},
+      {13, 12, 1, 73, 8, 8, 1, 1, 1, 0, -1, {"KBN010000", "", ""}},
+      {19, 34, 5, 1, 1, 21, 1, 1, 0, 0, 4, {"", "", ""}},
+      {33, 39, 5, 16, 1, 1, 1, 1, 0, 0, 1, {"", "", ""}},
+      {34, 45, 3, 40, 7, 7, 1, 1, 0, 0, -1, {"", "", ""}},
+      {62, 12, 1, 17, 12, 6, 1, 1, 1, 0, -1, {"KBN030100", "KBN030101", "KBN030102"}},
+      {72, 53, 1, 37, 1, 17, 1, 1, 1, 5, -1, {"", "", ""}},
+      {76, 127, 1, 8, 14, 37, 6, 1, 2, 0, -1, {"", "", ""}},
+      {115, 12, 1, 8, 79, 13, 4, 1, 2, 0, -1, {"MEV040216", "", ""}},
+      {247, 91, 1, 17, 16, 9, 1, 3, 1, 0, -1, {"", "", ""}},
+      {271, 97, 5, 1, 1, 12, 1, 1, 0, 0, 5, {"", "", ""}},
+      {399, 119, 5, 1, 1, 10, 1, 1, 0, 0, 4, {"", "", ""}},
   };
   for (const auto& r : rows) {
-    const EventTrigger& t = g_eventTriggers[r.index];
-    const int got[] = {t.map, t.eventId, t.kind, t.x, t.y, t.z, t.width, t.depth, t.hintKind,
-                       t.eventParam, t.lineMode};
-    const int want[] = {r.map, r.event, r.kind, r.x, r.y, r.z, r.width, r.depth, r.hint,
-                        r.param, r.line};
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(got[i], want[i]) << "trigger " << r.index;
-    EXPECT_EQ(t.dialogueKeys[0], r.key) << "trigger " << r.index;
+    const int want[] = {r.map, r.event, r.kind, r.x, r.y, r.z, r.width, r.depth, r.hint, r.param, r.line};
+    int matches = 0, ofMapAndEvent = 0;
+    for (int i = 0; i < g_eventTriggerCount; ++i) {
+      const EventTrigger& t = g_eventTriggers[i];
+      if (t.map != r.map || t.eventId != r.event) continue;
+      ++ofMapAndEvent;
+      const int got[] = {t.map, t.eventId, t.kind, t.x, t.y, t.z, t.width, t.depth, t.hintKind,
+                         t.eventParam, t.lineMode};
+      bool same = std::equal(std::begin(got), std::end(got), std::begin(want));
+      for (int k = 0; k < 3; ++k) same = same && t.dialogueKeys[k] == r.keys[k];
+      matches += same;
+    }
+    EXPECT_EQ(matches, 1) << "map " << r.map << " event " << r.event << " (" << ofMapAndEvent
+                          << " triggers of that map and event)";
   }
-  EXPECT_EQ(g_eventTriggers[33].dialogueKeys[1], "KBN030101");
-  EXPECT_EQ(g_eventTriggers[33].dialogueKeys[2], "KBN030102");
-  EXPECT_EQ(g_eventTriggers[114].map, 399);
-  EXPECT_EQ(g_eventTriggers[114].eventId, 119);
 }
 
 }  // namespace

@@ -223,14 +223,14 @@ TEST_F(EvKodoguRoom, OnlyTheExistingTypesAreMadeAndEachHasAScript) {
     EXPECT_EQ(SpawnEvKodogu(type, 0, kX, kY, kZ), nullptr) << type;
   }
   EXPECT_TRUE(Actors().empty());
-  int types = 0;
+  // Every type below the limit exists but for the unused run 29 to 48, and
+  // each has its script and its event.
   for (int type = 0; type < kEvKodoguTypeLimit; ++type) {
+    EXPECT_EQ(IsEvKodoguType(type), type < 29 || type > 48) << type;
     if (!IsEvKodoguType(type)) continue;
-    ++types;
     EXPECT_NE(FindEvKodoguScript(type), nullptr) << type;
     EXPECT_GE(EvKodoguEventId(type), 0) << type;
   }
-  EXPECT_EQ(types, 122);
 }
 
 TEST_F(EvKodoguRoom, AnActorGoesWithoutAPlayerAndWhenThePlayerGoes) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/event_triggers.h"
 #include "core/kind_table.h"
 #include "events/event_scripts.h"
 
@@ -22,10 +23,21 @@ TEST(EventScripts, EachEventHasOnePlaceInTheOrder) {
   const KindTableCheck check =
       CheckKindTable<kEventIdLimit>(rows, [](const EventScriptRow& r) { return r.eventId; });
   EXPECT_TRUE(check.Unique()) << "twice " << check.duplicate << ", stray " << check.outOfRange;
-  EXPECT_EQ(rows.size(), 94u);
   for (const EventScriptRow& row : rows) EXPECT_EQ(FindEventScript(row.eventId), &row);
   // Events that other actors run have no place.
   for (int id : {0, 1, 3, 25, 26, 126, 131}) EXPECT_EQ(FindEventScript(id), nullptr) << id;
+}
+
+// A trigger whose event has no row, or a row without its script, would start
+// a scene that never plays.
+TEST(EventScripts, EveryEventATriggerStartsHasItsScript) {
+  ASSERT_GT(kWorldTriggerRowCount, 0);
+  for (int i = 0; i < kWorldTriggerRowCount; ++i) {
+    const TriggerRow& row = kWorldTriggerRows[i];
+    const EventScriptRow* script = FindEventScript(row.eventId);
+    ASSERT_NE(script, nullptr) << "event " << row.eventId << " of the trigger on map " << row.map;
+    EXPECT_NE(script->run, nullptr) << "event " << row.eventId << " of the trigger on map " << row.map;
+  }
 }
 
 TEST(EventScripts, TheOutOfTurnCallsKeepTheirPlaces) {

@@ -65,7 +65,9 @@ TEST_F(StoryWalkRun, ASaveAt380IsWalkedTalkedAndFoughtTo480) {
   // Arrival, the fall, the asks, the seller, the pick-up, the baker, the
   // fight on 183, the baker leading on 184 and the fight on 201.
   EXPECT_EQ(events, (std::vector<int>{67, 68, 69, 70, 71, 69, 72, 73, 74, 75}));
-  EXPECT_EQ(floors, (std::vector<int>{380, 390, 400, 410, 420, 430, 440, 450, 460, 470, 480}));
+  std::vector<int> story = StoryFloors(save.progress, 480);  // every floor of the chapter, in order
+  story.insert(story.begin(), save.progress);
+  EXPECT_EQ(floors, story);
   EXPECT_TRUE(partyOfTheStory);
   EXPECT_EQ(r.finalEvent, 0);
   EXPECT_EQ(r.map, 160);

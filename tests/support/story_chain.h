@@ -32,6 +32,7 @@
 #include "core/scene.h"
 #include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
+#include "tools/playrun/story_goals.h"
 
 struct ChainScene {
   int map = 2;
@@ -59,6 +60,20 @@ struct ChainResult {
   int finalEvent = 0;            // g_eventId at the end
   double x = 0, y = 0, z = 0;    // the field player at the end (0 without one)
 };
+
+// The story's floors, from its goal table (tools/playrun/story_goals.h): each
+// progress value the table sets goals at, once, in story order, above `after`
+// and up to `upTo`. A run that plays the story writes them in this order.
+inline std::vector<int> StoryFloors(int after, int upTo) {
+  std::vector<int> floors;
+  for (const StoryGoal& g : StoryGoals())
+    if (g.progress > after && g.progress <= upTo && (floors.empty() || floors.back() != g.progress))
+      floors.push_back(g.progress);
+  return floors;
+}
+
+// The last floor of the story: the ending's.
+inline int LastStoryFloor() { return StoryGoals().empty() ? 0 : StoryGoals().back().progress; }
 
 // Puts the player beside the first live villager of the type, facing it.
 inline bool StandBesideVillager(int type) {

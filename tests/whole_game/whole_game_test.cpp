@@ -57,12 +57,6 @@ struct Watch {
   bool Visited(int map) const { return std::find(maps.begin(), maps.end(), map) != maps.end(); }
 };
 
-std::vector<int> Floors(int from, int to) {
-  std::vector<int> v;
-  for (int p = from; p <= to; p += 10) v.push_back(p);
-  return v;
-}
-
 class WholeGameRun : public StoryChainTest {
  protected:
   // A data folder of the scratch's own whose saves the runs keep.
@@ -107,7 +101,7 @@ TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheSecondVillage) {
   o.inputFile = TitleInput(kNewGame);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
-  EXPECT_EQ(w.floors, Floors(10, 130));
+  EXPECT_EQ(w.floors, StoryFloors(0, 130));
   EXPECT_TRUE(w.partyOfTheStory);
   EXPECT_TRUE(w.Visited(400));  // the cut-scene of the mountain top
   EXPECT_TRUE(w.Visited(24));   // down the hole beside it
@@ -142,8 +136,9 @@ TEST_F(WholeGameRun, ASaveAt380IsContinuedAndPlayedTo480) {
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
   // It may walk on past 480 in the frames left.
-  ASSERT_GE(w.floors.size(), 10u);
-  EXPECT_EQ(std::vector<int>(w.floors.begin(), w.floors.begin() + 10), Floors(390, 480));
+  const std::vector<int> floors = StoryFloors(380, 480);
+  ASSERT_GE(w.floors.size(), floors.size());
+  EXPECT_EQ(std::vector<int>(w.floors.begin(), w.floors.begin() + floors.size()), floors);
   EXPECT_TRUE(w.partyOfTheStory);
   EXPECT_TRUE(w.Visited(159));  // the fall from the house
   EXPECT_TRUE(w.Visited(183));  // the bamboo wood's battle
@@ -228,7 +223,7 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   ASSERT_EQ(saves.size(), std::size(saveAt));
   for (size_t i = 0; i < saves.size(); ++i) EXPECT_GE(saves[i].floor, saveAt[i]);
   // Every story floor, the ending, and the title (which clears the story to 0).
-  std::vector<int> story = Floors(10, 810);
+  std::vector<int> story = StoryFloors(0, LastStoryFloor());
   story.push_back(0);
   EXPECT_EQ(w.floors, story);
   EXPECT_TRUE(w.Visited(410));

@@ -81,6 +81,16 @@ def view_levels(sy, sz, floor, camera_row):
     return shown[0], shown[-1]
 
 
+def read_trigger_capacity(source_dir):
+    """How many triggers the game holds: kTriggerCapacity of core/event_triggers.h."""
+    with open(os.path.join(source_dir, "core", "event_triggers.h"), encoding="utf-8") as f:
+        text = f.read()
+    hit = re.search(r"kTriggerCapacity = (\d+)", text)
+    if hit is None:
+        raise WorldError("core/event_triggers.h: no kTriggerCapacity")
+    return int(hit.group(1))
+
+
 def read_gates(source_dir):
     """The exits the story opens and closes, as (map, exit): the rows of the
     field player's gate table. Whether one is open depends on the progress, a
@@ -572,7 +582,7 @@ def touch(a, b):
     return a[0] <= b[1] and b[0] <= a[1] and a[2] <= b[3] and b[2] <= a[3] and a[4] <= b[5] and b[4] <= a[5]
 
 
-def check(world, triggers):
+def check(world, triggers, trigger_capacity):
     fixed = {(r[0], r[1]) for r in wm.FIXED_EXITS}
     exits = sorted(world.exits.values(), key=lambda e: (e.map, e.exit))
     problems = []
@@ -599,8 +609,9 @@ def check(world, triggers):
     unreached = [m.id for m in world.maps if m.slots and m.id not in reach]
     if unreached:
         problems.append("maps not reached from map 1: %s" % unreached)
-    if len(triggers) != 115:
-        problems.append("%d triggers" % len(triggers))
+    if len(triggers) > trigger_capacity:
+        problems.append("%d triggers, more than the game holds (kTriggerCapacity %d, core/event_triggers.h)"
+                        % (len(triggers), trigger_capacity))
     for n, t in enumerate(triggers):
         if t.kind != 1:
             continue
@@ -637,7 +648,7 @@ def exit_source(world):
 
 
 def trigger_source(world, triggers):
-    lines = [HEADER, '#include "core/event_triggers.h"', "",
+    lines = [HEADER, '#include "core/event_triggers.h"', "", "#include <iterator>", "",
              "// map, event, kind, x, y, z, width, depth, hint kind, event parameter, line mode,",
              "// dialogue keys",
              "const TriggerRow kWorldTriggerRows[] = {"]
@@ -649,6 +660,8 @@ def trigger_source(world, triggers):
                      (t.map, t.event, t.kind, x, y, z, w, d, t.hint, t.param, t.line, key_text,
                       n, world.maps[t.map].name))
     lines += ["};",
+              "static_assert(std::size(kWorldTriggerRows) <= kTriggerCapacity,",
+              '              "the game holds every trigger of the world (kTriggerCapacity)");',
               "const int kWorldTriggerRowCount = sizeof kWorldTriggerRows / sizeof kWorldTriggerRows[0];",
               ""]
     return "\n".join(lines)
@@ -674,7 +687,7 @@ def layout(source_dir):
     for ex in world.exits.values():
         by_map.setdefault(ex.map, []).append(ex)
     triggers = place_triggers(world, by_map)
-    check(world, triggers)
+    check(world, triggers, read_trigger_capacity(source_dir))
     return world, triggers
 
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""The generator's own checks on the real world model: the triggers are held
+to the game's capacity, not to a count, so a scene added to the model needs
+no second edit here.
+
+    test_generate.py SOURCE_DIR     (run by the test world.generator_checks_capacity)
+"""
+
+import os
+import sys
+import unittest
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import generate as gen  # noqa: E402
+import world_model as wm  # noqa: E402
+
+SOURCE_DIR = "."
+
+
+class TriggerCapacity(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.world, cls.triggers = gen.layout(SOURCE_DIR)
+        cls.capacity = gen.read_trigger_capacity(SOURCE_DIR)
+
+    def test_the_capacity_is_the_games(self):
+        with open(os.path.join(SOURCE_DIR, "core", "event_triggers.h"), encoding="utf-8") as f:
+            self.assertIn("kTriggerCapacity = %d" % self.capacity, f.read())
+        self.assertEqual(len(self.triggers), len(wm.TRIGGERS))
+
+    def test_any_count_up_to_the_capacity_passes(self):
+        # The world as laid, and the world with rows added up to the capacity.
+        gen.check(self.world, self.triggers, self.capacity)
+        extra = [self.triggers[-1]] * (self.capacity - len(self.triggers))
+        gen.check(self.world, self.triggers + extra, self.capacity)
+
+    def test_a_row_past_the_capacity_stops_the_generator(self):
+        extra = [self.triggers[-1]] * (self.capacity - len(self.triggers) + 1)
+        with self.assertRaises(gen.WorldError) as caught:
+            gen.check(self.world, self.triggers + extra, self.capacity)
+        self.assertIn("kTriggerCapacity %d" % self.capacity, str(caught.exception))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        SOURCE_DIR = sys.argv.pop(1)
+    unittest.main()
