@@ -385,10 +385,8 @@ class Camera:
 
     def screen(self, x, y, z):
         """Where the player's centre at (x, y, z) shows once the camera has
-        settled on it standing there, but for the depth shift of a few maps
-        (the rooms' view levels know none: those maps' nearest levels show
-        lower, see tools/world/README.md)."""
-        cx, cy, cz = self.position(x, y, z, shifted=False)
+        settled on it standing there, the map's depth shift included."""
+        cx, cy, cz = self.position(x, y, z)
         if self.mp.flat:
             z = 12.0
         return x - cx, y - z - cy + cz

@@ -527,12 +527,10 @@ def read_map_extras(source_dir):
         TOP_SOLID.update(range(first, last + 1))
     for first, last, row in block("kCameraRows"):
         CAMERA_ROWS.update((m, row) for m in range(first, last + 1))
-    player = open(os.path.join(source_dir, "actors", "kikuo.cpp"), encoding="utf-8").read()
     boxes = open(os.path.join(source_dir, "actors", "kikuo_move.cpp"), encoding="utf-8").read()
     hit = re.search(r"kMemberBoxes\[kPartySize\] = \{(.*?)\};", boxes, re.S)
     MEMBER_HALF_YS[:] = sorted({int(h) for h in re.findall(r"\{\d+, (\d+), \d+, \d+, \d+\}", hit.group(1))})
-    hit = re.search(r"kCameraDepthByMap\[\] = \{(.*?)\};", player, re.S)
-    CAMERA_DEPTH.update((int(m), int(d)) for m, d in re.findall(r"\{(\d+), (-?\d+)\}", hit.group(1)))
+    CAMERA_DEPTH.update(gen.read_camera_depths(source_dir))
     read_block_edits(source_dir)
     for row in block("kWater"):
         WATER_ROWS[row[0]] = row[1]

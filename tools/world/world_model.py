@@ -95,6 +95,10 @@ EXIT_PLACES = {
     (280, 4): (12, -16, 10, 3, 1, 3),
     (281, 2): (4, -16, 10, 3, 1, 3),
     (281, 3): (76, -16, 70, 3, 1, 3),
+    # The fair's way back to 246 lies on the nearest level its camera shows,
+    # left of the crane's front: a player stepping back off a button does not
+    # walk into it, nor one coming in over the other button.
+    (247, 0): (4, 30, 3, 2, 4, 1),
 }
 
 # Exits that lead nowhere; they are arrival points only. (map, exit, kind).
