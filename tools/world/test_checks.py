@@ -19,6 +19,7 @@ import generate as gen  # noqa: E402
 import labels  # noqa: E402
 import rooms  # noqa: E402
 import scenes  # noqa: E402
+import solids  # noqa: E402
 
 GROUND, WALL_TOP = "0#310", "0#6"
 
@@ -125,6 +126,46 @@ class CameraCheck(unittest.TestCase):
         self.assertEqual(gen.view_levels(14, 30, 12, 2), (4, 29))
         self.assertEqual(gen.view_levels(32, 20, 30, -1, 100), (3, 19))
         self.assertEqual(gen.view_levels(12, 4, 78, -1, -160), (0, 3))
+
+
+class ArrivalCheck(unittest.TestCase):
+    """A room whose near doorway (columns 9 and 10) is where map 1 leads: the
+    player comes in at x 256, z 20, on level 1 of the floor at row 7. The
+    objects the game places there, by its table of save points and by the
+    names of the room, must leave it room to land for whichever member
+    leads."""
+
+    def test_arrivals_clear_of_placed_objects(self):
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        kinds = solids.Kinds(source)
+        mp = FixtureMap(398, 16, 9, 12)
+        self.addCleanup(rooms.SAVE_POINTS.pop, mp.id, None)
+        cases = [
+            ("nothing placed", {}, None, []),
+            ("the save crystal in the doorway", {}, (9, 7, 1), ["the save crystal in column 9, level 1"]),
+            ("the save crystal two levels on", {}, (9, 7, 3), []),
+            ("a chest a level on, in front of the arrival", {(8, 6, 1): "takara001:-1"}, None,
+             ["takara001 in column 9, level 2"]),
+            ("a villager two levels on", {(8, 6, 2): "mrbt091:-1"}, None, []),
+            ("a villager over the doorway, who falls into it", {(7, 0, 0): "mrbt091:-1"}, None,
+             ["mrbt091 in column 8, level 1"]),
+            ("a stacking block beside the arrival", {(7, 6, 1): "tumiki1:-1"}, None, ["tumiki1 in column 8, level 2"]),
+            ("a target one walks through", {(8, 6, 0): "yabumato1:-1"}, None, []),
+        ]
+        for name, objects, save_point, expected in cases:
+            with self.subTest(name):
+                rooms.SAVE_POINTS.pop(mp.id, None)
+                if save_point:
+                    rooms.SAVE_POINTS[mp.id] = save_point
+                floor = lambda x, z: 7  # noqa: E731
+                grid, walker = walked_map(mp, floor, text=room_with(mp, floor, objects))
+                way_in = {1: {0: gen.Exit(1, 0, mp.id, 0, 0, (1, 1, 1, 1, 1, 1))}, mp.id: walker.exits}
+                problems = []
+                count = check_rooms.check_arrivals_clear({mp.id: grid}, {mp.id: walker}, way_in, kinds, problems)
+                self.assertGreater(count, 0)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
 
 
 SCRIPT = """
