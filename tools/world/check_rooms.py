@@ -14,6 +14,8 @@ core/event_trigger_data.cpp), and checks:
   falls and jumps (about 5 rows) can take every exit of that map that leads
   somewhere;
 - no villager wanders beside the cells where a player arrives through a doorway;
+- every arrival lands clear of the solid objects placed on its map
+  (solids.py), and every cell a player walks to shows on the screen;
 - walking so, every map with exits can be reached from map 1;
 - every chest and enemy symbol of the world is named once, and stands on
   floor that a player coming in through one of its map's exits can walk to.
@@ -32,6 +34,7 @@ import labels  # noqa: E402
 import placements  # noqa: E402
 import rooms  # noqa: E402
 import scenes  # noqa: E402
+import solids  # noqa: E402
 import world_model as wm  # noqa: E402
 from placements import event_actors, field_enemies, villagers as villager_places  # noqa: E402
 
@@ -385,10 +388,8 @@ class Camera:
 
     def screen(self, x, y, z):
         """Where the player's centre at (x, y, z) shows once the camera has
-        settled on it standing there, but for the depth shift of a few maps
-        (the rooms' view levels know none: those maps' nearest levels show
-        lower, see tools/world/README.md)."""
-        cx, cy, cz = self.position(x, y, z, shifted=False)
+        settled on it standing there, the map's depth shift included."""
+        cx, cy, cz = self.position(x, y, z)
         if self.mp.flat:
             z = 12.0
         return x - cx, y - z - cy + cz
@@ -447,6 +448,68 @@ def check_camera(grids, walkers, problems):
             problems.append("map %d: the player walks out of the view at %d cell(s), e.g. column %d level %d "
                             "row %d with its centre at screen (%d, %d)"
                             % ((m, len(cells)) + (cells[0][0] + 1, cells[0][1] + 1, cells[0][2]) + off[cells[0]]))
+    return count
+
+
+# --- Arrivals clear of the placed objects ------------------------------------------
+
+def arrival_paths(m, grid, walker, arrived):
+    """Where the player comes onto map m, as (what brings it, the pixel x and
+    z where it appears and where it comes down, its feet at their highest on
+    the way and where it lands): through the exits something leads to, at the
+    arrival tiles, the scenes' arrivals and the save point's carpet (where a
+    save made there loads)."""
+    paths = []
+    for e, ex in sorted(walker.exits.items()):
+        if (m, e) not in arrived:
+            continue
+        px, feet, pz = rooms.arrival_point(ex)
+        state, _ = walker.arrive(ex)
+        x0 = min(max(int(px) // 32, 0), grid.mp.sx - 1)
+        z0 = min(max(int(pz) // 24, 0), grid.mp.sz - 1)
+        # Out of a hole it leaps 90 pixels and on by whole cells.
+        high = feet - (90 if ex.kind in HOLE_KINDS else 0)
+        if state is None:
+            paths.append(("exit %d" % e, (px, pz), (px, pz), high, feet))
+        else:
+            x1, z1, land = state
+            paths.append(("exit %d" % e, (px, pz), (px + (x1 - x0) * 32, pz + (z1 - z0) * 24), high, land * 16))
+    tiles = [(x, y, z, "the arrival tile") for mm, x, y, z in wm.ARRIVAL_TILES if mm == m]
+    tiles += [(x, y, z, "a scene's arrival") for mm, x, y, z in rooms.SCENE_ARRIVALS if mm == m]
+    if m in rooms.SAVE_POINTS:
+        x, y, z = rooms.SAVE_POINTS[m]
+        tiles.append((x, y, z - 2, "the save point's carpet"))
+    for x, y, z, why in tiles:
+        if not (1 <= x <= grid.mp.sx and 1 <= z <= grid.mp.sz):
+            continue
+        land = grid.landing(x - 1, z - 1, y)
+        at = (x * 32.0 - 16, z * 24.0 - 12)
+        paths.append(("%s (%d, %d, %d)" % (why, x, y, z), at, at, y * 16.0, (land if land is not None else y) * 16.0))
+    return paths
+
+
+def check_arrivals_clear(grids, walkers, exit_rows, kinds, problems):
+    """Every arrival on a field map lands clear of the solid objects placed
+    there (solids.on_map): the box of whichever member leads (the widest and
+    tallest of the party), from where it appears down to where it lands, is
+    neither inside one nor against its side. The number of arrivals checked."""
+    arrived = {(ex.dm, ex.de) for rows in exit_rows.values() for ex in rows.values()}
+    half_x, half_y, half_z = kinds.leader
+    count = 0
+    for m, grid in sorted(grids.items()):
+        if not field_map(grid.mp):
+            continue
+        boxes = solids.on_map(kinds, grid, rooms.SAVE_POINTS.get(m))
+        for why, (ax, az), (bx, bz), high, feet in arrival_paths(m, grid, walkers[m], arrived):
+            count += 1
+            left, right = min(ax, bx) - half_x, max(ax, bx) + half_x
+            front, back = min(az, bz) - half_z, max(az, bz) + half_z
+            top = high - 2 * half_y
+            for box in boxes:
+                if left <= box.right and box.left <= right and front <= box.back and box.front <= back and \
+                        top < box.bottom and box.top < feet:
+                    problems.append("map %d: the player arriving through %s at (%d, %d) lands inside or "
+                                    "against %s" % (m, why, ax, az, box.what))
     return count
 
 
@@ -925,6 +988,11 @@ def check(source_dir, csv_dir):
         rooms.read_scene_arrivals(source_dir)
     except scenes.SceneError:
         pass  # check_scenes reports it
+    try:
+        clear = check_arrivals_clear(grids, walkers, exit_rows, solids.Kinds(source_dir), problems)
+    except (OSError, solids.SolidsError) as error:
+        problems.append(str(error))
+        clear = 0
     labelled = check_labels(grids, walkers, exit_rows, problems,
                             scene_edits(source_dir, grids, read_trigger_rows(source_dir)))
     try:
@@ -970,10 +1038,10 @@ def check(source_dir, csv_dir):
     objects = sum(len(v) for v in placed.values())
     gimmicks = check_blocks_water_rails(grids, walkers, problems)
     summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
-               "%d story scene cells checked, %d walked cells seen by the camera, "
+               "%d story scene cells checked, %d walked cells seen by the camera, %d arrivals clear of placed objects, "
                "%d chests and symbols and %d villagers walked to, %d blocks, water and rail gimmicks over walked floor, "
                "%d labels on the floor (%d of them beside villagers)"
-               % (len(grids), linked_checked, len(takes), len(seen_maps), points, scene_cells, viewed, objects,
+               % (len(grids), linked_checked, len(takes), len(seen_maps), points, scene_cells, viewed, clear, objects,
                   villagers, gimmicks, labelled, figures))
     return problems, summary
 

@@ -43,27 +43,39 @@ def read_maps(source_dir):
         raise WorldError("field/map_info.cpp: no camera rows")
     for first, last, row in re.findall(r"\{(\d+), (\d+), (-?\d+)\}", table.group(1)):
         camera_rows.update((m, int(row)) for m in range(int(first), int(last) + 1))
+    depths = read_camera_depths(source_dir)
     maps = []
     for i, (name, sx, sy, sz, mid) in enumerate(rows):
         if int(mid) != i:
             raise WorldError("field/map_info.cpp: map row %d is numbered %s" % (i, mid))
-        maps.append(Map(i, name, int(sx), int(sy), int(sz), camera_rows.get(i, -1)))
+        maps.append(Map(i, name, int(sx), int(sy), int(sz), camera_rows.get(i, -1), depths.get(i, 0)))
     return maps
+
+
+def read_camera_depths(source_dir):
+    """map -> the pixels by which the field player shifts its camera's depth
+    there (actors/kikuo.cpp, read, not copied)."""
+    text = open(os.path.join(source_dir, "actors", "kikuo.cpp"), encoding="utf-8").read()
+    hit = re.search(r"kCameraDepthByMap\[\] = \{(.*?)\};", text, re.S)
+    if hit is None:
+        raise WorldError("actors/kikuo.cpp: no camera depth table")
+    return {int(m): int(d) for m, d in re.findall(r"\{(\d+), (-?\d+)\}", hit.group(1))}
 
 
 # The field camera: the view, the depths between which it follows the player
 # (from the nearest and farthest levels of the map, which is one region: the
-# rooms have no region markers), and where it holds still on a map too
-# shallow for that or whose camera keeps one row.
+# rooms have no region markers), where it holds still on a map too shallow
+# for that or whose camera keeps one row, and the depth shift of a few maps.
 VIEW_HEIGHT = 384
 HALF_Y = 30
 
 
-def view_levels(sy, sz, floor, camera_row):
+def view_levels(sy, sz, floor, camera_row, depth_shift=0):
     """The first and last level (counted from 0) on which a player standing
     on the floor row shows inside the view once the camera settles: its head
-    and its centre on the screen. A map
-    whose camera follows the player shows all of them."""
+    and its centre on the screen. A map whose camera follows the player shows
+    all of them, but for the nearest (or farthest) levels that its depth
+    shift takes below (or above) the view."""
     low, high = 162.0, (sz - 1) * 24.0 - 120
     shown = []
     for level in range(sz):
@@ -72,6 +84,7 @@ def view_levels(sy, sz, floor, camera_row):
             cz = 192 - HALF_Y - 32 if camera_row == -1 else 232
         else:
             cz = min(max(z, low), high)
+        cz += depth_shift
         y = floor * 16.0 - HALF_Y
         cy = y - 192 if camera_row == -1 else (camera_row - 12) * 16.0
         if HALF_Y <= y - z - cy + cz < VIEW_HEIGHT:
@@ -104,7 +117,7 @@ def read_gates(source_dir):
 
 
 class Map:
-    def __init__(self, mid, name, sx, sy, sz, camera_row=-1):
+    def __init__(self, mid, name, sx, sy, sz, camera_row=-1, depth_shift=0):
         self.id, self.name, self.sx, self.sy, self.sz = mid, name, sx, sy, sz
         self.camera_row = camera_row
         base = name.split("_")[0] if "_" in name else name.rstrip("0123456789")
@@ -113,7 +126,7 @@ class Map:
         self.tall = sy > 20
         self.floor = wm.floor_row(mid, sy)
         # The levels the camera shows the floor on: the rooms wall the rest off.
-        self.near, self.far = (0, 0) if sz == 1 else view_levels(sy, sz, self.floor, camera_row)
+        self.near, self.far = (0, 0) if sz == 1 else view_levels(sy, sz, self.floor, camera_row, depth_shift)
         count = wm.exit_count(mid)
         if not 0 <= count <= SLOTS:
             raise WorldError("map %d cannot have %d exits" % (mid, count))

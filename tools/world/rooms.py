@@ -527,12 +527,10 @@ def read_map_extras(source_dir):
         TOP_SOLID.update(range(first, last + 1))
     for first, last, row in block("kCameraRows"):
         CAMERA_ROWS.update((m, row) for m in range(first, last + 1))
-    player = open(os.path.join(source_dir, "actors", "kikuo.cpp"), encoding="utf-8").read()
     boxes = open(os.path.join(source_dir, "actors", "kikuo_move.cpp"), encoding="utf-8").read()
     hit = re.search(r"kMemberBoxes\[kPartySize\] = \{(.*?)\};", boxes, re.S)
     MEMBER_HALF_YS[:] = sorted({int(h) for h in re.findall(r"\{\d+, (\d+), \d+, \d+, \d+\}", hit.group(1))})
-    hit = re.search(r"kCameraDepthByMap\[\] = \{(.*?)\};", player, re.S)
-    CAMERA_DEPTH.update((int(m), int(d)) for m, d in re.findall(r"\{(\d+), (-?\d+)\}", hit.group(1)))
+    CAMERA_DEPTH.update(gen.read_camera_depths(source_dir))
     read_block_edits(source_dir)
     for row in block("kWater"):
         WATER_ROWS[row[0]] = row[1]
@@ -1164,7 +1162,8 @@ def put_on_ground(room, c, name):
 def place_chests(rooms):
     """Each chest lies near one of the test machine's chest warps of its area,
     the chests of an area dealt over its warps in order, on open floor two to
-    six cells from the warp's tile (the tile itself stays free to land on)."""
+    six cells from the warp's tile and two or more from every way in (the
+    widest member arriving there stays clear of it)."""
     by_map = {room.mp.id: room for room in rooms}
     warps = {}
     for m, x, y, z in wm.CHEST_WARPS:
@@ -1180,9 +1179,11 @@ def place_chests(rooms):
         room = by_map[m]
         tile = (x - 1, z - 1)
         taken = used_columns(room)
+        ways_in = arrival_cells(room)
         near = [(tile[0] + dx, tile[1] + dz) for dx in range(-6, 7) for dz in range(-6, 7)
                 if max(abs(dx), abs(dz)) >= 2]
-        spots = [c for c in near if open_floor(room, c, taken)]
+        spots = [c for c in near if open_floor(room, c, taken) and
+                 all(max(abs(c[0] - a[0]), abs(c[1] - a[1])) >= 2 for a in ways_in)]
         if not spots:
             raise RoomError("map %d: no open floor for chest %d near tile %s" % (m, chest, (x, y, z)))
         spot = min(spots, key=lambda c: (abs(c[0] - tile[0]) + abs(c[1] - tile[1]), c))
@@ -1198,16 +1199,22 @@ def symbol_map(room):
             and wm.area_of_map(mp.id) is not None)
 
 
-def symbol_spots(room):
-    """Open floor cells with open floor all round (the widest symbol spans two
-    cells), away from every way in."""
-    taken = used_columns(room)
+def arrival_cells(room):
+    """The cells where the player comes onto the room's map: through its
+    exits and at the arrival tiles."""
     arrivals = []
     for ex in room.mp.slots:
         if ex is not None:
             ax, _, az = arrival_point(ex)
             arrivals.append((int(ax) // 32, int(az) // 24))
-    arrivals += [(x - 1, z - 1) for m, x, _, z in wm.ARRIVAL_TILES if m == room.mp.id]
+    return arrivals + [(x - 1, z - 1) for m, x, _, z in wm.ARRIVAL_TILES if m == room.mp.id]
+
+
+def symbol_spots(room):
+    """Open floor cells with open floor all round (the widest symbol spans two
+    cells), away from every way in."""
+    taken = used_columns(room)
+    arrivals = arrival_cells(room)
     spots = []
     for c in sorted(room.ground, key=lambda c: (c[1], c[0])):
         ring = [(c[0] + dx, c[1] + dz) for dx in (-1, 0, 1) for dz in (-1, 0, 1)]

@@ -19,6 +19,7 @@ import generate as gen  # noqa: E402
 import labels  # noqa: E402
 import rooms  # noqa: E402
 import scenes  # noqa: E402
+import solids  # noqa: E402
 
 GROUND, WALL_TOP = "0#310", "0#6"
 
@@ -48,14 +49,15 @@ def room_text(mp, floor, walled=()):
     return "\n".join(lines) + "\n"
 
 
-def walked_map(mp, floor, walled=(), camera_row=-1):
-    """The grid and walker of a fixture map with one doorway in its near side."""
+def walked_map(mp, floor, walled=(), camera_row=-1, door_level=0, text=None):
+    """The grid and walker of a fixture map with one doorway in its near side
+    (its box on level `door_level`, counted from 1, 0 beyond the map)."""
     rooms.CAMERA_ROWS.pop(mp.id, None)
     if camera_row != -1:
         rooms.CAMERA_ROWS[mp.id] = camera_row
     problems = []
-    grid = check_rooms.Grid(mp, False, room_text(mp, floor, walled), problems)
-    door = gen.Exit(mp.id, 0, 1, 0, 4, (mp.sx // 2, floor(0, 0), 0, 2, 4, 1))
+    grid = check_rooms.Grid(mp, False, text or room_text(mp, floor, walled), problems)
+    door = gen.Exit(mp.id, 0, 1, 0, 4, (mp.sx // 2, floor(0, 0), door_level, 2, 4, 1))
     walker = check_rooms.Walker(grid, {0: door})
     start, _ = walker.arrive(door)
     walker.reach(start)
@@ -90,13 +92,80 @@ class CameraCheck(unittest.TestCase):
                 else:
                     self.assertEqual(off, [])
 
+    def test_depth_shift_takes_near_levels_below_the_view(self):
+        # A room whose camera follows the player, shifted 128 pixels in depth
+        # (as the clock tower's): the player on the three nearest levels
+        # (sixteen columns each) shows below the window; walled off there,
+        # with the doorway on the fourth level, every walked cell shows.
+        mp = FixtureMap(396, 16, 9, 12)
+        near = {(x, z) for x in range(mp.sx) for z in (0, 1, 2)}
+        self.addCleanup(rooms.CAMERA_DEPTH.pop, mp.id, None)
+        cases = [
+            ("no shift", 0, (), 0, []),
+            ("shifted, open to the near side", 128, (), 0, ["map 396", "48 cell(s)", "level 1", "screen (16, 438)"]),
+            ("shifted, the near levels walled", 128, near, 3, []),
+        ]
+        for name, shift, walled, door_level, expected in cases:
+            with self.subTest(name):
+                rooms.CAMERA_DEPTH[mp.id] = shift
+                grid, walker = walked_map(mp, lambda x, z: 7, walled, door_level=door_level)
+                problems = []
+                seen = check_rooms.check_camera({mp.id: grid}, {mp.id: walker}, problems)
+                self.assertGreater(seen, 0)
+                self.assertEqual(len(problems), 1 if expected else 0, problems)
+                for words in expected:
+                    self.assertIn(words, problems[0])
+
     def test_model_keeps_floors_in_view(self):
         # The generator's levels agree with the check's camera on the houses
-        # whose camera holds one row, and show the whole of a map whose
-        # camera follows the player.
+        # whose camera holds one row, show the whole of a map whose camera
+        # follows the player, and leave out the levels a depth shift takes
+        # out of the view (map 247's: 100 pixels, the three nearest levels).
         self.assertEqual(gen.view_levels(9, 32, 7, 11), (0, 28))
         self.assertEqual(gen.view_levels(9, 32, 7, -1), (0, 31))
         self.assertEqual(gen.view_levels(14, 30, 12, 2), (4, 29))
+        self.assertEqual(gen.view_levels(32, 20, 30, -1, 100), (3, 19))
+        self.assertEqual(gen.view_levels(12, 4, 78, -1, -160), (0, 3))
+
+
+class ArrivalCheck(unittest.TestCase):
+    """A room whose near doorway (columns 9 and 10) is where map 1 leads: the
+    player comes in at x 256, z 20, on level 1 of the floor at row 7. The
+    objects the game places there, by its table of save points and by the
+    names of the room, must leave it room to land for whichever member
+    leads."""
+
+    def test_arrivals_clear_of_placed_objects(self):
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        kinds = solids.Kinds(source)
+        mp = FixtureMap(398, 16, 9, 12)
+        self.addCleanup(rooms.SAVE_POINTS.pop, mp.id, None)
+        cases = [
+            ("nothing placed", {}, None, []),
+            ("the save crystal in the doorway", {}, (9, 7, 1), ["the save crystal in column 9, level 1"]),
+            ("the save crystal two levels on", {}, (9, 7, 3), []),
+            ("a chest a level on, in front of the arrival", {(8, 6, 1): "takara001:-1"}, None,
+             ["takara001 in column 9, level 2"]),
+            ("a villager two levels on", {(8, 6, 2): "mrbt091:-1"}, None, []),
+            ("a villager over the doorway, who falls into it", {(7, 0, 0): "mrbt091:-1"}, None,
+             ["mrbt091 in column 8, level 1"]),
+            ("a stacking block beside the arrival", {(7, 6, 1): "tumiki1:-1"}, None, ["tumiki1 in column 8, level 2"]),
+            ("a target one walks through", {(8, 6, 0): "yabumato1:-1"}, None, []),
+        ]
+        for name, objects, save_point, expected in cases:
+            with self.subTest(name):
+                rooms.SAVE_POINTS.pop(mp.id, None)
+                if save_point:
+                    rooms.SAVE_POINTS[mp.id] = save_point
+                floor = lambda x, z: 7  # noqa: E731
+                grid, walker = walked_map(mp, floor, text=room_with(mp, floor, objects))
+                way_in = {1: {0: gen.Exit(1, 0, mp.id, 0, 0, (1, 1, 1, 1, 1, 1))}, mp.id: walker.exits}
+                problems = []
+                count = check_rooms.check_arrivals_clear({mp.id: grid}, {mp.id: walker}, way_in, kinds, problems)
+                self.assertGreater(count, 0)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
 
 
 SCRIPT = """

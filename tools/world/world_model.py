@@ -95,6 +95,14 @@ EXIT_PLACES = {
     (280, 4): (12, -16, 10, 3, 1, 3),
     (281, 2): (4, -16, 10, 3, 1, 3),
     (281, 3): (76, -16, 70, 3, 1, 3),
+    # The fair's way back to 246 lies on the nearest level its camera shows,
+    # left of the crane's front: a player stepping back off a button does not
+    # walk into it, nor one coming in over the other button.
+    (247, 0): (4, 30, 3, 2, 4, 1),
+    # Map 295's way back from 296 lies clear of the save crystal at (14, 10, 19);
+    # its way to 299 stays where it was.
+    (295, 0): (18, 10, 21, 2, 4, 1),
+    (295, 2): (26, 10, 21, 2, 4, 1),
 }
 
 # Exits that lead nowhere; they are arrival points only. (map, exit, kind).

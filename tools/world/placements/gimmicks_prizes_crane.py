@@ -38,7 +38,9 @@ WALL_RISE = 16      # as high as the arm hangs and above
 PIT = [(x, z) for x in range(6, 15) for z in range(8, 17)]
 HOME = (7, 9)                                   # the arm's home, over the chute
 NOTCH = [(7, 8), (7, 9), (7, 10)]               # down to the floor under the home
-CONVEYOR_CELLS = [(7, z) for z in range(3, 11)]  # from under the home out to the front
+# From under the home out to the front: a prize comes to rest on level 3, the
+# nearest the map's shifted camera shows.
+CONVEYOR_CELLS = [(7, z) for z in range(4, 11)]
 BACK_WALL = [(x, 17) for x in range(5, 16)]
 SIDE_WALLS = [(x, z) for x in (5, 15) for z in range(8, 17)]
 BUTTONS = {"ufobtnu": (10, 4), "ufobtnr": (13, 4)}
