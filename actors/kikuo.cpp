@@ -116,50 +116,14 @@ C_kikuo::C_kikuo(double px, double py, double pz) {
 void C_kikuo::Update() {
   ReadInput();
 
-  if (firstUpdateDone == 0) {
-    ComputeCameraBounds();
-    if (InWaterAt(x, y, z)) {
-      FindSurface(y);
-      inWater = 1;
-      atSurface = 0;
-    }
-    entryX = x;
-    entryY = y + halfY;
-    entryZ = z;
-    entryFacing = facing;
-    entryAutoWalk = autoWalk;
-    ClearBlocksAtStart();
-    firstUpdateDone = 1;
-  }
+  if (firstUpdateDone == 0) BeginOnMap();
 
   if (g_updateMode == ModePlay) {
     eventStartedThisFrame = 0;
     promptKind = 0;
     const bool started = CheckTriggers() || eventStartedThisFrame == 1;
     if (!started && !CheckExits()) {
-      ApplyPendingBox();
-      SetPose(climbing != 0 ? PoseClimbStill : PoseStanding);
-      UpdateMemberFlags();
-      if (canWalk == 1) UpdateFacing();
-
-      FollowCarrier();
-      MoveX();
-      ResolveX();
-      ApplyFloorBlockEffects(this);
-      StepOnBlocks();
-      ResolveY();
-      if (g_flatMap == 1) {
-        z = 12;
-      } else {
-        MoveZ();
-        ResolveZ();
-      }
-      ResolveY();
-      ApplyGravity();
-      Climb();
-      Swim();
-      ResolveY();
-
+      StepMovement();
       UpdateCamera();
       ScanContacts();
       UpdatePrompt();
@@ -217,6 +181,47 @@ void C_kikuo::Update() {
 }
 
 bool C_kikuo::OnGround() { return FindGround(this) == 1; }
+
+void C_kikuo::BeginOnMap() {
+  ComputeCameraBounds();
+  if (InWaterAt(x, y, z)) {
+    FindSurface(y);
+    inWater = 1;
+    atSurface = 0;
+  }
+  entryX = x;
+  entryY = y + halfY;
+  entryZ = z;
+  entryFacing = facing;
+  entryAutoWalk = autoWalk;
+  ClearBlocksAtStart();
+  firstUpdateDone = 1;
+}
+
+void C_kikuo::StepMovement() {
+  ApplyPendingBox();
+  SetPose(climbing != 0 ? PoseClimbStill : PoseStanding);
+  UpdateMemberFlags();
+  if (canWalk == 1) UpdateFacing();
+
+  FollowCarrier();
+  MoveX();
+  ResolveX();
+  ApplyFloorBlockEffects(this);
+  StepOnBlocks();
+  ResolveY();
+  if (g_flatMap == 1) {
+    z = 12;
+  } else {
+    MoveZ();
+    ResolveZ();
+  }
+  ResolveY();
+  ApplyGravity();
+  Climb();
+  Swim();
+  ResolveY();
+}
 
 void C_kikuo::ReadInput() {
   using namespace GameButton;

@@ -83,6 +83,14 @@ class C_kikuo : public C_playerView {
   bool ControlPressed(int button) const { return buttons[button] == 1; }
   bool Held(int button) const { return buttons[button] > 0; }
   bool OnGround();  // FindGround found ground under the feet (writes the ground fields)
+  // The first update's placing on the map: the camera snapped to the player
+  // (feet on the bottom of their row), water, the entry point kept, the doors
+  // of the first screen opened.
+  void BeginOnMap();
+  // One play frame's movement, from the pending box and the facing to the last
+  // landing: what the player does with the directions, the ground, walls,
+  // solid objects, water and ladders.
+  void StepMovement();
 
   // ---- Walking, jumping, climbing and pushing (kikuo_move.cpp) ----
   void UpdateFacing();
@@ -105,6 +113,16 @@ class C_kikuo : public C_playerView {
   void PrepareBoxForMember();
   void SetBoxForMember();
   void ApplyPendingBox();
+  // The player stays on the map. His centre in a solid cell means he is in
+  // solid: the directions do not walk him, and no wall snaps his centre into
+  // solid, so only the ground search lifts him out. A solid object pushes him
+  // no further than the wall behind him, and his box keeps to the map's
+  // columns and levels.
+  bool InSolid() const;
+  void SnapOutOfWall(int side);  // the wall snap of a side 1..4
+  void StopAtWall(int side);
+  void KeepOnMapX();
+  void KeepOnMapZ();
 
   // ---- Water, hazards and field damage (kikuo_water.cpp) ----
   bool InWaterAt(double px, double py, double pz);

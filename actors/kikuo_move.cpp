@@ -136,7 +136,8 @@ void C_kikuo::MoveX() {
 
 void C_kikuo::MoveZ() {
   const double speed = walkSpeed;
-  if (canWalk == 1 && climbing == 0) {
+  // In solid the directions do not move him in depth, as walls hold him on x.
+  if (canWalk == 1 && climbing == 0 && !InSolid()) {
     const double step = standingGroundKind == 6 ? speed / 2 : speed;
     if (Held(Up)) z += step;
     if (Held(Down)) z -= step;
@@ -160,7 +161,7 @@ void C_kikuo::ResolveX() {
       if (canAct == 1) PushObject(SidePlusX);
       x = solidEdgeX - halfX - 1;
     } else {
-      x = FloorTo(x + halfX, 32) - halfX;
+      SnapOutOfWall(SidePlusX);
     }
   } else {
     pushCounters[SidePlusX] = 0;
@@ -169,8 +170,9 @@ void C_kikuo::ResolveX() {
     if (touchedObject == 1) {
       if (canAct == 1) PushObject(SideMinusX);
       x = solidEdgeX + halfX + 1;
+      StopAtWall(SidePlusX);
     } else {
-      x = FloorTo(x - halfX, 32) + halfX + 31;
+      SnapOutOfWall(SideMinusX);
     }
   } else {
     pushCounters[SideMinusX] = 0;
@@ -179,6 +181,7 @@ void C_kikuo::ResolveX() {
     if (x + halfX > g_cameraX + 512) x = g_cameraX + 512 - halfX;
     if (g_cameraX > x - halfX) x = g_cameraX + halfX;
   }
+  KeepOnMapX();
 }
 
 void C_kikuo::ResolveZ() {
@@ -187,7 +190,7 @@ void C_kikuo::ResolveZ() {
       if (canAct == 1) PushObject(SidePlusZ);
       z = solidEdgeZ - halfZ - 1;
     } else {
-      z = FloorTo(z + halfZ, 24) - halfZ;
+      SnapOutOfWall(SidePlusZ);
     }
   } else {
     pushCounters[SidePlusZ] = 0;
@@ -196,12 +199,59 @@ void C_kikuo::ResolveZ() {
     if (touchedObject == 1) {
       if (canAct == 1) PushObject(SideMinusZ);
       z = solidEdgeZ + halfZ + 1;
+      StopAtWall(SidePlusZ);
     } else {
-      z = FloorTo(z - halfZ, 24) + halfZ + 23;
+      SnapOutOfWall(SideMinusZ);
     }
   } else {
     pushCounters[SideMinusZ] = 0;
   }
+  KeepOnMapZ();
+}
+
+bool C_kikuo::InSolid() const { return g_map.CellClassAt(x, y, z) == 1; }
+
+void C_kikuo::SnapOutOfWall(int side) {
+  double snapX = x, snapZ = z;
+  switch (side) {
+    case SidePlusX: snapX = FloorTo(x + halfX, 32) - halfX; break;
+    case SideMinusX: snapX = FloorTo(x - halfX, 32) + halfX + 31; break;
+    case SidePlusZ: snapZ = FloorTo(z + halfZ, 24) - halfZ; break;
+    case SideMinusZ: snapZ = FloorTo(z - halfZ, 24) + halfZ + 23; break;
+    default: return;
+  }
+  // A snap that would leave his centre in solid would walk him through it.
+  if (g_map.CellClassAt(snapX, y, snapZ) == 1) return;
+  x = snapX;
+  z = snapZ;
+}
+
+void C_kikuo::StopAtWall(int side) {
+  // Asked without disturbing what the object's contact left for the rest of
+  // the frame.
+  const unsigned char touched = touchedObject;
+  const ObjRef<C_obj> nearest = nearestSolid;
+  const double edgeX = solidEdgeX, edgeZ = solidEdgeZ;
+  const bool wall = HitMapSide(this, side) == 1 && touchedObject == 0;
+  touchedObject = touched;
+  nearestSolid = nearest;
+  solidEdgeX = edgeX;
+  solidEdgeZ = edgeZ;
+  if (wall) SnapOutOfWall(side);
+}
+
+// Against the map's near edges a wall snap leaves the box one pixel over
+// them, on the last pixel of the cell beyond, as against any wall.
+void C_kikuo::KeepOnMapX() {
+  const double right = CurrentMapExtent().sizeX * 32.0;
+  if (x + halfX > right) x = right - halfX;
+  if (x - halfX < -1) x = halfX - 1;
+}
+
+void C_kikuo::KeepOnMapZ() {
+  const double back = CurrentMapExtent().sizeZ * 24.0;
+  if (z + halfZ > back) z = back - halfZ;
+  if (z - halfZ < -1) z = halfZ - 1;
 }
 
 void C_kikuo::ResolveY() {

@@ -64,6 +64,13 @@ int CloseReadFile(int handle);
 
 // --- Random ---
 int RandomUpTo(int n);                  // uniform 0..n inclusive; 0 for n <= 0
+// The generator as it stands, to put back after work whose draws must not
+// count (a look at a map that builds its objects before the game enters it).
+struct RandomDraws {
+  unsigned long long state[4];
+};
+RandomDraws SaveRandomDraws();
+void RestoreRandomDraws(const RandomDraws& saved);
 
 // --- Debug text ---
 int PrintDebugText(const char* format, ...) __attribute__((format(printf, 1, 2)));

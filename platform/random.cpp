@@ -57,6 +57,16 @@ void SeedRandomFromTime() {
 }
 }  // namespace platform_detail
 
+RandomDraws SaveRandomDraws() {
+  RandomDraws saved;
+  for (int i = 0; i < 4; ++i) saved.state[i] = s_state[i];
+  return saved;
+}
+
+void RestoreRandomDraws(const RandomDraws& saved) {
+  for (int i = 0; i < 4; ++i) s_state[i] = saved.state[i];
+}
+
 int RandomUpTo(int n) {
   uint64_t draw = NextDraw();
   int forced = -1;

@@ -1,7 +1,7 @@
 // The arrival check refuses no place of the sample world a player can arrive
 // at: a save that arrives by any exit, or in front of any save point, with
-// any character leading, is a start of play; and the check leaves the map in
-// memory as it found it.
+// any character leading, is a start of play; and the check leaves the game as
+// it found it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +14,9 @@
 #include "core/chapters.h"
 #include "core/exit_table.h"
 #include "core/game_state.h"
+#include "core/obj.h"
 #include "field/map.h"
+#include "platform/platform.h"
 #include "support/sample_run_fixture.h"
 #include "tools/playrun.h"
 
@@ -83,7 +85,7 @@ TEST_F(ArrivalCheckWorld, EveryExitArrivalAndSavePointOfTheWorldIsAPlayableStart
   EXPECT_GT(checked, 3 * 500);
 }
 
-TEST_F(ArrivalCheckWorld, TheMapInMemoryAndTheCurrentMapStayAsTheyWere) {
+TEST_F(ArrivalCheckWorld, TheMapInMemoryTheLiveListAndTheStoryStayAsTheyWere) {
   // Map 1 in memory, as the map is while a save is continued from a field
   // scene's title; the check reads a larger map and puts map 1 back.
   g_currentMap = 1;
@@ -105,13 +107,33 @@ TEST_F(ArrivalCheckWorld, TheMapInMemoryAndTheCurrentMapStayAsTheyWere) {
   std::vector<DrawStrip> strips(g_map.strips, g_map.strips + g_map.stripCount);
   const int nextId = g_nextObjectId;
   const int story = g_storyProgress;
+  const int leader = g_controlledMember;
+  const std::vector<int> flags(std::begin(g_eventFlags), std::end(g_eventFlags));
+  C_obj scenery;  // an object of the scene the check must leave alone
+  g_liveObjectList.push_back(&scenery);
+  const ObjectList objects = g_liveObjectList;
+  const ExitRecord arrival = g_arrivalExit;
+  const RandomDraws draws = SaveRandomDraws();
+  const int nextDraw = RandomUpTo(1000000);
+  RestoreRandomDraws(draws);
+  // Each check builds its map with the room's objects and a field player (on
+  // map 295 also the crystal the map table places) and deletes them again.
   const ExitRow& row = kWorldExitRows[0];
   ASSERT_NE(row.destinationMap, 1);
   EXPECT_TRUE(ArrivalLandsOnMap(row.destinationMap, g_exitTable[row.destinationMap][row.destinationExit], 2,
                                 ArrivalStory{700, nullptr}));
+  EXPECT_TRUE(ArrivalLandsOnMap(295, ExitRecord{-1, -1, 15, 10, 20, 0, 0, 0, 0, 1, 0}, 0,
+                                ArrivalStory{700, nullptr}));
   EXPECT_EQ(g_currentMap, 1);
   EXPECT_EQ(g_storyProgress, story);
   EXPECT_EQ(g_nextObjectId, nextId);
+  EXPECT_EQ(g_controlledMember, leader);
+  EXPECT_EQ(std::vector<int>(std::begin(g_eventFlags), std::end(g_eventFlags)), flags);
+  EXPECT_EQ(g_liveObjectList, objects);
+  g_liveObjectList.remove(&scenery);
+  EXPECT_EQ(g_arrivalExit.x, arrival.x);
+  EXPECT_EQ(g_arrivalExit.arrivalPending, arrival.arrivalPending);
+  EXPECT_EQ(RandomUpTo(1000000), nextDraw);
   EXPECT_EQ(cellsOfMap(), before);
   ASSERT_EQ(g_map.stripCount, static_cast<int>(strips.size()));
   for (size_t i = 0; i < strips.size(); ++i) {
