@@ -298,20 +298,14 @@ int ProgressAfterCutScene(int cutMap) {
   return -1;
 }
 
-// The number of a key among the keys of the same scene (1-based) and whether
-// it is the scene's last.
-struct Place {
-  int number = 1;
-  bool last = true;
-};
-Place PlaceInScene(const KeySource& key, const std::vector<KeySource>& all) {
-  Place p{0, true};
+// Whether a key is the last of its scene's keys in key order: where the key
+// order does not show the line a scene ends on, kSceneEnds does.
+bool LastInScene(const KeySource& key, const std::vector<KeySource>& all) {
   for (const KeySource& k : all) {
     if (k.function != key.function || k.file != key.file || k.villagerType != key.villagerType) continue;
-    if (k.key <= key.key) ++p.number;
-    if (k.key > key.key && !k.key.starts_with("IK")) p.last = false;
+    if (k.key > key.key && !k.key.starts_with("IK")) return false;
   }
-  return p;
+  return true;
 }
 
 // The story goal a key's scene belongs to: the goal before the progress its
@@ -688,9 +682,11 @@ constexpr ChoiceWords kChoiceWords[] = {
     {"TANUDEN05", {u8"いいえ", u8"はい"}, {"NO", "YES"}},
 };
 
-// The line a scene ends on, where the key order does not show it, and the
-// progress whose goal it tells next; -1: a line said away from the scene's
-// moment, which tells no next step.
+// The line a scene ends on (the last the player reads before he walks
+// again), where the key order does not show it, and the progress whose goal
+// it tells next; -1: a line said away from the scene's moment, or one the
+// scene goes on after, which tells no next step. guidance_check --run holds
+// the lines a recorded run shows last to it.
 struct SceneEnd {
   const char* key;
   int nextFrom;
@@ -705,6 +701,21 @@ constexpr SceneEnd kSceneEnds[] = {
     {"MEV060224", 570},  // the ranch's walkers
     {"MEV060648", 610},  // the grader's last line once the story is on
     {"MEV060649", -1},   // the grader after 620
+    // Villagers' scenes whose last line comes before keys they say at other
+    // progress values (actors/murabito_*_scripts.cpp).
+    {"MEV020602", 200},  // RUCHI at 190
+    {"MEV040214", 360},  // MENE at 350
+    {"HIT050707", 410},  // HENO at 400, and again at 410
+    {"HIT051507", 420},  // FUTA at 410
+    {"MEV070212", 650},  // NAMA's reward at 640
+    // The scene of map 34 at 220 goes on into a battle whose opening talk
+    // (battle/batoru_master_opening.cpp) is the last the party hears.
+    {"MEV020812", -1},
+    {"MEV020815", 230},
+    // The scene of map 295 at 690: the second window's line (MEV070723)
+    // hides when read, the first window's stays until the scene ends.
+    {"MEV070722", 700},
+    {"MEV070723", -1},
 };
 
 const SceneEnd* SceneEndOf(const std::string& key) {
@@ -932,12 +943,12 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
     if (k.map >= 0) w = PlaceWords(k.map);
     else w = {U8(u8"かんばんが　たっている。"), "A signboard stands here."};
   } else if (scene != nullptr) {
-    const Place place = PlaceInScene(k, all);
+    // The lines of a scene are not numbered: the order they are shown in
+    // is the scripts', which branch.
     const Words m = MapName(scene->map);
-    w = {m.ja + U8(u8"の　ばめん。　その") + Num(place.number) + U8(u8"。"),
-         "A scene on " + m.en + ". Line " + std::to_string(place.number) + "."};
+    w = {m.ja + U8(u8"の　ばめん。"), "A scene on " + m.en + "."};
     const StoryGoal* next = k.raisesTo > 0 ? GoalFrom(k.raisesTo) : GoalAfter(scene->progress);
-    if (place.last && next != nullptr && end == nullptr) {
+    if (LastInScene(k, all) && next != nullptr && end == nullptr) {
       const Words n = GuidanceWords(next->progress);
       w.ja += "\n" + n.ja;
       w.en += "\n" + n.en;
