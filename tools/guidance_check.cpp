@@ -224,7 +224,7 @@ Parsed Parse(const std::string& text) {
       continue;
     }
     if ((t.size() == 5 && t[0] == "A" && t[1] == "scene" && t[3] == "map" && IsNumber(t[4])) ||
-        (t.size() == 2 && t[0] == "Line" && IsNumber(t[1])) || (t.size() == 2 && t[0] == "The" && t[1] == "end"))
+        (t.size() == 2 && t[0] == "The" && t[1] == "end"))
       continue;
     if (!t.empty() && (t[0] == "Next" || t[0] == "Then")) {
       Item item;
@@ -433,8 +433,8 @@ std::string PlainEnglish(const std::string& laidOut) {
   return Trim(squeezed);
 }
 
-std::map<std::string, std::string> ReadEnglishLines(const std::string& dataDir) {
-  std::map<std::string, std::string> lines;
+std::vector<MasterLine> ReadMasterLines(const std::string& dataDir) {
+  std::vector<MasterLine> lines;
   const std::filesystem::path file = std::filesystem::path(dataDir) / "csv" / U8(u8"セリフマスタ.csv");
   std::ifstream in(file, std::ios::binary);
   if (!in) return lines;
@@ -447,9 +447,19 @@ std::map<std::string, std::string> ReadEnglishLines(const std::string& dataDir) 
       continue;
     }
     const std::vector<std::string> fields = Split(record, ',');
-    if (fields.size() > 18) lines[fields[0]] = PlainEnglish(fields[18]);
+    if (fields.size() > 18) lines.push_back({fields[0], fields[3], fields[18]});
   }
   return lines;
+}
+
+std::map<std::string, std::string> EnglishLines(const std::vector<MasterLine>& master) {
+  std::map<std::string, std::string> lines;
+  for (const MasterLine& line : master) lines[line.key] = PlainEnglish(line.en);
+  return lines;
+}
+
+std::map<std::string, std::string> ReadEnglishLines(const std::string& dataDir) {
+  return EnglishLines(ReadMasterLines(dataDir));
 }
 
 std::vector<std::string> CheckGuidance(int progress, const std::string& text) {
