@@ -113,10 +113,14 @@ Words ExitWords(const ExitStep& s) {
     case 12: w = {U8(u8"うえのあな"), "hole above"}; break;
     default: w = {U8(u8"ゆかのあな"), "hole"}; break;
   }
-  if (s.ofKind > 1 && s.facingKind <= 6) {
+  // The count from where the party came in: "↑（みぎへ２）" / "↑(2 right)",
+  // up and down on the left and right sides.
+  if (s.count > 0 && s.facingKind <= 6) {
     const bool sideways = s.facingKind == 2 || s.facingKind == 6;
-    w.ja += (sideways ? U8(u8"（うえから") : U8(u8"（ひだりから")) + Num(s.rank) + U8(u8"）");
-    w.en += (sideways ? "(" + std::to_string(s.rank) + " from top)" : "(" + std::to_string(s.rank) + " from left)");
+    static const char8_t* const kJa[2][2] = {{u8"（ひだりへ", u8"（みぎへ"}, {u8"（したへ", u8"（うえへ"}};
+    static const char* const kEn[2][2] = {{" left)", " right)"}, {" down)", " up)"}};
+    w.ja += U8(kJa[sideways][s.direction > 0]) + Num(s.count) + U8(u8"）");
+    w.en += "(" + std::to_string(s.count) + kEn[sideways][s.direction > 0];
   }
   return w;
 }
@@ -762,7 +766,7 @@ Words PlaceWords(int map) {
   for (int i = 0; i < kWorldExitRowCount; ++i) {
     const ExitRow& r = kWorldExitRows[i];
     if (r.map != map || r.destinationMap < 0 || r.destinationMap >= kMapCount) continue;
-    ExitStep s{r.map, r.facingKind, r.destinationMap, 1, 1};
+    const ExitStep s{r.map, r.facingKind, r.destinationMap};
     // Doors into houses are many; the sides of the map are what the way needs.
     if (r.facingKind > 6 && r.facingKind != 12) continue;
     const Words e = ExitWords(s), m = MapName(r.destinationMap);

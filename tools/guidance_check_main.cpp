@@ -244,6 +244,23 @@ int RunPlanted(const Lines& real, const AdviceFacts& advice) {
       {"the way of 740 from the village of the scene's start",
        [](Lines& l) { return Plant(l, "IKS080000", "Way map 283 ", "Way map 293 "); }, "IKS080000",
        "starts on map 293"},
+      // Map 239 at 590: coming in from map 240, the first label to the
+      // right reads 241, the second 260.
+      {"a count to the wrong label of map 239 at 590",
+       [](Lines& l) { return Plant(l, "IKS060900", "239 ↑(1 right) 241", "239 ↑(2 right) 241"); }, "IKS060900",
+       "label 2 that way reads 260"},
+      {"a count to the other side of where the party comes onto map 239",
+       [](Lines& l) { return Plant(l, "IKS060900", "239 ↑(1 right) 241", "239 ↑(1 left) 241"); }, "IKS060900",
+       "fewer than the count"},
+      {"a count from the left end of map 239",
+       [](Lines& l) { return Plant(l, "IKS060900", "239 ↑(1 right) 241", "239 ↑(3 from left) 241"); }, "IKS060900",
+       "unreadable way"},
+      {"no count on map 239, whose far side has several labels",
+       [](Lines& l) { return Plant(l, "IKS060900", "239 ↑(1 right) 241", "239 ↑ 241"); }, "IKS060900",
+       "needs a count"},
+      {"a count on the first step, where the party may stand anywhere",
+       [](Lines& l) { return Plant(l, "IKS061000", "Way map 243 ↑ 245", "Way map 243 ↑(1 right) 245"); },
+       "IKS061000", "no place to count from"},
   };
   for (const Planted& c : cases) {
     Lines lines = real;
