@@ -1,6 +1,7 @@
 #include "tools/gen_dialogue_lines.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -760,12 +761,47 @@ Words NextStepFrom(int progress) {
 }
 
 // The map a location-advice key or a signboard is about: its name and ways out.
+// How to work a map's crane, from its room's layout: which floor button
+// moves the claw which way, how long to stand on each for the claw to come
+// over the key prize, and where the prize comes out. Empty for a map
+// without a crane.
+Words CraneWords(int map) {
+  CraneLayout c;
+  if (!CraneOf(map, &c)) return {};
+  // The claw moves while the player stands on a button: half a pixel a
+  // frame back, a pixel a frame to the right (field/ufo_arm.cpp); a cell is
+  // 32 pixels wide and 24 deep; 60 frames a second.
+  constexpr double kBackPixelsPerFrame = 0.5, kRightPixelsPerFrame = 1;
+  constexpr int kColumnPixels = 32, kLevelPixels = 24, kFramesPerSecond = 60;
+  const auto seconds = [](int cells, int pixels, double speed) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", cells * pixels / speed / kFramesPerSecond);
+    return std::string(text);
+  };
+  const std::string back = seconds(c.keyPrize.z - c.claw.z, kLevelPixels, kBackPixelsPerFrame);
+  const std::string right = seconds(c.keyPrize.x - c.claw.x, kColumnPixels, kRightPixelsPerFrame);
+  const bool backOnLeft = c.backButton.x < c.rightButton.x;
+  const Words backSide = backOnLeft ? Words{U8(u8"ひだり"), "left"} : Words{U8(u8"みぎ"), "right"};
+  const Words rightSide = backOnLeft ? Words{U8(u8"みぎ"), "right"} : Words{U8(u8"ひだり"), "left"};
+  return {U8(u8"クレーン。　") + backSide.ja + U8(u8"の　ゆかの　ボタン（↑）に　やく") + Wide(back) +
+              U8(u8"びょう　のると　アームが　おくへ　うごく。　") + rightSide.ja + U8(u8"の　ボタン（→）に　やく") +
+              Wide(right) +
+              U8(u8"びょう　のると　みぎへ　うごく。　アームが　だいじな　けいひんの　まうえに　きたら　おりよう。　"
+                 u8"けいひんは　ひだりてまえに　すべりでるので　ふれて　とろう。　だいじな　けいひんを　とるまで　ただで　"
+                 u8"あそべる。"),
+          "The crane. Stand on the " + backSide.en + " floor button (↑) about " + back +
+              " seconds and the claw goes back. Stand on the " + rightSide.en + " button (→) about " + right +
+              " seconds and it goes right. Step off when the claw is over the key prize. The prize slides out at "
+              "the front left. Walk into it. Plays are free till you win the key prize."};
+}
+
 Words PlaceWords(int map) {
   Words w{U8(u8"ここは　") + MapName(map).ja + U8(u8"。"), "This is " + MapName(map).en + "."};
   std::string ja, en;
   for (int i = 0; i < kWorldExitRowCount; ++i) {
     const ExitRow& r = kWorldExitRows[i];
-    if (r.map != map || r.destinationMap < 0 || r.destinationMap >= kMapCount) continue;
+    // An exit to another place of the same map is no way out of it.
+    if (r.map != map || r.destinationMap < 0 || r.destinationMap >= kMapCount || r.destinationMap == map) continue;
     const ExitStep s{r.map, r.facingKind, r.destinationMap};
     // Doors into houses are many; the sides of the map are what the way needs.
     if (r.facingKind > 6 && r.facingKind != 12) continue;
@@ -778,6 +814,10 @@ Words PlaceWords(int map) {
   if (!ja.empty()) {
     w.ja += U8(u8"\nでぐち") + ja + U8(u8"。");
     w.en += "\nExits" + en + ".";
+  }
+  if (const Words crane = CraneWords(map); !crane.ja.empty()) {
+    w.ja += "\f" + crane.ja;
+    w.en += "\f" + crane.en;
   }
   return w;
 }

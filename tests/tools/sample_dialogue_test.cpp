@@ -215,7 +215,8 @@ TEST_F(SampleDialogue, TheFerrysChoicesNameTheirMaps) {
 
 // Lines that must tell the player something: the score of the ten-question
 // quiz, the grader's count, that the game was saved, how to attack and guard
-// in the first battle, the next step where a scene ends (and none where the
+// in the first battle, a map's ways out (not its doors to another place of
+// itself), the next step where a scene ends (and none where the
 // line is said away from the scene's moment, or the scene goes on after it:
 // into a battle whose talk is heard last, or beside a window that stays).
 // guidance_check --run holds a whole game's scenes to it.
@@ -242,6 +243,9 @@ TEST_F(SampleDialogue, LinesTellWhatThePlayerNeeds) {
       {"MEV070212", "つぎは", true},          {"MEV020812", "つぎは", false},
       {"MEV020815", "つぎは", true},          {"MEV070722", "つぎは", true},
       {"MEV070723", "つぎは", false},
+      // Map 239's doors to another place of itself lead to no other map.
+      {"IK0601060", "↑マップ２３９", false},  {"IK0601060", "↓マップ２３９", false},
+      {"IK0601060", "↑マップ２４１", true},
   };
   for (const auto& c : kCases)
     EXPECT_EQ(Line(c.key).textJa.find(c.words) != std::string::npos, c.told) << c.key << " " << c.words;
