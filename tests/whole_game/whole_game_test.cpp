@@ -104,9 +104,9 @@ constexpr char kNewEasyGameOnFileTwo[] =
 // the second village's first talk.
 TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheSecondVillage) {
   Watch w;
-  // 130 comes at frame 55,995 and 140 at 57,068 (the sample lines type at
+  // 130 comes at frame 53,874 and 140 at 54,945 (the sample lines type at
   // two frames a character).
-  PlayrunOptions o = Played(sample_, "title", 56500, &w);
+  PlayrunOptions o = Played(sample_, "title", 54400, &w);
   o.inputFile = TitleInput(kNewGame);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
