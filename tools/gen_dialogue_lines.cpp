@@ -783,16 +783,18 @@ Words CraneWords(int map) {
   const bool backOnLeft = c.backButton.x < c.rightButton.x;
   const Words backSide = backOnLeft ? Words{U8(u8"ひだり"), "left"} : Words{U8(u8"みぎ"), "right"};
   const Words rightSide = backOnLeft ? Words{U8(u8"みぎ"), "right"} : Words{U8(u8"ひだり"), "left"};
-  return {U8(u8"クレーン。　") + backSide.ja + U8(u8"の　ゆかの　ボタン（↑）に　やく") + Wide(back) +
-              U8(u8"びょう　のると　アームが　おくへ　うごく。　") + rightSide.ja + U8(u8"の　ボタン（→）に　やく") +
+  // A row naming the crane, then a page for each button, for stepping off,
+  // for the prize and for the fee.
+  return {U8(u8"クレーン。\f") + backSide.ja + U8(u8"の　ゆかの　ボタン（↑）に　やく") + Wide(back) +
+              U8(u8"びょう　のると　アームが　おくへ　うごく。\f") + rightSide.ja + U8(u8"の　ボタン（→）に　やく") +
               Wide(right) +
-              U8(u8"びょう　のると　みぎへ　うごく。　アームが　だいじな　けいひんの　まうえに　きたら　おりよう。　"
-                 u8"けいひんは　ひだりてまえに　すべりでるので　ふれて　とろう。　だいじな　けいひんを　とるまで　ただで　"
+              U8(u8"びょう　のると　みぎへ　うごく。\fアームが　だいじな　けいひんの　まうえに　きたら　おりよう。\f"
+                 u8"けいひんは　ひだりてまえに　すべりでるので　ふれて　とろう。\fだいじな　けいひんを　とるまで　ただで　"
                  u8"あそべる。"),
-          "The crane. Stand on the " + backSide.en + " floor button (↑) about " + back +
-              " seconds and the claw goes back. Stand on the " + rightSide.en + " button (→) about " + right +
-              " seconds and it goes right. Step off when the claw is over the key prize. The prize slides out at "
-              "the front left. Walk into it. Plays are free till you win the key prize."};
+          "The crane.\fStand on the " + backSide.en + " floor button (↑) " + back +
+              " seconds. The claw goes back.\fStand on the " + rightSide.en + " button (→) " + right +
+              " seconds. It goes right.\fStep off when the claw is over the key prize.\fThe prize slides out at "
+              "the front left. Walk into it.\fPlays are free till you win the key prize."};
 }
 
 Words PlaceWords(int map) {
@@ -816,8 +818,8 @@ Words PlaceWords(int map) {
     w.en += "\nExits" + en + ".";
   }
   if (const Words crane = CraneWords(map); !crane.ja.empty()) {
-    w.ja += "\f" + crane.ja;
-    w.en += "\f" + crane.en;
+    w.ja += "\n" + crane.ja;
+    w.en += "\n" + crane.en;
   }
   return w;
 }
