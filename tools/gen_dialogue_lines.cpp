@@ -1,6 +1,7 @@
 #include "tools/gen_dialogue_lines.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -113,10 +114,14 @@ Words ExitWords(const ExitStep& s) {
     case 12: w = {U8(u8"うえのあな"), "hole above"}; break;
     default: w = {U8(u8"ゆかのあな"), "hole"}; break;
   }
-  if (s.ofKind > 1 && s.facingKind <= 6) {
+  // The count from where the party came in: "↑（みぎへ２）" / "↑(2 right)",
+  // up and down on the left and right sides.
+  if (s.count > 0 && s.facingKind <= 6) {
     const bool sideways = s.facingKind == 2 || s.facingKind == 6;
-    w.ja += (sideways ? U8(u8"（うえから") : U8(u8"（ひだりから")) + Num(s.rank) + U8(u8"）");
-    w.en += (sideways ? "(" + std::to_string(s.rank) + " from top)" : "(" + std::to_string(s.rank) + " from left)");
+    static const char8_t* const kJa[2][2] = {{u8"（ひだりへ", u8"（みぎへ"}, {u8"（したへ", u8"（うえへ"}};
+    static const char* const kEn[2][2] = {{" left)", " right)"}, {" down)", " up)"}};
+    w.ja += U8(kJa[sideways][s.direction > 0]) + Num(s.count) + U8(u8"）");
+    w.en += "(" + std::to_string(s.count) + kEn[sideways][s.direction > 0];
   }
   return w;
 }
@@ -298,20 +303,14 @@ int ProgressAfterCutScene(int cutMap) {
   return -1;
 }
 
-// The number of a key among the keys of the same scene (1-based) and whether
-// it is the scene's last.
-struct Place {
-  int number = 1;
-  bool last = true;
-};
-Place PlaceInScene(const KeySource& key, const std::vector<KeySource>& all) {
-  Place p{0, true};
+// Whether a key is the last of its scene's keys in key order: where the key
+// order does not show the line a scene ends on, kSceneEnds does.
+bool LastInScene(const KeySource& key, const std::vector<KeySource>& all) {
   for (const KeySource& k : all) {
     if (k.function != key.function || k.file != key.file || k.villagerType != key.villagerType) continue;
-    if (k.key <= key.key) ++p.number;
-    if (k.key > key.key && !k.key.starts_with("IK")) p.last = false;
+    if (k.key > key.key && !k.key.starts_with("IK")) return false;
   }
-  return p;
+  return true;
 }
 
 // The story goal a key's scene belongs to: the goal before the progress its
@@ -688,9 +687,11 @@ constexpr ChoiceWords kChoiceWords[] = {
     {"TANUDEN05", {u8"いいえ", u8"はい"}, {"NO", "YES"}},
 };
 
-// The line a scene ends on, where the key order does not show it, and the
-// progress whose goal it tells next; -1: a line said away from the scene's
-// moment, which tells no next step.
+// The line a scene ends on (the last the player reads before he walks
+// again), where the key order does not show it, and the progress whose goal
+// it tells next; -1: a line said away from the scene's moment, or one the
+// scene goes on after, which tells no next step. guidance_check --run holds
+// the lines a recorded run shows last to it.
 struct SceneEnd {
   const char* key;
   int nextFrom;
@@ -705,6 +706,21 @@ constexpr SceneEnd kSceneEnds[] = {
     {"MEV060224", 570},  // the ranch's walkers
     {"MEV060648", 610},  // the grader's last line once the story is on
     {"MEV060649", -1},   // the grader after 620
+    // Villagers' scenes whose last line comes before keys they say at other
+    // progress values (actors/murabito_*_scripts.cpp).
+    {"MEV020602", 200},  // RUCHI at 190
+    {"MEV040214", 360},  // MENE at 350
+    {"HIT050707", 410},  // HENO at 400, and again at 410
+    {"HIT051507", 420},  // FUTA at 410
+    {"MEV070212", 650},  // NAMA's reward at 640
+    // The scene of map 34 at 220 goes on into a battle whose opening talk
+    // (battle/batoru_master_opening.cpp) is the last the party hears.
+    {"MEV020812", -1},
+    {"MEV020815", 230},
+    // The scene of map 295 at 690: the second window's line (MEV070723)
+    // hides when read, the first window's stays until the scene ends.
+    {"MEV070722", 700},
+    {"MEV070723", -1},
 };
 
 const SceneEnd* SceneEndOf(const std::string& key) {
@@ -745,13 +761,50 @@ Words NextStepFrom(int progress) {
 }
 
 // The map a location-advice key or a signboard is about: its name and ways out.
+// How to work a map's crane, from its room's layout: which floor button
+// moves the claw which way, how long to stand on each for the claw to come
+// over the key prize, and where the prize comes out. Empty for a map
+// without a crane.
+Words CraneWords(int map) {
+  CraneLayout c;
+  if (!CraneOf(map, &c)) return {};
+  // The claw moves while the player stands on a button: half a pixel a
+  // frame back, a pixel a frame to the right (field/ufo_arm.cpp); a cell is
+  // 32 pixels wide and 24 deep; 60 frames a second.
+  constexpr double kBackPixelsPerFrame = 0.5, kRightPixelsPerFrame = 1;
+  constexpr int kColumnPixels = 32, kLevelPixels = 24, kFramesPerSecond = 60;
+  const auto seconds = [](int cells, int pixels, double speed) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", cells * pixels / speed / kFramesPerSecond);
+    return std::string(text);
+  };
+  const std::string back = seconds(c.keyPrize.z - c.claw.z, kLevelPixels, kBackPixelsPerFrame);
+  const std::string right = seconds(c.keyPrize.x - c.claw.x, kColumnPixels, kRightPixelsPerFrame);
+  const bool backOnLeft = c.backButton.x < c.rightButton.x;
+  const Words backSide = backOnLeft ? Words{U8(u8"ひだり"), "left"} : Words{U8(u8"みぎ"), "right"};
+  const Words rightSide = backOnLeft ? Words{U8(u8"みぎ"), "right"} : Words{U8(u8"ひだり"), "left"};
+  // A row naming the crane, then a page for each button, for stepping off,
+  // for the prize and for the fee.
+  return {U8(u8"クレーン。\f") + backSide.ja + U8(u8"の　ゆかの　ボタン（↑）に　やく") + Wide(back) +
+              U8(u8"びょう　のると　アームが　おくへ　うごく。\f") + rightSide.ja + U8(u8"の　ボタン（→）に　やく") +
+              Wide(right) +
+              U8(u8"びょう　のると　みぎへ　うごく。\fアームが　だいじな　けいひんの　まうえに　きたら　おりよう。\f"
+                 u8"けいひんは　ひだりてまえに　すべりでるので　ふれて　とろう。\fだいじな　けいひんを　とるまで　ただで　"
+                 u8"あそべる。"),
+          "The crane.\fStand on the " + backSide.en + " floor button (↑) " + back +
+              " seconds. The claw goes back.\fStand on the " + rightSide.en + " button (→) " + right +
+              " seconds. It goes right.\fStep off when the claw is over the key prize.\fThe prize slides out at "
+              "the front left. Walk into it.\fPlays are free till you win the key prize."};
+}
+
 Words PlaceWords(int map) {
   Words w{U8(u8"ここは　") + MapName(map).ja + U8(u8"。"), "This is " + MapName(map).en + "."};
   std::string ja, en;
   for (int i = 0; i < kWorldExitRowCount; ++i) {
     const ExitRow& r = kWorldExitRows[i];
-    if (r.map != map || r.destinationMap < 0 || r.destinationMap >= kMapCount) continue;
-    ExitStep s{r.map, r.facingKind, r.destinationMap, 1, 1};
+    // An exit to another place of the same map is no way out of it.
+    if (r.map != map || r.destinationMap < 0 || r.destinationMap >= kMapCount || r.destinationMap == map) continue;
+    const ExitStep s{r.map, r.facingKind, r.destinationMap};
     // Doors into houses are many; the sides of the map are what the way needs.
     if (r.facingKind > 6 && r.facingKind != 12) continue;
     const Words e = ExitWords(s), m = MapName(r.destinationMap);
@@ -763,6 +816,10 @@ Words PlaceWords(int map) {
   if (!ja.empty()) {
     w.ja += U8(u8"\nでぐち") + ja + U8(u8"。");
     w.en += "\nExits" + en + ".";
+  }
+  if (const Words crane = CraneWords(map); !crane.ja.empty()) {
+    w.ja += "\n" + crane.ja;
+    w.en += "\n" + crane.en;
   }
   return w;
 }
@@ -932,12 +989,12 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
     if (k.map >= 0) w = PlaceWords(k.map);
     else w = {U8(u8"かんばんが　たっている。"), "A signboard stands here."};
   } else if (scene != nullptr) {
-    const Place place = PlaceInScene(k, all);
+    // The lines of a scene are not numbered: the order they are shown in
+    // is the scripts', which branch.
     const Words m = MapName(scene->map);
-    w = {m.ja + U8(u8"の　ばめん。　その") + Num(place.number) + U8(u8"。"),
-         "A scene on " + m.en + ". Line " + std::to_string(place.number) + "."};
+    w = {m.ja + U8(u8"の　ばめん。"), "A scene on " + m.en + "."};
     const StoryGoal* next = k.raisesTo > 0 ? GoalFrom(k.raisesTo) : GoalAfter(scene->progress);
-    if (place.last && next != nullptr && end == nullptr) {
+    if (LastInScene(k, all) && next != nullptr && end == nullptr) {
       const Words n = GuidanceWords(next->progress);
       w.ja += "\n" + n.ja;
       w.en += "\n" + n.en;

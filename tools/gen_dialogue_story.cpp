@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -32,32 +33,6 @@
 namespace {
 
 bool Valid(int map) { return map >= 0 && map < kMapCount; }
-
-// The exits of one map with the same facing kind, grouped by where they lead
-// (a row of house doors into one map counts once) and ordered left to right
-// (far and near sides) or far to near (left and right sides) by each group's
-// first exit.
-void RankExit(const ExitRow& row, ExitStep& step) {
-  const bool sideways = row.facingKind == 2 || row.facingKind == 6;
-  std::map<int, const ExitRow*> firstOfGroup;
-  for (int i = 0; i < kWorldExitRowCount; ++i) {
-    const ExitRow& r = kWorldExitRows[i];
-    if (r.map != row.map || r.facingKind != row.facingKind || !Valid(r.destinationMap)) continue;
-    const ExitRow*& first = firstOfGroup[r.destinationMap];
-    const bool before = first == nullptr || (sideways ? r.z > first->z : r.x < first->x);
-    if (before) first = &r;
-  }
-  std::vector<const ExitRow*> groups;
-  for (const auto& [map, first] : firstOfGroup) groups.push_back(first);
-  std::sort(groups.begin(), groups.end(), [sideways](const ExitRow* a, const ExitRow* b) {
-    if (sideways) return a->z != b->z ? a->z > b->z : a->x < b->x;
-    return a->x != b->x ? a->x < b->x : a->z > b->z;
-  });
-  step.ofKind = static_cast<int>(groups.size());
-  step.rank = 1;
-  for (size_t i = 0; i < groups.size(); ++i)
-    if (groups[i]->destinationMap == row.destinationMap) step.rank = static_cast<int>(i) + 1;
-}
 
 }  // namespace
 
@@ -102,14 +77,72 @@ std::vector<ExitStep> RouteBetween(int from, int to, int progress) {
   std::copy(savedFlags.begin(), savedFlags.end(), std::begin(g_eventFlags));
   std::vector<ExitStep>& route = known[{from, to, progress}];
   if (via[to] == -2) return route;
-  for (int map = to; via[map] >= 0; map = kWorldExitRows[via[map]].map) {
-    const ExitRow& r = kWorldExitRows[via[map]];
-    ExitStep step{r.map, r.facingKind, r.destinationMap, 1, 1};
-    RankExit(r, step);
+  std::vector<const ExitRow*> rows;
+  for (int map = to; via[map] >= 0; map = kWorldExitRows[via[map]].map) rows.push_back(&kWorldExitRows[via[map]]);
+  std::reverse(rows.begin(), rows.end());
+  // Each exit's doorway, and where it brings the party in: the next count
+  // starts there. Where several doorways lead on and no count tells them
+  // apart, the party may come in at either, and the next exit has no count.
+  const ExitRow* cameIn = nullptr;
+  for (const ExitRow* r : rows) {
+    ExitStep step{r->map, r->facingKind, r->destinationMap};
+    const std::vector<const ExitRow*> doors = DoorsTo(r->map, r->facingKind, r->destinationMap, progress);
+    const ExitRow* door = nullptr;
+    const std::vector<const ExitLabel*> side = SideLabels(r->map, r->facingKind, cameIn);
+    if (cameIn != nullptr && r->facingKind <= 6 && side.size() >= 2) {
+      // The door whose label lies nearest to where the party came in, and
+      // the labels of the side from there to it.
+      const double at = AlongSide(*cameIn, r->facingKind);
+      double nearest = 0;
+      for (const ExitRow* d : doors) {
+        const ExitLabel* label = LabelOfExit(*d);
+        if (label == nullptr) continue;
+        const double along = AlongSide(*label, r->facingKind) - at;
+        if (door == nullptr || std::abs(along) < std::abs(nearest)) door = d, nearest = along;
+      }
+      if (door != nullptr) {
+        step.direction = nearest >= 0 ? 1 : -1;
+        for (const ExitLabel* l : side) {
+          const double along = AlongSide(*l, r->facingKind) - at;
+          if ((along >= 0) == (nearest >= 0) && std::abs(along) <= std::abs(nearest)) ++step.count;
+        }
+      }
+    }
+    if (door == nullptr && !doors.empty() &&
+        std::all_of(doors.begin(), doors.end(), [&](const ExitRow* d) { return d->destinationExit == doors[0]->destinationExit; }))
+      door = doors[0];
+    cameIn = door != nullptr ? ArrivalOf(*door) : nullptr;
     route.push_back(step);
   }
-  std::reverse(route.begin(), route.end());
   return route;
+}
+
+std::vector<const ExitRow*> DoorsTo(int map, int facingKind, int to, int progress) {
+  const int savedProgress = g_storyProgress;
+  std::vector<int> savedFlags(std::begin(g_eventFlags), std::end(g_eventFlags));
+  if (progress >= 0) {
+    g_storyProgress = progress;
+    std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
+  }
+  const auto hole = [](int kind) { return kind >= 8 && kind <= 11; };
+  std::vector<const ExitRow*> doors;
+  if (Valid(map))
+    for (int i : ExitRowsByMap()[map]) {
+      const ExitRow& r = kWorldExitRows[i];
+      if (r.destinationMap != to || (r.facingKind != facingKind && !(hole(r.facingKind) && hole(facingKind)))) continue;
+      const bool taken = r.destinationExit >= 0 && r.destinationExit < kExitSlots && ExitAllowedByStory(r.map, r.exit);
+      if (progress < 0 || taken) doors.push_back(&r);
+    }
+  g_storyProgress = savedProgress;
+  std::copy(savedFlags.begin(), savedFlags.end(), std::begin(g_eventFlags));
+  return doors;
+}
+
+const ExitRow* ArrivalOf(const ExitRow& door) {
+  if (!Valid(door.destinationMap)) return nullptr;
+  for (int i : ExitRowsByMap()[door.destinationMap])
+    if (kWorldExitRows[i].exit == door.destinationExit) return &kWorldExitRows[i];
+  return nullptr;
 }
 
 const StoryGoal* GoalOfEvent(int eventId) {
@@ -543,12 +576,87 @@ const StoryScripts& Scripts() { return g_scripts; }
 namespace {
 
 std::map<int, std::vector<VillagerSpot>> g_villagerSpots;  // by type
+std::map<int, std::vector<ExitLabel>> g_exitLabels;       // by map
+std::map<int, CraneLayout> g_cranes;                      // by map
+
+// The blocks of the labels (tools/world/labels.py): an exit's digit d is
+// block 1413 + d, on the floor (variant 0) or hung in the air (variant 1).
+constexpr int kExitDigit = 1413;
+// A label lies this many cells from its exit's box at most.
+constexpr int kLabelReach = 6;
+
+// What one room file says: the villagers, the exit labels and the crane's
+// parts, for every map that uses the room.
+void ReadRoom(const std::string& text, const std::vector<int>& maps) {
+  std::map<std::tuple<int, int, int>, int> digits;  // (row, level, column) -> digit
+  std::map<std::string, VillagerSpot> crane;         // the crane's parts by name
+  int y = 0;
+  for (size_t lineStart = 0; lineStart < text.size(); ++y) {
+    size_t lineEnd = text.find('\n', lineStart);
+    if (lineEnd == std::string::npos) lineEnd = text.size();
+    int x = 0, z = 0;
+    for (size_t at = lineStart; at < lineEnd; ++at) {
+      const char c = text[at];
+      if (c == ',') x++, z = 0;
+      if (c == '|') z++;
+      if (c == ',' || c == '|' || at == lineStart) {
+        // The level's text: [name:]variant#block, or 0.
+        const size_t from = at == lineStart ? at : at + 1;
+        size_t stop = text.find_first_of(",|\n", from);
+        if (stop == std::string::npos || stop > lineEnd) stop = lineEnd;
+        const std::string level = text.substr(from, stop - from);
+        const size_t colon = level.find(':');
+        if (colon != std::string::npos) {
+          const std::string name = level.substr(0, colon);
+          if (name.starts_with("mrbt")) {
+            const int type = std::atoi(name.c_str() + 4);
+            for (int map : maps) {
+              std::vector<VillagerSpot>& spots = g_villagerSpots[type];
+              if (std::none_of(spots.begin(), spots.end(), [map](const VillagerSpot& s) { return s.map == map; }))
+                spots.push_back({map, x, z});
+            }
+          }
+          crane.try_emplace(name, VillagerSpot{-1, x, z});
+        }
+        const size_t hash = level.find('#', colon == std::string::npos ? 0 : colon);
+        if (hash != std::string::npos) {
+          const int variant = std::atoi(level.c_str() + (colon == std::string::npos ? 0 : colon + 1));
+          const int block = std::atoi(level.c_str() + hash + 1);
+          if ((variant == 0 || variant == 1) && block >= kExitDigit && block < kExitDigit + 10)
+            digits[{y, z, x}] = block - kExitDigit;
+        }
+      }
+    }
+    lineStart = lineEnd + 1;
+  }
+  // A label is a run of digits side by side along x on one row and level.
+  std::vector<ExitLabel> labels;
+  for (const auto& [place, digit] : digits) {
+    const auto [row, level, column] = place;
+    if (digits.count({row, level, column - 1})) continue;
+    ExitLabel label{0, column, column, row, level};
+    for (int n = column; digits.count({row, level, n}); ++n) {
+      label.number = label.number * 10 + digits.at({row, level, n});
+      label.x1 = n;
+    }
+    labels.push_back(label);
+  }
+  const bool hasCrane = crane.count("ufoarm") && crane.count("keihinm") && crane.count("ufobtnu") && crane.count("ufobtnr");
+  for (int map : maps) {
+    std::vector<ExitLabel>& own = g_exitLabels[map];
+    for (const ExitLabel& l : labels)
+      if (l.number != map) own.push_back(l);  // a label reading the map itself is no way to another map
+    if (hasCrane) g_cranes[map] = {crane["ufoarm"], crane["keihinm"], crane["ufobtnu"], crane["ufobtnr"]};
+  }
+}
 
 }  // namespace
 
 void ReadRoomPlacements(const std::string& dataDir) {
   namespace fs = std::filesystem;
   g_villagerSpots.clear();
+  g_exitLabels.clear();
+  g_cranes.clear();
   BuildMapInfoTable();
   std::map<std::string, std::vector<int>> mapsOfRoom;
   for (int map = 0; map < kMapCount; ++map) mapsOfRoom[GetMapInfo(map).roomName].push_back(map);
@@ -556,29 +664,82 @@ void ReadRoomPlacements(const std::string& dataDir) {
     const fs::path file = fs::path(dataDir) / "csv" / (room + ".csv");
     std::error_code ec;
     if (room.empty() || !fs::exists(file, ec)) continue;
-    const std::string text = ReadText(file);
-    size_t lineStart = 0;
-    for (size_t at = text.find("mrbt"); at != std::string::npos; at = text.find("mrbt", at + 4)) {
-      const size_t start = text.rfind('\n', at);
-      lineStart = start == std::string::npos ? 0 : start + 1;
-      int x = 0, z = 0;
-      for (size_t i = lineStart; i < at; ++i) {
-        if (text[i] == ',') x++, z = 0;
-        if (text[i] == '|') z++;
-      }
-      const int type = std::atoi(text.c_str() + at + 4);
-      for (int map : maps) {
-        std::vector<VillagerSpot>& spots = g_villagerSpots[type];
-        if (std::none_of(spots.begin(), spots.end(), [map](const VillagerSpot& s) { return s.map == map; }))
-          spots.push_back({map, x, z});
-      }
-    }
+    ReadRoom(ReadText(file), maps);
   }
 }
 
 std::vector<VillagerSpot> SpotsOfVillager(int type) {
   const auto it = g_villagerSpots.find(type);
   return it != g_villagerSpots.end() ? it->second : std::vector<VillagerSpot>{};
+}
+
+bool CraneOf(int map, CraneLayout* crane) {
+  const auto it = g_cranes.find(map);
+  if (it == g_cranes.end()) return false;
+  *crane = it->second;
+  return true;
+}
+
+const std::vector<ExitLabel>& ExitLabelsOf(int map) {
+  static const std::vector<ExitLabel> none;
+  const auto it = g_exitLabels.find(map);
+  return it != g_exitLabels.end() ? it->second : none;
+}
+
+namespace {
+
+// Cells between an exit's box and a label (0 where they touch or overlap).
+int Distance(const ExitRow& row, const ExitLabel& l) {
+  const int bx0 = row.x - 1, bx1 = row.x + row.width - 2, bz0 = row.z - 1, bz1 = row.z + row.depth - 2;
+  const int dx = l.x1 < bx0 ? bx0 - l.x1 : l.x0 > bx1 ? l.x0 - bx1 : 0;
+  const int dz = l.z < bz0 ? bz0 - l.z : l.z > bz1 ? l.z - bz1 : 0;
+  return std::max(dx, dz);
+}
+
+}  // namespace
+
+const ExitLabel* LabelOfExit(const ExitRow& row) {
+  if (!Valid(row.destinationMap) || row.destinationMap == row.map) return nullptr;
+  const ExitLabel* best = nullptr;
+  for (const ExitLabel& l : ExitLabelsOf(row.map))
+    if (l.number == row.destinationMap && Distance(row, l) <= kLabelReach &&
+        (best == nullptr || Distance(row, l) < Distance(row, *best)))
+      best = &l;
+  if (best == nullptr) return nullptr;
+  // A label belongs to the nearest of the exits to its map (the first of
+  // several as near): a doorway without one of its own has none.
+  for (int i : ExitRowsByMap()[row.map]) {
+    const ExitRow& other = kWorldExitRows[i];
+    if (&other == &row) break;
+    if (other.destinationMap == row.destinationMap && Distance(other, *best) <= Distance(row, *best)) return nullptr;
+  }
+  for (int i : ExitRowsByMap()[row.map]) {
+    const ExitRow& other = kWorldExitRows[i];
+    if (other.destinationMap == row.destinationMap && Distance(other, *best) < Distance(row, *best)) return nullptr;
+  }
+  return best;
+}
+
+double AlongSide(const ExitLabel& label, int facingKind) {
+  return facingKind == 2 || facingKind == 6 ? label.z : (label.x0 + label.x1) / 2.0;
+}
+
+double AlongSide(const ExitRow& row, int facingKind) {
+  return facingKind == 2 || facingKind == 6 ? row.z - 1 + (row.depth - 1) / 2.0 : row.x - 1 + (row.width - 1) / 2.0;
+}
+
+std::vector<const ExitLabel*> SideLabels(int map, int facingKind, const ExitRow* cameIn) {
+  std::vector<const ExitLabel*> labels;
+  if (!Valid(map)) return labels;
+  const ExitLabel* own = cameIn != nullptr ? LabelOfExit(*cameIn) : nullptr;
+  for (int i : ExitRowsByMap()[map]) {
+    const ExitRow& r = kWorldExitRows[i];
+    if (r.facingKind != facingKind) continue;
+    const ExitLabel* label = LabelOfExit(r);
+    if (label != nullptr && label != own && std::find(labels.begin(), labels.end(), label) == labels.end())
+      labels.push_back(label);
+  }
+  return labels;
 }
 
 // ---- The guidance ----

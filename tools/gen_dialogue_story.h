@@ -11,19 +11,53 @@
 
 #include "tools/playrun/story_goals.h"
 
+struct ExitRow;
+
 // One exit taken on the way: on `map`, the exit of facing kind `facingKind`
 // (0 far side, 2 left, 4 near side, 6 right, 8..11 a hole, 12 an opening
-// above) that leads to `destination`; `rank` and `ofKind` tell it apart from
-// the map's other exits of that kind (1-based, left to right or far to near).
+// above) that leads to `destination`. Where the party comes onto `map`
+// through a known doorway and that side has several labels, `count` tells
+// the exit's label from the others: the count-th label of that side from
+// where the party comes in, toward `direction` (1 right, or up on the left
+// and right sides; -1 left, or down); 0 for none.
 struct ExitStep {
   int map, facingKind, destination;
-  int rank, ofKind;
+  int count = 0, direction = 0;
 };
 
 // The fewest exits from one map to another; empty when from == to or no way
 // is known. With a progress value, only through the exits the story lets
-// the party take then (no flag raised); with -1, through every exit.
+// the party take then (no flag raised); with -1, through every exit. The
+// first exit has no count: the party may stand anywhere on `from`.
 std::vector<ExitStep> RouteBetween(int from, int to, int progress = -1);
+
+// ---- The exits' labels as the rooms draw them ----
+
+// A label of an exit's destination: the orange digits on or beside its EXIT
+// mat (tools/world/labels.py), cells counted from 0 (a run along x).
+struct ExitLabel {
+  int number = -1;
+  int x0 = 0, x1 = 0, row = 0, z = 0;
+};
+// The exit labels of a map's room (ReadRoomPlacements reads them).
+const std::vector<ExitLabel>& ExitLabelsOf(int map);
+// The label of an exit that leads to another map: the one reading its
+// destination nearest its box; null where none lies within reach.
+const ExitLabel* LabelOfExit(const ExitRow& row);
+// Where along a side a label or an exit's box lies, in cells: the centre
+// column on the far and near sides (kinds 0 and 4), else the centre level
+// (the left and right sides; larger is farther, up on the screen).
+double AlongSide(const ExitLabel& label, int facingKind);
+double AlongSide(const ExitRow& row, int facingKind);
+// The labels a reader counts on one side of a map: those of the side's exits
+// to other maps, but not the label of `cameIn`, the exit the party came in
+// through (null: none).
+std::vector<const ExitLabel*> SideLabels(int map, int facingKind, const ExitRow* cameIn);
+// The exits of `map` to `to` of a facing kind (any hole for 8..11) that the
+// story lets the party take at `progress` (every one with -1).
+std::vector<const ExitRow*> DoorsTo(int map, int facingKind, int to, int progress);
+// The exit of `map` the party comes in through from `door` (null for none).
+const ExitRow* ArrivalOf(const ExitRow& door);
 
 // The goal that the scene of a story event raises the progress from (a
 // trigger of that event, or a villager whose talk runs it); null for none.
@@ -99,6 +133,15 @@ struct VillagerSpot {
 };
 // The villagers of a type, every map they stand on (one spot a map).
 std::vector<VillagerSpot> SpotsOfVillager(int type);
+
+// The crane game of a map as its room lays it out: the claw's home, the key
+// prize, the button that moves the claw back and the one that moves it
+// right (cells, counted from 0).
+struct CraneLayout {
+  VillagerSpot claw, keyPrize, backButton, rightButton;
+};
+// The crane of a map; false for a map without one.
+bool CraneOf(int map, CraneLayout* crane);
 
 // ---- The guidance for a progress value ----
 

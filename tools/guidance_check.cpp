@@ -41,8 +41,9 @@ bool IsNumber(const std::string& s) {
 enum class Named { Talk, Ride, Crane, Prize, Thing, Examine, View, Line, Go, Push };
 
 struct WayStep {
-  int kind;  // 0, 2, 4, 6; 8 a hole; 12 an opening above
-  int rank;  // 0: not given
+  int kind;       // 0, 2, 4, 6; 8 a hole; 12 an opening above
+  int count;      // from where the party comes in; 0: not given
+  int direction;  // of the count: 1 right or up, -1 left or down
   int map;
 };
 
@@ -148,15 +149,16 @@ bool ReadGoal(const std::vector<std::string>& t, Item& item) {
   return true;
 }
 
-// "Way map A STEP B STEP C": STEP an arrow (with "(K from left)" or "(K from
-// top)" after it where the side has several ways), "hole" or "hole above".
+// "Way map A STEP B STEP C": STEP an arrow (with a count after it, "(K
+// right)" or "(K left)" on the far and near sides, "(K up)" or "(K down)" on
+// the others, where the side has several labels), "hole" or "hole above".
 bool ReadWay(const std::vector<std::string>& t, Item& item) {
   if (t.size() < 3 || t[0] != "Way" || t[1] != "map" || !IsNumber(t[2])) return false;
   item.hasWay = true;
   item.wayFrom = std::stoi(t[2]);
   static const std::pair<std::string, int> kArrows[] = {{U8(u8"↑"), 0}, {U8(u8"←"), 2}, {U8(u8"↓"), 4}, {U8(u8"→"), 6}};
   for (size_t at = 3; at < t.size();) {
-    WayStep step{-1, 0, -1};
+    WayStep step{-1, 0, 0, -1};
     if (t[at] == "hole") {
       step.kind = 8;
       ++at;
@@ -168,13 +170,14 @@ bool ReadWay(const std::vector<std::string>& t, Item& item) {
         const std::string rest = t[at].substr(arrow.size());
         ++at;
         if (rest.empty()) break;
-        // (K from left) / (K from top)
+        // (K right) / (K left) / (K up) / (K down)
         const bool sideways = kind == 2 || kind == 6;
-        if (rest[0] != '(' || !IsNumber(rest.substr(1)) || at + 1 >= t.size() || t[at] != "from" ||
-            t[at + 1] != (sideways ? "top)" : "left)"))
-          return false;
-        step.rank = std::stoi(rest.substr(1));
-        at += 2;
+        if (rest[0] != '(' || !IsNumber(rest.substr(1)) || at >= t.size()) return false;
+        step.count = std::stoi(rest.substr(1));
+        if (t[at] == (sideways ? "up)" : "right)")) step.direction = 1;
+        else if (t[at] == (sideways ? "down)" : "left)")) step.direction = -1;
+        else return false;
+        ++at;
         break;
       }
     }
@@ -224,7 +227,7 @@ Parsed Parse(const std::string& text) {
       continue;
     }
     if ((t.size() == 5 && t[0] == "A" && t[1] == "scene" && t[3] == "map" && IsNumber(t[4])) ||
-        (t.size() == 2 && t[0] == "Line" && IsNumber(t[1])) || (t.size() == 2 && t[0] == "The" && t[1] == "end"))
+        (t.size() == 2 && t[0] == "The" && t[1] == "end"))
       continue;
     if (!t.empty() && (t[0] == "Next" || t[0] == "Then")) {
       Item item;
@@ -293,47 +296,52 @@ bool Matches(const Item& item, const StoryGoal& g) {
 }
 
 // Whether map `map` has an exit of the step's kind to its map that the story
-// lets the party take at `progress`, and the step's rank (if any) counts it
-// among that side's ways to different maps as the texts count them.
-std::string ExitFault(int map, const WayStep& step, int progress) {
-  const auto sameKind = [&](const ExitRow& r) {
-    return r.map == map && r.destinationMap >= 0 && r.destinationMap < kMapCount &&
-           (step.kind == 8 ? r.facingKind >= 8 && r.facingKind <= 11 : r.facingKind == step.kind);
-  };
-  std::vector<const ExitRow*> rows;
-  for (int i = 0; i < kWorldExitRowCount; ++i)
-    if (sameKind(kWorldExitRows[i]) && kWorldExitRows[i].destinationMap == step.map) rows.push_back(&kWorldExitRows[i]);
+// lets the party take at `progress`, and the step's count (if any) counts
+// to that exit's label as the room draws the labels: from where the party
+// came in (`cameIn`, null where that is not known), along the side toward
+// the count's direction. *door becomes the doorway the step names where
+// that is known (the one the count reaches, or where every doorway it may
+// mean brings the party in at one place), else null.
+std::string ExitFault(int map, const WayStep& step, int progress, const ExitRow* cameIn, const ExitRow** door) {
+  *door = nullptr;
   const std::string what = "map " + std::to_string(map) + " has no such exit to map " + std::to_string(step.map);
-  if (rows.empty()) return what;
-  const int savedProgress = g_storyProgress;
-  std::vector<int> savedFlags(std::begin(g_eventFlags), std::end(g_eventFlags));
-  g_storyProgress = progress;
-  std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
-  const bool open = std::any_of(rows.begin(), rows.end(), [](const ExitRow* r) {
-    return r->destinationExit >= 0 && r->destinationExit < kExitSlots && ExitAllowedByStory(r->map, r->exit);
-  });
-  g_storyProgress = savedProgress;
-  std::copy(savedFlags.begin(), savedFlags.end(), std::begin(g_eventFlags));
-  if (!open) return "the exit of map " + std::to_string(map) + " to map " + std::to_string(step.map) + " is shut then";
-  if (step.kind > 6) return {};
-  // The side's ways to different maps, by the first exit of each: left to
-  // right on the far and near sides, top (far) to bottom on the others.
-  const bool sideways = step.kind == 2 || step.kind == 6;
-  std::map<int, std::pair<int, int>> firstOf;  // destination -> the order key of its first exit
-  for (int i = 0; i < kWorldExitRowCount; ++i) {
-    const ExitRow& r = kWorldExitRows[i];
-    if (!sameKind(r)) continue;
-    const std::pair<int, int> order = sideways ? std::pair{-r.z, r.x} : std::pair{r.x, -r.z};
-    auto [it, added] = firstOf.try_emplace(r.destinationMap, order);
-    if (!added && order < it->second) it->second = order;
+  if (DoorsTo(map, step.kind, step.map, -1).empty()) return what;
+  const std::vector<const ExitRow*> doors = DoorsTo(map, step.kind, step.map, progress);
+  if (doors.empty()) return "the exit of map " + std::to_string(map) + " to map " + std::to_string(step.map) + " is shut then";
+  if (step.kind > 6 && step.count > 0) return "a hole or an opening has no count";
+  const std::vector<const ExitLabel*> side = step.kind <= 6 ? SideLabels(map, step.kind, cameIn) : std::vector<const ExitLabel*>{};
+  if (step.count == 0) {
+    if (cameIn != nullptr && side.size() >= 2)
+      return "map " + std::to_string(map) + " has " + std::to_string(side.size()) +
+             " labels on that side: the way to map " + std::to_string(step.map) +
+             " needs a count from where the party comes in";
+    const bool onePlace = std::all_of(doors.begin(), doors.end(), [&](const ExitRow* d) {
+      return d->destinationExit == doors[0]->destinationExit;
+    });
+    if (onePlace) *door = doors[0];
+    return {};
   }
-  int rank = 1;
-  for (const auto& [destination, order] : firstOf)
-    if (order < firstOf[step.map]) ++rank;
-  if (firstOf.size() > 1 && step.rank != rank)
-    return "map " + std::to_string(map) + " has " + std::to_string(firstOf.size()) +
-           " ways on that side; the one to map " + std::to_string(step.map) + " is number " + std::to_string(rank);
-  if (firstOf.size() == 1 && step.rank > 1) return "map " + std::to_string(map) + " has one way on that side";
+  if (cameIn == nullptr)
+    return "the count to map " + std::to_string(step.map) + " on map " + std::to_string(map) +
+           " has no place to count from (the way's first step, or several doorways before it)";
+  // The labels from where the party came in toward the direction, nearest first.
+  const double at = AlongSide(*cameIn, step.kind);
+  std::vector<std::pair<double, const ExitLabel*>> ahead;
+  for (const ExitLabel* l : side) {
+    const double along = (AlongSide(*l, step.kind) - at) * step.direction;
+    if (along > 0 || (along == 0 && step.direction > 0)) ahead.push_back({std::abs(along), l});
+  }
+  std::stable_sort(ahead.begin(), ahead.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (step.count > static_cast<int>(ahead.size()))
+    return "map " + std::to_string(map) + " has " + std::to_string(ahead.size()) +
+           " labels that way from where the party comes in, fewer than the count to map " + std::to_string(step.map);
+  const ExitLabel* counted = ahead[static_cast<size_t>(step.count) - 1].second;
+  for (const ExitRow* d : doors)
+    if (LabelOfExit(*d) == counted) *door = d;
+  if (*door == nullptr)
+    return "counted from where the party comes onto map " + std::to_string(map) + ", label " +
+           std::to_string(step.count) + " that way reads " + std::to_string(counted->number) +
+           ", not an open way to map " + std::to_string(step.map);
   return {};
 }
 
@@ -352,9 +360,12 @@ std::vector<std::string> CheckBlock(int progress, const Block& block) {
                        ", but the party stands on map " + std::to_string(from));
     } else {
       int on = from;
+      const ExitRow* cameIn = nullptr;  // the way starts anywhere on its first map
       for (const WayStep& step : item.way) {
-        const std::string fault = ExitFault(on, step, progress);
+        const ExitRow* door = nullptr;
+        const std::string fault = ExitFault(on, step, progress, cameIn, &door);
         if (!fault.empty()) faults.push_back(at + "the way to map " + std::to_string(to) + ": " + fault);
+        cameIn = door != nullptr ? ArrivalOf(*door) : nullptr;
         on = step.map;
       }
       if (on != to)
@@ -433,8 +444,8 @@ std::string PlainEnglish(const std::string& laidOut) {
   return Trim(squeezed);
 }
 
-std::map<std::string, std::string> ReadEnglishLines(const std::string& dataDir) {
-  std::map<std::string, std::string> lines;
+std::vector<MasterLine> ReadMasterLines(const std::string& dataDir) {
+  std::vector<MasterLine> lines;
   const std::filesystem::path file = std::filesystem::path(dataDir) / "csv" / U8(u8"セリフマスタ.csv");
   std::ifstream in(file, std::ios::binary);
   if (!in) return lines;
@@ -447,9 +458,19 @@ std::map<std::string, std::string> ReadEnglishLines(const std::string& dataDir) 
       continue;
     }
     const std::vector<std::string> fields = Split(record, ',');
-    if (fields.size() > 18) lines[fields[0]] = PlainEnglish(fields[18]);
+    if (fields.size() > 18) lines.push_back({fields[0], fields[3], fields[18]});
   }
   return lines;
+}
+
+std::map<std::string, std::string> EnglishLines(const std::vector<MasterLine>& master) {
+  std::map<std::string, std::string> lines;
+  for (const MasterLine& line : master) lines[line.key] = PlainEnglish(line.en);
+  return lines;
+}
+
+std::map<std::string, std::string> ReadEnglishLines(const std::string& dataDir) {
+  return EnglishLines(ReadMasterLines(dataDir));
 }
 
 std::vector<std::string> CheckGuidance(int progress, const std::string& text) {

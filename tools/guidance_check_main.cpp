@@ -1,4 +1,5 @@
 // guidance_check DATA_DIR SOURCE_DIR
+// guidance_check --run STATE_LOG DATA_DIR SOURCE_DIR
 // guidance_check --planted DATA_DIR SOURCE_DIR
 //
 // Checks the guidance of the dialogue master DATA_DIR/csv/セリフマスタ.csv
@@ -7,17 +8,30 @@
 // each with a way from where the party stands that the exit table or a ride
 // confirms. Prints each fault and exits 1 when there is one.
 //
+// With --run it reads a recorded run instead, a playrun state log (--state)
+// of the story played: wherever the story progress rose in a stretch of
+// scenes, the last line the windows showed before control came back must
+// carry the guidance of the progress reached.
+//
 // With --planted it checks the check: faults planted into the real texts (a
 // goal dropped, a goal the story does not need, a way from the scene's map
 // instead of where the party stands, an exit that is not there, a wrong
 // ride, a cut scene that says nothing, a map's location advice that does not
-// guide where the party stands) must each be found, and the maps the
-// scripts leave the party on must be the ones the story runs show.
+// guide where the party stands) and into runs made of the real lines (a
+// scene whose last line names nothing, a window that stays after the one
+// with the guidance closed, a battle's talk after it) must each be found,
+// and the maps the scripts leave the party on must be the ones the story
+// runs show.
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tools/gen_dialogue_story.h"
 #include "tools/guidance_check.h"
@@ -50,6 +64,141 @@ struct Planted {
   const char* key;   // the fault names this key
   const char* says;  // and says this
 };
+
+// A recorded run made of the master's own lines, as a state log: the party
+// walks, a scene shows lines page by page in its windows, the progress
+// rises, and the party walks again.
+class MadeRun {
+ public:
+  MadeRun(const std::vector<MasterLine>& master, int progress) : master_(master), progress_(progress) { Walk(); }
+
+  // The line of `key` typed page by page into window `window` (0 the first
+  // opened) while the windows before keep theirs; in a battle, with `battle`.
+  bool Show(const std::string& key, size_t window, bool battle = false) {
+    const auto line = std::find_if(master_.begin(), master_.end(), [&](const MasterLine& l) { return l.key == key; });
+    if (line == master_.end()) return false;
+    if (shown_.size() <= window) shown_.resize(window + 1);
+    std::string pages = line->ja;
+    for (size_t at = 0;;) {
+      const size_t next = pages.find("BI", at);
+      const std::string page = ShownText(pages.substr(at, next - at));
+      size_t half = page.size() / 2;  // half typed, to a whole character
+      while (half > 0 && (static_cast<unsigned char>(page[half]) & 0xC0) == 0x80) --half;
+      shown_[window] = page.substr(0, half);
+      Frame(6, battle);
+      shown_[window] = page;
+      Frame(6, battle);
+      if (next == std::string::npos) break;
+      at = next + 2;
+    }
+    return true;
+  }
+  // Window `window` closes.
+  void Close(size_t window) {
+    if (window < shown_.size()) shown_.erase(shown_.begin() + static_cast<long>(window));
+    Frame(6, false);
+  }
+  // The scene raises the progress, its windows close and the party walks.
+  std::string End(int progress) {
+    progress_ = progress;
+    shown_.clear();
+    Frame(6, false);
+    Walk();
+    return log_.str();
+  }
+
+ private:
+  void Walk() {
+    for (int i = 0; i < 2 * kControlBackFrames; ++i) Frame(1, false, true);
+  }
+  void Frame(int mode, bool battle, bool walking = false) {
+    nlohmann::json j;
+    j["frame"] = frame_++;
+    j["map"] = 1;
+    j["progress"] = progress_;
+    j["mode"] = mode;
+    j["event"] = walking ? 0 : 40;
+    j["battle"] = battle ? nlohmann::json::object() : nlohmann::json();
+    j["player"] = battle ? nlohmann::json() : nlohmann::json::object();
+    j["shown"] = nlohmann::json();
+    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) j["shown"].push_back({{"text", *it}});
+    log_ << j.dump() << "\n";
+  }
+  const std::vector<MasterLine>& master_;
+  int progress_, frame_ = 0;
+  std::vector<std::string> shown_;  // by window, the first opened first
+  std::ostringstream log_;
+};
+
+// The faults guidance_check --run finds in a run.
+std::vector<std::string> RunFaults(const std::string& run, const std::vector<MasterLine>& master) {
+  std::istringstream in(run);
+  std::vector<SceneEndSeen> ends;
+  std::string error;
+  if (!ReadSceneEnds(in, &ends, &error)) return {"unreadable: " + error};
+  return CheckSceneEnds(ends, master);
+}
+
+struct PlantedRun {
+  const char* what;
+  std::function<bool(MadeRun&)> show;  // false when a line is not in the master
+  int from, to;
+  const char* says;  // the fault says this; nullptr: no fault
+};
+
+int RunPlantedRuns(const std::vector<MasterLine>& master) {
+  // At 190 RUCHI's scene ends on MEV020602, which tells the way to map 46
+  // for 200; MEV020601 before it tells nothing. At 220 the scene of map 34
+  // ends on the battle's talk, MEV020815 telling the next step. At 690 the
+  // scene's first window (MEV070722, with the next step) stays while the
+  // second (MEV070723) is read, and closes last.
+  const std::vector<PlantedRun> cases = {
+      {"a scene that ends on its next step",
+       [](MadeRun& r) { return r.Show("MEV020601", 0) && r.Show("MEV020602", 0); }, 190, 200, nullptr},
+      {"a scene whose last line names nothing",
+       [](MadeRun& r) { return r.Show("MEV020602", 0) && r.Show("MEV020601", 0); }, 190, 200,
+       "not one unnumbered guidance"},
+      {"a scene whose last line tells the step of another progress value",
+       [](MadeRun& r) { return r.Show("MEV020815", 0); }, 190, 200, "misses the goal"},
+      {"a battle's talk that tells the next step last",
+       [](MadeRun& r) { return r.Show("MEV020812", 0) && r.Show("MEV020813", 0, true) && r.Show("MEV020815", 0, true); },
+       220, 230, nullptr},
+      {"a battle's talk after the line with the next step",
+       [](MadeRun& r) { return r.Show("MEV020815", 0) && r.Show("MEV020813", 0, true); }, 220, 230,
+       "not one unnumbered guidance"},
+      {"a window with the next step that stays while the second is read",
+       [](MadeRun& r) {
+         const bool shown = r.Show("MEV070722", 0) && r.Show("MEV070723", 1);
+         r.Close(1);
+         return shown;
+       },
+       690, 700, nullptr},
+      {"a window that stays after the one with the next step closed",
+       [](MadeRun& r) {
+         const bool shown = r.Show("MEV070723", 0) && r.Show("MEV070722", 1);
+         r.Close(1);
+         return shown;
+       },
+       690, 700, "not one unnumbered guidance"},
+  };
+  int missed = 0;
+  for (const PlantedRun& c : cases) {
+    MadeRun run(master, c.from);
+    if (!c.show(run)) {
+      std::printf("could not plant: %s\n", c.what);
+      ++missed;
+      continue;
+    }
+    const std::vector<std::string> faults = RunFaults(run.End(c.to), master);
+    bool right = c.says == nullptr ? faults.empty() : false;
+    for (const std::string& f : faults) right |= c.says != nullptr && f.find(c.says) != std::string::npos;
+    std::printf("%s: %s\n", right ? (c.says ? "found" : "passed") : (c.says ? "MISSED" : "WRONGLY FAULTED"), c.what);
+    for (const std::string& f : faults)
+      if (!right) std::printf("  %s\n", f.c_str());
+    missed += right ? 0 : 1;
+  }
+  return missed;
+}
 
 int RunPlanted(const Lines& real, const AdviceFacts& advice) {
   int missed = 0;
@@ -95,6 +244,23 @@ int RunPlanted(const Lines& real, const AdviceFacts& advice) {
       {"the way of 740 from the village of the scene's start",
        [](Lines& l) { return Plant(l, "IKS080000", "Way map 283 ", "Way map 293 "); }, "IKS080000",
        "starts on map 293"},
+      // Map 239 at 590: coming in from map 240, the first label to the
+      // right reads 241, the second 260.
+      {"a count to the wrong label of map 239 at 590",
+       [](Lines& l) { return Plant(l, "IKS060900", "239 ↑(1 right) 241", "239 ↑(2 right) 241"); }, "IKS060900",
+       "label 2 that way reads 260"},
+      {"a count to the other side of where the party comes onto map 239",
+       [](Lines& l) { return Plant(l, "IKS060900", "239 ↑(1 right) 241", "239 ↑(1 left) 241"); }, "IKS060900",
+       "fewer than the count"},
+      {"a count from the left end of map 239",
+       [](Lines& l) { return Plant(l, "IKS060900", "239 ↑(1 right) 241", "239 ↑(3 from left) 241"); }, "IKS060900",
+       "unreadable way"},
+      {"no count on map 239, whose far side has several labels",
+       [](Lines& l) { return Plant(l, "IKS060900", "239 ↑(1 right) 241", "239 ↑ 241"); }, "IKS060900",
+       "needs a count"},
+      {"a count on the first step, where the party may stand anywhere",
+       [](Lines& l) { return Plant(l, "IKS061000", "Way map 243 ↑ 245", "Way map 243 ↑(1 right) 245"); },
+       "IKS061000", "no place to count from"},
   };
   for (const Planted& c : cases) {
     Lines lines = real;
@@ -109,15 +275,40 @@ int RunPlanted(const Lines& real, const AdviceFacts& advice) {
     std::printf("%s: %s\n", found ? "found" : "MISSED", c.what);
     missed += found ? 0 : 1;
   }
-  return missed == 0 ? 0 : 1;
+  return missed;
+}
+
+// Checks the scenes' ends of the recorded run `runFile`; prints what it read
+// and each fault.
+int RunRecorded(const std::string& runFile, const std::vector<MasterLine>& master) {
+  std::ifstream in(runFile, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "guidance_check: cannot read %s\n", runFile.c_str());
+    return 2;
+  }
+  std::vector<SceneEndSeen> ends;
+  std::string error;
+  if (!ReadSceneEnds(in, &ends, &error)) {
+    std::fprintf(stderr, "guidance_check: %s: %s\n", runFile.c_str(), error.c_str());
+    return 2;
+  }
+  int scenes = 0;
+  for (const SceneEndSeen& e : ends) scenes += e.progressAfter > e.progressBefore && !e.lastLine.empty();
+  const std::vector<std::string> faults = CheckSceneEnds(ends, master);
+  for (const std::string& f : faults) std::printf("%s\n", f.c_str());
+  std::printf("%d scenes that raised the progress, %zu faults\n", scenes, faults.size());
+  if (scenes == 0) std::printf("the run shows no scene that raised the progress\n");
+  return faults.empty() && scenes > 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool planted = argc == 4 && std::string(argv[1]) == "--planted";
-  if (argc != 3 && !planted) {
-    std::fprintf(stderr, "usage: guidance_check [--planted] DATA_DIR SOURCE_DIR\n");
+  const std::string mode = argc > 1 ? argv[1] : "";
+  const bool planted = argc == 4 && mode == "--planted";
+  const bool recorded = argc == 5 && mode == "--run";
+  if (argc != 3 && !planted && !recorded) {
+    std::fprintf(stderr, "usage: guidance_check [--planted | --run STATE_LOG] DATA_DIR SOURCE_DIR\n");
     return 2;
   }
   const std::string data = argv[argc - 2], source = argv[argc - 1];
@@ -128,12 +319,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "guidance_check: %s\n", e.what());
     return 2;
   }
-  const Lines lines = ReadEnglishLines(data);
-  if (lines.empty()) {
+  const std::vector<MasterLine> master = ReadMasterLines(data);
+  if (master.empty()) {
     std::fprintf(stderr, "guidance_check: no dialogue master in %s\n", data.c_str());
     return 2;
   }
-  if (planted) return RunPlanted(lines, ReadAdvice());
+  if (recorded) return RunRecorded(argv[2], master);
+  const Lines lines = EnglishLines(master);
+  if (planted) return RunPlanted(lines, ReadAdvice()) + RunPlantedRuns(master) == 0 ? 0 : 1;
   const std::vector<std::string> faults = CheckAllGuidance(lines, ReadAdvice());
   for (const std::string& f : faults) std::printf("%s\n", f.c_str());
   std::printf("%zu faults\n", faults.size());

@@ -354,7 +354,7 @@ class AdviceBotRun : public StoryChainTest {
 // The opening's last line names the villager of map 4 and the way; hers names
 // the caller of map 1 and the way back; his talk is the first battle.
 TEST_F(AdviceBotRun, ANewGameIsPlayedFromTheScenesLastLinesToTheFirstBattle) {
-  PlayrunOptions o = Run("new-game", 9700);
+  PlayrunOptions o = Run("new-game", 9300);  // 30 comes at frame 9,055, map 8 at 9,482
   o.stateFile = (scratch_ / "state.jsonl").string();
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;

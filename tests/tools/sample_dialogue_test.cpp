@@ -215,8 +215,11 @@ TEST_F(SampleDialogue, TheFerrysChoicesNameTheirMaps) {
 
 // Lines that must tell the player something: the score of the ten-question
 // quiz, the grader's count, that the game was saved, how to attack and guard
-// in the first battle, the next step where a scene ends (and none where the
-// line is said away from the scene's moment).
+// in the first battle, a map's ways out (not its doors to another place of
+// itself), the next step where a scene ends (and none where the
+// line is said away from the scene's moment, or the scene goes on after it:
+// into a battle whose talk is heard last, or beside a window that stays).
+// guidance_check --run holds a whole game's scenes to it.
 TEST_F(SampleDialogue, LinesTellWhatThePlayerNeeds) {
   const struct {
     const char* key;
@@ -235,12 +238,34 @@ TEST_F(SampleDialogue, LinesTellWhatThePlayerNeeds) {
       {"HIT051509", "つぎは", true},          {"MEV060215", "つぎは", true},
       {"MEV060224", "つぎは", true},          {"MEV060648", "つぎは", true},
       {"HIT060007", "つぎは", true},
+      {"MEV020602", "つぎは", true},          {"MEV040214", "つぎは", true},
+      {"HIT050707", "つぎは", true},          {"HIT051507", "つぎは", true},
+      {"MEV070212", "つぎは", true},          {"MEV020812", "つぎは", false},
+      {"MEV020815", "つぎは", true},          {"MEV070722", "つぎは", true},
+      {"MEV070723", "つぎは", false},
+      // Map 239's doors to another place of itself lead to no other map.
+      {"IK0601060", "↑マップ２３９", false},  {"IK0601060", "↓マップ２３９", false},
+      {"IK0601060", "↑マップ２４１", true},
   };
   for (const auto& c : kCases)
     EXPECT_EQ(Line(c.key).textJa.find(c.words) != std::string::npos, c.told) << c.key << " " << c.words;
   // The English tells the same keys of the first battle.
   EXPECT_NE(Line("MEV000119").textEn.find("（Ｚ）"), std::string::npos);
   EXPECT_NE(Line("MEV000202").textEn.find("Ｒｉｇｈｔ"), std::string::npos);
+}
+
+// The lines of a scene carry no part number: the scripts show them in an
+// order of their own, and a villager said again shows only some of them.
+TEST_F(SampleDialogue, SceneLinesAreNotNumbered) {
+  int scenes = 0;
+  for (const auto& [key, r] : table_) {
+    const size_t scene = r.textJa.find("の　ばめん。");
+    if (scene == std::string::npos) continue;
+    ++scenes;
+    EXPECT_FALSE(r.textJa.substr(scene).starts_with("の　ばめん。　その")) << key;
+    EXPECT_EQ(r.textEn.find("Ｌｉｎｅ"), std::string::npos) << key;
+  }
+  EXPECT_GT(scenes, 500);
 }
 
 // Every villager figure that stands on a map has a face: a party member's for

@@ -9,7 +9,9 @@
 //   full_game of its own), saving at three save points on the way (the route
 //   bot talks to them), through every story floor to the ending and back to
 //   the title (the floors and their frames are printed), each save loaded
-//   again.
+//   again; what its windows showed is recorded, and guidance_check --run
+//   holds the last line of every scene that moved the story on to name the
+//   next step.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +30,7 @@
 #include "core/party_table.h"
 #include "core/scene.h"
 #include "support/sample_run_fixture.h"
+#include "support/shown_log.h"
 #include "support/story_chain.h"
 #include "tools/playrun.h"
 
@@ -95,9 +98,9 @@ constexpr char kNewEasyGameOnFileTwo[] =
 // the second village's first talk.
 TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheSecondVillage) {
   Watch w;
-  // 130 comes at frame 55,995 and 140 at 57,068 (the sample lines type at
+  // 130 comes at frame 53,874 and 140 at 54,945 (the sample lines type at
   // two frames a character).
-  PlayrunOptions o = Played(sample_, "title", 56500, &w);
+  PlayrunOptions o = Played(sample_, "title", 54400, &w);
   o.inputFile = TitleInput(kNewGame);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
@@ -175,8 +178,10 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   bool talking = false;
   fs::file_time_type written{};
   int slot = -1, difficulty = -1;  // the game's, at the first story floor (the title clears them)
+  ShownLog shown(scratch_ / "shown.jsonl");  // what the windows show, for guidance_check --run
   o.afterFrame = [&](int frame) {
     w.See(frame);
+    shown.See(frame);
     if (slot < 0 && g_storyProgress > 0) {
       slot = g_saveSlot;
       difficulty = g_difficulty;
@@ -203,6 +208,10 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
   EXPECT_TRUE(w.partyOfTheStory);
   EXPECT_EQ(slot, 1);
   EXPECT_EQ(difficulty, 0);
+  // Every scene that moved the story on ends on a line that tells the next step.
+  std::string guidance;
+  EXPECT_TRUE(shown.GuidanceOfRun(sample_.string(), &guidance)) << guidance;
+  std::printf("guidance_check --run: %s", guidance.c_str());
 
   // Each save loads to where it was taken.
   for (const Saved& s : saves) {

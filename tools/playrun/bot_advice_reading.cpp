@@ -101,7 +101,10 @@ struct RankWords {
   const char8_t* after;   // and after it
 };
 constexpr RankWords kRanks[] = {{u8"(ひだりから", u8")"}, {u8"(うえから", u8")"},
-                                {u8"(", u8"fromleft)"}, {u8"(", u8"fromtop)"}};
+                                {u8"(", u8"fromleft)"}, {u8"(", u8"fromtop)"},
+                                // counted from where the party came in
+                                {u8"(みぎへ", u8")"}, {u8"(ひだりへ", u8")"}, {u8"(うえへ", u8")"}, {u8"(したへ", u8")"},
+                                {u8"(", u8"right)"}, {u8"(", u8"left)"}, {u8"(", u8"up)"}, {u8"(", u8"down)"}};
 
 // Scanning a normalised sentence: each step moves `at` past what it took,
 // and leaves it where it was when it takes nothing.
