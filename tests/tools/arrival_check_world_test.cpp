@@ -122,8 +122,12 @@ TEST_F(ArrivalCheckWorld, TheMapInMemoryTheLiveListAndTheStoryStayAsTheyWere) {
   ASSERT_NE(row.destinationMap, 1);
   EXPECT_TRUE(ArrivalLandsOnMap(row.destinationMap, g_exitTable[row.destinationMap][row.destinationExit], 2,
                                 ArrivalStory{700, nullptr}));
-  EXPECT_TRUE(ArrivalLandsOnMap(295, ExitRecord{-1, -1, 15, 10, 20, 0, 0, 0, 0, 1, 0}, 0,
-                                ArrivalStory{700, nullptr}));
+  // Map 295's way back from map 296 arrives beside the crystal.
+  const ExitRow* back = nullptr;
+  for (int i = 0; i < kWorldExitRowCount; ++i)
+    if (kWorldExitRows[i].map == 296 && kWorldExitRows[i].destinationMap == 295) back = &kWorldExitRows[i];
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(ArrivalLandsOnMap(295, g_exitTable[295][back->destinationExit], 0, ArrivalStory{700, nullptr}));
   EXPECT_EQ(g_currentMap, 1);
   EXPECT_EQ(g_storyProgress, story);
   EXPECT_EQ(g_nextObjectId, nextId);
