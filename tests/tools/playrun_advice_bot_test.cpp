@@ -3,17 +3,20 @@
 // the window shows them (a name row, lines broken anywhere, full-width
 // letters), the alternatives of a line that serves several floors, and the
 // questions' answers (a sum computed, a ride's destination named); what the
-// bot remembers of the labels and figures it has seen; and the bot playing
-// the first floors of a new game from the screen alone, from the scenes'
-// lines and from the pause menu's advice, taking only exits whose labels it
-// has seen.
+// bot remembers of the labels and figures it has seen and which label a
+// way's step names among them; and the bot playing the first floors of a new
+// game from the screen, from the scenes' lines and from the pause menu's
+// advice, leaving each map by the mat whose label it has read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,12 +24,15 @@
 #include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
+#include "core/obj.h"
 #include "core/scene.h"
+#include "field/map.h"
 #include "support/sample_run_fixture.h"
 #include "support/story_chain.h"
 #include "tools/gen_field_art.h"
 #include "tools/playrun.h"
 #include "tools/playrun/bot_advice_maps.h"
+#include "tools/playrun/bot_advice_mats.h"
 #include "tools/playrun/bot_advice_reading.h"
 #include "tools/playrun/bot_advice_sights.h"
 #include "tools/playrun/floor_labels.h"
@@ -56,19 +62,33 @@ const GuidanceCase kGuidance[] = {
      u8"【ｒｕｄ】\nつぎは　マップ４の　ロマ（え４９６）に\nはなしかけよう。\nみち　マップ２　↓マップ１"
      u8"↑（ひだりから２）マップ３\n↑マップ４。",
      {Goal(Talk, 4, 496, U8(u8"ロマ"))},
-     {{2, {{Near, 0, 1}, {Far, 2, 3}, {Far, 0, 4}}}}},
+     {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::FromLeft}, {Far, 0, 4}}}}},
     {"a talk and its way, in English, words broken over lines",
      u8"【ＮＡＢＥＯ】\nＮｅｘｔ　ｔａｌｋ　ｔｏ　ＲＯＭＡ\n（ｆｉｇｕｒｅ　４９６）　ｏｎ　ｍａｐ\n４．Ｗａｙ　ｍａｐ　２"
      u8"　↓　ｍａｐ　１\n↑（２　ｆｒｏｍ　ｌｅｆｔ）　ｍａｐ\n３　↑　ｍａｐ　４．",
      {Goal(Talk, 4, 496, "roma")},
-     {{2, {{Near, 0, 1}, {Far, 2, 3}, {Far, 0, 4}}}}},
+     {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::FromLeft}, {Far, 0, 4}}}}},
     {"a member named with no figure",
      u8"つぎは　マップ３４の　ｚｕｒｏに　はなしかけよう。", {Goal(Talk, 34, -1, "zuro")}, {}},
     {"two alternatives, the way counted from the top",
      u8"（１）つぎは　マップ３へ　いこう。（２）つぎは　マップ１９を　すすもう。\nみち　マップ３　↓マップ１"
      u8"\n←（うえから１）マップ７\n→（うえから１）マップ１７→マップ１９。",
      {Goal(GoTo, 3, -1, "", 1), Goal(WalkAcross, 19, -1, "", 2)},
-     {{3, {{Near, 0, 1}, {Left, 1, 7}, {Right, 1, 17}, {Right, 0, 19}}}}},
+     {{3, {{Near, 0, 1}, {Left, 1, 7, AdviceCount::FromTop}, {Right, 1, 17, AdviceCount::FromTop}, {Right, 0, 19}}}}},
+    {"counts from where the party came in, in Japanese",
+     u8"つぎは　マップ２４１へ　いこう。みち　マップ２３８　↓２３３　↑（みぎへ１）２３９　↑（ひだりへ２）２４１"
+     u8"　→（したへ３）２５０　←（うえへ１）２５２。",
+     {Goal(GoTo, 241)},
+     {{238,
+       {{Near, 0, 233}, {Far, 1, 239, AdviceCount::Right}, {Far, 2, 241, AdviceCount::Left},
+        {Right, 3, 250, AdviceCount::Down}, {Left, 1, 252, AdviceCount::Up}}}}},
+    {"counts from where the party came in, in English",
+     u8"Ｗａｙ　ｍａｐ　２４９　↓　２４８　↓　２４３　→（３　ｄｏｗｎ）　２５０　↑（１　ｒｉｇｈｔ）　２５１"
+     u8"　↑（２　ｌｅｆｔ）　２５２　←（１　ｕｐ）　２５３．",
+     {},
+     {{249,
+       {{Near, 0, 248}, {Near, 0, 243}, {Right, 3, 250, AdviceCount::Down}, {Far, 1, 251, AdviceCount::Right},
+        {Far, 2, 252, AdviceCount::Left}, {Left, 1, 253, AdviceCount::Up}}}}},
     {"holes, in Japanese", u8"つぎは　マップ６１で　おくへ　すすもう。みち　マップ６０　ゆかのあなマップ６１　うえのあなマップ６２。",
      {Goal(GoInto, 61)}, {{60, {{Hole, 0, 61}, {Opening, 0, 62}}}}},
     {"holes, in English", u8"Ｎｅｘｔ　ｇｏ　ｏｎ　ｉｎｔｏ　ｍａｐ　６１．Ｗａｙ　ｍａｐ　６０　ｈｏｌｅ　ｍａｐ　６１　ｈｏｌｅ　ａｂｏｖｅ　ｍａｐ　６２．",
@@ -102,7 +122,7 @@ const GuidanceCase kGuidance[] = {
       {.kind = PickUp, .map = 246, .then = true},
       {.kind = Talk, .map = 238, .figure = 269, .name = "nora", .then = true, .place = U8(u8"ひだりがわの"),
        .count = 5, .total = 7}},
-     {{243, {{Far, 2, 245}, {Far, 0, 247}}}, {247, {{Near, 0, 246}}}, {246, {{Hole, 0, 238}}}}},
+     {{243, {{Far, 2, 245, AdviceCount::FromLeft}, {Far, 0, 247}}}, {247, {{Near, 0, 246}}}, {246, {{Hole, 0, 238}}}}},
     {"the prizes, then the grader with a count, in English",
      u8"Ｎｅｘｔ　ｗｉｎ　ｔｈｅ　ｋｅｙ　ｐｒｉｚｅ　ａｔ　ｔｈｅ　ｃｒａｎｅ　ｏｎ　ｍａｐ　２４７．　Ｗａｙ　ｍａｐ　２４３　↑（２"
      u8"\nｆｒｏｍ　ｌｅｆｔ）　２４５　↑　２４７．　Ｔｈｅｎ　ｐｉｃｋ　ｕｐ　ｔｈｅ　ｐｒｉｚｅ　ｏｎ　ｍａｐ　２４６．"
@@ -114,7 +134,7 @@ const GuidanceCase kGuidance[] = {
       {.kind = PickUp, .map = 249, .then = true},
       {.kind = Talk, .map = 238, .figure = 269, .name = "nora", .then = true, .place = "ontheleftside",
        .count = 5, .total = 7}},
-     {{243, {{Far, 2, 245}, {Far, 0, 247}}}}},
+     {{243, {{Far, 2, 245, AdviceCount::FromLeft}, {Far, 0, 247}}}}},
     {"a ride, in English",
      u8"Ｎｅｘｔ　ｔａｌｋ　ｔｏ　ＳＥＮＤＯ　（ｆｉｇｕｒｅ　３００）　ｏｎ　ｍａｐ　２０５　ｉｎ　ｔｈｅ　ｍｉｄｄｌｅ　ａｎｄ"
      u8"　ａｎｓｗｅｒ　１　ｔｏ　ｒｉｄｅ　ｔｏ　ｍａｐ　６．",
@@ -259,8 +279,8 @@ FloorLabel ExitPlate(int number, int matX, int matZ, int row = 12) {
 }
 
 // What a map has shown stays known on later frames and visits, map by map:
-// the labels read (a plate that reads no number is none), which doorway each
-// stands beside (on its own floor), and the numbers seen over the figures.
+// the labels read (a plate that reads no number is none), which mat each
+// lies at (on its own floor), and the numbers seen over the figures.
 TEST(AdviceSights, RemembersTheLabelsAndFiguresEachMapHasShown) {
   AdviceSights sights;
   LabelsInView first;
@@ -269,9 +289,12 @@ TEST(AdviceSights, RemembersTheLabelsAndFiguresEachMapHasShown) {
   sights.See(1, first);
   LabelsInView later;
   later.exits = {ExitPlate(3, 40, 61), ExitPlate(7, 1, 45)};
+  FloorLabel onItsMat;  // digits that cover the whole of their mat: no EXIT cell beside them
+  onItsMat.number = 12, onItsMat.tileX = 70, onItsMat.tileZ = 6, onItsMat.cells = 2, onItsMat.row = 16;
+  later.exits.push_back(onItsMat);
   sights.See(1, later);
   sights.See(3, LabelsInView{});
-  EXPECT_EQ(sights.ExitsSeen(1), (std::vector<int>{7, 3}));
+  EXPECT_EQ(sights.ExitsSeen(1), (std::vector<int>{7, 3, 12}));
   EXPECT_TRUE(sights.ExitsSeen(3).empty());
   EXPECT_TRUE(sights.ExitSeen(1, 3));
   EXPECT_FALSE(sights.ExitSeen(3, 7)) << "a label belongs to the map it was seen on";
@@ -279,15 +302,16 @@ TEST(AdviceSights, RemembersTheLabelsAndFiguresEachMapHasShown) {
     const char* what;
     int x0, x1, z0, z1, row;
     bool beside;
-  } doorways[] = {
-      {"the doorway the mat lies in front of", 35, 42, 62, 62, 12, true},
-      {"a doorway a few tiles off", 43, 44, 58, 58, 14, true},
-      {"a doorway across the map", 10, 12, 62, 62, 12, false},
-      {"an opening far overhead in the same column", 38, 39, 61, 61, 0, false},
-      {"the plate that reads no number", 30, 30, 31, 31, 12, false},
+  } mats[] = {
+      {"the mat the label's mat cell is of", 38, 41, 61, 61, 12, true},
+      {"a mat right beside it", 41, 42, 62, 62, 13, true},
+      {"a mat a few tiles off", 43, 44, 58, 58, 14, false},
+      {"a mat across the map", 10, 12, 62, 62, 12, false},
+      {"a mat far overhead in the same column", 40, 40, 61, 61, 0, false},
+      {"the mat under a label's own plates", 71, 72, 5, 6, 16, true},
+      {"the plate that reads no number", 30, 30, 30, 30, 12, false},
   };
-  for (const auto& d : doorways)
-    EXPECT_EQ(sights.LabelBeside(1, d.x0, d.x1, d.z0, d.z1, d.row), d.beside) << d.what;
+  for (const auto& m : mats) EXPECT_EQ(sights.LabelBeside(1, m.x0, m.x1, m.z0, m.z1, m.row), m.beside) << m.what;
   EXPECT_EQ(sights.FigureShowing(1, 84), 9);
   EXPECT_EQ(sights.FigureShowing(1, 85), -1);
   EXPECT_EQ(sights.FigureShowing(3, 84), -1);
@@ -295,10 +319,78 @@ TEST(AdviceSights, RemembersTheLabelsAndFiguresEachMapHasShown) {
   EXPECT_FALSE(sights.FigureSeen(1, 10));
 }
 
-// Runs of the bot with the battle bots, watched: the floors, the maps, and
-// the exit labels in view on each map (as the state log reports them). Every
-// way out the player walks through (not a scene's hand-over) must lead to a
-// map whose label was seen on the map it leaves.
+SeenLabel Read(int number, int x, int z) { return {number, x, z, 1, 12, x, z - 1}; }
+
+// The label a way's step names among those read: the ones reading its map;
+// where several do, the one the step's count names (from where the party
+// came in: as many labels toward that side up to it as the count says, the
+// doorway it came in by and the map's own labels not counted; from the
+// side's end: at that place), else the nearest; a mat that did not let the
+// party through is passed over, and a mat read twice (a sign and a floor
+// label) counts once.
+TEST(AdviceMats, AWaysStepNamesTheLabelByItsMapAndCount) {
+  // Map 3 (the numbers are the maps the labels read): along the far side 2,
+  // 4, [came in by 1's doorway at column 12], 6, 4, 3, 4; down the left
+  // side 5 and 5.
+  const std::vector<SeenLabel> read = {Read(2, 5, 25),  Read(4, 8, 25),  Read(1, 12, 2),  Read(6, 13, 25),
+                                       Read(4, 15, 25), Read(3, 17, 25), Read(4, 20, 25), Read(5, 2, 10),
+                                       Read(5, 3, 40),  Read(3, 10, 25), Read(4, 8, 25)};
+  const SeenLabel sign{4, 7, 27, 3, 8, 8, 24};  // hung over the mat of the label at column 8
+  std::vector<SeenLabel> withSign = read;
+  withSign.push_back(sign);
+  const auto none = [](const SeenLabel&) { return false; };
+  const auto shutAt15 = [](const SeenLabel& l) { return l.tileX == 15; };
+  const StandingAt cameIn{3, 12, 3, 12, 2};  // just in from the doorway at column 12
+  const StandingAt elsewhere{3, 19, 20, 12, 2};
+  const StandingAt unknown{3, 19, 20};
+  constexpr AdviceCount kRight = AdviceCount::Right, kLeft = AdviceCount::Left, kUp = AdviceCount::Up,
+                        kDown = AdviceCount::Down, kFromLeft = AdviceCount::FromLeft, kFromTop = AdviceCount::FromTop;
+  const struct {
+    const char* what;
+    const std::vector<SeenLabel>* read;
+    int map;
+    AdviceWayStep step;
+    bool withStep;
+    std::function<bool(const SeenLabel&)> passOver;
+    StandingAt at;
+    int wantX;  // -1: none
+  } cases[] = {
+      {"one label reads the map, whatever the count", &read, 2, {Far, 3, 2, kRight}, true, none, cameIn, 5},
+      {"several, no count: the nearest", &read, 4, {Far, 0, 4}, true, none, elsewhere, 20},
+      {"no step: the nearest", &read, 4, {}, false, none, cameIn, 15},
+      {"the first to the left of the doorway come in by", &read, 4, {Far, 1, 4, kLeft}, true, none, elsewhere, 8},
+      {"the second to the right: 6 is the first", &read, 4, {Far, 2, 4, kRight}, true, none, elsewhere, 15},
+      {"the fourth to the right: 6, 4, 3 before it", &read, 4, {Far, 4, 4, kRight}, true, none, cameIn, 20},
+      {"a count that fits none: the nearest it fits", &read, 4, {Far, 9, 4, kRight}, true, none, cameIn, 20},
+      {"the first up from where it came in", &read, 5, {Left, 1, 5, kUp}, true, none, StandingAt{3, 2, 20, 2, 25}, 3},
+      {"the first down", &read, 5, {Left, 1, 5, kDown}, true, none, StandingAt{3, 2, 30, 2, 25}, 2},
+      {"where it came in not known: the nearest", &read, 4, {Far, 1, 4, kLeft}, true, none, unknown, 20},
+      {"first from the left end", &read, 4, {Far, 1, 4, kFromLeft}, true, none, elsewhere, 8},
+      {"third from the left end", &read, 4, {Far, 3, 4, kFromLeft}, true, none, cameIn, 20},
+      {"first from the top", &read, 5, {Left, 1, 5, kFromTop}, true, none, cameIn, 3},
+      {"a mat that did not let the party through is passed over", &read, 4, {Far, 2, 4, kRight}, true, shutAt15,
+       elsewhere, 20},
+      {"a sign over a mat read already counts once", &withSign, 4, {Far, 2, 4, kFromLeft}, true, none, cameIn, 15},
+      {"no label reads the map", &read, 9, {Far, 1, 9}, true, none, cameIn, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<SeenLabel> l = LabelForStep(*c.read, c.map, c.withStep ? &c.step : nullptr, c.at, c.passOver);
+    ASSERT_EQ(l.has_value(), c.wantX >= 0);
+    if (l) {
+      EXPECT_EQ(l->tileX, c.wantX);
+      EXPECT_EQ(l->Mat().matZ, l->tileZ - 1);
+    }
+  }
+  const SeenLabel wide{12, 70, 6, 3, 16, -1, -1};  // digits that are their own mat
+  EXPECT_EQ(wide.Mat(), (WalkerMat{71, 6, 71, 6, 16}));
+}
+
+// Runs of the bot with the battle bots, watched: the floors, the maps, the
+// exit labels in view on each map and the mats they lie at (as the state log
+// reports them), and where the player stood when it left each map. Every way
+// out the player walks through (not a scene's hand-over) must lead to a map
+// whose label was seen on the map it leaves.
 class AdviceBotRun : public StoryChainTest {
  protected:
   PlayrunOptions Run(const std::string& start, int frames) {
@@ -308,46 +400,90 @@ class AdviceBotRun : public StoryChainTest {
     o.bots = {"advice", "attack", "guard"};
     o.frames = frames;
     o.afterFrame = [this](int) {
-      if (!maps_.empty() && maps_.back() != g_currentMap && eventBefore_ == kNoEvent &&
-          !labelsSeen_[maps_.back()].count(g_currentMap))
-        unseenWays_.push_back({maps_.back(), g_currentMap});
+      if (!maps_.empty() && maps_.back() != g_currentMap) {
+        if (eventBefore_ == kNoEvent && !labelsSeen_[maps_.back()].count(g_currentMap))
+          unseenWays_.push_back({maps_.back(), g_currentMap});
+        leftAt_.push_back(tileBefore_);
+      }
       if (maps_.empty() || maps_.back() != g_currentMap) maps_.push_back(g_currentMap);
       if (g_storyProgress != progress_) floors_.push_back(progress_ = g_storyProgress);
       if (g_updateMode == ModePauseMenu) pausedOn_.push_back(g_currentMap);
       if (const auto now = LabelsInViewNow(); now && (g_updateMode == ModePlay || g_updateMode == ModeEvent))
-        for (const FloorLabel& l : now->exits) labelsSeen_[g_currentMap].insert(l.number);
+        for (const FloorLabel& l : now->exits) {
+          labelsSeen_[g_currentMap].insert(l.number);
+          matsOf_[{g_currentMap, l.number}].insert({l.matX, l.matZ});
+        }
+      if (const C_chara* p = g_fieldPlayer.Get())
+        tileBefore_ = {CellIndexOf(p->x, 32) + 1, CellIndexOf(p->z, 24) + 1};
       eventBefore_ = g_eventId;
     };
     return o;
   }
 
-  // A data folder like the sample's, but for the room of `map`, in which the
-  // plates of `from`'s digit read `to`'s: the labels lead elsewhere than the
-  // exit table.
-  std::filesystem::path DataWithDigitRelabelled(int map, int from, int to) {
+  static int ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    int n = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()), ++n)
+      text.replace(at, from.size(), to);
+    return n;
+  }
+
+  static std::string Plate(int digit) { return "0#" + std::to_string(kExitDigitBlock + digit); }
+
+  // A data folder like the sample's, but for the file `name` of its csv
+  // folder, whose text `edit` changes; `edit` answers how many places it
+  // changed, which must be `changes`, or at least 1 where that is -1.
+  std::filesystem::path DataWithCsvEdited(const std::string& name, const std::function<int(std::string&)>& edit,
+                                          int changes) {
     const std::filesystem::path data = scratch_ / "data";
     std::filesystem::create_directories(data / "csv");
     std::filesystem::create_directories(data / "data");
     for (const char* part : {"gazo", "oto"})
       std::filesystem::create_directory_symlink(std::filesystem::absolute(sample_ / part), data / part);
-    const std::string room = GetMapInfo(map).roomName + ".csv";
     for (const auto& f : std::filesystem::directory_iterator(sample_ / "csv"))
-      if (f.path().filename() != room)
+      if (f.path().filename() != std::filesystem::path(name))
         std::filesystem::create_symlink(std::filesystem::absolute(f.path()), data / "csv" / f.path().filename());
-    std::ifstream in(sample_ / "csv" / room, std::ios::binary);
+    std::ifstream in(sample_ / "csv" / name, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string plate = "0#" + std::to_string(kExitDigitBlock + from);
-    int relabelled = 0;
-    for (size_t at = text.find(plate); at != std::string::npos; at = text.find(plate, at), ++relabelled)
-      text.replace(at, plate.size(), "0#" + std::to_string(kExitDigitBlock + to));
-    EXPECT_EQ(relabelled, 1) << "one plate of that digit on the room";
-    std::ofstream(data / "csv" / room, std::ios::binary) << text;
+    const int changed = edit(text);
+    if (changes >= 0) {
+      EXPECT_EQ(changed, changes) << name;
+    }
+    EXPECT_GE(changed, 1) << name;
+    std::ofstream(data / "csv" / name, std::ios::binary) << text;
     return data;
+  }
+
+  // The room of `map` with its exit plates' digits read anew, all at once
+  // (`from` -> `to` for each pair): the labels lead elsewhere than the exit
+  // table. Each digit is on one plate of the room.
+  std::filesystem::path DataWithDigitsRelabelled(int map, const std::vector<std::pair<int, int>>& digits) {
+    return DataWithCsvEdited(
+        GetMapInfo(map).roomName + ".csv",
+        [&](std::string& text) {
+          int n = 0;
+          for (const auto& [from, to] : digits) n += ReplaceAll(text, Plate(from), "#relabelled" + std::to_string(to));
+          for (const auto& [from, to] : digits) ReplaceAll(text, "#relabelled" + std::to_string(to), Plate(to));
+          return n;
+        },
+        static_cast<int>(digits.size()));
+  }
+
+  // The mats of the labels reading `number` seen on `map`, as the labels field reports them.
+  std::set<std::pair<int, int>> MatsOf(int map, int number) { return matsOf_[{map, number}]; }
+
+  // Whether a tile lies within `tiles` of one of the mats.
+  static bool Beside(std::pair<int, int> tile, const std::set<std::pair<int, int>>& mats, int tiles) {
+    return std::ranges::any_of(mats, [&](const auto& m) {
+      return std::abs(m.first - tile.first) <= tiles && std::abs(m.second - tile.second) <= tiles;
+    });
   }
 
   std::vector<int> maps_, floors_, pausedOn_;
   std::map<int, std::set<int>> labelsSeen_;  // map -> the exit labels seen there
+  std::map<std::pair<int, int>, std::set<std::pair<int, int>>> matsOf_;  // (map, number) -> the mats of its labels
   std::vector<std::pair<int, int>> unseenWays_;  // (from, to) walked with no label of `to` seen on `from`
+  std::vector<std::pair<int, int>> leftAt_;      // the player's tile on the last frame on each map left
+  std::pair<int, int> tileBefore_{0, 0};
   int progress_ = -1, eventBefore_ = kNoEvent;
 };
 
@@ -392,13 +528,93 @@ TEST_F(AdviceBotRun, WhereNoLineHasNamedTheGoalThePauseMenusAdviceIsRead) {
 // which still leads there, is not what it goes by.
 TEST_F(AdviceBotRun, AWayWhoseLabelReadsAnotherMapIsNotTaken) {
   PlayrunOptions o = Run("map:1:20:16:20:10", 2400);
-  o.dataDir = DataWithDigitRelabelled(1, 3, 9).string();
+  o.dataDir = DataWithDigitsRelabelled(1, {{3, 9}}).string();
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
   EXPECT_TRUE(labelsSeen_[1].count(9)) << "the relabelled way was never looked at";
   EXPECT_FALSE(labelsSeen_[1].count(3));
   EXPECT_EQ(std::count(maps_.begin(), maps_.end(), 3), 0) << "took the way labelled 9 to map 3";
   EXPECT_TRUE(unseenWays_.empty()) << unseenWays_.front().first << " -> " << unseenWays_.front().second;
+}
+
+// Put down on map 1 at floor 30, the advice names the way "← (2 from top) 8"
+// toward the castle. With map 1's two labels on the left side swapped (the
+// way to map 7 reads 8, the way to map 8 reads 7) the bot walks to the mat
+// whose label reads 8 and so comes out on map 7: the label chooses, not the
+// exit table and not the rank alone.
+TEST_F(AdviceBotRun, TheMatWhoseLabelReadsTheWaysMapIsTaken) {
+  const struct {
+    bool swapped;
+    int arrivesOn;
+  } cases[] = {{false, 8}, {true, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.swapped ? "labels swapped" : "labels as laid");
+    maps_.clear(), leftAt_.clear(), matsOf_.clear();
+    std::filesystem::remove_all(scratch_ / "data");
+    PlayrunOptions o = Run("map:1:20:16:20:30", 2400);
+    if (c.swapped) o.dataDir = DataWithDigitsRelabelled(1, {{7, 8}, {8, 7}}).string();
+    std::string message;
+    ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+    ASSERT_GE(maps_.size(), 2u);
+    EXPECT_EQ(maps_[1], c.arrivesOn);
+    ASSERT_FALSE(leftAt_.empty());
+    EXPECT_TRUE(Beside(leftAt_[0], MatsOf(1, 8), 2))
+        << "left map 1 at " << leftAt_[0].first << ", " << leftAt_[0].second << ", not at the mat labelled 8";
+  }
+}
+
+// Puts `count` into every step of the dialogue master's ways that starts
+// with `before` and leads on to `to` ("↑" then "４。" or "　４．"), in place
+// of the count it has (none, or one in brackets): the number of places
+// changed.
+int SetCount(std::string& text, const std::string& before, const std::string& to, const std::string& count) {
+  int n = 0;
+  for (size_t at = text.find(before); at != std::string::npos; at = text.find(before, at + 1)) {
+    size_t end = at + before.size();
+    if (text.compare(end, std::string("（").size(), "（") == 0) {
+      const size_t close = text.find("）", end);
+      if (close == std::string::npos) continue;
+      end = close + std::string("）").size();
+    }
+    if (text.compare(end, to.size(), to) != 0) continue;
+    text.replace(at + before.size(), end - at - before.size(), count);
+    ++n;
+  }
+  return n;
+}
+
+// Put down on map 1 at floor 10, the advice names the way on to map 3 and
+// then up to map 4; map 3's far side has two doorways to map 4, both
+// labelled 4, one on either side of where the party comes in from map 1.
+// With that step's count set (in a copy of the dialogue) to the first to
+// the left or to the right, the bot takes the one the count names.
+TEST_F(AdviceBotRun, AWaysCountChoosesAmongTheMatsThatReadItsMap) {
+  const struct {
+    const char* ja;  // the count as the Japanese and English lines write it
+    const char* en;
+    int doorX;  // the column of the doorway it names (its mat lies in front of it)
+  } cases[] = {{"（ひだりへ１）", "（１　ｌｅｆｔ）", 8}, {"（みぎへ１）", "（１　ｒｉｇｈｔ）", 15}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ja);
+    maps_.clear(), leftAt_.clear();
+    std::filesystem::remove_all(scratch_ / "data");
+    PlayrunOptions o = Run("map:1:20:16:20:10", 2400);
+    o.dataDir = DataWithCsvEdited(
+                    U8(u8"セリフマスタ.csv"),
+                    [&](std::string& text) {
+                      return SetCount(text, "↑", "４。", c.ja) + SetCount(text, "↑", "　４．", c.en);
+                    },
+                    -1)
+                    .string();
+    std::string message;
+    ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
+    const auto on3 = std::ranges::find(maps_, 3);
+    ASSERT_NE(on3, maps_.end());
+    ASSERT_NE(on3 + 1, maps_.end());
+    EXPECT_EQ(*(on3 + 1), 4);
+    const std::pair<int, int> left = leftAt_[static_cast<size_t>(on3 - maps_.begin())];
+    EXPECT_LE(std::abs(left.first - c.doorX), 2) << "left map 3 at column " << left.first;
+  }
 }
 
 }  // namespace

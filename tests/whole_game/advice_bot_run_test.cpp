@@ -1,8 +1,8 @@
-// The story played from the screen alone: the advice bot reads the scenes'
-// last lines and the pause menu's advice, walks the exits by their labels and
-// talks to the villagers they name; the battle, crane and rhythm bots play
-// the fights and the side games. From a new game to the ending and back to
-// the title, as
+// The story played from the screen: the advice bot reads the scenes' last
+// lines and the pause menu's advice, leaves each map by the mat whose label
+// reads the way's next map and talks to the villagers whose figures show
+// the numbers they name; the battle, crane and rhythm bots play the fights
+// and the side games. From a new game to the ending and back to the title, as
 //   playrun --start new-game:easy --bot advice --bot attack --bot guard --bot crane --bot rhythm:0
 // at the easy difficulty, as the route bot's whole game: the hero fights the
 // last battles alone, and at the normal difficulty the battle bots lose them
@@ -30,7 +30,7 @@ TEST_F(AdviceBotWholeGame, ANewGameIsPlayedFromTheScreenToTheEndingAndTheTitle) 
   o.dataDir = sample_.string();
   o.start = "new-game:easy";
   o.bots = {"advice", "attack", "guard", "crane", "rhythm:0"};
-  // The ending comes some 615,000 frames in and the title 15,500 later;
+  // The ending comes some 642,000 frames in and the title 15,500 later;
   // ADVICE_GAME_FRAMES sets another length.
   const char* frames = std::getenv("ADVICE_GAME_FRAMES");
   o.frames = frames != nullptr ? std::atoi(frames) : 700000;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "actors/murabito.h"
-#include "core/exit_table.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "field/map.h"
@@ -14,65 +13,48 @@
 namespace {
 
 constexpr int kLookFrames = 1800;   // frames walking toward one thing before it is given up
-constexpr int kNearTiles = 2;       // tiles from a doorway's box (a figure) at which its label (number) would show
-constexpr int kVillagerKey = 100;   // lookedAt_ keys from here on are villager types
+constexpr int kNearTiles = 2;       // tiles from a mat (a figure) at which its label (number) would show
+constexpr int kVillagerKey = 100000;  // lookedAt_ keys from here on are villager types
 
-// The tiles (counted from 1) an exit's box covers across x and z.
-struct Footprint {
-  int x0, x1, z0, z1;
+struct Tile {
+  int x, z;
 };
-Footprint FootprintOf(const ExitRecord& r) {
-  const int x0 = r.x - (r.width - 1) / 2, z0 = r.z - r.depth / 2;  // even sizes reach right and nearer
-  return {x0, x0 + r.width - 1, z0, z0 + r.depth - 1};
-}
 
-// An exit of the map now (the table's rows of a map end at the first slot not present).
-bool InTable(int exit) {
-  return g_currentMap >= 0 && g_currentMap < kMapCount && exit >= 0 && exit < kExitSlots &&
-         g_exitTable[g_currentMap][exit].present == 1;
-}
-
-bool LeadsAway(const ExitRecord& r) {
-  return r.present == 1 && r.destinationMap >= 0 && r.destinationMap < kMapCount && r.destinationMap != g_currentMap;
-}
-
-bool OnSide(LookToward toward, int facingKind) {
-  if (!toward) return true;
-  switch (*toward) {
-    case AdviceSide::Far: return facingKind == 0;
-    case AdviceSide::Near: return facingKind == 4;
-    case AdviceSide::Left: return facingKind == 2;
-    case AdviceSide::Right: return facingKind == 6;
-    case AdviceSide::Hole: return facingKind >= 8 && facingKind <= 11;
-    case AdviceSide::Opening: return facingKind == 12;
-  }
-  return true;
-}
-
-// The exit the walker heads for when handed the map `map`: the first that
-// leads there.
-int WalkerExitTo(int map) {
-  for (int e = 0; InTable(e); ++e)
-    if (LeadsAway(g_exitTable[g_currentMap][e]) && g_exitTable[g_currentMap][e].destinationMap == map) return e;
-  return -1;
-}
-
-bool Read(const AdviceSights& sights, const ExitRecord& r) {
-  const Footprint f = FootprintOf(r);
-  return sights.LabelBeside(g_currentMap, f.x0, f.x1, f.z0, f.z1, r.y);
-}
-
-// Tiles from the player's to a box's footprint (the larger of the two axes).
-int TilesTo(const Footprint& f) {
+// The player's tile, counted from 1.
+std::optional<Tile> PlayerTile() {
   const C_chara* p = g_fieldPlayer.Get();
-  if (p == nullptr) return 1 << 20;
-  const int x = CellIndexOf(p->x, 32) + 1, z = CellIndexOf(p->z, 24) + 1;
-  const int dx = x < f.x0 ? f.x0 - x : x > f.x1 ? x - f.x1 : 0;
-  const int dz = z < f.z0 ? f.z0 - z : z > f.z1 ? z - f.z1 : 0;
+  if (p == nullptr) return std::nullopt;
+  return Tile{CellIndexOf(p->x, 32) + 1, CellIndexOf(p->z, 24) + 1};
+}
+
+// Tiles from the player's to a mat (the larger of the two axes).
+int TilesTo(const RoomMat& m) {
+  const std::optional<Tile> p = PlayerTile();
+  if (!p) return 1 << 20;
+  const int dx = p->x < m.x0 ? m.x0 - p->x : p->x > m.x1 ? p->x - m.x1 : 0;
+  const int dz = p->z < m.z0 ? m.z0 - p->z : p->z > m.z1 ? p->z - m.z1 : 0;
   return std::max(dx, dz);
 }
 
 }  // namespace
+
+bool MatToward(LookToward toward, const RoomMat& m) {
+  const std::optional<Tile> p = PlayerTile();
+  if (!toward || !p) return true;
+  switch (*toward) {
+    case AdviceSide::Far: return m.z1 >= p->z;
+    case AdviceSide::Near: return m.z0 <= p->z;
+    case AdviceSide::Left: return m.x0 <= p->x;
+    case AdviceSide::Right: return m.x1 >= p->x;
+    case AdviceSide::Hole:
+    case AdviceSide::Opening: return true;
+  }
+  return true;
+}
+
+bool MatRead(const AdviceSights& sights, const RoomMat& m) {
+  return sights.LabelBeside(g_currentMap, m.x0, m.x1, m.z0, m.z1, m.row);
+}
 
 bool AdviceLookout::Spent(int key) {
   if (map_ != g_currentMap || key_ != key) {
@@ -85,29 +67,24 @@ bool AdviceLookout::Spent(int key) {
   return true;
 }
 
-bool AdviceLookout::NearExit(int exit) {
-  return InTable(exit) && TilesTo(FootprintOf(g_exitTable[g_currentMap][exit])) <= kNearTiles;
-}
+bool AdviceLookout::Near(const RoomMat& mat) { return TilesTo(mat) <= kNearTiles; }
 
-int AdviceLookout::ExitToLookAt(LookToward toward, const AdviceSights& sights) {
-  if (g_currentMap < 0 || g_currentMap >= kMapCount) return -1;
+std::optional<RoomMat> AdviceLookout::MatToLookAt(LookToward toward, const AdviceSights& sights) {
   std::set<int>& looked = lookedAt_[g_currentMap];
+  const std::vector<RoomMat>& mats = RoomMats();
   int best = -1, nearest = 1 << 20;
-  for (int e = 0; InTable(e); ++e) {
-    const ExitRecord& r = g_exitTable[g_currentMap][e];
-    // Only the exit the walker would head for can be walked toward.
-    if (!LeadsAway(r) || WalkerExitTo(r.destinationMap) != e || !OnSide(toward, r.facingKind) || looked.count(e) ||
-        Read(sights, r))
-      continue;
-    if (NearExit(e)) {  // come near, and nothing reads: its label does not show whole
-      looked.insert(e);
+  for (int i = 0; i < static_cast<int>(mats.size()); ++i) {
+    const RoomMat& m = mats[static_cast<size_t>(i)];
+    if (looked.count(i) || !MatToward(toward, m) || MatRead(sights, m)) continue;
+    if (Near(m)) {  // come near, and nothing reads: its label does not show whole
+      looked.insert(i);
       continue;
     }
-    const int d = TilesTo(FootprintOf(r));
-    if (d < nearest) nearest = d, best = e;
+    if (const int d = TilesTo(m); d < nearest) nearest = d, best = i;
   }
-  if (best >= 0 && Spent(best)) return ExitToLookAt(toward, sights);
-  return best;
+  if (best < 0) return std::nullopt;
+  if (Spent(best)) return MatToLookAt(toward, sights);
+  return mats[static_cast<size_t>(best)];
 }
 
 const C_murabito* AdviceLookout::VillagerToLookAt(const AdviceSights& sights) {
@@ -137,25 +114,13 @@ void AdviceLookout::Again() {
   key_ = -1;
 }
 
-bool ExitLeadsTo(int map) {
-  if (g_currentMap < 0 || g_currentMap >= kMapCount) return false;
-  return std::ranges::any_of(g_exitTable[g_currentMap],
-                             [&](const ExitRecord& r) { return LeadsAway(r) && r.destinationMap == map; });
-}
-
-int ExitDestination(int exit) { return InTable(exit) ? g_exitTable[g_currentMap][exit].destinationMap : -1; }
-
-int UnreadExitTo(const AdviceSights& sights, LookToward toward, int map) {
-  const int e = WalkerExitTo(map);
-  if (e < 0) return -1;
-  const ExitRecord& r = g_exitTable[g_currentMap][e];
-  return OnSide(toward, r.facingKind) && !Read(sights, r) ? e : -1;
-}
-
-int UnreadExit(const AdviceSights& sights) {
-  for (int e = 0; InTable(e); ++e)
-    if (const ExitRecord& r = g_exitTable[g_currentMap][e];
-        LeadsAway(r) && WalkerExitTo(r.destinationMap) == e && !Read(sights, r))
-      return e;
-  return -1;
+std::optional<RoomMat> UnreadMat(const AdviceSights& sights, LookToward toward,
+                                 const std::function<bool(const RoomMat&)>& passOver) {
+  std::optional<RoomMat> best;
+  int nearest = 1 << 20;
+  for (const RoomMat& m : RoomMats()) {
+    if (!MatToward(toward, m) || MatRead(sights, m) || passOver(m)) continue;
+    if (const int d = TilesTo(m); d < nearest) nearest = d, best = m;
+  }
+  return best;
 }

@@ -82,8 +82,9 @@ constexpr const char8_t* kSceneForms[] = {u8"asceneon{M}", u8"{M}のばめん"};
 // The advice of a place: "This is map 13." / "ここは　マップ１３。".
 constexpr const char8_t* kHereForms[] = {u8"thisis{M}", u8"ここは{M}"};
 
-// The words that start a way, each side's words, and the counting of several
-// ways on one side ("(2 from left)").
+// The words that start a way, each side's words, and the count that tells
+// one label of a side from the others ("(1 right)": the first to the right
+// of where the party came in; "(2 from left)", from the side's end).
 struct SideWords {
   const char8_t* words;
   AdviceSide side;
@@ -99,12 +100,16 @@ constexpr const char8_t* kMapWords[] = {u8"マップ", u8"map"};
 struct RankWords {
   const char8_t* before;  // the words before the number
   const char8_t* after;   // and after it
+  AdviceCount from;       // where it counts from
 };
-constexpr RankWords kRanks[] = {{u8"(ひだりから", u8")"}, {u8"(うえから", u8")"},
-                                {u8"(", u8"fromleft)"}, {u8"(", u8"fromtop)"},
-                                // counted from where the party came in
-                                {u8"(みぎへ", u8")"}, {u8"(ひだりへ", u8")"}, {u8"(うえへ", u8")"}, {u8"(したへ", u8")"},
-                                {u8"(", u8"right)"}, {u8"(", u8"left)"}, {u8"(", u8"up)"}, {u8"(", u8"down)"}};
+constexpr RankWords kRanks[] = {
+    {u8"(みぎへ", u8")", AdviceCount::Right},         {u8"(ひだりへ", u8")", AdviceCount::Left},
+    {u8"(うえへ", u8")", AdviceCount::Up},            {u8"(したへ", u8")", AdviceCount::Down},
+    {u8"(", u8"right)", AdviceCount::Right},          {u8"(", u8"left)", AdviceCount::Left},
+    {u8"(", u8"up)", AdviceCount::Up},                {u8"(", u8"down)", AdviceCount::Down},
+    {u8"(ひだりから", u8")", AdviceCount::FromLeft},  {u8"(うえから", u8")", AdviceCount::FromTop},
+    {u8"(", u8"fromleft)", AdviceCount::FromLeft},    {u8"(", u8"fromtop)", AdviceCount::FromTop},
+};
 
 // Scanning a normalised sentence: each step moves `at` past what it took,
 // and leaves it where it was when it takes nothing.
@@ -134,14 +139,16 @@ bool TakeMap(const std::string& s, size_t& at, int* map) {
   return false;
 }
 
-bool TakeRank(const std::string& s, size_t& at, int* rank) {
+bool TakeRank(const std::string& s, size_t& at, AdviceWayStep* step) {
   for (const RankWords& r : kRanks) {
     size_t i = at;
-    if (Take(s, i, U8(r.before)) && TakeNumber(s, i, rank) && Take(s, i, U8(r.after))) {
+    if (Take(s, i, U8(r.before)) && TakeNumber(s, i, &step->rank) && Take(s, i, U8(r.after))) {
       at = i;
+      step->from = r.from;
       return true;
     }
   }
+  step->rank = 0;
   return false;
 }
 
@@ -238,7 +245,7 @@ bool ReadWay(const std::string& s, AdviceWay* way) {
       break;
     }
     if (!sided) return false;
-    TakeRank(s, at, &step.rank);
+    TakeRank(s, at, &step);
     if (!TakeMap(s, at, &step.map) && !TakeNumber(s, at, &step.map)) return false;  // "↑ 245": the map's number
     way->steps.push_back(step);
   }

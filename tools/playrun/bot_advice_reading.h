@@ -42,10 +42,17 @@ struct AdviceGoal {
 // Which side's EXIT mat a step of a way takes.
 enum class AdviceSide { Far, Near, Left, Right, Hole, Opening };
 
+// Where a way's count counts from: from where the party came onto the map,
+// to the right or left (columns: the far and near sides) or up or down
+// (levels, up the farther: the left and right sides); or from the side's
+// left end or top.
+enum class AdviceCount { Right, Left, Up, Down, FromLeft, FromTop };
+
 struct AdviceWayStep {
   AdviceSide side = AdviceSide::Far;
-  int rank = 0;  // "(2 from left)": the second of that side's ways; 0 when not given
+  int rank = 0;  // "(1 right)": the first label to the right of where the party came in; 0: none given
   int map = -1;  // the map it leads to
+  AdviceCount from = AdviceCount::Right;  // where the count counts from
   bool operator==(const AdviceWayStep&) const = default;
 };
 

@@ -4,32 +4,45 @@
 #include <algorithm>
 #include <cstdlib>
 
+WalkerMat SeenLabel::Mat() const {
+  const int middle = tileX + (cells - 1) / 2;
+  return {matX >= 0 ? matX : middle, matX >= 0 ? matZ : tileZ, middle, tileZ, row};
+}
+
 void AdviceSights::See(int map, const LabelsInView& now) {
-  std::vector<Plate>& plates = exits_[map];
+  std::vector<SeenLabel>& labels = exits_[map];
   for (const FloorLabel& l : now.exits) {
-    const Plate p{l.number, l.matX, l.matZ, l.row};
-    if (l.number >= 0 && std::ranges::find(plates, p) == plates.end()) plates.push_back(p);
+    const SeenLabel seen{l.number, l.tileX, l.tileZ, l.cells, l.row, l.matX, l.matZ};
+    if (l.number >= 0 && std::ranges::find(labels, seen) == labels.end()) labels.push_back(seen);
   }
   for (const FigureInView& f : now.figures) figures_[map][f.number] = f.villagerType;
 }
 
+const std::vector<SeenLabel>& AdviceSights::LabelsSeen(int map) const {
+  static const std::vector<SeenLabel> kNone;
+  const auto it = exits_.find(map);
+  return it == exits_.end() ? kNone : it->second;
+}
+
 std::vector<int> AdviceSights::ExitsSeen(int map) const {
   std::vector<int> out;
-  const auto it = exits_.find(map);
-  if (it == exits_.end()) return out;
-  for (const Plate& p : it->second)
-    if (std::ranges::find(out, p.number) == out.end()) out.push_back(p.number);
+  for (const SeenLabel& l : LabelsSeen(map))
+    if (std::ranges::find(out, l.number) == out.end()) out.push_back(l.number);
   return out;
 }
 
 bool AdviceSights::ExitSeen(int map, int to) const { return std::ranges::count(ExitsSeen(map), to) != 0; }
 
 bool AdviceSights::LabelBeside(int map, int x0, int x1, int z0, int z1, int row) const {
-  const auto it = exits_.find(map);
-  if (it == exits_.end()) return false;
-  return std::ranges::any_of(it->second, [&](const Plate& p) {
-    return p.matX >= x0 - kBeside && p.matX <= x1 + kBeside && p.matZ >= z0 - kBeside && p.matZ <= z1 + kBeside &&
-           std::abs(p.row - row) <= kBesideRows;
+  const auto near = [&](int x, int z) {
+    return x >= x0 - kBeside && x <= x1 + kBeside && z >= z0 - kBeside && z <= z1 + kBeside;
+  };
+  return std::ranges::any_of(LabelsSeen(map), [&](const SeenLabel& l) {
+    if (std::abs(l.row - row) > kBesideRows) return false;
+    if (l.matX >= 0 && near(l.matX, l.matZ)) return true;
+    for (int x = l.tileX; x < l.tileX + l.cells; ++x)
+      if (near(x, l.tileZ)) return true;
+    return false;
   });
 }
 

@@ -267,7 +267,9 @@ class RouteFinderBot : public PlayrunBot {
       }
       noSavePoint_.push_back(g_currentMap);
     }
-    const StoryGoal* goal = goalOf_ ? goalOf_() : StoryGoalAt(g_storyProgress);
+    const WalkerGoal* handed = goalOf_ ? goalOf_() : nullptr;
+    if (handed != nullptr && handed->mat) return MatTarget(*handed->mat);
+    const StoryGoal* goal = goalOf_ ? (handed != nullptr ? &handed->goal : nullptr) : StoryGoalAt(g_storyProgress);
     if (goal == nullptr) return t;
     int wantMap = goal->map;
     if (g_currentMap == goal->map && goal->kind == StoryGoalKind::Trigger) {
@@ -290,6 +292,7 @@ class RouteFinderBot : public PlayrunBot {
     } else if (g_currentMap == goal->map) {
       return OnMapTarget(*goal);
     }
+    if (goalOf_) return t;  // a goal handed over leaves the map by its mat alone
     // An exit on, or else a ride; with every way given up (a villager may
     // have stood in the doorway), all of them tried again.
     for (;;) {
@@ -318,7 +321,6 @@ class RouteFinderBot : public PlayrunBot {
   // No exit leads to `map`: the villager of a ride that lands where one does,
   // or the exit toward its map.
   Target RideToward(int map) const {
-    if (goalOf_) return Target{};
     for (const VillagerRide& ride : kRides) {
       if (g_storyProgress < ride.fromProgress) continue;
       if (ride.toMap != map && NextExitToward(ride.toMap, map, {}) < 0) continue;
@@ -338,15 +340,34 @@ class RouteFinderBot : public PlayrunBot {
   int ExitToward(int map) const {
     const bool canReveal = g_partyMembership[kRevealMember] == 1 &&
                            std::find(noReveal_.begin(), noReveal_.end(), g_currentMap) == noReveal_.end();
-    // Walking goals handed over name the map next on their way: the exit that
-    // leads there, where it lets the player through (if need be in the reveal form).
-    for (int e = 0; goalOf_ && e < kExitSlots && g_exitTable[g_currentMap][e].present == 1; ++e)
-      if (g_exitTable[g_currentMap][e].destinationMap == map &&
-          std::find(closed_.begin(), closed_.end(), g_currentMap * 100 + e) == closed_.end() &&
-          (ExitAllowedByStory(g_currentMap, e) || canReveal))
-        return e;
     const int exit = NextExitToward(g_currentMap, map, closed_);
     return exit >= 0 || !canReveal ? exit : NextExitToward(g_currentMap, map, closed_, true);
+  }
+
+  // The doorway an EXIT mat lies at: the exit whose box lies nearest to the
+  // mat and to the middle of its label (tiles off across and along, and a
+  // quarter of the rows off, so that an opening far overhead or a hole far
+  // below is not taken for the doorway of a floor). It lets the player
+  // through in the reveal form only, where the story gates it so and member
+  // 1 can take the lead.
+  Target MatTarget(const WalkerMat& mat) const {
+    int best = -1, bestScore = 1 << 30;
+    for (int e = 0; e < kExitSlots; ++e) {
+      const ExitRecord& r = g_exitTable[g_currentMap][e];
+      if (r.present != 1) break;
+      const int x0 = r.x - (r.width - 1) / 2, z0 = r.z - r.depth / 2;  // even sizes reach right and nearer
+      const auto off = [](int v, int low, int high) { return v < low ? low - v : v > high ? v - high : 0; };
+      const auto tiles = [&](int x, int z) {
+        return std::max(off(x, x0, x0 + r.width - 1), off(z, z0, z0 + r.depth - 1));
+      };
+      const int score = tiles(mat.matX, mat.matZ) + tiles(mat.labelX, mat.labelZ) + off(mat.row, r.y - r.height + 1, r.y) / 4;
+      if (score < bestScore) bestScore = score, best = e;
+    }
+    if (best < 0) return Target{};
+    Target t = ExitTarget(best);
+    t.reveal = t.reveal && g_partyMembership[kRevealMember] == 1 &&
+               std::find(noReveal_.begin(), noReveal_.end(), g_currentMap) == noReveal_.end();
+    return t;
   }
 
   // Member 1 in the lead through the pause menu, then Select until its reveal

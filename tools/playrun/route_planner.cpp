@@ -193,6 +193,20 @@ std::vector<RoutePlace> FindRoute(const RoutePlace& from, const RouteGoal& goal,
   return {};
 }
 
+std::vector<RoutePlace> ReachablePlaces(const RoutePlace& from) {
+  std::vector<RoutePlace> out{from};
+  std::unordered_map<int64_t, bool> seen{{Key(from), true}};
+  std::vector<Move> moves;
+  for (size_t i = 0; i < out.size(); ++i) {
+    MovesFrom(out[i], &moves);
+    for (const Move& m : moves) {
+      if (m.to.row == kRouteFallsOut || !seen.emplace(Key(m.to), true).second) continue;
+      out.push_back(m.to);
+    }
+  }
+  return out;
+}
+
 bool RoutePlaceUnder(double x, double feetY, double z, RoutePlace* place) {
   // A body two cells across stands with its middle on the line between them.
   const int cx = CellIndexOf(x - (body.columns - 1) * 16.0, 32), cz = CellIndexOf(z - (body.levels - 1) * 12.0, 24);

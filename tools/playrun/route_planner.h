@@ -65,6 +65,10 @@ int RouteNearestWallAlongZ(const RoutePlace& p);
 std::vector<RoutePlace> FindRoute(const RoutePlace& from, const RouteGoal& goal,
                                   const std::vector<RouteColumn>& blocked);
 
+// Every place the body reaches from `from` (walking, jumping, dropping; not
+// falling out of the map), `from` first.
+std::vector<RoutePlace> ReachablePlaces(const RoutePlace& from);
+
 // The place under a body whose feet are at world (x, feetY, z): the cell the
 // feet stand on or, in the air, the one it will land on; false above no floor.
 bool RoutePlaceUnder(double x, double feetY, double z, RoutePlace* place);
