@@ -8,6 +8,7 @@
 // walk counter, which every step change zeroes. The coordinate is then put
 // exactly on the bound, so the cue the actor owes is written in any case.
 #pragma once
+#include "core/anim_window.h"  // AnimateOnSheet: the window a..b, stepped and shown
 #include "core/obj.h"
 #include "core/sheet_manifest.h"
 #include "core/sound_names.h"
@@ -46,8 +47,6 @@ bool After(C_evKodogu& a, int frames);
 
 void Show(C_evKodogu& a, Sheet sheet, int cell);
 void Blank(C_evKodogu& a);
-// The animation window a..b, t frames a cell, stepped and shown.
-void Anim(C_evKodogu& a, Sheet sheet, int first, int last, int ticks, int mode);
 void ShadowOn(C_evKodogu& a);
 void ShadowOff(C_evKodogu& a);
 // Depth key K kept by the scene, shadow off.
