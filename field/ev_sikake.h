@@ -80,7 +80,3 @@ void StartGimmickEvent(int eventId);
 GimmickHandler GimmickPlayHandler(int type);
 GimmickHandler GimmickEventHandler(int type);
 GimmickHandler GimmickSetUpHandler(int type);
-
-// The centre y of a box of half height k whose bottom rests on the floor of
-// the 16-pixel row that holds y.
-double RowSnap(double y, double k);

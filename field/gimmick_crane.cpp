@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "core/numeric.h"
 #include "core/sound_names.h"
+#include "core/tile_box.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
 #include "field/frame_waits.h"
@@ -175,7 +176,7 @@ void SetUpCranePrize(C_evSikake& g) {
     g.ClearHitBoxes();
     g.AddHitBox(-g.halfX, -g.halfY, -g.halfZ, g.halfX, g.halfY, g.halfZ);
   }
-  g.y = RowSnap(g.y, g.halfY);
+  g.y = RowFloor(g.y) - g.halfY;
   if (sub == 1 || sub == 2) {
     g.shadowKind = 2;
     g.shadowSize = 34;

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/sound_names.h"
+#include "core/tile_box.h"
 #include "field/ev_sikake.h"
 #include "field/frame_waits.h"
 #include "field/gimmick_families.h"
@@ -67,7 +68,7 @@ bool Lift(C_evSikake& g) {
 // Types 1 and 2: the rest row is the floor of the row the shutter is placed
 // on; it starts open and drops once the doorway is clear.
 void SetUpShutter(C_evSikake& g) {
-  g.restY = RowSnap(g.y, g.halfY);
+  g.restY = RowFloor(g.y) - g.halfY;
   g.y = OpenY(g);
   g.state = Open;
 }

@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
+#include "core/tile_box.h"
 #include "field/collision.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
@@ -34,7 +35,7 @@ C_torace::C_torace(double px, double py, double pz) {
   name = "torace";
   halfX = halfY = halfZ = 12;
   x = px;
-  y = BottomOnRowFloor(py, halfY);
+  y = RowFloor(py) - halfY;
   z = pz;
   shadowSize = 30;
   shadowDepth = 20;

@@ -12,6 +12,7 @@
 #include "core/scene.h"
 #include "core/screen_coords.h"
 #include "core/sound_names.h"
+#include "core/tile_box.h"
 #include "ui/efect.h"
 
 namespace efect_decorations {
@@ -94,7 +95,7 @@ void SetUp128(C_efect& e) {
   e.timer = e.intParam1;  // start angle in degrees
   e.rate = e.x;
   e.rate2 = e.z;
-  e.y = (std::floor(e.y / 16) + 1) * 16 - 24;
+  e.y = RowFloor(e.y) - 24;
 }
 
 void SetUp134(C_efect& e) {
