@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "battle/b_enemy.h"
+#include "ui/talk_queue.h"  // StartTalk: the talk before an action
 
 // A charge that leaves the view by this much has missed; the enemy then comes
 // back from this far beyond the right edge of the 512-pixel view.
@@ -15,8 +16,6 @@ constexpr double kReEntryOffsetX = 612;
 // A wait for the player's cue gives up after this many frames (about a minute).
 constexpr int kCueWaitFrames = 3600;
 
-// Empties the enemy's talk queue and queues the keys for the upper window.
-void StartTalk(C_bEnemy& e, std::initializer_list<const char*> keys);
 // Runs the talk queue; once it is through, closes the windows and answers true.
 bool TalkFinished(C_bEnemy& e);
 

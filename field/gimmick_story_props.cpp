@@ -20,6 +20,7 @@
 #include "field/gimmick_families.h"
 #include "field/gimmick_touch.h"
 #include "field/player_view.h"
+#include "ui/talk_queue.h"
 
 namespace {
 
@@ -356,13 +357,6 @@ void PlayWalker(C_evSikake& g) {
   g.state = kStartedTalk;
 }
 
-void StartLines(C_evSikake& g, std::initializer_list<const char*> keys) {
-  g.talkCount = 0;
-  for (const char* key : keys) g.PushTalk(0, key, 0);
-  g.talkCursor = 0;
-  g.talkState = 0;
-}
-
 void EventWalker(C_evSikake& g) {
   // Several walkers may share a map; only the one that was talked to acts.
   if (g_eventId != kWalkerEvent || g.state != kStartedTalk) return;
@@ -370,9 +364,9 @@ void EventWalker(C_evSikake& g) {
   switch (g.eventStep) {
     case 0:
       if (s == kLastWalker)
-        StartLines(g, {"MEV060219", "MEV060220", "MEV060221", "MEV060222"});
+        StartTalk(g, {"MEV060219", "MEV060220", "MEV060221", "MEV060222"});
       else
-        StartLines(g, {kWalkerLines[s]});
+        StartTalk(g, {kWalkerLines[s]});
       g.eventStep = 100;
       break;
     case 100:
@@ -396,7 +390,7 @@ void EventWalker(C_evSikake& g) {
       g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
       g.z -= 10;
       if (FramesPassed(g.eventCounter, kWalkFrames)) {
-        StartLines(g, {"MEV060223", "MEV060224"});
+        StartTalk(g, {"MEV060223", "MEV060224"});
         g.eventStep = 1100;
       }
       break;
