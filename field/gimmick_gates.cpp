@@ -14,6 +14,7 @@
 #include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
+#include "field/gimmick_touch.h"
 #include "field/map.h"
 #include "field/player_view.h"
 
@@ -46,11 +47,6 @@ void SetFlag(int flag) {
 int LanternFlag(const C_evSikake& g) {
   static constexpr int kFlags[] = {19, 20, 21, 50};
   return g.param >= 0 && g.param < 4 ? kFlags[g.param] : -1;
-}
-
-// A gate made over the player waits for him to step out before it stops him.
-void SolidifyWhenClear(C_evSikake& g) {
-  if (g.solid == 0 && !g.PlayerNear(g.halfX, g.halfY, g.halfZ)) g.solid = 1;
 }
 
 void Start(C_evSikake& g, int eventId, int nextState) {

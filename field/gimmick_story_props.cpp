@@ -73,11 +73,6 @@ void PlayChargeTrigger(C_evSikake& g) {
   }
 }
 
-// Solid once the player has stepped clear, so it never traps him.
-void PlaySolidWhenClear(C_evSikake& g) {
-  if (g.solid == 0 && !g.PlayerNear(g.halfX, g.halfY, g.halfZ)) g.solid = 1;
-}
-
 void EventFlyingProp(C_evSikake& g) {
   if (g_eventId != kEventBambooCut) return;
   switch (g.eventStep) {
@@ -464,7 +459,7 @@ struct StoryPropRow {
 };
 
 constexpr StoryPropRow kStoryProps[] = {
-    {37, {PlaySolidWhenClear, EventFlyingProp}},
+    {37, {SolidifyWhenClear, EventFlyingProp}},
     {38, {PlayChargeTrigger, nullptr}},
     {39, {PlayXFollower, nullptr, SetUpXFollower}},
     {40, {PlayXFollowerShade, nullptr, SetUpFollowerShade}},
