@@ -9,6 +9,7 @@
 #include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/screen_coords.h"
 #include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/frame_waits.h"
@@ -35,9 +36,6 @@ bool SwitchesOn(int count) {
     if (i >= kGimmickSwitchCount || SwitchAt(i) != 1) return false;
   return true;
 }
-
-// Where the view puts a gate's centre, counted from the top of the screen.
-double ScreenY(const C_evSikake& g) { return g.y - g.z - g_cameraY + g_cameraZ; }
 
 void SetFlag(int flag) {
   if (flag >= 0 && flag < kEventFlagCount) g_eventFlags[flag] = 1;
@@ -121,9 +119,9 @@ struct GateScene {
 };
 
 bool LeftOfView(const C_evSikake& g) { return g.x + 64 < g_cameraX; }
-bool AboveViewBy100(const C_evSikake& g) { return ScreenY(g) + 100 < 0; }
+bool AboveViewBy100(const C_evSikake& g) { return ScreenY(g.y, g.z) + 100 < 0; }
 bool Raised128(const C_evSikake& g) { return g.y < g.restY - 128; }
-bool AboveViewBy128(const C_evSikake& g) { return ScreenY(g) + 128 < 0; }
+bool AboveViewBy128(const C_evSikake& g) { return ScreenY(g.y, g.z) + 128 < 0; }
 
 constexpr GateScene kScenes[] = {
     {15, kSlidingEvent, 120, kSeCannon, -16, 0, LeftOfView, 120, true},
@@ -296,7 +294,7 @@ void EventEightSwitchDoor(C_evSikake& g) {
       break;
     case 500:
       g.y -= 16;
-      if (ScreenY(g) + g.halfY + 32 < 0 || FramesPassed(g.eventCounter, kSlideLimit)) {
+      if (ScreenY(g.y, g.z) + g.halfY + 32 < 0 || FramesPassed(g.eventCounter, kSlideLimit)) {
         g.eventCounter = 0;
         g.eventStep = 600;
       }
