@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "field/collision.h"
+#include "field/frame_waits.h"
 #include "ui/efect.h"
 
 namespace evkd {
@@ -37,7 +38,7 @@ bool WaitExactly(C_evKodogu& a, int step, int value) {
   return true;
 }
 
-bool After(C_evKodogu& a, int frames) { return ++a.frameCounter >= frames; }
+bool FramesPassed(C_evKodogu& a, int frames) { return ::FramesPassed(a.frameCounter, frames); }
 
 void Show(C_evKodogu& a, Sheet sheet, int cell) { a.image = SheetCell(sheet, cell); }
 

@@ -40,8 +40,9 @@ void GoTo(C_evKodogu& a, int step);
 bool Wait(C_evKodogu& a, int step, int above);
 // The wait at `step` passes when the cue is exactly n.
 bool WaitExactly(C_evKodogu& a, int step, int value);
-// One frame of a timer in the frame counter: true on the frame it reaches n.
-bool After(C_evKodogu& a, int frames);
+// One frame of a timer in the frame counter: true once it reaches n
+// (FramesPassed of field/frame_waits.h on frameCounter).
+bool FramesPassed(C_evKodogu& a, int frames);
 
 // ---- Look ----
 

@@ -44,7 +44,7 @@ void Type108(C_evKodogu& a) {
       Next(a);
     }
   }
-  if (In(a, 40) && After(a, 30)) Next(a);
+  if (In(a, 40) && FramesPassed(a, 30)) Next(a);
   if (In(a, 50) && MoveTo(a, g_cameraZ, -4, 162)) Next(a);
   if (In(a, 60)) {
     AnimateOnSheet(a, kRud, 0, 2, 10, AnimPingPong);
@@ -320,7 +320,7 @@ void Petitions(C_evKodogu& a, const Petitioner& p) {
   if (In(a, 30)) {
     a.z += 2;
     g_cameraZ += 2;
-    if (After(a, 60)) {
+    if (FramesPassed(a, 60)) {
       Show(a, kVl, p.stand);
       SetCue(p.base + 200);
       Next(a);
@@ -354,7 +354,7 @@ void Type126(C_evKodogu& a) {
     AnimateOnSheet(a, kVl, 475, 477, 10, AnimPingPong);
     a.z += 2;
     g_cameraZ += 2;
-    if (After(a, 70)) {
+    if (FramesPassed(a, 70)) {
       Show(a, kVl, 476);
       SetCue(2600);
       Next(a);
@@ -432,7 +432,7 @@ void Type130(C_evKodogu& a) {
   if (Wait(a, 30, 999)) Show(a, kMb2, 363);
   if (In(a, 40)) {
     a.y -= 15;
-    if (After(a, 60)) GoneWithStep(a, 909);
+    if (FramesPassed(a, 60)) GoneWithStep(a, 909);
   }
 }
 

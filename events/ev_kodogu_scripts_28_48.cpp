@@ -41,7 +41,7 @@ void Appears(C_evKodogu& a, int cell) {
   Wait(a, 20, 49);
   if (In(a, 30)) {
     a.z += 10;
-    if (After(a, 5)) Gone(a);
+    if (FramesPassed(a, 5)) Gone(a);
   }
 }
 void Type2(C_evKodogu& a) { Appears(a, 18); }
@@ -98,12 +98,12 @@ void Type5(C_evKodogu& a) {
     }
     if (f >= 30) a.StepCameraShake();
   }
-  if (In(a, 30) && After(a, 60)) {
+  if (In(a, 30) && FramesPassed(a, 60)) {
     Effect140(a);
     PlaySe(kSeEnemySpotted);
     Next(a);
   }
-  if (In(a, 40) && After(a, 60)) {
+  if (In(a, 40) && FramesPassed(a, 60)) {
     Show(a, kLg, 68);
     SetCue(200);
     Next(a);
@@ -281,7 +281,7 @@ void Type18(C_evKodogu& a) {
     OverHead(a);
     Show(a, kIt, 256);
   }
-  if (In(a, 20) && After(a, 120)) {
+  if (In(a, 20) && FramesPassed(a, 120)) {
     Next(a);
     StartDeliver(a);
   }
@@ -389,7 +389,7 @@ void Type24(C_evKodogu& a) {
   }
   if (In(a, 50)) {
     a.y -= 3;
-    if (After(a, 240)) {
+    if (FramesPassed(a, 240)) {
       SetCue(500);
       Gone(a);
     }
@@ -413,7 +413,7 @@ void Type25(C_evKodogu& a) {
   Wait(a, 30, 399);
   if (In(a, 40)) {
     a.y -= 30;
-    if (After(a, 60)) Gone(a);
+    if (FramesPassed(a, 60)) Gone(a);
   }
 }
 
@@ -453,7 +453,7 @@ void Type28(C_evKodogu& a) {
       Next(a);
     }
   }
-  if (In(a, 30) && After(a, 60)) {
+  if (In(a, 30) && FramesPassed(a, 60)) {
     SetCue(600);
     PinnedAt(a, 200);
     Next(a);

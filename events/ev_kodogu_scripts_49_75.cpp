@@ -40,7 +40,7 @@ void Spotter(C_evKodogu& a, int turnedCell, bool leader) {
     Effect140(a);
     if (leader) PlaySe(kSeEnemySpotted);
   }
-  if (In(a, 20) && After(a, 60)) {
+  if (In(a, 20) && FramesPassed(a, 60)) {
     Show(a, kMb, turnedCell);
     if (leader) SetCue(200);
     Next(a);
@@ -110,7 +110,7 @@ void Type58(C_evKodogu& a) {
   if (In(a, 20)) {
     a.x += 1;
     AnimateOnSheet(a, kOnna, 64, 66, 10, AnimPingPong);
-    if (After(a, 60)) {
+    if (FramesPassed(a, 60)) {
       Show(a, kOnna, 65);
       Next(a);
     }
@@ -168,7 +168,7 @@ void Type61(C_evKodogu& a) {
   }
   Wait(a, 20, 599);
   if (In(a, 30) || In(a, 40)) AnimateOnSheet(a, kMb, 276, 278, 2, AnimPingPong);
-  if (In(a, 30) && After(a, 30)) Next(a);
+  if (In(a, 30) && FramesPassed(a, 30)) Next(a);
   if (In(a, 40) && MoveTo(a, a.z, -10, 420)) {
     Show(a, kMb, 265);
     SetCue(700);
@@ -181,7 +181,7 @@ void Type61(C_evKodogu& a) {
   }
   if (In(a, 70)) {
     a.y -= 10;
-    if (After(a, 120)) Gone(a);
+    if (FramesPassed(a, 120)) Gone(a);
   }
 }
 
@@ -277,7 +277,7 @@ void RiseAndDeliver(C_evKodogu& a, double step, int cap, int cue) {
       Next(a);
     }
   }
-  if (In(a, 30) && After(a, 60)) {
+  if (In(a, 30) && FramesPassed(a, 60)) {
     Next(a);
     StartDeliver(a);
   }
@@ -333,7 +333,7 @@ void Type72(C_evKodogu& a) {
     a.x += 4;
     a.z -= 10;
     if (a.z <= 384 && g_eventPhase == 400) SetCue(500);
-    if (After(a, 180)) Gone(a);
+    if (FramesPassed(a, 180)) Gone(a);
   }
 }
 
@@ -399,7 +399,7 @@ void Type75(C_evKodogu& a) {
   if (Wait(a, 20, 1099)) Show(a, kMb, 385);
   if (In(a, 30)) {
     a.z -= 4;
-    if (After(a, 180)) Gone(a);
+    if (FramesPassed(a, 180)) Gone(a);
   }
 }
 
@@ -461,7 +461,7 @@ void Type81(C_evKodogu& a) {
   if (Wait(a, 20, 399)) Show(a, kLg, 53);
   Wait(a, 30, 499);
   if (In(a, 40) && MoveTo(a, a.y, -20, -150)) Next(a);
-  if (In(a, 50) && After(a, 60)) {
+  if (In(a, 50) && FramesPassed(a, 60)) {
     Show(a, kLg, 5);
     Next(a);
   }
@@ -505,7 +505,7 @@ void Type82(C_evKodogu& a) {
   if (Wait(a, 80, 1299)) Show(a, kMb2, 537);
   if (In(a, 90)) {
     a.y -= 20;
-    if (After(a, 60)) Gone(a);
+    if (FramesPassed(a, 60)) Gone(a);
   }
 }
 

@@ -98,7 +98,7 @@ void Type90(C_evKodogu& a) {
   if (In(a, 30)) {
     AnimateOnSheet(a, kMb2, 78, 80, 3, AnimPingPong);
     a.z += 4;
-    if (After(a, 180)) Gone(a);
+    if (FramesPassed(a, 180)) Gone(a);
   }
 }
 
@@ -235,7 +235,7 @@ void Type98(C_evKodogu& a) {
     PlaySe(kSeEnemySpotted);
     Show(a, kMb2, 363);
   }
-  if (In(a, 20) && After(a, 60)) Next(a);
+  if (In(a, 20) && FramesPassed(a, 60)) Next(a);
   if (In(a, 30)) {
     AnimateOnSheet(a, kMb2, 371, 373, 3, AnimPingPong);
     if (MoveTo(a, a.x, 8, 608)) {
@@ -295,7 +295,7 @@ void Type100(C_evKodogu& a) {
     Next(a);
   }
   Wait(a, 50, 1799);
-  if (In(a, 60) && After(a, 60)) Next(a);
+  if (In(a, 60) && FramesPassed(a, 60)) Next(a);
   if (In(a, 70)) {
     AnimateOnSheet(a, kVl, 448, 450, 10, AnimPingPong);
     if (MoveTo(a, a.z, -2, 276)) {
@@ -413,7 +413,7 @@ void Type104(C_evKodogu& a) {
 void WalksOff(C_evKodogu& a, Sheet sheet, int first, int ticks, double dx) {
   AnimateOnSheet(a, sheet, first, first + 2, ticks, AnimPingPong);
   a.x += dx;
-  if (After(a, 180)) Gone(a);
+  if (FramesPassed(a, 180)) Gone(a);
 }
 
 void Type105(C_evKodogu& a) {
@@ -437,7 +437,7 @@ void Type107(C_evKodogu& a) {
   if (In(a, 30)) {
     AnimateOnSheet(a, kVl, 488, 489, 10, AnimPingPong);
     a.x -= 2;
-    if (After(a, 180)) Gone(a);
+    if (FramesPassed(a, 180)) Gone(a);
   }
 }
 
