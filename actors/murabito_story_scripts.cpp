@@ -31,7 +31,7 @@ constexpr int kRhythmPicture = 1;
 
 // A map change made straight from a talk: the transition object itself, so
 // the arrival exit stays as it is.
-void ChangeMapNow(int room, int music) {
+void ChangeMapNow(int room, MusicTrack music) {
   SpawnObject(new C_SeniFeedio(TransitionMapChange, 60, 5, room, music), ListEnd::Front);
 }
 
@@ -131,7 +131,7 @@ void RhythmGameHost(C_murabito& v) {
     CloseLines(v);
     g_rhythmResult = 0;
     StopBgm();
-    ChangeMapNow(117, -1);  // "42rizumugame"
+    ChangeMapNow(117, kBgmNone);  // "42rizumugame"
     v.eventStep = kParkedAt999;
   }
 }
@@ -180,7 +180,7 @@ void PassageTo403(C_murabito& v) {
     if (g_eventFlags[kFlagSeaSceneSeen] == 1)
       g_eventPhase = 100;
     else
-      ChangeMapNow(403, -1);  // "zzz_uminonaka"
+      ChangeMapNow(403, kBgmNone);  // "zzz_uminonaka"
   });
 }
 

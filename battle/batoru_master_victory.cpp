@@ -355,7 +355,7 @@ void C_batoruMaster::PhaseDefeatStep() {
   } else if (defeatStep == 1) {
     if (++defeatTimer >= 60) {
       StopBgm();
-      g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, 60, 5, kGameOverMap, -1));
+      g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, 60, 5, kGameOverMap, kBgmNone));
       defeatStep = 2;
     }
   }

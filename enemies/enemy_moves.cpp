@@ -290,6 +290,6 @@ bool ChargeOn(C_bEnemy& e, bool endBelowView, double dust2, double dust3) {
 
 void LeaveBattleAsWon() {
   g_battleResult = 1;
-  g_musicAfterBattle = -1;
+  g_musicAfterBattle = kBgmNone;
   LeaveBattle();
 }

@@ -394,7 +394,7 @@ int RunEvent075(C_kikuo& p) {
   }
   if (p.eventStep == 1500 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(79, 110, 16, kBgmBoss, -1);
+    StartScriptBattle(79, 110, 16, kBgmBoss, kBgmNone);
     p.eventStep = 1600;
   }
   if (p.eventStep == 1600 && BattleOver()) {

@@ -54,7 +54,7 @@ constexpr int kSoloBackground = 10, kSoloFloor = 25;
 void BattleAlone(C_kikuo& p, int character, int encounter) {
   CloseTalk(p);
   for (int c = 0; c < kPartySize; ++c) g_partyMembership[c] = c == character ? 1 : 0;
-  StartScriptBattle(encounter, kSoloBackground, kSoloFloor, kBgmBoss, -1);
+  StartScriptBattle(encounter, kSoloBackground, kSoloFloor, kBgmBoss, kBgmNone);
 }
 
 void PartyAfter(std::initializer_list<int> members) {
@@ -953,7 +953,7 @@ void RunFinalBattles(C_kikuo& p) {
       for (int cue : kFinalBattles[i].cuesBefore)
         if (cue > 0) SetCue(cue);
       if (kFinalBattles[i].rested) RestoreLeader();
-      StartScriptBattle(kFinalBattles[i].encounter, kSoloBackground, kSoloFloor, kBgmBoss, -1);
+      StartScriptBattle(kFinalBattles[i].encounter, kSoloBackground, kSoloFloor, kBgmBoss, kBgmNone);
       p.eventStep = step + 100;
     }
     if (p.eventStep == step + 100 && BattleOver()) p.eventStep = step + 200;
@@ -1243,7 +1243,7 @@ int RunEvent121(C_kikuo& p) {
   }
   if (p.eventStep == 2600 && FramesPassed(p, 120)) {
     StopBgm();
-    CutTo(p, 410, -1);
+    CutTo(p, 410, kBgmNone);
   }
   return 1;
 }

@@ -80,7 +80,7 @@ int RunEvent028(C_kikuo& p) {
     Step(p, 500);
   }
   if (p.eventStep == 500 && MoveToward(p, p.x, 720, 10)) {
-    StartScriptBattle(1, 100, 2, kBgmBattle, -1);
+    StartScriptBattle(1, 100, 2, kBgmBattle, kBgmNone);
     Step(p, 600);
   }
   if (p.eventStep == 600 && BattleOver()) {

@@ -283,7 +283,7 @@ void C_rizumuGame::Leave() {
   if (quit == 1) g_rhythmResult = 0;
   // The developers pick the result the story will read, whatever was played.
   if (TestPlayOptionOn(TestGeneralSwitch)) g_rhythmResult = g_testPlayValues[TestSwitchValue] == 1 ? 3 : 1;
-  RequestMapChange(kHostTileX, kHostMap, difficulty == 0 ? -1 : kBgmSouthVillage, 10, 5, 0, kHostTileY,
+  RequestMapChange(kHostTileX, kHostMap, difficulty == 0 ? kBgmNone : kBgmSouthVillage, 10, 5, 0, kHostTileY,
                    kHostTileZ);
   endStep = 9999;
 }

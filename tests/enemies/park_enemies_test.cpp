@@ -100,7 +100,7 @@ TEST_F(ParkEnemies, EggplantsDuelRewardsWaitingForTheSignal) {
       {"early press", true, false, false, true, true},
       {"press after the signal", false, true, true, false, false},
   };
-  g_currentBgm = 27;
+  g_currentBgm = kBgmNikko;
   g_bgmVolume = 200;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.policy);
@@ -143,12 +143,12 @@ TEST_F(ParkEnemies, EggplantsDuelRewardsWaitingForTheSignal) {
     EXPECT_EQ(volumes, (std::vector<int>{40, 200, 200}));
     Remove(eggplant);
   }
-  g_currentBgm = -1;
+  g_currentBgm = kBgmNone;
 }
 
 // Without a track playing the duel leaves the music's volumes alone.
 TEST_F(ParkEnemies, EggplantsDuelWithoutMusicChangesNoVolume) {
-  g_currentBgm = -1;
+  g_currentBgm = kBgmNone;
   Settle();
   auto* eggplant = Place(new C_beNasuno(), 4);
   eggplant->patternDeck[0] = 0;

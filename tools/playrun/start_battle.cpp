@@ -30,7 +30,7 @@ class C_battleRequest : public C_obj {
   }
   void Update() override {
     if (lifeState != 1) return;
-    StartBattle(-1, initiative_, 1, encounter_, 0, 0, kBgmBattle, -1);
+    StartBattle(-1, initiative_, 1, encounter_, 0, 0, kBgmBattle, kBgmNone);
     lifeState = 2;
   }
 
