@@ -22,7 +22,7 @@ bool TalkFinished(C_bEnemy& e);
 // aimX, aimZ beside the target member: 128 to its right when it stands at
 // battle position 2, else 32 to the left of the enemy itself; heading toward it.
 void AimBesideTarget(C_bEnemy& e);
-// A puff of dust (effect kind 77) at its feet, every 8th step of a charge.
+// A puff of dust (kEfectDust) at its feet, every 8th step of a charge.
 void ChargeDust(C_chara& e, double d1 = 0.15, double d2 = 1.0, double d3 = -1.0,
                 double d4 = 0.003, double d5 = 0.1);
 

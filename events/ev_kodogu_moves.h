@@ -124,7 +124,7 @@ void HeldOverHead(C_evKodogu& a, const HeldProp& prop);
 
 // ---- Effects and camera ----
 
-// A C_efect of kind 140 over the actor's head.
+// A kEfectHeadSign over the actor's head.
 void Effect140(C_evKodogu& a);
 // A vertical, decaying camera shake from the current camera.
 void CameraShake(C_evKodogu& a, int amplitude);

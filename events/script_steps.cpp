@@ -178,7 +178,7 @@ void HoldCell(C_kikuo& p, int cell) {
   p.StepAnimation();
 }
 
-void EffectOverHead(C_kikuo& p, int kind, int rise, int param) {
+void EffectOverHead(C_kikuo& p, EfectKind kind, int rise, int param) {
   SpawnEfect(ListEnd::Front, kind, p.x, p.y - p.halfY - rise, p.z, param);
 }
 

@@ -23,6 +23,7 @@
 
 #include "core/sound_names.h"
 #include "core/story_progress.h"
+#include "ui/efect.h"
 
 class C_kikuo;
 class C_chara;
@@ -142,7 +143,7 @@ void ShowMemberCell(C_kikuo& p, int member, int cell);
 void HoldCell(C_kikuo& p, int cell);
 // An effect of kind above the player's head: at y minus the half height minus
 // rise, with its first parameter.
-void EffectOverHead(C_kikuo& p, int kind, int rise, int param = 0);
+void EffectOverHead(C_kikuo& p, EfectKind kind, int rise, int param = 0);
 // A party member's standing picture beside the player, gone once the cue
 // reaches untilCue.
 void MemberBeside(int member, int facing, int row, int untilCue, double x, double y, double z);

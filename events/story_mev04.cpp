@@ -106,7 +106,7 @@ int RunEvent058(C_kikuo& p) {
   if (p.eventStep == 400 && TalkDone(p)) {
     CloseTalk(p);
     ResetFrames(p);
-    EffectOverHead(p, 150, 20);
+    EffectOverHead(p, kEfectHeadSign58, 20);
     PlaySe(kSeIce);
     ShowMemberCell(p, 0, 50);
     p.eventStep = 500;

@@ -176,7 +176,7 @@ int RunEvent109(C_kikuo& p) {
     StepShake(p);
     if (FramesPassed(p, 90)) {
       EndShake(p);
-      EffectOverHead(p, 140, 20, 1);
+      EffectOverHead(p, kEfectHeadSign, 20, 1);
       PlaySe(kSeDodge);
       ResetFrames(p);
       p.eventStep = 300;

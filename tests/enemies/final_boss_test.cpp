@@ -29,7 +29,7 @@ namespace {
 
 using FinalBoss = LaterEnemiesFixture;
 
-constexpr int kCircling = 32, kDrop = 33, kAilmentShot = 34, kAfterimage = 4, kThunder = 34;
+constexpr int kCircling = 32, kDrop = 33, kAilmentShot = 34, kThunder = 34;
 
 template <int N>
 void SetDeck(int (&deck)[N], std::initializer_list<int> cards) {
@@ -271,7 +271,7 @@ TEST_F(FinalBoss, FirstFormDefeatShakesBurstsAndLeavesTheBattleOnce) {
     for (const C_obj* o : g_liveObjectList) {
       if (!seen.insert(o->Serial()).second) continue;
       if (dynamic_cast<const C_hahen*>(o)) ++debris;
-      if (const auto* e = dynamic_cast<const C_efect*>(o); e && e->kind == kAfterimage) {
+      if (const auto* e = dynamic_cast<const C_efect*>(o); e && e->kind == kEfectDefeatedEnemy) {
         ++afterimages;
         burstFrame = frame;
       }

@@ -144,7 +144,7 @@ TEST_F(StoryMev05, TheBakerJoinsWithHisThingsWornAndHisStrengthWhole) {
   const auto figures = Live<C_efect>();
   ASSERT_EQ(figures.size(), 2u);
   for (const C_efect* f : figures) {
-    EXPECT_EQ(f->kind, 143);
+    EXPECT_EQ(f->kind, kEfectMemberFigure);
     EXPECT_EQ(f->intParam2, 4);
     EXPECT_EQ(f->intParam3, 300);
     EXPECT_EQ(f->intParam4, 7);

@@ -43,7 +43,7 @@ class StoryMev06 : public StoryScene {
     HeadlessSoundLog().clear();
   }
 
-  static int EffectsOfKind(int kind) {
+  static int EffectsOfKind(EfectKind kind) {
     int n = 0;
     for (const C_obj* o : g_liveObjectList)
       if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == kind) ++n;
@@ -175,7 +175,7 @@ TEST_F(StoryMev06, TheQuietScenesShowTheirLinesAndEndWithTheirFloorMusicAndFacin
 TEST_F(StoryMev06, TheRanchSceneShowsTheSignAndOneLineInTheLowerWindow) {
   StartAt(81, 510);
   for (int frame = 0; frame < 30; ++frame) Frame();
-  EXPECT_EQ(EffectsOfKind(140), 1);
+  EXPECT_EQ(EffectsOfKind(kEfectHeadSign), 1);
   EXPECT_EQ(TimesPlayed(57), 1);
   stopAtStep = 300;
   Play();
@@ -230,10 +230,10 @@ TEST_F(StoryMev06, TheRoofFightWinsItsBattleThrowsThirtyEightSparksAndHandsOverT
   // sparks fly: every 8th of the last 300 frames, frames 0, 8 ... 296.
   EXPECT_EQ(player->animFirst, 390);
   EXPECT_EQ(player->animLast, 391);
-  EXPECT_EQ(EffectsOfKind(156), 38);
+  EXPECT_EQ(EffectsOfKind(kEfectTrainSparks), 38);
   EXPECT_EQ(TimesPlayed(2), 38);
   for (const C_obj* o : g_liveObjectList)
-    if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == 156) {
+    if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == kEfectTrainSparks) {
       EXPECT_GE(e->x, 1216 - 192);
       EXPECT_LE(e->x, 1216);
       EXPECT_GE(e->y, 80 - 96);
@@ -284,7 +284,7 @@ TEST_F(StoryMev06, TheGhostShipFightsDancesVanishesAndHandsOverToMap408) {
   EXPECT_EQ(g_cameraZ, 330);
   EXPECT_EQ(player->image, g_blankImage);
   EXPECT_EQ(player->castsShadow, 0);
-  EXPECT_EQ(EffectsOfKind(158), 1);
+  EXPECT_EQ(EffectsOfKind(kEfectVanish), 1);
   EXPECT_EQ(TimesPlayed(144), 1);  // the fanfare
   ExpectPartyOfTheStory();
 }

@@ -65,7 +65,7 @@ class StoryMev07Reunion : public ScriptRoom {
   }
 
   // The effects of a kind, in list order.
-  static std::vector<const C_efect*> Effects(int kind) {
+  static std::vector<const C_efect*> Effects(EfectKind kind) {
     std::vector<const C_efect*> found;
     for (const C_obj* o : g_liveObjectList)
       if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == kind) found.push_back(e);
@@ -157,7 +157,7 @@ TEST_F(StoryMev07Reunion, TheLastBattleRingAndFanfareEndOnMap283AtTheArrivalTile
   for (int frame = 0; frame < 3000; ++frame) Frame();
   EXPECT_EQ(g_eventPhase, 400);
   // The ring: seven lights, each put at the front of the list.
-  const std::vector<const C_efect*> ring = Effects(165);
+  const std::vector<const C_efect*> ring = Effects(kEfectRingLight);
   ASSERT_EQ(ring.size(), 7u);
   const int colours[7] = {0, 1, 6, 2, 3, 4, 5};
   for (int k = 0; k < 7; ++k) {
@@ -171,8 +171,8 @@ TEST_F(StoryMev07Reunion, TheLastBattleRingAndFanfareEndOnMap283AtTheArrivalTile
     EXPECT_EQ(e.z, 888);
   }
   EXPECT_NEAR(ring[6]->y, 62, 1e-6);  // the first light at the bottom
-  ASSERT_EQ(Effects(166).size(), 1u);
-  EXPECT_EQ(Effects(166)[0]->intParam1, 300);
+  ASSERT_EQ(Effects(kEfectRingBurst).size(), 1u);
+  EXPECT_EQ(Effects(kEfectRingBurst)[0]->intParam1, 300);
 
   EXPECT_GT(Play({{400, 500}, {800, 900}, {1200, 1300}}, 9000), 0);
   ASSERT_EQ(CountMapChanges(), 1);
@@ -275,7 +275,7 @@ TEST_F(StoryMev07Reunion, TheCombinedCreaturesSceneWaitsForItsLandingAndEndsAt74
   expected.insert(expected.end(), rest.begin(), rest.end());
   EXPECT_EQ(shown, expected);
   // The three companions stand by the player, shifted left by 20, until cue 1100.
-  const std::vector<const C_efect*> members = Effects(143);
+  const std::vector<const C_efect*> members = Effects(kEfectMemberFigure);
   ASSERT_EQ(members.size(), 3u);
   const double x = 46 * 32 - 20, z = 1008;
   const struct {

@@ -195,7 +195,7 @@ TEST_F(StoryMev07, TheVoiceCutsTheCameraLineByLineAndGathersSixOrbsBehindTheFiel
   const C_niniFeedio* fade = nullptr;
   for (const C_obj* o : g_liveObjectList) {
     if (o == player) playerSeen = true;
-    if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == 164) {
+    if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == kEfectOrb) {
       ++orbs;
       orbsBeforePlayer += playerSeen ? 0 : 1;
     }
