@@ -8,6 +8,7 @@
 #include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/scene.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kExitHoldFrames = 20, kLongHoldFrames = 80;
 constexpr int kExitFadeSpeed = 10, kRestartFadeSpeed = 5;
-constexpr int kSameMapEvent = 7;
 constexpr int kAutoWalkLimit = 300;
 
 bool ProgressIn(int lo, int hi) { return g_storyProgress >= lo && g_storyProgress <= hi; }
@@ -155,7 +155,7 @@ bool C_kikuo::CheckExits() {
       for (C_obj* o : g_liveObjectList) o->eventStep = 0;
       g_eventPhase = g_eventVarA = g_eventVarB = 0;
       eventStep = 0;
-      g_eventId = kSameMapEvent;
+      g_eventId = kEventSameMapExit;
       return true;
     }
     g_previousMap = g_currentMap;

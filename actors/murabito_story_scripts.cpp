@@ -10,6 +10,7 @@
 #include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_ids.h"
 #include "core/sound_names.h"
 #include "field/gimmick_state.h"
 #include "ui/efect.h"
@@ -131,7 +132,7 @@ void RhythmGameHost(C_murabito& v) {
     CloseLines(v);
     g_rhythmResult = 0;
     StopBgm();
-    ChangeMapNow(117, kBgmNone);  // "42rizumugame"
+    ChangeMapNow(kMapRhythmGame, kBgmNone);
     v.eventStep = kParkedAt999;
   }
 }
@@ -415,7 +416,7 @@ void PassageTo263(C_murabito& v) {
   }
   AskThenHandOver(v, 100, kParkedAt9898, [] {
     StopBgm();
-    ChangeMapNow(263, kBgmBrave);  // "64yuenti_br"
+    ChangeMapNow(kMapBoatGame, kBgmBrave);
   });
 }
 

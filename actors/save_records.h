@@ -13,14 +13,15 @@
 #include <string>
 
 #include "core/exit_table.h"
+#include "core/map_ids.h"
 #include "core/master_records.h"
 #include "core/sound_names.h"
 
 enum { kSlotCount = 3 };
 enum { kSaveRecordSize = 1512, kSlotSideRecordSize = 12, kOptionsRecordSize = 80 };
 
-// Where a new game begins: map 2, tile (27, 5, 10).
-enum { kNewGameMap = 2, kNewGameArrivalX = 27, kNewGameArrivalY = 5, kNewGameArrivalZ = 10 };
+// Where a new game begins on kMapHome: tile (27, 5, 10).
+enum { kNewGameArrivalX = 27, kNewGameArrivalY = 5, kNewGameArrivalZ = 10 };
 
 enum SaveKind { SaveKindSavePoint = 0, SaveKindAutosave = 1 };
 

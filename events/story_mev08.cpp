@@ -928,9 +928,10 @@ constexpr FinalBattle kFinalBattles[] = {
 constexpr int kCuesAfterTheLast[] = {1300, 1400};
 constexpr int kFirstBattleStep = 1000;
 
-// Home after the battles: map 2, on the new game's cell, where the waking
+// Home after the battles: map 2 (a script's destination is written as its
+// number, which the generators read), on the new game's cell, where the waking
 // plays on arrival.
-constexpr int kHomeMap = 2, kHomeX = 27, kHomeY = 5, kHomeZ = 10;
+constexpr int kHomeX = 27, kHomeY = 5, kHomeZ = 10;
 
 }  // namespace
 
@@ -961,7 +962,7 @@ void RunFinalBattles(C_kikuo& p) {
   if (p.eventStep == kFirstBattleStep + 200 * static_cast<int>(std::size(kFinalBattles))) {
     for (int cue : kCuesAfterTheLast) SetCue(cue);
     StoryFloor(800);
-    TravelTo(p, kHomeMap, kHomeX, kHomeY, kHomeZ, kLeaveFacing, kBgmDemonCastle, kLeaveHold, kStepDone);
+    TravelTo(p, 2, kHomeX, kHomeY, kHomeZ, kLeaveFacing, kBgmDemonCastle, kLeaveHold, kStepDone);
   }
 }
 

@@ -228,7 +228,7 @@ bool C_evSikake::LinesRead() {
   return true;
 }
 
-void StartGimmickEvent(int eventId) {
+void StartGimmickEvent(EventId eventId) {
   g_eventId = eventId;
   g_updateMode = 6;
   for (C_obj* o : g_liveObjectList) o->eventStep = 0;

@@ -7,6 +7,7 @@
 
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/screen_coords.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int kDoorEvent = 14, kSlidingEvent = 16, kLanternEvent = 17, kLatticeEvent = 19,
-              kLeafEvent = 20;
 constexpr int kDoorStoryStep = 280;       // the story progress at which the door's scene plays
 constexpr int kDoorHandOverPhase = 100;   // the cue on which the story's script takes over
 constexpr int kPanFrames = 120;
@@ -47,7 +46,7 @@ int LanternFlag(const C_evSikake& g) {
   return g.param >= 0 && g.param < 4 ? kFlags[g.param] : -1;
 }
 
-void Start(C_evSikake& g, int eventId, int nextState) {
+void Start(C_evSikake& g, EventId eventId, int nextState) {
   g.eventStep = 0;
   g.eventCounter = 0;
   StartGimmickEvent(eventId);
@@ -63,12 +62,12 @@ void ClearLeaves(C_evSikake& g) {
 
 void PlayEightSwitchDoor(C_evSikake& g) {
   SolidifyWhenClear(g);
-  if (g.state == Shut && SwitchesOn(8)) Start(g, kDoorEvent, DoorOpening);
+  if (g.state == Shut && SwitchesOn(8)) Start(g, kEventSwitchDoor, DoorOpening);
 }
 
 void PlaySlidingGate(C_evSikake& g) {
   SolidifyWhenClear(g);
-  if (g.state == Shut && SwitchesOn(g.subtype == 1 ? 8 : 4)) Start(g, kSlidingEvent, Opening);
+  if (g.state == Shut && SwitchesOn(g.subtype == 1 ? 8 : 4)) Start(g, kEventSlidingGate, Opening);
 }
 
 // A lantern gate of subtype n needs switches 0 .. n - 1; its flag is written
@@ -79,13 +78,13 @@ void PlayLanternGate(C_evSikake& g) {
   g.eventStep = 0;
   g.eventCounter = 0;
   SetFlag(LanternFlag(g));
-  StartGimmickEvent(kLanternEvent);
+  StartGimmickEvent(kEventLanternGate);
   g.state = Opening;
 }
 
 void PlayLatticeGate(C_evSikake& g) {
   SolidifyWhenClear(g);
-  if (g.state == Shut && SwitchesOn(2)) Start(g, kLatticeEvent, Opening);
+  if (g.state == Shut && SwitchesOn(2)) Start(g, kEventLatticeGate, Opening);
 }
 
 // The leaf gate's leaves are map cells; once opened they stay cleared on
@@ -100,7 +99,7 @@ void PlayLeafGate(C_evSikake& g) {
   g.eventStep = 0;
   g.eventCounter = 0;
   ClearLeaves(g);
-  StartGimmickEvent(kLeafEvent);
+  StartGimmickEvent(kEventLeafGate);
   g.state = Opening;
 }
 
@@ -109,7 +108,7 @@ void PlayLeafGate(C_evSikake& g) {
 // How each gate leaves the view.
 struct GateScene {
   int type;
-  int eventId;
+  EventId eventId;
   int shakeLength;   // frames of shaking before it moves; 0 none
   SoundEffect startSound;
   double stepX, stepY;
@@ -124,10 +123,10 @@ bool Raised128(const C_evSikake& g) { return g.y < g.restY - 128; }
 bool AboveViewBy128(const C_evSikake& g) { return ScreenY(g.y, g.z) + 128 < 0; }
 
 constexpr GateScene kScenes[] = {
-    {15, kSlidingEvent, 120, kSeCannon, -16, 0, LeftOfView, 120, true},
-    {27, kLanternEvent, 60, kSeBoing, 0, -16, AboveViewBy100, 120, true},
-    {33, kLatticeEvent, 0, kSeShutter, 0, -2, Raised128, 60, true},
-    {34, kLeafEvent, 0, kSeFall, 3, -3, AboveViewBy128, 60, false},
+    {15, kEventSlidingGate, 120, kSeCannon, -16, 0, LeftOfView, 120, true},
+    {27, kEventLanternGate, 60, kSeBoing, 0, -16, AboveViewBy100, 120, true},
+    {33, kEventLatticeGate, 0, kSeShutter, 0, -2, Raised128, 60, true},
+    {34, kEventLeafGate, 0, kSeFall, 3, -3, AboveViewBy128, 60, false},
 };
 
 // The flag that keeps an opened gate away, written at the end of its scene
@@ -233,7 +232,7 @@ void EventGateScene(C_evSikake& g) {
 // Event 14: at its story step the door rattles and rises out of view and
 // hands the event to the story's script; at any other time it only speaks.
 void EventEightSwitchDoor(C_evSikake& g) {
-  if (g_eventId != kDoorEvent) return;
+  if (g_eventId != kEventSwitchDoor) return;
   switch (g.eventStep) {
     case 0:
       StopBgm();

@@ -3,6 +3,7 @@
 // touched, stays open while the shared countdown ticks, and drops once the
 // time is up and nobody stands in its doorway column.
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/sound_names.h"
@@ -16,7 +17,6 @@
 namespace {
 constexpr double kShutterStep = 8;
 constexpr int kClearFramesToClose = 3;
-constexpr int kTimerOpenEvent = 13;
 
 enum { Closed = 0, Opening = 10, Open = 20, Closing = 30 };
 
@@ -124,7 +124,7 @@ void PlayTimerSwitch(C_evSikake& g) {
     g.image = SheetCell(Sheet::EnemySmall, 405);
     g.subState = 0;
     g.counter = 0;
-    StartGimmickEvent(kTimerOpenEvent);
+    StartGimmickEvent(kEventTimedShutter);
     g.state = 20;
     return;
   }
@@ -141,7 +141,7 @@ void PlayTimerSwitch(C_evSikake& g) {
 }
 
 void EventTimedShutter(C_evSikake& g) {
-  if (g_eventId != kTimerOpenEvent) return;
+  if (g_eventId != kEventTimedShutter) return;
   switch (g.eventStep) {
     case 0:
       g.savedCameraX = g_cameraX;

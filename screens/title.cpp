@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/map_ids.h"
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
@@ -456,6 +457,6 @@ void C_title::StartNewGame() {
   ApplyNewGameState(GetSlotSideRecord(g_saveSlot));
   StopBgm();
   // The first map, silent until its own music starts.
-  RequestMapChange(kNewGameArrivalX, kNewGameMap, kBgmNone, 10, 5, 0, kNewGameArrivalY, kNewGameArrivalZ);
+  RequestMapChange(kNewGameArrivalX, kMapHome, kBgmNone, 10, 5, 0, kNewGameArrivalY, kNewGameArrivalZ);
   newGameStarted = 999;
 }
