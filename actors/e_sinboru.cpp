@@ -9,6 +9,7 @@
 #include "core/map_ids.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
+#include "core/tile_box.h"
 #include "ui/seni_feedio.h"
 
 namespace {
@@ -23,10 +24,6 @@ bool KindIn(int kind, std::initializer_list<int> kinds) {
     if (k == kind) return true;
   return false;
 }
-
-// The bottom of the row a spawn cell names: symbols stand on the floor of
-// their spawn row.
-double FloorOfRow(double y) { return (std::floor(y / 16) + 1) * 16; }
 
 }  // namespace
 
@@ -97,7 +94,7 @@ C_eSinboru::C_eSinboru(int id, double px, double py, double pz) : symbolId(id) {
 
   homeX = x;
   homeZ = z;
-  if (kind != 53 && kind != 54) y = FloorOfRow(py) - halfY;
+  if (kind != 53 && kind != 54) y = RowFloor(py) - halfY;
   if (kind == 15) {
     x += 16;
     z += 8;

@@ -6,6 +6,7 @@
 
 #include "actors/e_sinboru.h"
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/map_info_record.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr double kFullTurn = 6.283184;
 constexpr double kPi = 3.1415926;
 constexpr int kLegMoving = 10, kLegPausing = 0;
-constexpr int kSpottedEvent = 23;
 constexpr int kTurnBlockVariant = 1, kTurnBlockId = 1205;
 constexpr int kSpottedForever = 9999;
 constexpr int kSightProbes = 65;
@@ -443,7 +443,7 @@ void C_eSinboru::StartSpottedEvent() {
   // The player facing that looks at the sentry, by the sentry's direction.
   static constexpr int kFacingTowardSentry[4] = {4, 2, 0, 6};
   PlaySe(kSeSparrow1);
-  g_eventId = kSpottedEvent;
+  g_eventId = kEventSpotted;
   g_updateMode = ModeEvent;
   for (C_obj* o : g_liveObjectList) o->eventStep = 0;
   g_eventVarA = encounterId;

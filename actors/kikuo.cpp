@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/map_ids.h"
 #include "core/master_access.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
@@ -33,7 +34,7 @@ constexpr CameraDepthRow kCameraDepthByMap[] = {
 };
 
 // The auto-scroll maps.
-bool IsScreenLockMap(int map) { return map == 373 || map == 374; }
+bool IsScreenLockMap(int map) { return map == kMapCastleScrollFirst || map == kMapCastleScrollSecond; }
 
 // The first map of each story area and the area's number (event flag 60
 // keeps the furthest reached; no map gives area 2).

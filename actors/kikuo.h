@@ -207,7 +207,7 @@ class C_kikuo : public C_playerView {
   unsigned char exitTaken = 0;
   int exitIndex = -1;
   int exitHoldFrames = -1;
-  int exitMusic = -1;
+  MusicTrack exitMusic = kBgmNone;
   ExitRecord keptArrival;       // g_arrivalExit as the player was placed by it
   unsigned char autoWalk = 0;
   int autoWalkCounter = 0;

@@ -8,6 +8,7 @@
 #include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/scene.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kExitHoldFrames = 20, kLongHoldFrames = 80;
 constexpr int kExitFadeSpeed = 10, kRestartFadeSpeed = 5;
-constexpr int kSameMapEvent = 7;
 constexpr int kAutoWalkLimit = 300;
 
 bool ProgressIn(int lo, int hi) { return g_storyProgress >= lo && g_storyProgress <= hi; }
@@ -59,29 +59,31 @@ constexpr ExitGate kExitGates[] = {
 
 // How the fade and the music of a map change differ by where it leads and the
 // story progress at the moment of leaving.
-enum { kAnyExit = -1, kAnyProgress = -1, kKeepMusic = -2, kSilence = -1, kNoFlag = -1 };
+enum { kAnyExit = -1, kAnyProgress = -1, kNoFlag = -1 };
+// No track: the row leaves the destination's music as it is.
+constexpr MusicTrack kKeepMusic = static_cast<MusicTrack>(-2);
 struct ExitTransitionRow {
   int destination, exit, progress;
-  int hold;        // 0 keeps the hold frames
-  int music;       // kKeepMusic, kSilence or a track
-  int flag48;      // kNoFlag or the value event flag 48 takes
+  int hold;          // 0 keeps the hold frames
+  MusicTrack music;  // kKeepMusic, kBgmNone (silence) or a track
+  int flag48;        // kNoFlag or the value event flag 48 takes
 };
 constexpr ExitTransitionRow kExitTransitions[] = {
-    {3, kAnyExit, 50, 0, kSilence, kNoFlag},
-    {11, kAnyExit, 30, kLongHoldFrames, kSilence, kNoFlag},
-    {11, kAnyExit, 740, kLongHoldFrames, 39, kNoFlag},
-    {61, kAnyExit, 240, 0, 39, kNoFlag},
-    {71, 0, 260, 0, kSilence, kNoFlag},
-    {94, kAnyExit, 290, 0, kSilence, kNoFlag},
-    {113, kAnyExit, 330, kLongHoldFrames, kSilence, kNoFlag},
-    {162, 0, 390, 0, kSilence, kNoFlag},
-    {162, 0, 440, 0, 25, kNoFlag},
-    {184, kAnyExit, 460, kLongHoldFrames, 25, kNoFlag},
-    {228, kAnyExit, 510, kLongHoldFrames, 1, kNoFlag},
-    {243, kAnyExit, 590, kLongHoldFrames, kSilence, kNoFlag},
-    {244, kAnyExit, 610, kLongHoldFrames, kSilence, kNoFlag},
-    {283, kAnyExit, 630, kLongHoldFrames, kSilence, kNoFlag},
-    {312, kAnyExit, 700, kLongHoldFrames, kSilence, kNoFlag},
+    {3, kAnyExit, 50, 0, kBgmNone, kNoFlag},
+    {11, kAnyExit, 30, kLongHoldFrames, kBgmNone, kNoFlag},
+    {11, kAnyExit, 740, kLongHoldFrames, kBgmBrave, kNoFlag},
+    {61, kAnyExit, 240, 0, kBgmBrave, kNoFlag},
+    {71, 0, 260, 0, kBgmNone, kNoFlag},
+    {94, kAnyExit, 290, 0, kBgmNone, kNoFlag},
+    {113, kAnyExit, 330, kLongHoldFrames, kBgmNone, kNoFlag},
+    {162, 0, 390, 0, kBgmNone, kNoFlag},
+    {162, 0, 440, 0, kBgmBaker, kNoFlag},
+    {184, kAnyExit, 460, kLongHoldFrames, kBgmBaker, kNoFlag},
+    {228, kAnyExit, 510, kLongHoldFrames, kBgmHero, kNoFlag},
+    {243, kAnyExit, 590, kLongHoldFrames, kBgmNone, kNoFlag},
+    {244, kAnyExit, 610, kLongHoldFrames, kBgmNone, kNoFlag},
+    {283, kAnyExit, 630, kLongHoldFrames, kBgmNone, kNoFlag},
+    {312, kAnyExit, 700, kLongHoldFrames, kBgmNone, kNoFlag},
     {344, kAnyExit, kAnyProgress, 0, kKeepMusic, 0},  // the two halves of the clock tower
     {345, kAnyExit, kAnyProgress, 0, kKeepMusic, 1},
 };
@@ -153,7 +155,7 @@ bool C_kikuo::CheckExits() {
       for (C_obj* o : g_liveObjectList) o->eventStep = 0;
       g_eventPhase = g_eventVarA = g_eventVarB = 0;
       eventStep = 0;
-      g_eventId = kSameMapEvent;
+      g_eventId = kEventSameMapExit;
       return true;
     }
     g_previousMap = g_currentMap;

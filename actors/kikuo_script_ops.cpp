@@ -6,6 +6,7 @@
 
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
@@ -20,7 +21,6 @@ constexpr int kDropLimit = 300;     // calls of DropToRow before it gives up and
 constexpr int kFanfareDepthKey = 200;
 constexpr int kFanfareFadeOrder = 2010;
 constexpr int kFanfarePicture = 7;
-constexpr int kEventWithoutPicture = 57;
 constexpr int kSequenceDone = 99999;
 
 // The sequence phase by frame of the fanfare: 10 from frame 60, 20 from 151,
@@ -103,7 +103,7 @@ void C_kikuo::RunFanfareSequence() {
   }
   ++scriptFrame;
   if (scriptFrame == 60) PlaySe(kSeFanfare);
-  if (scriptFrame == 380 && g_eventId != kEventWithoutPicture) {
+  if (scriptFrame == 380 && g_eventId != kEventRisingProp) {
     g_eventPictureId = kFanfarePicture;
     SpawnObject(new C_imageView(), ListEnd::Back);
   }

@@ -5,6 +5,7 @@
 
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr int kGreenWater = 3;      // water colour kind that hurts
 constexpr int kGreenWaterDamage = 10;
 constexpr double kNoMapSurface = 1280;
-
-// Events the player starts itself.
-constexpr int kEventKnockedOut = 6;
-constexpr int kEventFellOut = 11;
-constexpr int kEventHazard = 15;
 
 constexpr int kSpikeBlock = 500;    // variant 0: hurts from any side
 constexpr int kFloorHazards0[] = {504, 550};
@@ -195,7 +191,7 @@ void C_kikuo::CheckFallOut() {
     if (y > r.sizeY * 16.0 + halfY) KnockOut();
   } else if (y > (r.sizeY + 24) * 16.0 + halfY) {
     PlaySe(kSeCaught);
-    StartEvent(kEventFellOut, 0);
+    StartEvent(kEventFellOff, 0);
   }
 }
 

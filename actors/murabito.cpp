@@ -9,6 +9,7 @@
 #include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/tile_box.h"
 #include "field/collision.h"
 #include "ui/efect_decorations.h"
 
@@ -40,7 +41,7 @@ C_murabito::C_murabito(int type, double px, double py, double pz) : villagerType
   shadowDepth = halfZ;
   shadowKind = 1;
   image = standImages[StandFront];
-  y = (std::floor(y / 16) + 1) * 16 - halfY;  // feet on the floor of the cell row
+  y = RowFloor(y) - halfY;  // feet on the floor of the cell row
   const VillagerTypeRow& row = VillagerTypeFor(type);
   if (row.shadowWidth > 0) {
     shadowKind = 2;

@@ -454,7 +454,7 @@ void BattleChallenge(C_murabito& v) {
   if (v.eventStep == kAgreed && LinesDone(v)) {
     CloseLines(v);
     // No escape; the field comes back in event mode after a win, a loss ends the game.
-    StartBattle(-1, -1, 0, kChallengeEncounter, 0, 4, 10, -1);
+    StartBattle(-1, -1, 0, kChallengeEncounter, 0, 4, kBgmBoss, kBgmNone);
     v.eventStep = kFighting;
   }
   if (v.eventStep == kFighting && g_battleResult != 0) {

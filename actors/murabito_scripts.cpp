@@ -47,10 +47,10 @@ bool ParkedAfterHandOver(int eventId, int step) {
   // Scenes whose villager only follows the story script's cues from here on:
   // the story script carries the event (and ends it).
   switch (eventId) {
-    case 29: return step == 200;
-    case 76: return step >= 100 && step <= 400;
-    case 108: return step >= 100;
-    case 121: return step >= 1000;
+    case kEventOpeningCall: return step == 200;
+    case kEventJourneyBack: return step >= 100 && step <= 400;
+    case kEventReunion: return step >= 100;
+    case kEventGathering: return step >= 1000;
     default: return false;
   }
 }

@@ -10,6 +10,7 @@
 #include "core/event_flags.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_ids.h"
 #include "core/sound_names.h"
 #include "field/gimmick_state.h"
 #include "ui/efect.h"
@@ -27,7 +28,7 @@ constexpr int kRhythmPicture = 1;
 
 // A map change made straight from a talk: the transition object itself, so
 // the arrival exit stays as it is.
-void ChangeMapNow(int room, int music) {
+void ChangeMapNow(int room, MusicTrack music) {
   SpawnObject(new C_SeniFeedio(TransitionMapChange, 60, 5, room, music), ListEnd::Front);
 }
 
@@ -127,7 +128,7 @@ void RhythmGameHost(C_murabito& v) {
     CloseLines(v);
     g_rhythmResult = 0;
     StopBgm();
-    ChangeMapNow(117, -1);  // "42rizumugame"
+    ChangeMapNow(kMapRhythmGame, kBgmNone);
     v.eventStep = kParkedAt999;
   }
 }
@@ -176,7 +177,7 @@ void PassageTo403(C_murabito& v) {
     if (g_eventFlags[kFlagSeaSceneSeen] == 1)
       g_eventPhase = 100;
     else
-      ChangeMapNow(403, -1);  // "zzz_uminonaka"
+      ChangeMapNow(403, kBgmNone);  // "zzz_uminonaka"
   });
 }
 
@@ -411,7 +412,7 @@ void PassageTo263(C_murabito& v) {
   }
   AskThenHandOver(v, 100, kParkedAt9898, [] {
     StopBgm();
-    ChangeMapNow(263, kBgmBrave);  // "64yuenti_br"
+    ChangeMapNow(kMapBoatGame, kBgmBrave);
   });
 }
 

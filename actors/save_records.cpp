@@ -370,7 +370,7 @@ bool BuildSaveRecord(int kind, const ExitTaken& exit, SaveRecord& r) {
     a.present = 0;
     r.arrival = a;
     r.startHold = 10;
-    r.startMusic = g_currentBgm;
+    r.startMusic = static_cast<int32_t>(g_currentBgm);
     return true;
   }
   // An automatic save leads where the exit leads; without a known exit there
@@ -381,7 +381,7 @@ bool BuildSaveRecord(int kind, const ExitTaken& exit, SaveRecord& r) {
   r.startMap = destination;
   r.arrival = g_arrivalExit;
   r.startHold = exit.holdFrames;
-  r.startMusic = exit.music;
+  r.startMusic = static_cast<int32_t>(exit.music);
   return true;
 }
 

@@ -13,13 +13,15 @@
 #include <string>
 
 #include "core/exit_table.h"
+#include "core/map_ids.h"
 #include "core/master_records.h"
+#include "core/sound_names.h"
 
 enum { kSlotCount = 3 };
 enum { kSaveRecordSize = 1512, kSlotSideRecordSize = 12, kOptionsRecordSize = 80 };
 
-// Where a new game begins: map 2, tile (27, 5, 10).
-enum { kNewGameMap = 2, kNewGameArrivalX = 27, kNewGameArrivalY = 5, kNewGameArrivalZ = 10 };
+// Where a new game begins on kMapHome: tile (27, 5, 10).
+enum { kNewGameArrivalX = 27, kNewGameArrivalY = 5, kNewGameArrivalZ = 10 };
 
 enum SaveKind { SaveKindSavePoint = 0, SaveKindAutosave = 1 };
 
@@ -42,7 +44,7 @@ struct SaveRecord {
   int32_t waterCarryMap = 0;  // g_previousMap
   ExitRecord arrival;
   int32_t startHold = 0;      // frames the screen stays black before the map
-  int32_t startMusic = 0;     // -1 none
+  int32_t startMusic = 0;     // a MusicTrack by its number, -1 none
   int32_t assistUsed = 0;
   int32_t itemCounts[16] = {};
   LeverRecord levers[5];
@@ -93,7 +95,7 @@ extern const char kOptionsFileName[];
 struct ExitTaken {
   int exitIndex = -1;
   int holdFrames = 20;
-  int music = -1;
+  MusicTrack music = kBgmNone;
 };
 
 // The record of the game in progress as SaveGame would write it. False for an

@@ -330,9 +330,9 @@ void StepThrowing(C_bKodogu& p, C_bMazin& o) {
       return;
     }
     ShowThrowerPicture(p, o, p.specialFlag == 1 ? PictureReadySpecial : PictureReady);
-    if (CheckPad(g_buttonPadMap[GameButton::Action], g_padHold) == 1)
+    if (ButtonPressed(GameButton::Action))
       Throw(p, o, 5, kSeClatter);
-    else if (CheckPad(g_buttonPadMap[GameButton::Jump], g_padHold) == 1)
+    else if (ButtonPressed(GameButton::Jump))
       Throw(p, o, 6, kSeDodge);
     return;
   }

@@ -109,8 +109,7 @@ std::string C_bMazin::OutcomeName(int sector) const {
 }
 
 void C_bMazin::SetAnimation(int animationId) {
-  if (animationId < 0 || animationId >= kMemberAnimationCount) return;
-  SetAnimWindow(*this, kAnimations[animationId]);
+  SetMemberAnimation(*this, kAnimations, animationId);
 }
 
 void C_bMazin::PoisonPose() { SetAnimWindow(*this, 294, 294, 30, AnimOnce); }

@@ -46,7 +46,7 @@ constexpr int kAwakeMisoSlot = SlotMiso, kAwakeMisoId = 76;
 
 void Spawn(C_obj* o) { g_liveObjectList.push_front(o); }
 
-C_efect* Efect(int kind, int int1, double x, double y, double z, double real1 = 0) {
+C_efect* Efect(EfectKind kind, int int1, double x, double y, double z, double real1 = 0) {
   return new C_efect(kind, int1, 0, 0, 0, x, y, z, real1, 0, 0, 0, 0);
 }
 

@@ -1,17 +1,22 @@
-// Small steps every member's attack and skill routines share: showing a cell,
-// turning toward a point, the walk out to where a skill is played and back
-// home, and the objects they leave behind (put at the front of the live list,
-// which owns them).
+// Small steps every member's attack and skill routines share (ShowCell is in
+// core/anim_window.h): turning toward a point, the walk out to where a skill
+// is played and back home, and the objects they leave behind (put at the
+// front of the live list, which owns them).
 #pragma once
 #include <cmath>
 
 #include "battle/b_chara.h"
-#include "core/anim_window.h"
+#include "core/anim_window.h"  // ShowCell
 #include "core/input.h"
 #include "core/obj.h"
 
-// One cell: a one-cell window of 20 frames, once.
-inline void ShowCell(C_chara& c, int cell) { SetAnimWindow(c, cell, cell, 20, AnimOnce); }
+// A member's window for a MemberAnimation from its table of them; an id
+// outside the table changes nothing.
+inline void SetMemberAnimation(C_chara& c, const AnimWindow (&windows)[kMemberAnimationCount],
+                               int animationId) {
+  if (animationId < 0 || animationId >= kMemberAnimationCount) return;
+  SetAnimWindow(c, windows[animationId]);
+}
 
 // Heading toward a point in x and depth, with the walk counter zeroed, as
 // C_chara::WalkTo needs before a walk.

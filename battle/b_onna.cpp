@@ -82,14 +82,14 @@ C_bOnna::C_bOnna() {
 }
 
 C_bOnna::~C_bOnna() {
-  if (dimmedTrack >= 0) RestoreMusic();
+  if (dimmedTrack != kBgmNone) RestoreMusic();
 }
 
 void C_bOnna::Update() {
   C_bPlayer::Update();
   // However the quick-draw cut is left (its own end, a state the controller
   // writes over it, Vuvevi knocked out), the music comes back.
-  if (dimmedTrack >= 0 &&
+  if (dimmedTrack != kBgmNone &&
       (battleState != MemberSkill || skillIndex != 0 || GetStatus(StatHp) <= 0))
     RestoreMusic();
 }
@@ -110,17 +110,17 @@ void C_bOnna::ResetGaleCommands() {
 }
 
 void C_bOnna::DimMusic() {
-  if (g_currentBgm < 0 || g_currentBgm >= kBgmCount) return;
-  SetSoundVolume(g_bgmVolume / 4, g_bgmHandles[g_currentBgm]);
+  if (!IsTrack(g_currentBgm)) return;
+  SetSoundVolume(g_bgmVolume / 4, BgmHandle(g_currentBgm));
   dimmedTrack = g_currentBgm;
 }
 
 void C_bOnna::RestoreMusic() {
-  if (dimmedTrack >= 0 && dimmedTrack < kBgmCount && dimmedTrack != g_currentBgm)
-    SetSoundVolume(g_bgmVolume, g_bgmHandles[dimmedTrack]);
-  dimmedTrack = -1;
-  if (g_currentBgm < 0 || g_currentBgm >= kBgmCount) return;
-  SetSoundVolume(g_bgmVolume, g_bgmHandles[g_currentBgm]);
+  if (IsTrack(dimmedTrack) && dimmedTrack != g_currentBgm)
+    SetSoundVolume(g_bgmVolume, BgmHandle(dimmedTrack));
+  dimmedTrack = kBgmNone;
+  if (!IsTrack(g_currentBgm)) return;
+  SetSoundVolume(g_bgmVolume, BgmHandle(g_currentBgm));
 }
 
 // The aimed throw: a hop back, then the aim point sweeps 100 px either side

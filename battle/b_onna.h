@@ -6,6 +6,7 @@
 // her own body under her name during the dive.
 #pragma once
 #include "battle/b_player.h"
+#include "core/sound_names.h"
 
 class C_bOnna : public C_bPlayer {
  public:
@@ -59,6 +60,6 @@ class C_bOnna : public C_bPlayer {
   unsigned char lightningLit = 0;   // skill 4: she glows (guide 21)
   unsigned char lightningEarly = 0; // skill 4: Action came too early in the dive
 
-  // Skill 0 dimmed this track (-1 none), and gives it back on every way out.
-  int dimmedTrack = -1;
+  // Skill 0 dimmed this track, and gives it back on every way out.
+  MusicTrack dimmedTrack = kBgmNone;
 };

@@ -67,8 +67,7 @@ C_bPanya::C_bPanya() {
 }
 
 void C_bPanya::SetAnimation(int animationId) {
-  if (animationId < 0 || animationId >= kMemberAnimationCount) return;
-  SetAnimWindow(*this, kAnimations[animationId]);
+  SetMemberAnimation(*this, kAnimations, animationId);
 }
 
 void C_bPanya::PoisonPose() { SetAnimWindow(*this, 305, 306, 16, AnimLoop); }

@@ -63,10 +63,6 @@ double FormationZ(int angleDeg) {
   return std::floor(std::cos(angleDeg * kPi / 180.0) * 48 + g_formationCenter[1]);
 }
 
-bool ActionPressed() {
-  return CheckPad(g_buttonPadMap[GameButton::Action], g_padHold) == 1;
-}
-
 template <class F>
 void ForEachTargetableMember(F f) {
   for (int c = 0; c < kBattleMemberCount; ++c) {
@@ -484,7 +480,7 @@ void C_bPlayer::EscapeRoulette() {
         rouletteSlot = rouletteSlot >= 5 ? 0 : rouletteSlot + 1;
         frameTimer = 0;
       }
-      if (ActionPressed()) {
+      if (ButtonPressed(GameButton::Action)) {
         const bool escapes = TestPlayOptionOn(TestFixedEscape) ? g_testPlayValues[TestEscapeOutcome] == 0
                                                                : rouletteSlot % 2 == 0;
         if (escapes) {

@@ -12,6 +12,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/map_ids.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
 #include "core/party_table.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kGameOverMap = 411;
 constexpr int kNoExpPiece = 86;   // worn in the pot slot: no experience
 constexpr int kGamblePiece = 88;  // worn in the chest slot: the money gamble
 
@@ -355,7 +355,7 @@ void C_batoruMaster::PhaseDefeatStep() {
   } else if (defeatStep == 1) {
     if (++defeatTimer >= 60) {
       StopBgm();
-      g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, 60, 5, kGameOverMap, -1));
+      g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, 60, 5, kMapGameOver, kBgmNone));
       defeatStep = 2;
     }
   }

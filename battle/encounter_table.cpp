@@ -159,9 +159,9 @@ constexpr EncounterRow kEncounters[kEncounterCount] = {
 };
 
 constexpr EncounterScenery kScenery[] = {
-    {7, 79, 416, 350, 132},   // a looping two-cell animation
-    {65, 86, 384, 304, 108},
-    {65, 87, 384, 144, 108},
+    {7, kEfectEncounter7Scenery, 416, 350, 132},   // a looping two-cell animation
+    {65, kEfectEncounter65Lower, 384, 304, 108},
+    {65, kEfectEncounter65Upper, 384, 144, 108},
 };
 
 // Slots of a group of 2..9 kinds, by group size.

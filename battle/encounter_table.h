@@ -4,6 +4,7 @@
 #include <span>
 
 #include "battle/battle_globals.h"
+#include "ui/efect.h"
 
 enum { kEncounterCount = 150 };
 
@@ -20,7 +21,7 @@ struct EncounterRow {
 // An effect that stands in the battle as scenery.
 struct EncounterScenery {
   int encounter;
-  int effectKind;
+  EfectKind effectKind;
   double x, y, z;
 };
 

@@ -1,12 +1,13 @@
 # Fails when a source of a game folder includes a header of a folder above its
-# own on the folder ladder, or of the other branch, in any form that compiles
-# ("a/b.h", <a/b.h>, "./a/b.h", "../a/b.h"):
+# own on the folder ladder, or of the other branch, or a header of tools/,
+# tests/ or bench/, in any form that compiles ("a/b.h", <a/b.h>, "./a/b.h",
+# "../a/b.h", "a/../b/c.h"):
 #
 #   platform < core < ui < field < actors < events < screens
 #                     ui < battle < enemies
 #   screens, enemies < game
 #
-# (tools/ and bench/ stand above everything and are not checked). The pairs
+# (tools/, tests/ and bench/ stand above everything and are not checked). The pairs
 # of cmake/folder_ladder_exceptions.txt are let through; that list may only
 # shrink, so a listed pair that no longer occurs fails the check too, and the
 # line goes with the include that made it.
@@ -51,24 +52,32 @@ foreach(from ${folders})
     file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     foreach(line ${lines})
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" written "${line}")
-      # Every form that compiles names the header it reaches: "a/b.h" and
-      # <a/b.h> from the source root, "./a/b.h" and "../a/b.h" from the
-      # including file's folder (from the root when no such file is there).
-      set(header "${written}")
-      if(written MATCHES "^\\.\\.?/")
+      # Every form that compiles names the header it reaches, with "." and
+      # ".." folded wherever they stand ("field/../actors/kikuo.h" is
+      # actors/kikuo.h): a quoted form from the including file's folder when
+      # the header is there, else from the source root, as <...> always is.
+      set(header "")
+      if(line MATCHES "include[ \t]*\"")
         cmake_path(SET beside NORMALIZE "${SOURCE_DIR}/${source_folder}/${written}")
-        if(NOT EXISTS "${beside}")
-          cmake_path(SET beside NORMALIZE "${SOURCE_DIR}/${written}")
+        if(EXISTS "${beside}")
+          file(RELATIVE_PATH header "${SOURCE_DIR}" "${beside}")
         endif()
-        file(RELATIVE_PATH header "${SOURCE_DIR}" "${beside}")
       endif()
-      if(NOT header MATCHES "^(${folder_regex})/")
-        continue()
+      if(header STREQUAL "")
+        cmake_path(SET from_root NORMALIZE "${SOURCE_DIR}/${written}")
+        file(RELATIVE_PATH header "${SOURCE_DIR}" "${from_root}")
       endif()
-      string(REGEX REPLACE "/.*" "" to "${header}")
-      math(EXPR n_${from}_${to} "${n_${from}_${to}} + 1")
-      if(to STREQUAL from OR to IN_LIST below_${from})
-        continue()
+      # The runner, the generators, the benchmarks and the tests stand above
+      # every game folder: none of their headers is included below them.
+      if(NOT header MATCHES "^(tools|tests|bench)/")
+        if(NOT header MATCHES "^(${folder_regex})/")
+          continue()
+        endif()
+        string(REGEX REPLACE "/.*" "" to "${header}")
+        math(EXPR n_${from}_${to} "${n_${from}_${to}} + 1")
+        if(to STREQUAL from OR to IN_LIST below_${from})
+          continue()
+        endif()
       endif()
       set(pair "${source} ${header}")
       list(APPEND up_pairs "${pair}")

@@ -16,6 +16,9 @@ inline void SetAnimWindow(C_chara& c, int first, int last, int ticks, int mode, 
   c.animUseList = useList;
 }
 
+// One cell: a one-cell window of 20 frames, once.
+inline void ShowCell(C_chara& c, int cell) { SetAnimWindow(c, cell, cell, 20, AnimOnce); }
+
 // A window as a table row; list set steps the frame list (useList 1).
 struct AnimWindow {
   int first, last, ticks, mode;

@@ -19,7 +19,8 @@ int g_sheetExtraLarge[SheetCells(Sheet::ExtraLarge)], g_sheetShadow[SheetCells(S
 int g_sheetSuperLarge[SheetCells(Sheet::SuperLarge)], g_sheetMobEnemy[SheetCells(Sheet::MobEnemy)];
 int g_sheetMobEnemy2[SheetCells(Sheet::MobEnemy2)], g_sheetVillager[SheetCells(Sheet::Villager)];
 int g_blankImage = -1, g_blackFrameImage = -1;
-int g_seHandles[kSeCount], g_bgmHandles[kBgmCount], g_currentBgm = -1;
+int g_seHandles[kSeCount], g_bgmHandles[kBgmCount];
+MusicTrack g_currentBgm = kBgmNone;
 
 namespace {
 
@@ -37,9 +38,12 @@ void LoadSheet(const SheetManifestRow& s) {
                  s.cellHeight, s_stores[static_cast<int>(s.sheet)].handles, 0);
 }
 
-bool IsTrack(int track) { return track >= 0 && track < kBgmCount; }
-
 }  // namespace
+
+bool IsTrack(MusicTrack track) {
+  return static_cast<int>(track) >= 0 && static_cast<int>(track) < kBgmCount;
+}
+int BgmHandle(MusicTrack track) { return g_bgmHandles[static_cast<int>(track)]; }
 
 void RegisterSheetStores(std::span<const SheetStore> stores, int* mapShadowImage,
                          int* mapShadowImage2) {
@@ -68,7 +72,7 @@ void LoadSoundEffects() {
 void LoadBgm() {
   for (int i = 0; i < kBgmCount; ++i)
     g_bgmHandles[i] = LoadSoundFile((kBgmDir + kBgmFiles[i]).c_str(), 3, -1);
-  g_currentBgm = -1;
+  g_currentBgm = kBgmNone;
   g_bgmVolume = 255;
 }
 
@@ -82,13 +86,13 @@ void PlaySe(SoundEffect effect) {
 namespace {
 
 // mode: 3 looped, 1 once.
-void StartTrack(int track, int mode) {
+void StartTrack(MusicTrack track, int mode) {
   if (!IsTrack(track)) return;
-  if (IsTrack(g_currentBgm)) StopSoundPlayback(g_bgmHandles[g_currentBgm]);
+  if (IsTrack(g_currentBgm)) StopSoundPlayback(BgmHandle(g_currentBgm));
   g_currentBgm = track;
   // A volume of 0 still starts the track, silently, so raising the volume later is heard.
-  SetSoundVolume(g_bgmVolume, g_bgmHandles[track]);
-  StartSoundPlayback(g_bgmHandles[track], mode, 1);
+  SetSoundVolume(g_bgmVolume, BgmHandle(track));
+  StartSoundPlayback(BgmHandle(track), mode, 1);
 }
 
 }  // namespace
@@ -98,8 +102,8 @@ void PlayBgmOnce(MusicTrack track) { StartTrack(track, 1); }
 
 void StopBgm() {
   if (!IsTrack(g_currentBgm)) return;
-  StopSoundPlayback(g_bgmHandles[g_currentBgm]);
-  g_currentBgm = -1;
+  StopSoundPlayback(BgmHandle(g_currentBgm));
+  g_currentBgm = kBgmNone;
 }
 
 int SheetCell(Sheet sheet, long long cell) {

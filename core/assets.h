@@ -13,11 +13,15 @@ void LoadBgm();
 // nothing for kSeNone or a value outside the effects.
 void PlaySe(SoundEffect effect);
 // Switches the music to a track, looped from the start (the same track
-// restarts); a value outside 0..46 changes nothing.
+// restarts); kBgmNone or a value outside 0..46 changes nothing.
 void PlayBgm(MusicTrack track);
 // The same, played once to its end and then silent (the ending's two tracks).
 void PlayBgmOnce(MusicTrack track);
 void StopBgm();
+// A track of the 47 (not kBgmNone, nor a value outside them), and the handle
+// of such a track.
+bool IsTrack(MusicTrack track);
+int BgmHandle(MusicTrack track);
 
 // The handle of a cell of a sheet, or g_blankImage for a cell beyond it.
 int SheetCell(Sheet sheet, long long cell);
@@ -56,4 +60,4 @@ extern int g_blackFrameImage;
 // Effects 0..154; slots 155..159 stay 0, which is never a valid handle.
 extern int g_seHandles[kSeCount];
 extern int g_bgmHandles[kBgmCount];
-extern int g_currentBgm;  // the playing track, -1 none
+extern MusicTrack g_currentBgm;  // the playing track, kBgmNone none

@@ -17,7 +17,8 @@ struct KindTableCheck {
   constexpr bool Unique() const { return duplicate < 0 && outOfRange < 0; }
 };
 
-// keyOf gives a row's kind.
+// keyOf gives a row's kind; without it, the row's .kind (a number or an enum
+// of numbered kinds).
 template <int Count, class Row, class KeyOf>
 constexpr KindTableCheck CheckKindTable(std::span<const Row> rows, KeyOf keyOf) {
   std::array<int, Count> seen{};
@@ -40,7 +41,7 @@ constexpr KindTableCheck CheckKindTable(std::span<const Row> rows, KeyOf keyOf) 
 
 template <int Count, class Row>
 constexpr KindTableCheck CheckKindTable(std::span<const Row> rows) {
-  return CheckKindTable<Count>(rows, [](const Row& row) { return row.kind; });
+  return CheckKindTable<Count>(rows, [](const Row& row) { return static_cast<int>(row.kind); });
 }
 
 // The row of `kind` in a table of rows with a .kind; null when it has none.

@@ -4,11 +4,13 @@
 #pragma once
 #include <string>
 
+#include "core/sound_names.h"
+
 struct MapInfoRecord {
   std::string roomName;         // room file is "./csv/" + roomName + ".csv"
   int fillColour = 0;           // packed colour behind the map
   int backgroundPicture = -1;   // 0..14, -1 none
-  int bgm = -1;                 // 0..46, -1 none
+  MusicTrack bgm = kBgmNone;
   int sizeX = 1, sizeY = 1, sizeZ = 1;
   int waterRow = -1;
   unsigned char topSolid = 0;

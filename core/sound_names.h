@@ -167,8 +167,14 @@ enum SoundEffect : int {
   kSeGameOver = 154,                          // SE_GAMEOVER.ogg
 };
 
-// Music tracks, the argument of PlayBgm and PlayBgmOnce.
-enum MusicTrack : int {
+// Music tracks, the argument of PlayBgm and PlayBgmOnce and the type of every
+// function, field and row that carries a track, with kBgmNone for no music.
+// A scoped enum, so a track neither comes from a number nor passes for one
+// (a map, a hold time) by itself; its names are brought out below, so code
+// says kBgmBattle. A save record keeps a track as its number, cast at the
+// record's edge.
+enum class MusicTrack : int {
+  kBgmNone = -1,                              // no music: a change to it stops the music
   kBgmMainTheme = 0,                          // 00メインテーマ.ogg
   kBgmHero = 1,                               // 01rudのテーマ.ogg
   kBgmBattle = 2,                             // 02通常戦闘.ogg
@@ -217,3 +223,4 @@ enum MusicTrack : int {
   kBgmEndingA = 45,                           // 45エンディングA.ogg
   kBgmEndingB = 46,                           // 45エンディングB.ogg
 };
+using enum MusicTrack;

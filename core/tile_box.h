@@ -4,6 +4,7 @@
 // one tile further right than left and an even depth one level further toward
 // the viewer; the height always grows upward from row y.
 #pragma once
+#include <cmath>
 
 struct TileBox {
   double left, right;   // world x
@@ -14,6 +15,10 @@ struct TileBox {
 struct WorldPoint {
   double x, y, z;
 };
+
+// The floor line of the 16-pixel row that world y lies in (the bottom of the
+// row): what is placed on a row stands with its feet there.
+inline double RowFloor(double y) { return (std::floor(y / 16) + 1) * 16; }
 
 TileBox TileBoxOf(int x, int y, int z, int width, int height, int depth);
 

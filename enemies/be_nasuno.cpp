@@ -28,11 +28,9 @@ constexpr int kSignalEarliest = 120, kSignalSpread = 180;
 constexpr int kShotDelay = 20;     // frames after the signal without a press
 constexpr double kDuelVolume = 0.2;  // of g_bgmVolume while the duel waits
 
-bool TrackPlaying() { return g_currentBgm >= 0 && g_currentBgm < kBgmCount; }
-
 void SetMusicVolume(double factor) {
-  if (TrackPlaying())
-    SetSoundVolume(TruncToInt(g_bgmVolume * factor), g_bgmHandles[g_currentBgm]);
+  if (IsTrack(g_currentBgm))
+    SetSoundVolume(TruncToInt(g_bgmVolume * factor), BgmHandle(g_currentBgm));
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "battle/b_player.h"
 #include "battle/battle_globals.h"
 #include "battle/battle_setup.h"
+#include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
@@ -59,7 +60,6 @@ int FadingCell(int side) {
   const VanishSide* s = SideOf(side);
   return s != nullptr ? s->appearCell : 115;
 }
-void Hold(C_chara& c, int cell) { SetAnimWindow(c, cell, cell, 20, AnimOnce); }
 
 // One frame of fading in; true once it is fully there (frameTimer 0).
 bool FadedIn(C_bChara& c) {
@@ -111,13 +111,13 @@ void C_beRasubosu::Vanish() {
     actionStep = 10;
   }
   if (actionStep == 10) {
-    Hold(*this, StruckCell(lastSide));
+    ShowCell(*this, StruckCell(lastSide));
     if (++frameTimer >= 10) {
       frameTimer = 0;
       actionStep = 20;
     }
   }
-  if (actionStep == 20 || actionStep == 30) Hold(*this, FadingCell(lastSide));
+  if (actionStep == 20 || actionStep == 30) ShowCell(*this, FadingCell(lastSide));
   if (actionStep == 20 && ++frameTimer >= 10) actionStep = 30;
   if (actionStep == 30) {
     alpha -= kFadeStep;
@@ -152,8 +152,8 @@ void C_beRasubosu::Vanish() {
     actionStep = 60;
   }
   const VanishSide* side = SideOf(attackDirection);
-  if (side != nullptr && actionStep >= 60 && actionStep <= 70) Hold(*this, side->appearCell);
-  if (side != nullptr && actionStep >= 80 && actionStep <= 90) Hold(*this, side->strikeCell);
+  if (side != nullptr && actionStep >= 60 && actionStep <= 70) ShowCell(*this, side->appearCell);
+  if (side != nullptr && actionStep >= 80 && actionStep <= 90) ShowCell(*this, side->strikeCell);
   if (actionStep == 60 && FadedIn(*this)) actionStep = 70;
   if (actionStep == 70 && ++frameTimer >= 10) {
     frameTimer = 0;
@@ -186,7 +186,7 @@ void C_beRasubosu::Vanish() {
       actionStep = 10;
     }
   }
-  if (actionStep == 100 || actionStep == 110) Hold(*this, 115);
+  if (actionStep == 100 || actionStep == 110) ShowCell(*this, 115);
   if (actionStep == 100 && FadedIn(*this)) actionStep = 110;
   if (actionStep == 110 && ++frameTimer >= 10) {
     frameTimer = 0;
@@ -207,7 +207,7 @@ void C_beRasubosu::Circling() {
   }
   if (WalkThenPause(*this, kWalkSpeed)) PlaySe(kSeSpin);
   if (actionStep == 30) {
-    Hold(*this, 96);
+    ShowCell(*this, 96);
     if (++frameTimer >= 60) {
       PlaySe(kSeHammer);
       frameTimer = 0;
@@ -216,7 +216,7 @@ void C_beRasubosu::Circling() {
     }
   }
   if (actionStep == 40) {
-    Hold(*this, 97);
+    ShowCell(*this, 97);
     if (++frameTimer >= 360) actionStep = 50;
   }
   WalkHomeSteps(*this, 50, 60);
@@ -238,7 +238,7 @@ void C_beRasubosu::Drop() {
   }
   if (actionStep == 40) {
     // The bullet waits a second or two above the member: the boss waits longer.
-    Hold(*this, 103);
+    ShowCell(*this, 103);
     if (++frameTimer >= (dropDelay + 4) * 60) actionStep = 50;
   }
   WalkHomeSteps(*this, 50, 60);
@@ -255,7 +255,7 @@ void C_beRasubosu::AilmentShots() {
   // The count of the pause runs on into step 30: the first shot leaves at once.
   if (WalkThenPause(*this, kWalkSpeed)) frameTimer = 30;
   if (actionStep == 30) {
-    Hold(*this, 104);
+    ShowCell(*this, 104);
     if (++frameTimer >= 30) actionStep = 40;
   }
   if (actionStep == 40) {
@@ -268,7 +268,7 @@ void C_beRasubosu::AilmentShots() {
     actionStep = 50;
   }
   if (actionStep == 50) {
-    Hold(*this, 105);
+    ShowCell(*this, 105);
     if (++frameTimer >= 30) {
       ++shotCount;
       frameTimer = 0;
@@ -291,7 +291,7 @@ void C_beRasubosu::Fall() {
     actionStep = 10;
   }
   if (actionStep == 10) {
-    if (++frameTimer >= 30) Hold(*this, 116);
+    if (++frameTimer >= 30) ShowCell(*this, 116);
     if (frameTimer >= 90) {
       gravityOn = 0;
       const int t = attackTarget;
@@ -301,7 +301,7 @@ void C_beRasubosu::Fall() {
   }
   if (actionStep == 20) {
     y -= kFallStep;
-    Hold(*this, 95);
+    ShowCell(*this, 95);
     if (y <= kAboveView || ++walkSteps > 300) {
       y = kAboveView;
       frameTimer = 0;
@@ -310,7 +310,7 @@ void C_beRasubosu::Fall() {
     }
   }
   if (actionStep == 30) {
-    Hold(*this, 95);
+    ShowCell(*this, 95);
     if (++frameTimer == 120) PlaySe(kSeHurt);
     if (frameTimer >= 150) {
       probeMember = 0;
@@ -354,7 +354,7 @@ void C_beRasubosu::Fall() {
   }
   if (actionStep == 60) {
     y += kFallStep;
-    Hold(*this, 102);
+    ShowCell(*this, 102);
     if (FloorLine() - 1 <= y || ++walkSteps > 300) {
       gravityOn = 1;
       y = homeY;
@@ -367,7 +367,7 @@ void C_beRasubosu::Fall() {
     }
   }
   if (actionStep == 70) {
-    Hold(*this, 102);
+    ShowCell(*this, 102);
     if (++frameTimer >= 120) {
       StartWalkHome(*this);
       actionStep = 80;
@@ -441,7 +441,7 @@ void C_beRasubosu::Defeat() {
 
 void C_beRasubosu::SetPose(int pose) {
   if (pose == PoseDefeated)
-    Hold(*this, 106);
+    ShowCell(*this, 106);
   else
     SetPoseWindow(*this, pose, kPoses);
 }

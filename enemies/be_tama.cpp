@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/scene.h"
+#include "core/screen_coords.h"
 #include "core/sound_names.h"
 #include "enemies/be_tama_rasubosu.h"
 #include "enemies/enemy_family.h"
@@ -23,14 +24,6 @@ struct BulletKindRow {
   void (*setUp)(C_beTama& b);
   void (*fly)(C_beTama& b);
 };
-
-void SetSize(C_beTama& b, double x, double y, double z, double shadowX) {
-  b.halfX = x;
-  b.halfY = y;
-  b.halfZ = z;
-  b.shadowSize = shadowX;
-  b.shadowDepth = 5;
-}
 
 // Kind 2: the alarm clock's ringing, which sends the member to sleep.
 void SetUpRing(C_beTama& b) {
@@ -803,8 +796,6 @@ const BulletKindRow* RowOf(int kind) {
   return nullptr;
 }
 
-double ScreenYOf(const C_beTama& b) { return b.y - b.z - g_cameraY + g_cameraZ; }
-
 }  // namespace
 
 C_beTama::C_beTama(int bulletKind, int direction, int target, int a1, int a2, int a3, int a4,
@@ -848,10 +839,18 @@ void C_beTama::Update() {
 
 bool C_beTama::OffLeft() const { return x + 4 * halfX < g_cameraX; }
 bool C_beTama::OffRight() const { return x - 4 * halfX > g_cameraX + 512; }
-bool C_beTama::OffTop() const { return ScreenYOf(*this) + 4 * (halfY + halfZ) < 0; }
-bool C_beTama::OffBottom() const { return ScreenYOf(*this) - 4 * (halfY + halfZ) > 384; }
+bool C_beTama::OffTop() const { return ScreenY(y, z) + 4 * (halfY + halfZ) < 0; }
+bool C_beTama::OffBottom() const { return ScreenY(y, z) - 4 * (halfY + halfZ) > 384; }
 bool C_beTama::Landed() const {
   return groundOffset + groundY - halfY - 1 <= y && speedY >= 0;
+}
+
+void SetSize(C_beTama& b, double x, double y, double z, double shadowX) {
+  b.halfX = x;
+  b.halfY = y;
+  b.halfZ = z;
+  b.shadowSize = shadowX;
+  b.shadowDepth = 5;
 }
 
 int PickaxeBlowCell(int direction) {

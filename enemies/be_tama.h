@@ -43,4 +43,7 @@ int PickaxeBlowCell(int direction);
 // Moves moveSpeed a frame in the bullet's direction: 4 toward the camera, 1 to
 // the left, 2 away from the camera, any other to the right.
 void RunInDirection(C_beTama& b);
+// The bullet's half sizes, its shadow's width and the shadow depth of 5 all
+// bullets share.
+void SetSize(C_beTama& b, double x, double y, double z, double shadowX);
 bool OffAnyEdge(const C_beTama& b);

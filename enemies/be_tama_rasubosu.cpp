@@ -17,14 +17,6 @@
 namespace {
 constexpr double kPi = 3.1415926;  // the game's own value
 
-void SetSizes(C_beTama& b, double x, double y, double z, double shadowX) {
-  b.halfX = x;
-  b.halfY = y;
-  b.halfZ = z;
-  b.shadowSize = shadowX;
-  b.shadowDepth = 5;
-}
-
 // The last frames of a shot: it fades as it grows, and ends once gone.
 void FadeAndGrow(C_beTama& b, int alphaStep, double scaleStep) {
   b.alpha -= alphaStep;
@@ -56,7 +48,7 @@ void OrbitPoint(double theta, double& x, double& z) {
 }  // namespace
 
 void SetUpCirclingShot(C_beTama& b) {
-  SetSizes(b, 12, 12, 12, 16);
+  SetSize(b, 12, 12, 12, 16);
   b.image = SheetCell(Sheet::ObjectSmall, 210);
   b.onHitBehaviour = BulletFliesOn;
   b.hostileBoxesActive = 0;
@@ -129,7 +121,7 @@ void FlyCirclingShot(C_beTama& b) {
 // It floats to 120 above its member's head, waits there (p1 + 1) seconds,
 // rises a little and drops, then lies a second and fades.
 void SetUpDropFromAbove(C_beTama& b) {
-  SetSizes(b, 16, 32, 16, 32);
+  SetSize(b, 16, 32, 16, 32);
   b.image = SheetCell(Sheet::EnemyLarge, 107);
   b.onHitBehaviour = BulletHarmless;
   b.hostileBoxesActive = 0;
@@ -194,7 +186,7 @@ void FlyDropFromAbove(C_beTama& b) {
 // seconds, falls onto the middle of the party, ticks twice and runs off in
 // its direction; the member it reaches gets its ailment p1 at 75 percent.
 void SetUpAilmentShot(C_beTama& b) {
-  SetSizes(b, 12, 24, 12, 20);
+  SetSize(b, 12, 24, 12, 20);
   const int t = b.attackTarget;
   b.image = SheetCell(Sheet::MobEnemy2, 429 + (t >= 0 && t <= 3 ? t : 0));
   b.onHitBehaviour = BulletHarmless;

@@ -21,13 +21,6 @@ constexpr double kBesideWide = 128, kBesideSelf = -32;
 constexpr double kJumpGravity = 0.5;
 }  // namespace
 
-void StartTalk(C_bEnemy& e, std::initializer_list<const char*> keys) {
-  e.talkCount = 0;
-  for (const char* key : keys) e.PushTalk(0, key, 0);
-  e.talkCursor = 0;
-  e.talkState = 0;
-}
-
 bool TalkFinished(C_bEnemy& e) {
   if (!e.RunTalkQueue()) return false;
   e.CloseTalkWindows();
@@ -297,6 +290,6 @@ bool ChargeOn(C_bEnemy& e, bool endBelowView, double dust2, double dust3) {
 
 void LeaveBattleAsWon() {
   g_battleResult = 1;
-  g_musicAfterBattle = -1;
+  g_musicAfterBattle = kBgmNone;
   LeaveBattle();
 }

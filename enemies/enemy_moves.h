@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "battle/b_enemy.h"
+#include "ui/talk_queue.h"  // StartTalk: the talk before an action
 
 // A charge that leaves the view by this much has missed; the enemy then comes
 // back from this far beyond the right edge of the 512-pixel view.
@@ -15,15 +16,13 @@ constexpr double kReEntryOffsetX = 612;
 // A wait for the player's cue gives up after this many frames (about a minute).
 constexpr int kCueWaitFrames = 3600;
 
-// Empties the enemy's talk queue and queues the keys for the upper window.
-void StartTalk(C_bEnemy& e, std::initializer_list<const char*> keys);
 // Runs the talk queue; once it is through, closes the windows and answers true.
 bool TalkFinished(C_bEnemy& e);
 
 // aimX, aimZ beside the target member: 128 to its right when it stands at
 // battle position 2, else 32 to the left of the enemy itself; heading toward it.
 void AimBesideTarget(C_bEnemy& e);
-// A puff of dust (effect kind 77) at its feet, every 8th step of a charge.
+// A puff of dust (kEfectDust) at its feet, every 8th step of a charge.
 void ChargeDust(C_chara& e, double d1 = 0.15, double d2 = 1.0, double d3 = -1.0,
                 double d4 = 0.003, double d5 = 0.1);
 

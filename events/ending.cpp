@@ -129,7 +129,7 @@ void C_ending::Update() {
     if (++frameCounter == kShownFrames) state = EndingTakingInput;
   }
   if (state == EndingTakingInput) {
-    if (CheckPad(g_buttonPadMap[GameButton::Action], g_padHold) == 1) {
+    if (ButtonPressed(GameButton::Action)) {
       g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, 120, 5, 0, kBgmMainTheme));
       state = EndingLeaving;
     }

@@ -11,6 +11,7 @@
 #include "core/kind_table.h"
 #include "core/scene.h"
 #include "core/sheet_manifest.h"
+#include "core/tile_box.h"
 
 namespace {
 
@@ -225,8 +226,6 @@ constexpr FixedPlace kFixedPlaces[] = {
     {12, 0, 113, -424, 1202}, {12, 1, 113, -424, 1102}, {12, 2, 399, -424, 1202},
     {12, 3, 399, -424, 1102}, {12, 4, 113, -424, 1152}, {12, 5, 399, -424, 1152},
 };
-
-double RowFloor(double y) { return (std::floor(y / 16) + 1) * 16; }
 
 }  // namespace
 

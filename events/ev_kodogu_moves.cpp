@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "field/collision.h"
+#include "field/frame_waits.h"
 #include "ui/efect.h"
 
 namespace evkd {
@@ -37,16 +38,11 @@ bool WaitExactly(C_evKodogu& a, int step, int value) {
   return true;
 }
 
-bool After(C_evKodogu& a, int frames) { return ++a.frameCounter >= frames; }
+bool FramesPassed(C_evKodogu& a, int frames) { return ::FramesPassed(a.frameCounter, frames); }
 
 void Show(C_evKodogu& a, Sheet sheet, int cell) { a.image = SheetCell(sheet, cell); }
 
 void Blank(C_evKodogu& a) { a.image = g_blankImage; }
-
-void Anim(C_evKodogu& a, Sheet sheet, int first, int last, int ticks, int mode) {
-  SetAnimWindow(a, first, last, ticks, mode);
-  a.image = SheetCell(sheet, a.StepAnimation());
-}
 
 void ShadowOn(C_evKodogu& a) { a.castsShadow = 1; }
 void ShadowOff(C_evKodogu& a) { a.castsShadow = 0; }
@@ -104,7 +100,7 @@ int PhaseRow(int phase) {
 void Mirror(C_evKodogu& a, Poses poses) {
   const PoseSet& set = kPoseSets[static_cast<int>(poses)];
   const Pose& p = set.byPhase[PhaseRow(a.Player().sequencePhase)];
-  Anim(a, set.sheet, p.first, p.last, p.ticks, p.mode);
+  AnimateOnSheet(a, set.sheet, p.first, p.last, p.ticks, p.mode);
 }
 
 bool MoveTo(C_chara& a, double& coord, double step, double bound, int cap) {
@@ -178,7 +174,7 @@ void StartWalk(C_evKodogu& a, double tx, double tz) {
 bool Walk(C_evKodogu& a, double speed) { return a.WalkTo(a.walkTargetX, a.walkTargetZ, speed) == 1; }
 
 bool ComeForward(C_evKodogu& a, Sheet sheet, double step, double bound) {
-  Anim(a, sheet, 128, 130, 10, AnimPingPong);
+  AnimateOnSheet(a, sheet, 128, 130, 10, AnimPingPong);
   return MoveTo(a, a.z, step, bound);
 }
 

@@ -8,6 +8,7 @@
 // walk counter, which every step change zeroes. The coordinate is then put
 // exactly on the bound, so the cue the actor owes is written in any case.
 #pragma once
+#include "core/anim_window.h"  // AnimateOnSheet: the window a..b, stepped and shown
 #include "core/obj.h"
 #include "core/sheet_manifest.h"
 #include "core/sound_names.h"
@@ -39,15 +40,14 @@ void GoTo(C_evKodogu& a, int step);
 bool Wait(C_evKodogu& a, int step, int above);
 // The wait at `step` passes when the cue is exactly n.
 bool WaitExactly(C_evKodogu& a, int step, int value);
-// One frame of a timer in the frame counter: true on the frame it reaches n.
-bool After(C_evKodogu& a, int frames);
+// One frame of a timer in the frame counter: true once it reaches n
+// (FramesPassed of field/frame_waits.h on frameCounter).
+bool FramesPassed(C_evKodogu& a, int frames);
 
 // ---- Look ----
 
 void Show(C_evKodogu& a, Sheet sheet, int cell);
 void Blank(C_evKodogu& a);
-// The animation window a..b, t frames a cell, stepped and shown.
-void Anim(C_evKodogu& a, Sheet sheet, int first, int last, int ticks, int mode);
 void ShadowOn(C_evKodogu& a);
 void ShadowOff(C_evKodogu& a);
 // Depth key K kept by the scene, shadow off.
@@ -124,7 +124,7 @@ void HeldOverHead(C_evKodogu& a, const HeldProp& prop);
 
 // ---- Effects and camera ----
 
-// A C_efect of kind 140 over the actor's head.
+// A kEfectHeadSign over the actor's head.
 void Effect140(C_evKodogu& a);
 // A vertical, decaying camera shake from the current camera.
 void CameraShake(C_evKodogu& a, int amplitude);

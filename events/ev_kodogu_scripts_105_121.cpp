@@ -28,7 +28,7 @@ void Type108(C_evKodogu& a) {
     StartWalk(a, 1128, 244);
   }
   if (In(a, 20)) {
-    Anim(a, kRud, 0, 2, 10, AnimPingPong);
+    AnimateOnSheet(a, kRud, 0, 2, 10, AnimPingPong);
     if (Walk(a, 6)) {
       Show(a, kRud, 291);
       Next(a);
@@ -44,10 +44,10 @@ void Type108(C_evKodogu& a) {
       Next(a);
     }
   }
-  if (In(a, 40) && After(a, 30)) Next(a);
+  if (In(a, 40) && FramesPassed(a, 30)) Next(a);
   if (In(a, 50) && MoveTo(a, g_cameraZ, -4, 162)) Next(a);
   if (In(a, 60)) {
-    Anim(a, kRud, 0, 2, 10, AnimPingPong);
+    AnimateOnSheet(a, kRud, 0, 2, 10, AnimPingPong);
     if (MoveTo(a, a.z, -3, 144)) {
       Show(a, kRud, 1);
       SetCue(300);
@@ -64,7 +64,7 @@ void Type109(C_evKodogu& a) {
     ShadowOn(a);
   }
   Wait(a, 10, 199);
-  if (In(a, 20)) Anim(a, kOnna, 410, 411, 3, AnimLoop);
+  if (In(a, 20)) AnimateOnSheet(a, kOnna, 410, 411, 3, AnimLoop);
   if (Wait(a, 20, 399)) Show(a, kOnna, 97);
   if (Wait(a, 30, 499)) Show(a, kOnna, 65);
   if (Wait(a, 40, 699)) Show(a, kOnna, 97);
@@ -85,7 +85,7 @@ void Type110(C_evKodogu& a) {
   if (Wait(a, 30, 399)) Show(a, kMazin, 225);
   Wait(a, 40, 599);
   if (In(a, 50)) {
-    Anim(a, kMazin, 358, 359, 3, AnimLoop);
+    AnimateOnSheet(a, kMazin, 358, 359, 3, AnimLoop);
     SlideTo(a.x, 8, 320);
   }
   if (Wait(a, 50, 699)) Show(a, kMazin, 231);
@@ -99,7 +99,7 @@ void Type111(C_evKodogu& a) {
     ShadowOn(a);
   }
   if (In(a, 20)) {
-    Anim(a, kPanya, 257, 260, 2, AnimLoop);
+    AnimateOnSheet(a, kPanya, 257, 260, 2, AnimLoop);
     if (MoveTo(a, a.y, 8, 160 - a.halfY)) {
       SetCue(400);
       PlaySe(kSePunch);
@@ -108,9 +108,9 @@ void Type111(C_evKodogu& a) {
     }
   }
   Wait(a, 30, 599);
-  if (In(a, 40)) Anim(a, kPanya, 392, 393, 3, AnimLoop);
+  if (In(a, 40)) AnimateOnSheet(a, kPanya, 392, 393, 3, AnimLoop);
   if (Wait(a, 40, 699)) Show(a, kPanya, 278);
-  if (In(a, 50)) Anim(a, kPanya, 277, 278, 4, AnimLoop);
+  if (In(a, 50)) AnimateOnSheet(a, kPanya, 277, 278, 4, AnimLoop);
   if (Wait(a, 50, 799)) GoneWithStep(a, 989);
 }
 
@@ -122,7 +122,7 @@ void Type112(C_evKodogu& a) {
   }
   Wait(a, 10, 99);
   if (In(a, 20)) {
-    Anim(a, kVl, 351, 353, 4, AnimPingPong);
+    AnimateOnSheet(a, kVl, 351, 353, 4, AnimPingPong);
     if (SlideTo(a.z, 4, 552)) GoneWithStep(a, 989);
   }
 }
@@ -281,7 +281,7 @@ void Listens(C_evKodogu& a, const Listener& l) {
     a.z = l.z;
   }
   if (In(a, 20)) {
-    Anim(a, l.sheet, 128, 130, 10, AnimPingPong);
+    AnimateOnSheet(a, l.sheet, 128, 130, 10, AnimPingPong);
     if (SlideTo(a.z, 3, l.bound)) {
       Show(a, l.sheet, l.away);
       Next(a);
@@ -316,11 +316,11 @@ void Petitions(C_evKodogu& a, const Petitioner& p) {
     Show(a, kVl, p.stand);
   }
   Wait(a, 20, p.base + 99);
-  if (In(a, 30) || In(a, 50)) Anim(a, kVl, p.walk, p.walk + 2, 10, AnimPingPong);
+  if (In(a, 30) || In(a, 50)) AnimateOnSheet(a, kVl, p.walk, p.walk + 2, 10, AnimPingPong);
   if (In(a, 30)) {
     a.z += 2;
     g_cameraZ += 2;
-    if (After(a, 60)) {
+    if (FramesPassed(a, 60)) {
       Show(a, kVl, p.stand);
       SetCue(p.base + 200);
       Next(a);
@@ -351,10 +351,10 @@ void Type126(C_evKodogu& a) {
   }
   Wait(a, 20, 2499);
   if (In(a, 30)) {
-    Anim(a, kVl, 475, 477, 10, AnimPingPong);
+    AnimateOnSheet(a, kVl, 475, 477, 10, AnimPingPong);
     a.z += 2;
     g_cameraZ += 2;
-    if (After(a, 70)) {
+    if (FramesPassed(a, 70)) {
       Show(a, kVl, 476);
       SetCue(2600);
       Next(a);
@@ -362,7 +362,7 @@ void Type126(C_evKodogu& a) {
   }
   Wait(a, 40, 2699);
   if (In(a, 50)) {
-    Anim(a, kVl, 475, 477, 5, AnimPingPong);
+    AnimateOnSheet(a, kVl, 475, 477, 5, AnimPingPong);
     if (MoveTo(a, a.z, 4, 572)) {
       Show(a, kMb2, 556);
       SetCue(2800);
@@ -383,7 +383,7 @@ void WalksOn(C_evKodogu& a, Sheet sheet, double startX, double drift) {
     a.z = 60;
     Show(a, sheet, 129);
   }
-  if (In(a, 20) || In(a, 40)) Anim(a, sheet, 128, 130, 10, AnimPingPong);
+  if (In(a, 20) || In(a, 40)) AnimateOnSheet(a, sheet, 128, 130, 10, AnimPingPong);
   if (In(a, 20) && SlideTo(a.z, 4, 216)) {
     Show(a, sheet, 129);
     Next(a);
@@ -407,7 +407,7 @@ void Type129(C_evKodogu& a) {
   ComesUp(a, {kPanya, 99, 400, 108, false, 4, 264, 135, 135});
   if (Wait(a, 30, 199)) StartWalk(a, 368, 348);
   if (In(a, 40)) {
-    Anim(a, kPanya, 128, 130, 5, AnimPingPong);
+    AnimateOnSheet(a, kPanya, 128, 130, 5, AnimPingPong);
     if (Walk(a, 12)) {
       Show(a, kPanya, 398);
       SetCue(300);
@@ -425,14 +425,14 @@ void Type129(C_evKodogu& a) {
 
 void Type130(C_evKodogu& a) {
   Start(a);
-  if (In(a, 10) || In(a, 30)) Anim(a, kMb2, 362, 364, 10, AnimPingPong);
+  if (In(a, 10) || In(a, 30)) AnimateOnSheet(a, kMb2, 362, 364, 10, AnimPingPong);
   Wait(a, 10, 799);
-  if (In(a, 20)) Anim(a, kMb2, 368, 370, 10, AnimPingPong);
+  if (In(a, 20)) AnimateOnSheet(a, kMb2, 368, 370, 10, AnimPingPong);
   Wait(a, 20, 899);
   if (Wait(a, 30, 999)) Show(a, kMb2, 363);
   if (In(a, 40)) {
     a.y -= 15;
-    if (After(a, 60)) GoneWithStep(a, 909);
+    if (FramesPassed(a, 60)) GoneWithStep(a, 909);
   }
 }
 
@@ -470,7 +470,7 @@ void Type132(C_evKodogu& a) {
     a.z = 108;
     Show(a, kOnna, 129);
   }
-  if (In(a, 20) || In(a, 50)) Anim(a, kOnna, 128, 130, 10, AnimPingPong);
+  if (In(a, 20) || In(a, 50)) AnimateOnSheet(a, kOnna, 128, 130, 10, AnimPingPong);
   if (In(a, 20) && SlideTo(a.z, 4, 264)) {
     Show(a, kOnna, 129);
     Next(a);
@@ -491,7 +491,7 @@ void Type133(C_evKodogu& a) {
   Start(a);
   Wait(a, 10, 99);
   if (In(a, 20)) {
-    Anim(a, kMb, 264, 266, 10, AnimPingPong);
+    AnimateOnSheet(a, kMb, 264, 266, 10, AnimPingPong);
     if (MoveTo(a, a.z, -2, 360)) {
       Show(a, kMb, 265);
       SetCue(200);
@@ -585,7 +585,7 @@ void Type136(C_evKodogu& a) {
   }
   OverThePicture(a, 40);
   Wait(a, 60, 1399);
-  if (In(a, 70)) Anim(a, kMazin, 354, 355, 3, AnimLoop);
+  if (In(a, 70)) AnimateOnSheet(a, kMazin, 354, 355, 3, AnimLoop);
 }
 
 void Type137(C_evKodogu& a) {
@@ -610,7 +610,7 @@ void Type138(C_evKodogu& a) {
   if (Wait(a, 30, 899)) Show(a, kPanya, 135);
   OverThePicture(a, 40);
   Wait(a, 60, 1399);
-  if (In(a, 70)) Anim(a, kPanya, 390, 391, 3, AnimLoop);
+  if (In(a, 70)) AnimateOnSheet(a, kPanya, 390, 391, 3, AnimLoop);
 }
 
 void Type139(C_evKodogu& a) {
@@ -649,7 +649,7 @@ void Type140(C_evKodogu& a) {
   }
   if (Wait(a, 10, 99)) StartWalk(a, 768, 84);
   if (In(a, 20)) {
-    Anim(a, kOnna, 0, 2, 10, AnimPingPong);
+    AnimateOnSheet(a, kOnna, 0, 2, 10, AnimPingPong);
     if (Walk(a, 2)) Gone(a);
   }
 }
@@ -665,7 +665,7 @@ void Type141(C_evKodogu& a) {
   if (In(a, 30)) {
     a.z += 2;
     g_cameraZ += 2;
-    Anim(a, kVl, 530, 531, 10, AnimLoop);
+    AnimateOnSheet(a, kVl, 530, 531, 10, AnimLoop);
     if (a.z >= 288) g_eventVarA = 1;
     if (a.z >= 312 || ++a.walkSteps > 600) {
       SetCue(500);
@@ -694,7 +694,7 @@ void Type141(C_evKodogu& a) {
   }
   Wait(a, 80, 999);
   if (In(a, 90)) {
-    Anim(a, kVl, 528, 529, 4, AnimLoop);
+    AnimateOnSheet(a, kVl, 528, 529, 4, AnimLoop);
     a.z -= 8;
     if (a.z <= 0) Gone(a);
   }

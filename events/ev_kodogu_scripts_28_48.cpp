@@ -41,7 +41,7 @@ void Appears(C_evKodogu& a, int cell) {
   Wait(a, 20, 49);
   if (In(a, 30)) {
     a.z += 10;
-    if (After(a, 5)) Gone(a);
+    if (FramesPassed(a, 5)) Gone(a);
   }
 }
 void Type2(C_evKodogu& a) { Appears(a, 18); }
@@ -98,12 +98,12 @@ void Type5(C_evKodogu& a) {
     }
     if (f >= 30) a.StepCameraShake();
   }
-  if (In(a, 30) && After(a, 60)) {
+  if (In(a, 30) && FramesPassed(a, 60)) {
     Effect140(a);
     PlaySe(kSeEnemySpotted);
     Next(a);
   }
-  if (In(a, 40) && After(a, 60)) {
+  if (In(a, 40) && FramesPassed(a, 60)) {
     Show(a, kLg, 68);
     SetCue(200);
     Next(a);
@@ -121,7 +121,7 @@ void Patrols(C_evKodogu& a, const Patrol& p) {
   const bool left = a.toggle == 1;
   a.x += left ? -3 : 3;
   const int first = left ? p.leftFirst : p.rightFirst;
-  Anim(a, kMb2, first, first + 2, 5, AnimPingPong);
+  AnimateOnSheet(a, kMb2, first, first + 2, 5, AnimPingPong);
   if ((!left && a.x > 832) || (left && a.x < -64)) {
     a.toggle ^= 1;
     if (g_eventPhase > 499) Gone(a);
@@ -134,7 +134,7 @@ void Type8(C_evKodogu& a) { Patrols(a, {358, 352, 0}); }
 void Type9(C_evKodogu& a) {
   Start(a);
   Wait(a, 10, 299);
-  if (In(a, 20) || In(a, 30)) Anim(a, kMb2, 362, 364, 10, AnimPingPong);
+  if (In(a, 20) || In(a, 30)) AnimateOnSheet(a, kMb2, 362, 364, 10, AnimPingPong);
   if (In(a, 20) && MoveTo(a, a.x, 8, 320)) {
     SetCue(400);
     Next(a);
@@ -174,7 +174,7 @@ void Type11(C_evKodogu& a) {
     ShadowOn(a);
   }
   if (In(a, 20)) {
-    Anim(a, kLg, 67, 69, 5, AnimPingPong);
+    AnimateOnSheet(a, kLg, 67, 69, 5, AnimPingPong);
     if (MoveTo(a, a.z, -4, 768, 600)) {
       a.x = 256;
       Show(a, kLg, 68);
@@ -190,11 +190,11 @@ void Type12(C_evKodogu& a) {
   Start(a);
   if (Wait(a, 10, 299)) Show(a, kMb2, first);
   if (In(a, 20)) {
-    Anim(a, kMb2, first, first + 1, 4, AnimLoop);
+    AnimateOnSheet(a, kMb2, first, first + 1, 4, AnimLoop);
     a.z -= 2;
   }
   Wait(a, 20, 399);  // it stops and animates on
-  if (In(a, 30)) Anim(a, kMb2, first, first + 1, 4, AnimLoop);
+  if (In(a, 30)) AnimateOnSheet(a, kMb2, first, first + 1, 4, AnimLoop);
   if (Wait(a, 30, 499)) Gone(a);
 }
 
@@ -206,7 +206,7 @@ void Type13(C_evKodogu& a) {
     Show(a, kMb2, 515);
     ShadowOn(a);
   }
-  if (In(a, 20) || In(a, 30)) Anim(a, kMb2, 515, 516, 10, AnimLoop);
+  if (In(a, 20) || In(a, 30)) AnimateOnSheet(a, kMb2, 515, 516, 10, AnimLoop);
   if (In(a, 20) && a.toggle == 0 && SlideTo(a.z, 1, 120)) a.toggle = 1;
   Wait(a, 20, 399);
   if (In(a, 30) && MoveTo(a, a.z, -1, 72)) {
@@ -249,7 +249,7 @@ void Type16(C_evKodogu& a) {
     Show(a, kMb, 52);
     ShadowOn(a);
   }
-  if (In(a, 20)) Anim(a, kMb, 52, 53, 20, AnimLoop);
+  if (In(a, 20)) AnimateOnSheet(a, kMb, 52, 53, 20, AnimLoop);
 }
 
 void Type17(C_evKodogu& a) {
@@ -258,7 +258,7 @@ void Type17(C_evKodogu& a) {
     Show(a, kMb, 44);
     ShadowOn(a);
   }
-  if (In(a, 20)) Anim(a, kMb, 44, 45, 10, AnimLoop);
+  if (In(a, 20)) AnimateOnSheet(a, kMb, 44, 45, 10, AnimLoop);
   Wait(a, 20, 199);
   if (In(a, 30) && MoveTo(a, a.z, -4, 456)) {
     SetCue(300);
@@ -271,7 +271,7 @@ void Type17(C_evKodogu& a) {
     if (a.x - 64 > g_cameraX + 512) Next(a);
   }
   Wait(a, 60, 799);
-  if (In(a, 70) || In(a, 80)) Anim(a, kMb, 44, 45, 10, AnimLoop);
+  if (In(a, 70) || In(a, 80)) AnimateOnSheet(a, kMb, 44, 45, 10, AnimLoop);
   if (In(a, 70) && FlyBack(a)) Next(a);
 }
 
@@ -281,7 +281,7 @@ void Type18(C_evKodogu& a) {
     OverHead(a);
     Show(a, kIt, 256);
   }
-  if (In(a, 20) && After(a, 120)) {
+  if (In(a, 20) && FramesPassed(a, 120)) {
     Next(a);
     StartDeliver(a);
   }
@@ -345,7 +345,7 @@ void Type23(C_evKodogu& a) {
   if (Wait(a, 20, 199)) Show(a, kOnna, 1);
   Wait(a, 30, 299);
   if (In(a, 40)) {
-    Anim(a, kOnna, 0, 2, 10, AnimPingPong);
+    AnimateOnSheet(a, kOnna, 0, 2, 10, AnimPingPong);
     a.z -= 2;
     if (a.z <= a.Player().z + 10 || ++a.walkSteps > kCap) {
       SetCue(400);
@@ -362,7 +362,7 @@ void Type24(C_evKodogu& a) {
     ShadowOn(a);
     a.toggle = 0;
   }
-  if (In(a, 20) || In(a, 30) || In(a, 40)) Anim(a, kMb, 82, 83, 10, AnimLoop);
+  if (In(a, 20) || In(a, 30) || In(a, 40)) AnimateOnSheet(a, kMb, 82, 83, 10, AnimLoop);
   if (In(a, 20)) {
     a.y += 1;
     a.x += a.toggle == 0 ? 6 : -6;
@@ -389,7 +389,7 @@ void Type24(C_evKodogu& a) {
   }
   if (In(a, 50)) {
     a.y -= 3;
-    if (After(a, 240)) {
+    if (FramesPassed(a, 240)) {
       SetCue(500);
       Gone(a);
     }
@@ -413,7 +413,7 @@ void Type25(C_evKodogu& a) {
   Wait(a, 30, 399);
   if (In(a, 40)) {
     a.y -= 30;
-    if (After(a, 60)) Gone(a);
+    if (FramesPassed(a, 60)) Gone(a);
   }
 }
 
@@ -453,7 +453,7 @@ void Type28(C_evKodogu& a) {
       Next(a);
     }
   }
-  if (In(a, 30) && After(a, 60)) {
+  if (In(a, 30) && FramesPassed(a, 60)) {
     SetCue(600);
     PinnedAt(a, 200);
     Next(a);

@@ -17,7 +17,7 @@ void Type50(C_evKodogu& a) {
   if (Wait(a, 10, 99)) Show(a, kMb, 163);
   Wait(a, 20, 299);
   if (In(a, 30)) {
-    Anim(a, kMb, 168, 170, 4, AnimPingPong);
+    AnimateOnSheet(a, kMb, 168, 170, 4, AnimPingPong);
     if (SlideTo(a.z, 6, 288)) Gone(a);
   }
 }
@@ -28,7 +28,7 @@ void Type51(C_evKodogu& a) {
   if (Wait(a, 20, 199)) Show(a, kMb, 180);
   Wait(a, 30, 299);
   if (In(a, 40)) {
-    Anim(a, kMb, 182, 184, 4, AnimPingPong);
+    AnimateOnSheet(a, kMb, 182, 184, 4, AnimPingPong);
     if (SlideTo(a.z, 6, 288)) Gone(a);
   }
 }
@@ -40,7 +40,7 @@ void Spotter(C_evKodogu& a, int turnedCell, bool leader) {
     Effect140(a);
     if (leader) PlaySe(kSeEnemySpotted);
   }
-  if (In(a, 20) && After(a, 60)) {
+  if (In(a, 20) && FramesPassed(a, 60)) {
     Show(a, kMb, turnedCell);
     if (leader) SetCue(200);
     Next(a);
@@ -55,7 +55,7 @@ void Type53(C_evKodogu& a) { Spotter(a, 177, false); }
 void RunsPast(C_evKodogu& a, int first, bool leader) {
   Start(a);
   if (Wait(a, 10, 199)) ShadowOn(a);
-  if (In(a, 20) || In(a, 40)) Anim(a, kMb, first, first + 2, 4, AnimPingPong);
+  if (In(a, 20) || In(a, 40)) AnimateOnSheet(a, kMb, first, first + 2, 4, AnimPingPong);
   if (In(a, 20) && MoveTo(a, a.z, 10, 384)) {
     if (leader) {
       PlaySe(kSeRumble);
@@ -83,7 +83,7 @@ void Type56(C_evKodogu& a) {
   if (Wait(a, 40, 499)) Show(a, kOnna, 129);
   Wait(a, 50, 599);
   if (In(a, 60)) {
-    Anim(a, kOnna, 64, 66, 10, AnimPingPong);
+    AnimateOnSheet(a, kOnna, 64, 66, 10, AnimPingPong);
     if (SlideTo(a.x, 3, 384)) Gone(a);
   }
 }
@@ -109,8 +109,8 @@ void Type58(C_evKodogu& a) {
   }
   if (In(a, 20)) {
     a.x += 1;
-    Anim(a, kOnna, 64, 66, 10, AnimPingPong);
-    if (After(a, 60)) {
+    AnimateOnSheet(a, kOnna, 64, 66, 10, AnimPingPong);
+    if (FramesPassed(a, 60)) {
       Show(a, kOnna, 65);
       Next(a);
     }
@@ -120,14 +120,14 @@ void Type58(C_evKodogu& a) {
     a.z = 24;
   }
   if (In(a, 40)) {
-    Anim(a, kOnna, 64, 66, 10, AnimPingPong);
+    AnimateOnSheet(a, kOnna, 64, 66, 10, AnimPingPong);
     if (MoveTo(a, a.x, 3, 800)) {
       Show(a, kOnna, 129);
       Next(a);
     }
   }
   Wait(a, 50, 399);
-  if (In(a, 60)) Anim(a, kOnna, 412, 413, 3, AnimPingPong);
+  if (In(a, 60)) AnimateOnSheet(a, kOnna, 412, 413, 3, AnimPingPong);
   if (Wait(a, 60, 499)) Show(a, kOnna, 129);
   if (Wait(a, 70, 599)) Gone(a);
 }
@@ -151,7 +151,7 @@ void Type60(C_evKodogu& a) {
   if (Wait(a, 10, 199)) Show(a, kMb, 177);
   if (Wait(a, 20, 299)) Show(a, kMb, 180);
   if (Wait(a, 30, 399)) a.x -= 32;
-  if (In(a, 40)) Anim(a, kMb, 179, 181, 2, AnimPingPong);
+  if (In(a, 40)) AnimateOnSheet(a, kMb, 179, 181, 2, AnimPingPong);
   if (Wait(a, 40, 499)) {
     Show(a, kMb, 183);
     a.z -= 48;
@@ -167,8 +167,8 @@ void Type61(C_evKodogu& a) {
     Show(a, kMb, 265);
   }
   Wait(a, 20, 599);
-  if (In(a, 30) || In(a, 40)) Anim(a, kMb, 276, 278, 2, AnimPingPong);
-  if (In(a, 30) && After(a, 30)) Next(a);
+  if (In(a, 30) || In(a, 40)) AnimateOnSheet(a, kMb, 276, 278, 2, AnimPingPong);
+  if (In(a, 30) && FramesPassed(a, 30)) Next(a);
   if (In(a, 40) && MoveTo(a, a.z, -10, 420)) {
     Show(a, kMb, 265);
     SetCue(700);
@@ -181,7 +181,7 @@ void Type61(C_evKodogu& a) {
   }
   if (In(a, 70)) {
     a.y -= 10;
-    if (After(a, 120)) Gone(a);
+    if (FramesPassed(a, 120)) Gone(a);
   }
 }
 
@@ -239,7 +239,7 @@ struct Tortoise {
 
 void Tortoises(C_evKodogu& a, const Tortoise& t) {
   Start(a);
-  if (In(a, 10)) Anim(a, kMb, t.idle, t.idle + 1, 5, AnimLoop);
+  if (In(a, 10)) AnimateOnSheet(a, kMb, t.idle, t.idle + 1, 5, AnimLoop);
   if (Wait(a, 10, 99)) Show(a, kMb, t.turned);
   Wait(a, 20, 199);
   if (In(a, 30) && a.frameCounter < 120) {  // then it hovers
@@ -253,7 +253,7 @@ void Tortoises(C_evKodogu& a, const Tortoise& t) {
     a.z = 324;
   }
   if (In(a, 40)) {
-    Anim(a, kMb, t.slide, t.slide + 1, 10, AnimLoop);
+    AnimateOnSheet(a, kMb, t.slide, t.slide + 1, 10, AnimLoop);
     a.x -= 10;
     if (a.x <= t.stopX) {
       if (t.snaps) a.x = t.stopX;
@@ -277,7 +277,7 @@ void RiseAndDeliver(C_evKodogu& a, double step, int cap, int cue) {
       Next(a);
     }
   }
-  if (In(a, 30) && After(a, 60)) {
+  if (In(a, 30) && FramesPassed(a, 60)) {
     Next(a);
     StartDeliver(a);
   }
@@ -329,11 +329,11 @@ void Type72(C_evKodogu& a) {
   }
   Wait(a, 30, 399);
   if (In(a, 40)) {
-    Anim(a, kLg, 67, 69, 3, AnimPingPong);
+    AnimateOnSheet(a, kLg, 67, 69, 3, AnimPingPong);
     a.x += 4;
     a.z -= 10;
     if (a.z <= 384 && g_eventPhase == 400) SetCue(500);
-    if (After(a, 180)) Gone(a);
+    if (FramesPassed(a, 180)) Gone(a);
   }
 }
 
@@ -382,24 +382,24 @@ void Type75(C_evKodogu& a) {
     const int phase = a.Player().sequencePhase;
     const int last = right ? 393 : 583;
     if (phase >= 50) {
-      Anim(a, kMb, last, last, 30, AnimLoop);
+      AnimateOnSheet(a, kMb, last, last, 30, AnimLoop);
       if (a.toggle == 0 && SlideTo(a.x, right ? -10 : 10, right ? 398 : 370)) a.toggle = 1;
     } else if (phase == 10) {
-      Anim(a, kMb, 385, 386, 10, AnimLoop);
+      AnimateOnSheet(a, kMb, 385, 386, 10, AnimLoop);
     } else if (phase == 20) {
-      Anim(a, kMb, 387, 388, 10, AnimLoop);
+      AnimateOnSheet(a, kMb, 387, 388, 10, AnimLoop);
     } else if (phase == 30) {
-      Anim(a, kMb, 389, 390, 8, AnimLoop);
+      AnimateOnSheet(a, kMb, 389, 390, 8, AnimLoop);
     } else if (phase == 40) {
-      Anim(a, kMb, last, last + 1, 3, AnimLoop);
+      AnimateOnSheet(a, kMb, last, last + 1, 3, AnimLoop);
     } else {
-      Anim(a, kMb, 385, 385, 20, AnimOnce);
+      AnimateOnSheet(a, kMb, 385, 385, 20, AnimOnce);
     }
   }
   if (Wait(a, 20, 1099)) Show(a, kMb, 385);
   if (In(a, 30)) {
     a.z -= 4;
-    if (After(a, 180)) Gone(a);
+    if (FramesPassed(a, 180)) Gone(a);
   }
 }
 
@@ -461,7 +461,7 @@ void Type81(C_evKodogu& a) {
   if (Wait(a, 20, 399)) Show(a, kLg, 53);
   Wait(a, 30, 499);
   if (In(a, 40) && MoveTo(a, a.y, -20, -150)) Next(a);
-  if (In(a, 50) && After(a, 60)) {
+  if (In(a, 50) && FramesPassed(a, 60)) {
     Show(a, kLg, 5);
     Next(a);
   }
@@ -480,7 +480,7 @@ void Type82(C_evKodogu& a) {
     ShadowOn(a);
   }
   if (In(a, 20)) {
-    Anim(a, kMb2, 388, 390, 10, AnimPingPong);
+    AnimateOnSheet(a, kMb2, 388, 390, 10, AnimPingPong);
     if (MoveTo(a, a.z, -2, 384)) {
       Show(a, kMb2, 398);
       SetCue(400);
@@ -505,7 +505,7 @@ void Type82(C_evKodogu& a) {
   if (Wait(a, 80, 1299)) Show(a, kMb2, 537);
   if (In(a, 90)) {
     a.y -= 20;
-    if (After(a, 60)) Gone(a);
+    if (FramesPassed(a, 60)) Gone(a);
   }
 }
 
@@ -515,7 +515,7 @@ void Type83(C_evKodogu& a) {
   ComesUp(a, {kMazin, 199, 96, -48, true, 4, 240, 129, 129});
   if (Wait(a, 30, 1599)) StartWalk(a, 352, 288);
   if (In(a, 40)) {
-    Anim(a, kMazin, 128, 130, 10, AnimPingPong);
+    AnimateOnSheet(a, kMazin, 128, 130, 10, AnimPingPong);
     if (Walk(a, 8)) {
       Show(a, kMazin, 1);
       Next(a);

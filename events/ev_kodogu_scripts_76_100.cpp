@@ -26,7 +26,7 @@ void Follows(C_evKodogu& a, Sheet sheet, double targetX) {
     StartWalk(a, targetX, 228);
   }
   if (In(a, 20)) {
-    Anim(a, sheet, 0, 2, 10, AnimPingPong);
+    AnimateOnSheet(a, sheet, 0, 2, 10, AnimPingPong);
     if (Walk(a, 4)) {
       Show(a, sheet, 129);
       Next(a);
@@ -36,7 +36,7 @@ void Follows(C_evKodogu& a, Sheet sheet, double targetX) {
   if (Wait(a, 40, 699)) Show(a, sheet, 129);
   Wait(a, 50, 799);
   if (In(a, 60)) {
-    Anim(a, sheet, 192, 194, 10, AnimPingPong);
+    AnimateOnSheet(a, sheet, 192, 194, 10, AnimPingPong);
     a.x -= 3;
     if (a.x <= 416) Next(a);
   }
@@ -54,14 +54,14 @@ void Type89(C_evKodogu& a) {
     StartWalk(a, 832, 228);
   }
   if (In(a, 20)) {
-    Anim(a, kPanya, 0, 2, 10, AnimPingPong);
+    AnimateOnSheet(a, kPanya, 0, 2, 10, AnimPingPong);
     if (Walk(a, 4)) {
       Show(a, kPanya, 135);
       Next(a);
     }
   }
   if (Wait(a, 30, 299)) StartWalk(a, 960, 324);
-  if (In(a, 40) || In(a, 50)) Anim(a, kPanya, 257, 260, 2, AnimLoop);
+  if (In(a, 40) || In(a, 50)) AnimateOnSheet(a, kPanya, 257, 260, 2, AnimLoop);
   if (In(a, 40) && Walk(a, 8)) Next(a);
   if (In(a, 50) && MoveTo(a, a.y, -10, 64)) {  // up and out of sight
     Blank(a);
@@ -81,7 +81,7 @@ void Type89(C_evKodogu& a) {
   }
   Wait(a, 80, 799);
   if (In(a, 90)) {
-    Anim(a, kPanya, 192, 194, 10, AnimPingPong);
+    AnimateOnSheet(a, kPanya, 192, 194, 10, AnimPingPong);
     if (SlideTo(a.x, -3, 864)) {
       Show(a, kPanya, 199);
       Next(a);
@@ -96,9 +96,9 @@ void Type90(C_evKodogu& a) {
   if (Wait(a, 10, 99)) Show(a, kMb2, 73);
   Wait(a, 20, 199);
   if (In(a, 30)) {
-    Anim(a, kMb2, 78, 80, 3, AnimPingPong);
+    AnimateOnSheet(a, kMb2, 78, 80, 3, AnimPingPong);
     a.z += 4;
-    if (After(a, 180)) Gone(a);
+    if (FramesPassed(a, 180)) Gone(a);
   }
 }
 
@@ -121,7 +121,7 @@ void StandsBy(C_evKodogu& a, const Bystander& b) {
   if (Wait(a, 20, 399)) Show(a, b.sheet, 1);
   if (Wait(a, 30, 899)) Show(a, b.sheet, 65);
   Wait(a, 40, 999);
-  if (In(a, 50)) Anim(a, b.sheet, b.cheer, b.cheer + 1, 3, AnimLoop);
+  if (In(a, 50)) AnimateOnSheet(a, b.sheet, b.cheer, b.cheer + 1, 3, AnimLoop);
 }
 void Type91(C_evKodogu& a) { StandsBy(a, {kMazin, 864, 108, 71, 354}); }
 void Type92(C_evKodogu& a) { StandsBy(a, {kOnna, 912, 132, 65, 410}); }
@@ -137,7 +137,7 @@ void Type93(C_evKodogu& a) {
   }
   if (Wait(a, 20, 399)) Show(a, kPanya, 257);
   const bool flying = In(a, 30) || In(a, 40) || In(a, 50) || In(a, 70) || In(a, 80);
-  if (flying) Anim(a, kPanya, 257, 260, 2, AnimLoop);
+  if (flying) AnimateOnSheet(a, kPanya, 257, 260, 2, AnimLoop);
   Wait(a, 30, 499);
   if (In(a, 40) && MoveTo(a, a.z, -8, 24)) Next(a);
   if (In(a, 50) && MoveTo(a, a.y, 8, 80)) {
@@ -158,7 +158,7 @@ void Type93(C_evKodogu& a) {
   }
   if (Wait(a, 90, 899)) Show(a, kPanya, 71);
   Wait(a, 100, 999);
-  if (In(a, 110)) Anim(a, kPanya, 392, 393, 3, AnimLoop);
+  if (In(a, 110)) AnimateOnSheet(a, kPanya, 392, 393, 3, AnimLoop);
 }
 
 void Type94(C_evKodogu& a) {
@@ -190,13 +190,13 @@ void Cheers(C_evKodogu& a, const Cheerer& c) {
   Start(a);
   ComesUp(a, {c.sheet, 299, c.dx, c.dz, true, 4, c.bound, 129, c.rest});
   Wait(a, 30, 399);
-  if (In(a, 40)) Anim(a, c.sheet, c.cheer, c.cheer + 1, 3, AnimLoop);
+  if (In(a, 40)) AnimateOnSheet(a, c.sheet, c.cheer, c.cheer + 1, 3, AnimLoop);
   if (Wait(a, 40, 499)) Show(a, c.sheet, c.look);
   if (Wait(a, 50, 599)) a.x += 48;
   if (Wait(a, 60, 799)) Show(a, c.sheet, c.rest);
   Wait(a, 70, 1099);
   if (In(a, 80)) {
-    Anim(a, c.sheet, 64, 66, 8, AnimPingPong);
+    AnimateOnSheet(a, c.sheet, 64, 66, 8, AnimPingPong);
     if (SlideTo(a.x, 4, c.walkTo)) {
       Show(a, c.sheet, c.arrived);
       Next(a);
@@ -219,7 +219,7 @@ void Type96(C_evKodogu& a) {
   Cheers(a, {kOnna, 64, 0, 240, 129, 410, 65, 320, 193, false});
   Wait(a, 110, 1599);
   if (In(a, 120)) {
-    Anim(a, kOnna, 192, 194, 10, AnimPingPong);
+    AnimateOnSheet(a, kOnna, 192, 194, 10, AnimPingPong);
     if (MoveTo(a, a.x, -4, 256)) {
       Show(a, kOnna, 129);
       SetCue(1700);
@@ -235,9 +235,9 @@ void Type98(C_evKodogu& a) {
     PlaySe(kSeEnemySpotted);
     Show(a, kMb2, 363);
   }
-  if (In(a, 20) && After(a, 60)) Next(a);
+  if (In(a, 20) && FramesPassed(a, 60)) Next(a);
   if (In(a, 30)) {
-    Anim(a, kMb2, 371, 373, 3, AnimPingPong);
+    AnimateOnSheet(a, kMb2, 371, 373, 3, AnimPingPong);
     if (MoveTo(a, a.x, 8, 608)) {
       SetCue(200);
       Next(a);
@@ -249,7 +249,7 @@ void Type98(C_evKodogu& a) {
   }
   if (In(a, 50)) {
     if (++a.frameCounter % 3 == 0) PlaySe(kSeCar);
-    Anim(a, kMb2, 134, 135, 4, AnimLoop);
+    AnimateOnSheet(a, kMb2, 134, 135, 4, AnimLoop);
     if (MoveTo(a, a.x, -1, 352)) {
       SetCue(500);
       Next(a);
@@ -295,9 +295,9 @@ void Type100(C_evKodogu& a) {
     Next(a);
   }
   Wait(a, 50, 1799);
-  if (In(a, 60) && After(a, 60)) Next(a);
+  if (In(a, 60) && FramesPassed(a, 60)) Next(a);
   if (In(a, 70)) {
-    Anim(a, kVl, 448, 450, 10, AnimPingPong);
+    AnimateOnSheet(a, kVl, 448, 450, 10, AnimPingPong);
     if (MoveTo(a, a.z, -2, 276)) {
       Show(a, kVl, 452);
       SpawnEfect(ListEnd::Front, kEfectCarpenterBlink, a.x - 10, a.y + 10, a.z);
@@ -368,7 +368,7 @@ void Type103(C_evKodogu& a) {
   Start(a);
   Wait(a, 10, 99);
   if (In(a, 20)) {
-    Anim(a, kVl, 348, 350, 10, AnimPingPong);
+    AnimateOnSheet(a, kVl, 348, 350, 10, AnimPingPong);
     if (MoveTo(a, a.z, -2, 144)) {
       Show(a, kVl, 349);
       SetCue(200);
@@ -377,11 +377,11 @@ void Type103(C_evKodogu& a) {
   }
   Wait(a, 30, 299);
   if (In(a, 40)) {
-    Anim(a, kVl, 357, 359, 10, AnimPingPong);
+    AnimateOnSheet(a, kVl, 357, 359, 10, AnimPingPong);
     if (MoveTo(a, a.x, 2, 1680)) Next(a);
   }
   if (In(a, 50)) {
-    Anim(a, kVl, 351, 353, 10, AnimPingPong);
+    AnimateOnSheet(a, kVl, 351, 353, 10, AnimPingPong);
     a.z += 2;
     if (a.z >= 336 && g_eventPhase == 300) SetCue(400);
     if (a.z >= 480 || ++a.walkSteps > kCap) {
@@ -396,11 +396,11 @@ void Type104(C_evKodogu& a) {
   Start(a);
   Wait(a, 10, 399);
   if (In(a, 20)) {
-    Anim(a, kVl, 490, 491, 10, AnimLoop);
+    AnimateOnSheet(a, kVl, 490, 491, 10, AnimLoop);
     if (SlideTo(a.x, 2, a.variant == 0 ? 1648 : 1712)) Next(a);
   }
   if (In(a, 30)) {
-    Anim(a, kVl, 486, 487, 10, AnimLoop);
+    AnimateOnSheet(a, kVl, 486, 487, 10, AnimLoop);
     a.z += 2;
     if (a.z >= 480) {
       Gone(a);
@@ -411,9 +411,9 @@ void Type104(C_evKodogu& a) {
 
 // Event 100: the parting; each walks off for three seconds.
 void WalksOff(C_evKodogu& a, Sheet sheet, int first, int ticks, double dx) {
-  Anim(a, sheet, first, first + 2, ticks, AnimPingPong);
+  AnimateOnSheet(a, sheet, first, first + 2, ticks, AnimPingPong);
   a.x += dx;
-  if (After(a, 180)) Gone(a);
+  if (FramesPassed(a, 180)) Gone(a);
 }
 
 void Type105(C_evKodogu& a) {
@@ -435,9 +435,9 @@ void Type107(C_evKodogu& a) {
   if (Wait(a, 10, 199)) Show(a, kVl, 490);
   Wait(a, 20, 299);
   if (In(a, 30)) {
-    Anim(a, kVl, 488, 489, 10, AnimPingPong);
+    AnimateOnSheet(a, kVl, 488, 489, 10, AnimPingPong);
     a.x -= 2;
-    if (After(a, 180)) Gone(a);
+    if (FramesPassed(a, 180)) Gone(a);
   }
 }
 

@@ -16,15 +16,15 @@ enum { kFacingAway = 4 };
 // The surprised look of events 52, 62 and 69 by member; -1 keeps the picture.
 struct SurpriseRow {
   int progress;      // the one story progress at which the scene plays
-  int effectKind;
+  EfectKind effectKind;
   int rise;          // above the head
   int cells[4];
   bool standsAgain;  // a second cue returns him to standing
 };
 constexpr SurpriseRow kSurprises[] = {
-    {270, 144, 10, {50, 295, -1, -1}, true},   // event 52
-    {350, 151, 20, {50, 295, 281, -1}, true},  // event 62
-    {430, 154, 10, {50, 295, 281, -1}, false}, // event 69
+    {270, kEfectHeadSign52, 10, {50, 295, -1, -1}, true},
+    {350, kEfectHeadSign62, 20, {50, 295, 281, -1}, true},
+    {430, kEfectHeadSign69, 10, {50, 295, 281, -1}, false},
 };
 
 int RunSurprise(C_kikuo& p, const SurpriseRow& row) {
@@ -111,7 +111,7 @@ int RunEvent035(C_kikuo& p) {
   }
   if (g_storyProgress != 90) return 1;
   if (p.eventStep == 100 && CueReached(100)) {
-    EffectOverHead(p, 141, 40);
+    EffectOverHead(p, kEfectHeadSign35, 40);
     ShowMemberCell(p, 0, 50);
     PlaySe(kSeItemGet);
     p.eventStep = 200;

@@ -73,23 +73,23 @@ bool MoveToward(C_chara& mover, double& coordinate, double target, double speed)
 
 bool FallOntoRow(C_kikuo& p, int direction, int row) { return p.DropToRow(direction, row) == 1; }
 
-void StartScriptBattle(int encounter, int background, int floor, int music, int musicAfter,
-                       int initiative) {
+void StartScriptBattle(int encounter, int background, int floor, MusicTrack music,
+                       MusicTrack musicAfter, int initiative) {
   g_battleResult = 0;
   StartBattle(-1, initiative, 0, encounter, background, floor, music, musicAfter);
 }
 
 void RestoreLeader() { FullRecover(0); }
 
-MusicTrack MapTrack(int map) { return static_cast<MusicTrack>(GetMapInfo(map).bgm); }
+MusicTrack MapTrack(int map) { return GetMapInfo(map).bgm; }
 
-void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, int music, int holdFrames,
-              int waitStep) {
+void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, MusicTrack music,
+              int holdFrames, int waitStep) {
   RequestMapChange(x, map, music, holdFrames, kScriptFadeSpeed, facing, y, z);
   p.eventStep = waitStep;
 }
 
-void CutTo(C_kikuo& p, int map, int music) {
+void CutTo(C_kikuo& p, int map, MusicTrack music) {
   SpawnObject(new C_SeniFeedio(TransitionMapChange, kCutSceneHold, kScriptFadeSpeed, map, music),
               ListEnd::Back);
   p.eventStep = kStepDone;
@@ -178,7 +178,7 @@ void HoldCell(C_kikuo& p, int cell) {
   p.StepAnimation();
 }
 
-void EffectOverHead(C_kikuo& p, int kind, int rise, int param) {
+void EffectOverHead(C_kikuo& p, EfectKind kind, int rise, int param) {
   SpawnEfect(ListEnd::Front, kind, p.x, p.y - p.halfY - rise, p.z, param);
 }
 

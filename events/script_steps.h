@@ -23,6 +23,7 @@
 
 #include "core/sound_names.h"
 #include "core/story_progress.h"
+#include "ui/efect.h"
 
 class C_kikuo;
 class C_chara;
@@ -75,10 +76,10 @@ bool FallOntoRow(C_kikuo& p, int direction, int row);
 // ---- Battles ----
 
 // A battle no one can run from; the script waits with BattleOver. A lost
-// battle goes to the game-over map and never comes back. musicAfter -1 leaves
-// the field silent; initiative 999 for the story's set battles, else -1.
-void StartScriptBattle(int encounter, int background, int floor, int music, int musicAfter,
-                       int initiative = -1);
+// battle goes to the game-over map and never comes back. musicAfter kBgmNone
+// leaves the field silent; initiative 999 for the story's set battles, else -1.
+void StartScriptBattle(int encounter, int background, int floor, MusicTrack music,
+                       MusicTrack musicAfter, int initiative = -1);
 // Character 0's HP and MP to the maxima of its level row (before a set battle).
 void RestoreLeader();
 
@@ -88,12 +89,12 @@ void RestoreLeader();
 MusicTrack MapTrack(int map);
 // RequestMapChange to the cell, fade speed 5; the script waits in waitStep
 // (989; the last story scenes use 999999).
-void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, int music, int holdFrames,
-              int waitStep = kStepMapChange);
+void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, MusicTrack music,
+              int holdFrames, int waitStep = kStepMapChange);
 // The cut-scene maps (400, 401, 402, 404..410) and the rhythm game's map 117:
 // a map-change fade appended directly, hold 60, speed 5; the arrival record
 // stays as it was. The script waits in 999999.
-void CutTo(C_kikuo& p, int map, int music);
+void CutTo(C_kikuo& p, int map, MusicTrack music);
 // The map re-entered at the player's restart point; the script waits in 998.
 void RestartHere(C_kikuo& p, int holdFrames);
 
@@ -142,7 +143,7 @@ void ShowMemberCell(C_kikuo& p, int member, int cell);
 void HoldCell(C_kikuo& p, int cell);
 // An effect of kind above the player's head: at y minus the half height minus
 // rise, with its first parameter.
-void EffectOverHead(C_kikuo& p, int kind, int rise, int param = 0);
+void EffectOverHead(C_kikuo& p, EfectKind kind, int rise, int param = 0);
 // A party member's standing picture beside the player, gone once the cue
 // reaches untilCue.
 void MemberBeside(int member, int facing, int row, int untilCue, double x, double y, double z);

@@ -255,7 +255,7 @@ int RunEvent048(C_kikuo& p) {
     StepShake(p);
     if (FramesPassed(p, 150)) {
       EndShake(p);
-      StartScriptBattle(18, 103, 7, kBgmBoss, -1);
+      StartScriptBattle(18, 103, 7, kBgmBoss, kBgmNone);
       p.eventStep = 700;
     }
   }

@@ -441,7 +441,7 @@ int RunEvent056(C_kikuo& p) {
   }
   if (p.eventStep == 1800 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(32, 105, 10, kBgmBoss, -1);
+    StartScriptBattle(32, 105, 10, kBgmBoss, kBgmNone);
     p.eventStep = 1900;
   }
   if (p.eventStep == 1900 && BattleOver()) { SetCue(800); ResetFrames(p); p.eventStep = 2000; }

@@ -106,7 +106,7 @@ int RunEvent058(C_kikuo& p) {
   if (p.eventStep == 400 && TalkDone(p)) {
     CloseTalk(p);
     ResetFrames(p);
-    EffectOverHead(p, 150, 20);
+    EffectOverHead(p, kEfectHeadSign58, 20);
     PlaySe(kSeIce);
     ShowMemberCell(p, 0, 50);
     p.eventStep = 500;
@@ -149,7 +149,7 @@ int RunEvent058(C_kikuo& p) {
     StoryFloor(340);
     StopBgm();
     g_rhythmDifficulty = 0;
-    CutTo(p, 117, -1);
+    CutTo(p, 117, kBgmNone);
   }
   return 1;
 }
@@ -340,7 +340,7 @@ int RunEvent066(C_kikuo& p) {
     }
     if (TalkDone(p)) {
       CloseTalk(p);
-      StartScriptBattle(48, 108, 13, kBgmBoss, -1);
+      StartScriptBattle(48, 108, 13, kBgmBoss, kBgmNone);
       p.eventStep = 1100;
     }
   }

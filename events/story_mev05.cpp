@@ -29,13 +29,6 @@ void HoldBlack(int fadeIn, int fadeOut, int depthKey) {
   SpawnObject(new C_niniFeedio(fadeIn, fadeOut, PackColor(0, 0, 0), depthKey), ListEnd::Front);
 }
 
-// Cells first..last of a member's sheet stepped as the player's picture; set
-// every frame, so the window keeps its place.
-void AnimateMemberCells(C_kikuo& p, int member, int first, int last, int ticks, int mode) {
-  SetAnimWindow(p, first, last, ticks, mode);
-  ShowMemberCell(p, member, p.C_chara::StepAnimation());
-}
-
 // A walk away from the viewer along z; once there the player stands and a
 // frame wait starts.
 bool WalkedAwayTo(C_kikuo& p, double z, double speed) {
@@ -294,7 +287,7 @@ int RunEvent074(C_kikuo& p) {
     p.eventStep = 500;
   }
   if (p.eventStep == 500) {
-    AnimateMemberCells(p, kBaker, 281, 282, 3, AnimLoop);
+    CellsOfSheet(p, kBaker, 281, 282, 3, AnimLoop);
     if (TalkDone(p)) {
       QueueLines(p, {"MEV050407"});
       ShowMemberCell(p, kBaker, 7);
@@ -401,7 +394,7 @@ int RunEvent075(C_kikuo& p) {
   }
   if (p.eventStep == 1500 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(79, 110, 16, kBgmBoss, -1);
+    StartScriptBattle(79, 110, 16, kBgmBoss, kBgmNone);
     p.eventStep = 1600;
   }
   if (p.eventStep == 1600 && BattleOver()) {

@@ -286,7 +286,7 @@ int RunEvent086(C_kikuo& p) {
   }
   if (p.eventStep == 300 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(89, 112, 18, kBgmBattle, -1);
+    StartScriptBattle(89, 112, 18, kBgmBattle, kBgmNone);
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && BattleOver()) {
@@ -476,7 +476,7 @@ int RunEvent095(C_kikuo& p) {
   }
   if (p.eventStep == 1000 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(101, 114, 20, kBgmBoss, -1);
+    StartScriptBattle(101, 114, 20, kBgmBoss, kBgmNone);
     p.eventStep = 1100;
   }
   if (p.eventStep == 1100 && BattleOver()) {

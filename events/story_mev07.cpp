@@ -283,7 +283,7 @@ int RunEvent101(C_kikuo& p) {
   }
   if (p.eventStep == 1800 && TalkDone(p)) {
     CloseTalk(p);
-    TravelTo(p, 295, 8, 9, 18, 0, -1, 90, kStepDone);
+    TravelTo(p, 295, 8, 9, 18, 0, kBgmNone, 90, kStepDone);
   }
   return 1;
 }
@@ -436,7 +436,7 @@ int RunEvent106(C_kikuo& p) {
   }
   if (p.eventStep == 500 && FramesPassed(p, 90)) {
     StopBgm();
-    TravelTo(p, 294, 11, 9, 13, 0, -1, 90, kStepDone);
+    TravelTo(p, 294, 11, 9, 13, 0, kBgmNone, 90, kStepDone);
   }
   return 1;
 }

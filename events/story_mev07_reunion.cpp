@@ -176,7 +176,7 @@ int RunEvent109(C_kikuo& p) {
     StepShake(p);
     if (FramesPassed(p, 90)) {
       EndShake(p);
-      EffectOverHead(p, 140, 20, 1);
+      EffectOverHead(p, kEfectHeadSign, 20, 1);
       PlaySe(kSeDodge);
       ResetFrames(p);
       p.eventStep = 300;
@@ -408,7 +408,7 @@ int RunEvent111(C_kikuo& p) {
   }
   if (p.eventStep == 2200 && TalkDone(p)) {
     CloseTalk(p);
-    StartScriptBattle(118, 116, 22, kBgmBoss, -1);
+    StartScriptBattle(118, 116, 22, kBgmBoss, kBgmNone);
     p.eventStep = 2300;
   }
   if (p.eventStep == 2300 && BattleOver()) {
@@ -512,7 +512,7 @@ int RunEvent111(C_kikuo& p) {
   if (p.eventStep == 4000 && FramesPassed(p, 60)) {
     StoryFloor(730);
     StopBgm();
-    TravelTo(p, 283, 46, 8, 49, 0, -1, 90, kStepDone);
+    TravelTo(p, 283, 46, 8, 49, 0, kBgmNone, 90, kStepDone);
   }
   return 1;
 }

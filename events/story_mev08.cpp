@@ -54,7 +54,7 @@ constexpr int kSoloBackground = 10, kSoloFloor = 25;
 void BattleAlone(C_kikuo& p, int character, int encounter) {
   CloseTalk(p);
   for (int c = 0; c < kPartySize; ++c) g_partyMembership[c] = c == character ? 1 : 0;
-  StartScriptBattle(encounter, kSoloBackground, kSoloFloor, kBgmBoss, -1);
+  StartScriptBattle(encounter, kSoloBackground, kSoloFloor, kBgmBoss, kBgmNone);
 }
 
 void PartyAfter(std::initializer_list<int> members) {
@@ -928,9 +928,10 @@ constexpr FinalBattle kFinalBattles[] = {
 constexpr int kCuesAfterTheLast[] = {1300, 1400};
 constexpr int kFirstBattleStep = 1000;
 
-// Home after the battles: map 2, on the new game's cell, where the waking
+// Home after the battles: map 2 (a script's destination is written as its
+// number, which the generators read), on the new game's cell, where the waking
 // plays on arrival.
-constexpr int kHomeMap = 2, kHomeX = 27, kHomeY = 5, kHomeZ = 10;
+constexpr int kHomeX = 27, kHomeY = 5, kHomeZ = 10;
 
 }  // namespace
 
@@ -953,7 +954,7 @@ void RunFinalBattles(C_kikuo& p) {
       for (int cue : kFinalBattles[i].cuesBefore)
         if (cue > 0) SetCue(cue);
       if (kFinalBattles[i].rested) RestoreLeader();
-      StartScriptBattle(kFinalBattles[i].encounter, kSoloBackground, kSoloFloor, kBgmBoss, -1);
+      StartScriptBattle(kFinalBattles[i].encounter, kSoloBackground, kSoloFloor, kBgmBoss, kBgmNone);
       p.eventStep = step + 100;
     }
     if (p.eventStep == step + 100 && BattleOver()) p.eventStep = step + 200;
@@ -961,7 +962,7 @@ void RunFinalBattles(C_kikuo& p) {
   if (p.eventStep == kFirstBattleStep + 200 * static_cast<int>(std::size(kFinalBattles))) {
     for (int cue : kCuesAfterTheLast) SetCue(cue);
     StoryFloor(800);
-    TravelTo(p, kHomeMap, kHomeX, kHomeY, kHomeZ, kLeaveFacing, kBgmDemonCastle, kLeaveHold, kStepDone);
+    TravelTo(p, 2, kHomeX, kHomeY, kHomeZ, kLeaveFacing, kBgmDemonCastle, kLeaveHold, kStepDone);
   }
 }
 
@@ -1243,7 +1244,7 @@ int RunEvent121(C_kikuo& p) {
   }
   if (p.eventStep == 2600 && FramesPassed(p, 120)) {
     StopBgm();
-    CutTo(p, 410, -1);
+    CutTo(p, 410, kBgmNone);
   }
   return 1;
 }

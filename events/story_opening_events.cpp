@@ -80,7 +80,7 @@ int RunEvent028(C_kikuo& p) {
     Step(p, 500);
   }
   if (p.eventStep == 500 && MoveToward(p, p.x, 720, 10)) {
-    StartScriptBattle(1, 100, 2, kBgmBattle, -1);
+    StartScriptBattle(1, 100, 2, kBgmBattle, kBgmNone);
     Step(p, 600);
   }
   if (p.eventStep == 600 && BattleOver()) {
@@ -171,7 +171,7 @@ int RunEvent029(C_kikuo& p) {
   if (p.eventStep == 400 && TalkDone(p)) {
     CloseTalk(p);
     ResetFrames(p);
-    EffectOverHead(p, 140, kHeadRise, 1);
+    EffectOverHead(p, kEfectHeadSign, kHeadRise, 1);
     PlaySe(kSeDodge);
     Rud(p, 1);
     Step(p, 500);
@@ -723,7 +723,7 @@ int RunEvent038(C_kikuo& p) {
   }
   if (p.eventStep == 2000 && TalkDone(p)) {
     QueueLines(p, {"MEV010532"});
-    EffectOverHead(p, 142, kHeadRise);
+    EffectOverHead(p, kEfectHeadSign38, kHeadRise);
     Rud(p, 50);
     PlaySe(kSeItemGet);
     Step(p, 2100);

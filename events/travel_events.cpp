@@ -12,13 +12,14 @@
 
 namespace {
 
-constexpr int kMapTrack = -2;  // the destination map's own track
+// No track: the destination map's own.
+constexpr MusicTrack kMapTrack = static_cast<MusicTrack>(-2);
 
 // One destination: the cue that picks it, with exact (==) or threshold (>=) reading.
 struct Destination {
   int cue;
   int map, x, y, z;
-  int music;
+  MusicTrack music;
 };
 
 struct Ride {
@@ -30,18 +31,18 @@ struct Ride {
   std::span<const Destination> destinations;
 };
 
-constexpr Destination kTo130[] = {{100, 130, 5, 15, 5, 22}};
-constexpr Destination kTo129[] = {{100, 129, 8, 2, 7, 20}};
+constexpr Destination kTo130[] = {{100, 130, 5, 15, 5, kBgmRuins}};
+constexpr Destination kTo129[] = {{100, 129, 8, 2, 7, kBgmBeach}};
 constexpr Destination kFerry[] = {
     {100, 6, 25, 11, 11, kMapTrack},
     {200, 236, 17, 9, 7, kMapTrack},
     {300, 240, 11, 7, 4, kMapTrack},
-    {400, 236, 17, 9, 7, 1},
+    {400, 236, 17, 9, 7, kBgmHero},
 };
 constexpr Destination kBoat84[] = {{100, 204, 19, 7, 9, kMapTrack}, {200, 240, 11, 7, 4, kMapTrack}};
 constexpr Destination kTo236[] = {{100, 236, 17, 9, 7, kMapTrack}};
 constexpr Destination kTo204[] = {{100, 204, 11, 7, 10, kMapTrack}};
-constexpr Destination kTo287[] = {{100, 287, 15, 9, 21, 1}};
+constexpr Destination kTo287[] = {{100, 287, 15, 9, 21, kBgmHero}};
 constexpr Destination kTo251[] = {{100, 251, 63, 20, 8, kMapTrack}};
 
 constexpr Ride kRides[] = {
@@ -69,7 +70,7 @@ int RunRide(C_kikuo& p, int eventId) {
   for (const Destination& d : ride->destinations) {
     if (ride->exactCue ? !CueIs(d.cue) : !CueReached(d.cue)) continue;
     if (ride->stopsMusic) StopBgm();
-    const int music = d.music == kMapTrack ? MapTrack(d.map) : d.music;
+    const MusicTrack music = d.music == kMapTrack ? MapTrack(d.map) : d.music;
     TravelTo(p, d.map, d.x, d.y, d.z, 0, music, ride->holdFrames);
     break;
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/tile_box.h"
 #include "field/collision.h"
 #include "field/floor_blocks.h"
 
@@ -50,7 +51,7 @@ C_block::C_block(int type, double px, double py, double pz) : blockType(type) {
     image = g_blankImage;
   }
   x = px;
-  y = (std::floor(py / 16) + 1) * 16 - halfY;
+  y = RowFloor(py) - halfY;
   z = pz;
   previousX = x;
   previousZ = z;

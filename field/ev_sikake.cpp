@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/scene.h"
+#include "core/tile_box.h"
 #include "field/field_attack.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
@@ -115,8 +116,6 @@ static_assert(kTypes[0].type == 1 && kTypes[kGimmickTypeCount - 1].type == kGimm
 
 }  // namespace
 
-double RowSnap(double y, double k) { return (std::floor(y / 16) + 1) * 16 - k; }
-
 bool C_evSikake::WalkerPresent(int subtype) { return g_storyProgress == 520 + 10 * subtype; }
 
 C_evSikake::C_evSikake(int type, int sub, int prm, int ext, double px, double py, double pz)
@@ -136,7 +135,7 @@ C_evSikake::C_evSikake(int type, int sub, int prm, int ext, double px, double py
   halfZ = r.hz;
   image = r.cell < 0 ? g_blankImage : SheetCell(r.sheet, r.cell);
   const bool keepsY = type == 13 && sub == 1;  // a floating box already afloat
-  if (r.row != kNoSnap && !keepsY) y = RowSnap(y, r.row);
+  if (r.row != kNoSnap && !keepsY) y = RowFloor(y) - r.row;
   switch (r.shadow) {
     case Shadow::Default:
       shadowKind = 1;
@@ -229,7 +228,7 @@ bool C_evSikake::LinesRead() {
   return true;
 }
 
-void StartGimmickEvent(int eventId) {
+void StartGimmickEvent(EventId eventId) {
   g_eventId = eventId;
   g_updateMode = 6;
   for (C_obj* o : g_liveObjectList) o->eventStep = 0;

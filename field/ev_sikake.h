@@ -7,6 +7,7 @@
 // runs the type's play handler in play mode and its event handler while an
 // event runs.
 #pragma once
+#include "core/event_ids.h"
 #include "core/obj.h"
 #include "core/obj_ref.h"
 #include "field/gimmick_families.h"
@@ -72,15 +73,12 @@ class C_evSikake : public C_Rchara {
 };
 
 // The start of an event by a gimmick: the event id, event mode at once, every
-// object's event step and the event phase and variables back to 0.
-void StartGimmickEvent(int eventId);
+// object's event step and the event phase and variables back to 0. The event
+// is given by its name (core/event_ids.h).
+void StartGimmickEvent(EventId eventId);
 
 // The handlers of a type, from the families' sources (field/gimmick_families.h);
 // a type with no handler does nothing.
 GimmickHandler GimmickPlayHandler(int type);
 GimmickHandler GimmickEventHandler(int type);
 GimmickHandler GimmickSetUpHandler(int type);
-
-// The centre y of a box of half height k whose bottom rests on the floor of
-// the 16-pixel row that holds y.
-double RowSnap(double y, double k);

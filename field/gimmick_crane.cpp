@@ -7,10 +7,12 @@
 
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/numeric.h"
 #include "core/sound_names.h"
+#include "core/tile_box.h"
 #include "field/collision.h"
 #include "field/ev_sikake.h"
 #include "field/frame_waits.h"
@@ -26,7 +28,6 @@ enum { kCredits = 0, kMotion = 1, kLights = 4 };
 enum { MotionNone = 0, MotionDepth = 1, MotionRight = 2 };
 enum { ButtonUsed = 1, PlayOver = 2 };
 constexpr int kDepthButton = 2;
-constexpr int kPrizeEvent = 90;
 
 // A crane button's states: ready, stood on while the arm moves, let go, used up in this play.
 enum { ButtonReady = 0, ButtonMovingArm = 10, ButtonReleased = 20, ButtonSpent = 30 };
@@ -108,7 +109,7 @@ void PlayCranePrize(C_evSikake& g) {
       if (OnConveyor(g)) g.z -= 4;
       if (TouchingPlayer(g)) {
         g_eventParam = g.param;
-        StartGimmickEvent(kPrizeEvent);
+        StartGimmickEvent(kEventCranePrize);
         g.state = PrizeTaken;
       }
       break;
@@ -133,7 +134,7 @@ void PlayCranePrize(C_evSikake& g) {
 }
 
 void EventCranePrize(C_evSikake& g) {
-  if (g_eventId != kPrizeEvent || g.param != g_eventParam) return;
+  if (g_eventId != kEventCranePrize || g.param != g_eventParam) return;
   switch (g.eventStep) {
     case 0:
       if (g.subtype >= 0 && g.subtype < 3) g.QueueLine(kPrizeLines[g.subtype]);
@@ -175,7 +176,7 @@ void SetUpCranePrize(C_evSikake& g) {
     g.ClearHitBoxes();
     g.AddHitBox(-g.halfX, -g.halfY, -g.halfZ, g.halfX, g.halfY, g.halfZ);
   }
-  g.y = RowSnap(g.y, g.halfY);
+  g.y = RowFloor(g.y) - g.halfY;
   if (sub == 1 || sub == 2) {
     g.shadowKind = 2;
     g.shadowSize = 34;

@@ -7,20 +7,21 @@
 
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/screen_coords.h"
 #include "core/sound_names.h"
 #include "field/ev_sikake.h"
 #include "field/frame_waits.h"
 #include "field/gimmick_families.h"
 #include "field/gimmick_state.h"
+#include "field/gimmick_touch.h"
 #include "field/map.h"
 #include "field/player_view.h"
 
 namespace {
 
-constexpr int kDoorEvent = 14, kSlidingEvent = 16, kLanternEvent = 17, kLatticeEvent = 19,
-              kLeafEvent = 20;
 constexpr int kDoorStoryStep = 280;       // the story progress at which the door's scene plays
 constexpr int kDoorHandOverPhase = 100;   // the cue on which the story's script takes over
 constexpr int kPanFrames = 120;
@@ -35,9 +36,6 @@ bool SwitchesOn(int count) {
   return true;
 }
 
-// Where the view puts a gate's centre, counted from the top of the screen.
-double ScreenY(const C_evSikake& g) { return g.y - g.z - g_cameraY + g_cameraZ; }
-
 void SetFlag(int flag) {
   if (flag >= 0 && flag < kEventFlagCount) g_eventFlags[flag] = 1;
 }
@@ -48,12 +46,7 @@ int LanternFlag(const C_evSikake& g) {
   return g.param >= 0 && g.param < 4 ? kFlags[g.param] : -1;
 }
 
-// A gate made over the player waits for him to step out before it stops him.
-void SolidifyWhenClear(C_evSikake& g) {
-  if (g.solid == 0 && !g.PlayerNear(g.halfX, g.halfY, g.halfZ)) g.solid = 1;
-}
-
-void Start(C_evSikake& g, int eventId, int nextState) {
+void Start(C_evSikake& g, EventId eventId, int nextState) {
   g.eventStep = 0;
   g.eventCounter = 0;
   StartGimmickEvent(eventId);
@@ -69,12 +62,12 @@ void ClearLeaves(C_evSikake& g) {
 
 void PlayEightSwitchDoor(C_evSikake& g) {
   SolidifyWhenClear(g);
-  if (g.state == Shut && SwitchesOn(8)) Start(g, kDoorEvent, DoorOpening);
+  if (g.state == Shut && SwitchesOn(8)) Start(g, kEventSwitchDoor, DoorOpening);
 }
 
 void PlaySlidingGate(C_evSikake& g) {
   SolidifyWhenClear(g);
-  if (g.state == Shut && SwitchesOn(g.subtype == 1 ? 8 : 4)) Start(g, kSlidingEvent, Opening);
+  if (g.state == Shut && SwitchesOn(g.subtype == 1 ? 8 : 4)) Start(g, kEventSlidingGate, Opening);
 }
 
 // A lantern gate of subtype n needs switches 0 .. n - 1; its flag is written
@@ -85,13 +78,13 @@ void PlayLanternGate(C_evSikake& g) {
   g.eventStep = 0;
   g.eventCounter = 0;
   SetFlag(LanternFlag(g));
-  StartGimmickEvent(kLanternEvent);
+  StartGimmickEvent(kEventLanternGate);
   g.state = Opening;
 }
 
 void PlayLatticeGate(C_evSikake& g) {
   SolidifyWhenClear(g);
-  if (g.state == Shut && SwitchesOn(2)) Start(g, kLatticeEvent, Opening);
+  if (g.state == Shut && SwitchesOn(2)) Start(g, kEventLatticeGate, Opening);
 }
 
 // The leaf gate's leaves are map cells; once opened they stay cleared on
@@ -106,7 +99,7 @@ void PlayLeafGate(C_evSikake& g) {
   g.eventStep = 0;
   g.eventCounter = 0;
   ClearLeaves(g);
-  StartGimmickEvent(kLeafEvent);
+  StartGimmickEvent(kEventLeafGate);
   g.state = Opening;
 }
 
@@ -115,7 +108,7 @@ void PlayLeafGate(C_evSikake& g) {
 // How each gate leaves the view.
 struct GateScene {
   int type;
-  int eventId;
+  EventId eventId;
   int shakeLength;   // frames of shaking before it moves; 0 none
   SoundEffect startSound;
   double stepX, stepY;
@@ -125,15 +118,15 @@ struct GateScene {
 };
 
 bool LeftOfView(const C_evSikake& g) { return g.x + 64 < g_cameraX; }
-bool AboveViewBy100(const C_evSikake& g) { return ScreenY(g) + 100 < 0; }
+bool AboveViewBy100(const C_evSikake& g) { return ScreenY(g.y, g.z) + 100 < 0; }
 bool Raised128(const C_evSikake& g) { return g.y < g.restY - 128; }
-bool AboveViewBy128(const C_evSikake& g) { return ScreenY(g) + 128 < 0; }
+bool AboveViewBy128(const C_evSikake& g) { return ScreenY(g.y, g.z) + 128 < 0; }
 
 constexpr GateScene kScenes[] = {
-    {15, kSlidingEvent, 120, kSeCannon, -16, 0, LeftOfView, 120, true},
-    {27, kLanternEvent, 60, kSeBoing, 0, -16, AboveViewBy100, 120, true},
-    {33, kLatticeEvent, 0, kSeShutter, 0, -2, Raised128, 60, true},
-    {34, kLeafEvent, 0, kSeFall, 3, -3, AboveViewBy128, 60, false},
+    {15, kEventSlidingGate, 120, kSeCannon, -16, 0, LeftOfView, 120, true},
+    {27, kEventLanternGate, 60, kSeBoing, 0, -16, AboveViewBy100, 120, true},
+    {33, kEventLatticeGate, 0, kSeShutter, 0, -2, Raised128, 60, true},
+    {34, kEventLeafGate, 0, kSeFall, 3, -3, AboveViewBy128, 60, false},
 };
 
 // The flag that keeps an opened gate away, written at the end of its scene
@@ -239,7 +232,7 @@ void EventGateScene(C_evSikake& g) {
 // Event 14: at its story step the door rattles and rises out of view and
 // hands the event to the story's script; at any other time it only speaks.
 void EventEightSwitchDoor(C_evSikake& g) {
-  if (g_eventId != kDoorEvent) return;
+  if (g_eventId != kEventSwitchDoor) return;
   switch (g.eventStep) {
     case 0:
       StopBgm();
@@ -300,7 +293,7 @@ void EventEightSwitchDoor(C_evSikake& g) {
       break;
     case 500:
       g.y -= 16;
-      if (ScreenY(g) + g.halfY + 32 < 0 || FramesPassed(g.eventCounter, kSlideLimit)) {
+      if (ScreenY(g.y, g.z) + g.halfY + 32 < 0 || FramesPassed(g.eventCounter, kSlideLimit)) {
         g.eventCounter = 0;
         g.eventStep = 600;
       }

@@ -9,6 +9,7 @@
 #include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/obj.h"
@@ -26,9 +27,6 @@
 #include "ui/popups.h"
 
 namespace {
-
-// Events the hazards start.
-constexpr int kHazardEvent = 15, kHeaveEvent = 22, kSentEvent = 24, kBoulderGoneEvent = 105;
 
 // Field attack kinds that act on these gimmicks.
 constexpr int kElectricField = 10;
@@ -157,7 +155,7 @@ void PlayChaser(C_evSikake& g) {
   g.image = SheetCell(Sheet::EnemyLarge, g.StepAnimation());
   if (TouchingPlayer(g)) {
     PlaySe(kSeCaught);
-    StartGimmickEvent(kHazardEvent);
+    StartGimmickEvent(kEventHazard);
     g.state = 20;
   }
   const double frontX = g.x + g.halfX;
@@ -206,7 +204,7 @@ void PlayFlameJet(C_evSikake& g) {
   }
   if (TouchingPlayer(g)) {
     PlaySe(kSeCaught);
-    StartGimmickEvent(kHazardEvent);
+    StartGimmickEvent(kEventHazard);
     g.state = 10;
   }
 }
@@ -261,7 +259,7 @@ void PlayBoulder(C_evSikake& g) {
       p->z = g.z + 12;
       p->facing = 0;
     }
-    StartGimmickEvent(kHeaveEvent);
+    StartGimmickEvent(kEventHeave);
     g.state = kHeaved;
     return;
   }
@@ -269,14 +267,14 @@ void PlayBoulder(C_evSikake& g) {
 }
 
 void EventBoulder(C_evSikake& g) {
-  if (g_eventId == kHeaveEvent) {
+  if (g_eventId == kEventHeave) {
     // The script of the heave sets phase 100 once the leader has thrown it.
     if (g.state >= 101 && g_eventPhase == 100) {
       EndEvent();
       g_eventPhase = 0;
       g.Remove();
     }
-  } else if (g_eventId == kBoulderGoneEvent) {
+  } else if (g_eventId == kEventBoulderGone) {
     if (g.subtype == 1 && g_eventPhase > 199) g.Remove();
   }
 }
@@ -298,7 +296,7 @@ void PlayGatekeeper(C_evSikake& g) {
                        g.y + g.homeY > p->y - p->halfY;
   if (!inSight || p->springState == kCrouching) return;
   PlaySe(kSeEnemySpotted);
-  StartGimmickEvent(kSentEvent);
+  StartGimmickEvent(kEventSentBack);
   g_eventVarA = 4;  // the player turns away from the gate
   g.state = 10;
 }
@@ -319,7 +317,7 @@ void PlaySensorLine(C_evSikake& g) {
   const C_playerView* p = TouchingPlayer(g);
   if (p == nullptr) return;
   PlaySe(kSeHazard);
-  StartGimmickEvent(kSentEvent);
+  StartGimmickEvent(kEventSentBack);
   g_eventVarA = g.x > p->x ? 2 : 6;  // the facing that turns him back from the line
   g.image = SheetCell(Sheet::EnemyLarge, 138);
   g.state = 10;

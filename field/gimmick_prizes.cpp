@@ -8,8 +8,10 @@
 
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
+#include "core/map_ids.h"
 #include "core/map_info_record.h"
 #include "core/master_access.h"
 #include "core/numeric.h"
@@ -32,7 +34,6 @@ bool FlagSet(int i) { return FlagIndexOk(i) && g_eventFlags[i] != 0; }
 
 // ---- Prize (type 63) ----
 
-constexpr int kPrizeEvent = 93;
 constexpr int kDroppedPrize = 32;       // dropped by a defeated field enemy
 constexpr int kHoverFrames = 239;       // hovers until the counter passes this
 enum { PrizeWaiting = 0, PrizeTaken = 10 };
@@ -50,7 +51,7 @@ void PlayPrize(C_evSikake& g) {
     }
   }
   if (TouchingPlayer(g)) {
-    StartGimmickEvent(kPrizeEvent);
+    StartGimmickEvent(kEventPrize);
     g.state = PrizeTaken;
   }
 }
@@ -58,7 +59,7 @@ void PlayPrize(C_evSikake& g) {
 // Only the prize that was touched takes part: a map may hold a placed prize
 // and one dropped by an enemy, and one touch gives one prize.
 void EventPrize(C_evSikake& g) {
-  if (g_eventId != kPrizeEvent || g.state != PrizeTaken) return;
+  if (g_eventId != kEventPrize || g.state != PrizeTaken) return;
   switch (g.eventStep) {
     case 0:
       g.QueueLine("MEV060620");
@@ -82,7 +83,6 @@ void EventPrize(C_evSikake& g) {
 
 // ---- Floor button (type 66) ----
 
-constexpr int kButtonEvent = 115;
 constexpr int kDroppedButton = 43;
 constexpr int kPressedCell = 570;
 constexpr int kMaxFallFrames = 299;
@@ -126,7 +126,7 @@ void PlayFloorButton(C_evSikake& g) {
       if (FlagIndexOk(g.subtype)) g_eventFlags[g.subtype] = 1;
       g.image = SheetCell(Sheet::EnemySmall, kPressedCell);
       PlaySe(kSeCorrect);
-      StartGimmickEvent(kButtonEvent);
+      StartGimmickEvent(kEventFloorButton);
       g.state = ButtonPressed;
       break;
     default:
@@ -149,7 +149,7 @@ void PauseThenLine(C_evSikake& g, const char* dialogueKey) {
 // Only the pressed button leads the scene: a second button of the map would
 // otherwise show the line again and ask for a second map change.
 void EventFloorButton(C_evSikake& g) {
-  if (g_eventId != kButtonEvent || g.state != ButtonPressed) return;
+  if (g_eventId != kEventFloorButton || g.state != ButtonPressed) return;
   switch (g.eventStep) {
     case 0:
     case 100:
@@ -175,13 +175,11 @@ void EventFloorButton(C_evSikake& g) {
 
 // ---- Race goal (type 67) ----
 
-constexpr int kRaceResultEvent = 125;
 constexpr double kCheckpointX0 = 1312, kCheckpointX1 = 1344, kCheckpointTopY = 80;
 constexpr double kGoalX0 = 2016, kGoalX1 = 2048;
 constexpr double kLineZ0 = 144, kLineZ1 = 168;
 constexpr int kRaceEquip = 47;
 constexpr int kMaxEquipCount = 999;
-constexpr int kRaceMap = 251;
 constexpr int kHomeX = 63, kHomeY = 20, kHomeZ = 8;
 constexpr int kFadeOrder = 2010;
 enum { GoalIdle = 0, GoalCheckpoint = 100, GoalLine = 200, GoalFinished = 9999 };
@@ -202,7 +200,7 @@ void PlayRaceGoal(C_evSikake& g) {
       break;
     case GoalLine:
       if (Within(p->x, kGoalX0, kGoalX1) && Within(p->z, kLineZ0, kLineZ1)) {
-        StartGimmickEvent(kRaceResultEvent);
+        StartGimmickEvent(kEventRaceGoal);
         PlaySe(kSePistol);
         StopBgm();
         g.state = GoalFinished;
@@ -247,7 +245,7 @@ void CountWin(C_evSikake& g) {
 }
 
 void EventRaceGoal(C_evSikake& g) {
-  if (g_eventId != kRaceResultEvent) return;
+  if (g_eventId != kEventRaceGoal) return;
   switch (g.eventStep) {
     case 0:
     case 100:
@@ -275,7 +273,7 @@ void EventRaceGoal(C_evSikake& g) {
       if (!FramesPassed(g.eventCounter, 10)) break;
       CountWin(g);
       // The scene entry after the map change ends the event.
-      RequestMapChange(kHomeX, kRaceMap, GetMapInfo(kRaceMap).bgm, kChangeHold, kChangeFade,
+      RequestMapChange(kHomeX, kMapRaceCourse, GetMapInfo(kMapRaceCourse).bgm, kChangeHold, kChangeFade,
                        kArrivalFacing, kHomeY, kHomeZ);
       g.eventStep = 9989;
       break;

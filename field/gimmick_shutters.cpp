@@ -3,9 +3,11 @@
 // touched, stays open while the shared countdown ticks, and drops once the
 // time is up and nobody stands in its doorway column.
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/sound_names.h"
+#include "core/tile_box.h"
 #include "field/ev_sikake.h"
 #include "field/frame_waits.h"
 #include "field/gimmick_families.h"
@@ -15,7 +17,6 @@
 namespace {
 constexpr double kShutterStep = 8;
 constexpr int kClearFramesToClose = 3;
-constexpr int kTimerOpenEvent = 13;
 
 enum { Closed = 0, Opening = 10, Open = 20, Closing = 30 };
 
@@ -67,7 +68,7 @@ bool Lift(C_evSikake& g) {
 // Types 1 and 2: the rest row is the floor of the row the shutter is placed
 // on; it starts open and drops once the doorway is clear.
 void SetUpShutter(C_evSikake& g) {
-  g.restY = RowSnap(g.y, g.halfY);
+  g.restY = RowFloor(g.y) - g.halfY;
   g.y = OpenY(g);
   g.state = Open;
 }
@@ -123,7 +124,7 @@ void PlayTimerSwitch(C_evSikake& g) {
     g.image = SheetCell(Sheet::EnemySmall, 405);
     g.subState = 0;
     g.counter = 0;
-    StartGimmickEvent(kTimerOpenEvent);
+    StartGimmickEvent(kEventTimedShutter);
     g.state = 20;
     return;
   }
@@ -140,7 +141,7 @@ void PlayTimerSwitch(C_evSikake& g) {
 }
 
 void EventTimedShutter(C_evSikake& g) {
-  if (g_eventId != kTimerOpenEvent) return;
+  if (g_eventId != kEventTimedShutter) return;
   switch (g.eventStep) {
     case 0:
       g.savedCameraX = g_cameraX;

@@ -20,6 +20,7 @@
 #include "field/gimmick_families.h"
 #include "field/gimmick_touch.h"
 #include "field/player_view.h"
+#include "ui/talk_queue.h"
 
 namespace {
 
@@ -72,11 +73,6 @@ void PlayChargeTrigger(C_evSikake& g) {
   }
 }
 
-// Solid once the player has stepped clear, so it never traps him.
-void PlaySolidWhenClear(C_evSikake& g) {
-  if (g.solid == 0 && !g.PlayerNear(g.halfX, g.halfY, g.halfZ)) g.solid = 1;
-}
-
 void EventFlyingProp(C_evSikake& g) {
   if (g_eventId != kEventBambooCut) return;
   switch (g.eventStep) {
@@ -109,10 +105,9 @@ void EventFlyingProp(C_evSikake& g) {
 
 // ---- Falling blocks of events 31 and 113 (type 48) ----
 
-constexpr int kDropEvent = 31, kClearEvent = 113;
 
 void EventFallingBlock(C_evSikake& g) {
-  if (g_eventId == kDropEvent) {
+  if (g_eventId == kEventBlocksFall) {
     switch (g.eventStep) {
       case 0:
         g.eventCounter = 0;
@@ -141,7 +136,7 @@ void EventFallingBlock(C_evSikake& g) {
       default:
         break;
     }
-  } else if (g_eventId == kClearEvent) {
+  } else if (g_eventId == kEventBlocksCleared) {
     if (g.eventStep == 0)
       g.eventStep = 10;
     else if (g.eventStep == 10 && g_eventPhase > 199)
@@ -155,7 +150,7 @@ struct PickUp {
   int type;
   int presentAt;     // the exact progress at which it can be taken
   double lift;       // shown this far above the player's head
-  int eventId;
+  EventId eventId;
   const char* dialogueKey;
   SoundEffect sound;
   int progressAfter;
@@ -223,10 +218,9 @@ void PlayStoryTrigger(C_evSikake& g) {
 
 // ---- Event 57: the prop that rises over the player and walks onto him (type 56) ----
 
-constexpr int kRisingPropEvent = 57;
 
 void EventRisingProp(C_evSikake& g) {
-  if (g_eventId != kRisingPropEvent) return;
+  if (g_eventId != kEventRisingProp) return;
   const C_playerView* p = g.player.Get();
   if (p == nullptr) return;
   // The walk target is kept in the second reference point.
@@ -278,10 +272,9 @@ void EventRisingProp(C_evSikake& g) {
 
 // ---- Event 59: the prop that rises while the ground shakes (type 58) ----
 
-constexpr int kShakingPropEvent = 59;
 
 void EventShakingProp(C_evSikake& g) {
-  if (g_eventId != kShakingPropEvent) return;
+  if (g_eventId != kEventShakingProp) return;
   if (g.eventStep == 0) {
     g.eventStep = 100;
   } else if (g.eventStep == 100) {
@@ -318,10 +311,9 @@ void EventVanishingProp(C_evSikake& g) {
   }
 }
 
-constexpr int kChangingPropEvent = 111;
 
 void EventChangingProp(C_evSikake& g) {
-  if (g_eventId != kChangingPropEvent) return;
+  if (g_eventId != kEventChangingProp) return;
   if (g.eventStep == 0) {
     g.eventStep = 100;
   } else if (g.eventStep == 100 && g_eventPhase > 299) {
@@ -334,7 +326,6 @@ void EventChangingProp(C_evSikake& g) {
 
 // ---- Story walkers (type 61) ----
 
-constexpr int kWalkerEvent = 82;
 constexpr int kWalkerCount = 5, kLastWalker = 4;
 constexpr int kWalkFrames = 180;
 constexpr int kStartedTalk = 10;
@@ -352,27 +343,20 @@ void PlayWalker(C_evSikake& g) {
   if (g.state != 0 || g.subtype < 0 || g.subtype >= kWalkerCount) return;
   if (!C_evSikake::WalkerPresent(g.subtype) || TouchingPlayer(g) == nullptr) return;
   g.eventStep = 0;
-  StartGimmickEvent(kWalkerEvent);
+  StartGimmickEvent(kEventWalkers);
   g.state = kStartedTalk;
-}
-
-void StartLines(C_evSikake& g, std::initializer_list<const char*> keys) {
-  g.talkCount = 0;
-  for (const char* key : keys) g.PushTalk(0, key, 0);
-  g.talkCursor = 0;
-  g.talkState = 0;
 }
 
 void EventWalker(C_evSikake& g) {
   // Several walkers may share a map; only the one that was talked to acts.
-  if (g_eventId != kWalkerEvent || g.state != kStartedTalk) return;
+  if (g_eventId != kEventWalkers || g.state != kStartedTalk) return;
   const int s = g.subtype;
   switch (g.eventStep) {
     case 0:
       if (s == kLastWalker)
-        StartLines(g, {"MEV060219", "MEV060220", "MEV060221", "MEV060222"});
+        StartTalk(g, {"MEV060219", "MEV060220", "MEV060221", "MEV060222"});
       else
-        StartLines(g, {kWalkerLines[s]});
+        StartTalk(g, {kWalkerLines[s]});
       g.eventStep = 100;
       break;
     case 100:
@@ -396,7 +380,7 @@ void EventWalker(C_evSikake& g) {
       g.image = SheetCell(Sheet::MobEnemy2, g.StepAnimation());
       g.z -= 10;
       if (FramesPassed(g.eventCounter, kWalkFrames)) {
-        StartLines(g, {"MEV060223", "MEV060224"});
+        StartTalk(g, {"MEV060223", "MEV060224"});
         g.eventStep = 1100;
       }
       break;
@@ -470,7 +454,7 @@ struct StoryPropRow {
 };
 
 constexpr StoryPropRow kStoryProps[] = {
-    {37, {PlaySolidWhenClear, EventFlyingProp}},
+    {37, {SolidifyWhenClear, EventFlyingProp}},
     {38, {PlayChargeTrigger, nullptr}},
     {39, {PlayXFollower, nullptr, SetUpXFollower}},
     {40, {PlayXFollowerShade, nullptr, SetUpFollowerShade}},
@@ -483,9 +467,9 @@ constexpr StoryPropRow kStoryProps[] = {
     {56, {nullptr, EventRisingProp}},
     {58, {nullptr, EventShakingProp}},
     {59, {PlayPickUp, EventPickUp, SetUpPickUpFrom420}},
-    {60, {nullptr, EventVanishingProp<79>}},
+    {60, {nullptr, EventVanishingProp<kEventQuiz>}},
     {61, {PlayWalker, EventWalker, SetUpWalker}},
-    {62, {nullptr, EventVanishingProp<88>}},
+    {62, {nullptr, EventVanishingProp<kEventCollectionGrader>}},
     {65, {nullptr, EventChangingProp}},
 };
 

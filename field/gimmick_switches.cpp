@@ -10,6 +10,7 @@
 #include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/map_ids.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kPumpkinEvent = 47;
 constexpr int kPumpkinCount = 4;
 constexpr int kStakeBlock = 865;
 
@@ -106,13 +106,13 @@ void PlayPumpkin(C_evSikake& g) {
   PlaySe(kSeSwitch);
   g.image = SheetCell(Sheet::EnemySmall, 412);
   if (g.subtype >= 0 && g.subtype < kPumpkinCount) g_eventFlags[kFlagPumpkin1 + g.subtype] = 1;
-  if (AllPumpkinsPressed()) StartGimmickEvent(kPumpkinEvent);
+  if (AllPumpkinsPressed()) StartGimmickEvent(kEventPumpkins);
   g.state = PumpkinPressed;
 }
 
 // Event 47: a minute's wait, two seconds of quake, a minute's wait, a line.
 void EventPumpkinQuake(C_evSikake& g) {
-  if (g_eventId != kPumpkinEvent) return;
+  if (g_eventId != kEventPumpkins) return;
   switch (g.eventStep) {
     case 0:
       g.eventCounter = 0;

@@ -2,6 +2,7 @@
 
 #include "core/assets.h"
 #include "core/sound_names.h"
+#include "core/tile_box.h"
 #include "field/map.h"
 #include "field/toroko.h"
 
@@ -26,7 +27,7 @@ C_kaitenSenro::C_kaitenSenro(double px, double py, double pz) {
   halfY = 8;
   halfZ = 36;
   x = px;
-  y = BottomOnRowFloor(py, halfY);
+  y = RowFloor(py) - halfY;
   z = pz;
   castsShadow = 0;
   AddHitBox(-38.4, -16, -28.8, 38.4, 48, 28.8);

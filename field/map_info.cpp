@@ -465,15 +465,53 @@ const MapRun kBackgroundPictures[] = {
     {144, 158, 4}, {231, 239, 9}, {372, 374, 10},
 };
 
-const MapRun kMusic[] = {
-    {1, 3, 3},     {5, 7, 3},     {9, 11, 3},    {204, 204, 3}, {240, 242, 3},
-    {4, 4, 6},     {8, 8, 6},     {12, 12, 6},   {99, 110, 6},  {286, 294, 6},
-    {13, 16, 7},   {17, 20, 8},   {21, 26, 9},   {27, 29, 11},  {30, 34, 12},
-    {35, 60, 13},  {295, 323, 13}, {61, 68, 15}, {206, 230, 15}, {69, 71, 16},
-    {72, 81, 17},  {82, 98, 18},  {111, 116, 21}, {118, 129, 20}, {130, 143, 22},
-    {144, 158, 23}, {163, 184, 23}, {159, 162, 24}, {185, 201, 26}, {202, 203, 27},
-    {205, 205, 27}, {231, 239, 28}, {243, 256, 29}, {260, 263, 29}, {257, 259, 30},
-    {264, 271, 31}, {272, 282, 32}, {283, 285, 33}, {324, 333, 34}, {335, 398, 35},
+// The music of each run of maps; every other map has none.
+struct MusicRun {
+  int first, last;
+  MusicTrack track;
+};
+
+const MusicRun kMusic[] = {
+    {1, 3, kBgmCastleTown},
+    {5, 7, kBgmCastleTown},
+    {9, 11, kBgmCastleTown},
+    {204, 204, kBgmCastleTown},
+    {240, 242, kBgmCastleTown},
+    {4, 4, kBgmTunnel},
+    {8, 8, kBgmTunnel},
+    {12, 12, kBgmTunnel},
+    {99, 110, kBgmTunnel},
+    {286, 294, kBgmTunnel},
+    {13, 16, kBgmSnowRoad},
+    {17, 20, kBgmFirstVillage},
+    {21, 26, kBgmRoaringMountain},
+    {27, 29, kBgmGraveyard},
+    {30, 34, kBgmNoisyVillage},
+    {35, 60, kBgmLostForest},
+    {295, 323, kBgmLostForest},
+    {61, 68, kBgmMine},
+    {206, 230, kBgmMine},
+    {69, 71, kBgmSandTown},
+    {72, 81, kBgmDesert},
+    {82, 98, kBgmPyramid},
+    {111, 116, kBgmSouthVillage},
+    {118, 129, kBgmBeach},
+    {130, 143, kBgmRuins},
+    {144, 158, kBgmMountain},
+    {163, 184, kBgmMountain},
+    {159, 162, kBgmChiritoteTown},
+    {185, 201, kBgmFort},
+    {202, 203, kBgmNikko},
+    {205, 205, kBgmNikko},
+    {231, 239, kBgmTrain},
+    {243, 256, kBgmAmusementPark},
+    {260, 263, kBgmAmusementPark},
+    {257, 259, kBgmAthletics},
+    {264, 271, kBgmClockTower},
+    {272, 282, kBgmSky},
+    {283, 285, kBgmSkyTown},
+    {324, 333, kBgmLavaCave},
+    {335, 398, kBgmDemonCastle},
 };
 
 struct WaterRow {
@@ -563,8 +601,8 @@ void BuildMapInfoTable() {
   }
   for (const MapRun& run : kBackgroundPictures)
     ForEachMapOfRun(run.first, run.last, [&](MapInfoRecord& r) { r.backgroundPicture = run.value; });
-  for (const MapRun& run : kMusic)
-    ForEachMapOfRun(run.first, run.last, [&](MapInfoRecord& r) { r.bgm = run.value; });
+  for (const MusicRun& run : kMusic)
+    ForEachMapOfRun(run.first, run.last, [&](MapInfoRecord& r) { r.bgm = run.track; });
   for (const WaterRow& water : kWater) {
     MapInfoRecord& r = g_mapInfoTable[water.map];
     r.waterRow = water.waterRow;

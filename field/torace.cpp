@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
+#include "core/tile_box.h"
 #include "field/collision.h"
 #include "field/gimmick_state.h"
 #include "field/map.h"
@@ -34,7 +36,7 @@ C_torace::C_torace(double px, double py, double pz) {
   name = "torace";
   halfX = halfY = halfZ = 12;
   x = px;
-  y = BottomOnRowFloor(py, halfY);
+  y = RowFloor(py) - halfY;
   z = pz;
   shadowSize = 30;
   shadowDepth = 20;
@@ -58,7 +60,7 @@ void C_torace::Update() {
       if (x >= kCheckpointX0 && x <= kCheckpointX1 && z >= kLineZ0 && z <= kLineZ1)
         checkpointPassed = 1;
       if (checkpointPassed && x >= kFinishX0 && x <= kFinishX1 && z >= kLineZ0 && z <= kLineZ1) {
-        g_eventId = kRaceFinishEvent;
+        g_eventId = kEventRaceCarFinish;
         g_updateMode = 6;
         for (C_obj* o : g_liveObjectList) o->eventStep = 0;
         g_eventPhase = g_eventVarA = g_eventVarB = 0;
@@ -73,7 +75,7 @@ void C_torace::Update() {
 }
 
 void C_torace::UpdateEvent() {
-  if (g_eventId == kRaceFinishEvent) {
+  if (g_eventId == kEventRaceCarFinish) {
     switch (eventStep) {
       case 0:
         raceCounter = 0;
@@ -102,7 +104,7 @@ void C_torace::UpdateEvent() {
       default:
         break;
     }
-  } else if (g_eventId == kRaceCarGoneEvent) {
+  } else if (g_eventId == kEventRaceGoal) {
     if (eventStep == 0) {
       raceCounter = 0;
       eventStep = 100;

@@ -32,5 +32,3 @@ class C_torace : public C_Rchara {
   void UpdateEvent();
 };
 
-// The event of the race's finish, and the one that takes the car away.
-enum { kRaceFinishEvent = 124, kRaceCarGoneEvent = 125 };

@@ -3,18 +3,17 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/tile_box.h"
 
 namespace {
 constexpr int kCrashShowFrames = 120;
 }  // namespace
 
-double BottomOnRowFloor(double y, double halfY) { return (std::floor(y / 16) + 1) * 16 - halfY; }
-
 C_toroko::C_toroko(int type, double px, double py, double pz) : cartType(type) {
   name = "toroko";
   halfX = halfY = halfZ = 12;
   x = px;
-  y = BottomOnRowFloor(py, halfY);
+  y = RowFloor(py) - halfY;
   z = pz;
   shadowSize = 30;
   shadowDepth = 20;

@@ -25,6 +25,3 @@ class C_toroko : public C_chara {
   int cartState = TorokoReady;
   int cartCounter = 0;
 };
-
-// Puts a box's bottom on the floor of the cell row that holds y.
-double BottomOnRowFloor(double y, double halfY);

@@ -44,7 +44,7 @@ void ResetFallbackMapInfo() {
   r.roomName.clear();
   r.fillColour = PackColor(0, 0, 0);
   r.backgroundPicture = -1;
-  r.bgm = -1;
+  r.bgm = kBgmNone;
   r.sizeX = r.sizeY = r.sizeZ = 1;
   r.waterRow = -1;
   r.topSolid = 0;

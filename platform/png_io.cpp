@@ -40,6 +40,13 @@ void OnDecodeError(png_structp png, png_const_charp message) {
 
 void OnWarning(png_structp, png_const_charp) {}
 
+// The big-endian 32-bit number at a byte of a PNG file (the caller checks
+// that four bytes are there).
+uint32_t BigEndian32(std::span<const unsigned char> file, size_t at) {
+  return (uint32_t(file[at]) << 24) | (uint32_t(file[at + 1]) << 16) |
+         (uint32_t(file[at + 2]) << 8) | uint32_t(file[at + 3]);
+}
+
 }  // namespace
 
 bool ReadPngSize(std::span<const unsigned char> file, int* width, int* height) {
@@ -47,11 +54,7 @@ bool ReadPngSize(std::span<const unsigned char> file, int* width, int* height) {
   if (file.size() < 24 || std::memcmp(file.data(), kSignature, 8) != 0 ||
       std::memcmp(file.data() + 12, "IHDR", 4) != 0)
     return false;
-  auto be32 = [&](size_t at) {
-    return (uint32_t(file[at]) << 24) | (uint32_t(file[at + 1]) << 16) |
-           (uint32_t(file[at + 2]) << 8) | uint32_t(file[at + 3]);
-  };
-  uint32_t w = be32(16), h = be32(20);
+  uint32_t w = BigEndian32(file, 16), h = BigEndian32(file, 20);
   if (w == 0 || h == 0 || w > 65535 || h > 65535) return false;
   *width = static_cast<int>(w);
   *height = static_cast<int>(h);
@@ -67,25 +70,20 @@ bool CheckPngHeader(std::span<const unsigned char> head) {
   if (head.size() < 33 || png_sig_cmp(head.data(), 0, 8) != 0) return false;
   static const unsigned char kHeaderStart[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
   if (std::memcmp(head.data() + 8, kHeaderStart, 8) != 0) return false;
-  uint32_t stored = (uint32_t(head[29]) << 24) | (uint32_t(head[30]) << 16) |
-                    (uint32_t(head[31]) << 8) | uint32_t(head[32]);
+  uint32_t stored = BigEndian32(head, 29);
   return crc32(0L, head.data() + 12, 17) == stored;
 }
 
 bool CheckPngChunks(std::span<const unsigned char> file) {
   if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) return false;
-  auto be32 = [&](size_t at) {
-    return (uint32_t(file[at]) << 24) | (uint32_t(file[at + 1]) << 16) |
-           (uint32_t(file[at + 2]) << 8) | uint32_t(file[at + 3]);
-  };
   size_t at = 8;
   bool first = true, sawData = false;
   while (at + 12 <= file.size()) {
-    uint32_t length = be32(at);
+    uint32_t length = BigEndian32(file, at);
     if (length > file.size() - at - 12) return false;
     const unsigned char* type = file.data() + at + 4;
     uLong crc = crc32(0L, type, 4 + length);
-    if (crc != be32(at + 8 + length)) return false;
+    if (crc != BigEndian32(file, at + 8 + length)) return false;
     if (first && std::memcmp(type, "IHDR", 4) != 0) return false;
     first = false;
     if (std::memcmp(type, "IDAT", 4) == 0) sawData = true;

@@ -39,7 +39,7 @@ void C_gameover::Update() {
     if (++frameCounter > kWaitFrames) phase = GameoverTakingInput;
   }
   if (phase == GameoverTakingInput) {
-    if (CheckPad(g_buttonPadMap[GameButton::Action], g_padHold) == 1) {
+    if (ButtonPressed(GameButton::Action)) {
       g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, 10, 10, 0, kBgmMainTheme));
       phase = GameoverLeaving;
     }

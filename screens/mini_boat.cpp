@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/map_ids.h"
 #include "core/sheet_draw.h"
 #include "core/sound_names.h"
 #include "platform/platform.h"
@@ -41,7 +42,7 @@ constexpr bool WeightsMakeAHundred() {
 static_assert(WeightsMakeAHundred());
 
 // The way out to the park.
-enum { kParkMap = 262, kParkTileX = 7, kParkTileY = 13, kParkTileZ = 6 };
+enum { kParkTileX = 7, kParkTileY = 13, kParkTileZ = 6 };
 
 enum { kBetStep = 100, kBetMax = 1000, kStatueBefore = 610 };
 enum { kStallFrames = 64, kFinishWait = 120 };
@@ -187,7 +188,7 @@ void C_miniBoat::StepReset() {
 
 void C_miniBoat::Leave() {
   StopBgm();
-  RequestMapChange(kParkTileX, kParkMap, kBgmAmusementPark, 10, 5, 0, kParkTileY, kParkTileZ);
+  RequestMapChange(kParkTileX, kMapBoatLanding, kBgmAmusementPark, 10, 5, 0, kParkTileY, kParkTileZ);
   subStep = kLeft;
 }
 

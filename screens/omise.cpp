@@ -3,6 +3,7 @@
 #include "screens/omise.h"
 
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-enum { kShopEvent = 8, kFadeFrames = 30, kFadeSpeed = 10, kFadeHold = 20, kBlinkFrames = 8 };
+enum { kFadeFrames = 30, kFadeSpeed = 10, kFadeHold = 20, kBlinkFrames = 8 };
 enum { kTopMenuPrompt = 39 };
 
 // Icon (小物) and the label cells (敵小) in Japanese and English of each entry.
@@ -70,7 +71,7 @@ void C_omise::Update() {
     if (state != OmiseEnter) state = OmiseEnter;
     return;
   }
-  if (g_eventId != kShopEvent) return;
+  if (g_eventId != kEventShop) return;
   if (g_shopState == ShopRequested)
     g_shopState = ShopOpen;
   else if (g_shopState != ShopOpen)

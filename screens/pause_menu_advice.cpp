@@ -137,14 +137,15 @@ struct ProgressRow {
 };
 bool InChapter(const AdviceContext& c, int chapter) { return c.chapter == chapter; }
 const ProgressRow kProgressRows[] = {
-    {10, 10, {}, [](const AdviceContext& c) { return Keys{c.map == 9 ? "IKS000101" : "IKS000100"}; }},
+    {10, 10, {}, [](const AdviceContext& c) { return Keys{c.map == kMapCastleInside ? "IKS000101" : "IKS000100"}; }},
     {20, 20, {"IKS000200"}, nullptr},
     {30, 30, {"IKS000300"}, nullptr},
     {40, 40, {"IKS000400"}, nullptr},
     {50, 50, {"IKS010000"}, nullptr},
     {60, 60, {}, [](const AdviceContext& c) {
-       if (c.map == 13 || InChapter(c, 0)) return Keys{"IKS010001"};
-       return Keys{c.map >= 17 && c.map <= 19 ? "IKS010100" : "IKS010000"};
+       if (c.map == kMapSnowRoadStart || InChapter(c, 0)) return Keys{"IKS010001"};
+       const bool inVillage = c.map >= kMapSnowVillageFirst && c.map <= kMapSnowVillageLast;
+       return Keys{inVillage ? "IKS010100" : "IKS010000"};
      }},
     {70, 70, {"IKS010200"}, nullptr},
     {80, 80, {"IKS010300"}, nullptr},
@@ -179,7 +180,7 @@ const ProgressRow kProgressRows[] = {
     {400, 400, {"IKS050400", "IKS050401"}, nullptr},
     {410, 410, {"IKS050500", "IKS050501"}, nullptr},
     {420, 420, {}, [](const AdviceContext& c) {
-       return c.map == 155 ? Keys{"IKS050600", "IKS050601"} : Keys{"IKS050602"};
+       return c.map == kMapAtagoL ? Keys{"IKS050600", "IKS050601"} : Keys{"IKS050602"};
      }},
     {430, 430, {"IKS050700"}, nullptr},
     {440, 440, {"IKS050800"}, nullptr},
@@ -199,7 +200,7 @@ const ProgressRow kProgressRows[] = {
     {560, 560, {"IKS060600"}, nullptr},
     {570, 570, {"IKS060700"}, nullptr},
     {580, 580, {}, [](const AdviceContext& c) {
-       if (c.map < 231 || c.map > 239) return Keys{"IKS060805"};
+       if (c.map < kMapTrainFirstCar || c.map > kMapTrainLastInside) return Keys{"IKS060805"};
        if (c.x < 640) return Keys{"IKS060800", "IKS060801", "IKS060802", "IKS060803"};
        return Keys{"IKS060804"};
      }},

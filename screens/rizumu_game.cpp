@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/map_ids.h"
 #include "core/scene.h"
 #include "core/sheet_draw.h"
 #include "core/sound_files.h"
@@ -39,7 +40,7 @@ constexpr int kShortSongBars = 9;     // difficulty 0 plays bars 0..8
 constexpr double kPi = 3.1415926;
 
 // The way back to the host's village.
-enum { kHostMap = 113, kHostTileX = 6, kHostTileY = 10, kHostTileZ = 7 };
+enum { kHostTileX = 6, kHostTileY = 10, kHostTileZ = 7 };
 
 struct PauseEntry {
   const char* japanese;
@@ -283,7 +284,7 @@ void C_rizumuGame::Leave() {
   if (quit == 1) g_rhythmResult = 0;
   // The developers pick the result the story will read, whatever was played.
   if (TestPlayOptionOn(TestGeneralSwitch)) g_rhythmResult = g_testPlayValues[TestSwitchValue] == 1 ? 3 : 1;
-  RequestMapChange(kHostTileX, kHostMap, difficulty == 0 ? -1 : kBgmSouthVillage, 10, 5, 0, kHostTileY,
+  RequestMapChange(kHostTileX, kMapRhythmHost, difficulty == 0 ? kBgmNone : kBgmSouthVillage, 10, 5, 0, kHostTileY,
                    kHostTileZ);
   endStep = 9999;
 }

@@ -5,6 +5,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/input.h"
+#include "core/map_ids.h"
 #include "core/numeric.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
@@ -129,7 +130,7 @@ void C_title::EnterFileMenu() {
   deleteCursor = 0;
   fileCursorActive = 1;
   startHold = 10;
-  startMusic = -1;
+  startMusic = kBgmNone;
   ClearMessages();
   messages[0] = MenuText(82);
   subState = FileSelect;
@@ -426,7 +427,7 @@ void C_title::UnpackSaveRecord(const SaveRecord& record) {
   ApplySaveRecord(record);
   startMap = record.startMap;
   startHold = record.startHold;
-  startMusic = record.startMusic;
+  startMusic = static_cast<MusicTrack>(record.startMusic);  // checked: -1..46
 }
 
 bool C_title::LoadSlotAndStart(int kind) {
@@ -456,6 +457,6 @@ void C_title::StartNewGame() {
   ApplyNewGameState(GetSlotSideRecord(g_saveSlot));
   StopBgm();
   // The first map, silent until its own music starts.
-  RequestMapChange(kNewGameArrivalX, kNewGameMap, -1, 10, 5, 0, kNewGameArrivalY, kNewGameArrivalZ);
+  RequestMapChange(kNewGameArrivalX, kMapHome, kBgmNone, 10, 5, 0, kNewGameArrivalY, kNewGameArrivalZ);
   newGameStarted = 999;
 }

@@ -11,6 +11,7 @@
 
 #include "actors/save_records.h"
 #include "core/obj.h"
+#include "core/sound_names.h"
 
 enum TitleState {
   TitlePressButton = 0,
@@ -122,7 +123,8 @@ class C_title : public C_Rchara {
   unsigned char fileCursorActive = 1;
   int commandCursor = 0;    // 0 save point, 1 automatic save, 2 difficulty, 3 back, 4 delete
   unsigned char commandsShown = 0, commandCursorActive = 0;
-  int startHold = 10, startMusic = -1, startMap = 0;
+  int startHold = 10, startMap = 0;
+  MusicTrack startMusic = kBgmNone;
   int loadStarted = 0, newGameStarted = 0;  // 999 once used
   unsigned char difficultyDialogShown = 0;
   int difficultyCursor = 0;  // 0 normal, 1 easy, 2 back

@@ -146,8 +146,7 @@ void C_title::StepOptionsTop() {
 
 void C_title::ApplyMusicVolume() {
   g_bgmVolume = kVolumeSteps[musicStep];
-  if (g_currentBgm >= 0 && g_currentBgm < kBgmCount)
-    SetSoundVolume(g_bgmVolume, g_bgmHandles[g_currentBgm]);
+  if (IsTrack(g_currentBgm)) SetSoundVolume(g_bgmVolume, BgmHandle(g_currentBgm));
 }
 
 void C_title::ApplyEffectVolume() { g_seVolume = kVolumeSteps[effectStep]; }

@@ -89,12 +89,6 @@ void CheckDrawable(const std::string& key, const std::string& text) {
       throw std::runtime_error("the line of " + key + " has '" + c + "', which a font lacks");
 }
 
-const PortraitRow* Portrait(int cell) {
-  for (const PortraitRow& row : kPortraitRoster)
-    if (row.cell == cell) return &row;
-  return nullptr;
-}
-
 // ---- The story's words ----
 
 struct Words {

@@ -10,12 +10,6 @@ namespace {
 const Rgba kInk{20, 20, 28, 255};
 const Rgba kSkin{250, 214, 176, 255};
 
-const PortraitRow* RowOfCell(int cell) {
-  for (const PortraitRow& row : kPortraitRoster)
-    if (row.cell == cell) return &row;
-  return nullptr;
-}
-
 // A round face with hair and clothes of the speaker's colour; the party goes
 // bare-headed, villagers wear the straw hat of their figures, creatures of
 // the enemy sheets show horns and no hair.
@@ -75,7 +69,7 @@ void PaintName(Canvas& c, const PortraitRow& row, const CellBox& cell, LabelFont
 
 bool PaintPortrait(Canvas& canvas, Sheet sheet, const CellBox& cell, LabelFont& font) {
   if (sheet != Sheet::ObjectMedium) return false;
-  const PortraitRow* row = RowOfCell(cell.index);
+  const PortraitRow* row = Portrait(cell.index);
   if (row == nullptr) return false;
   PaintFace(canvas, *row, cell);
   PaintName(canvas, *row, cell, font);

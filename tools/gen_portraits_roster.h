@@ -128,6 +128,13 @@ inline constexpr PortraitRow kPortraitRoster[] = {
     {kFaceCraneKeeper, "ＰＯＰＯ", 50, Sheet::ObjectMedium, -1},
 };
 
+// The row of a face cell; null for a cell nobody has.
+inline const PortraitRow* Portrait(int cell) {
+  for (const PortraitRow& row : kPortraitRoster)
+    if (row.cell == cell) return &row;
+  return nullptr;
+}
+
 // Villager figures drawn from a party member's sheet are that member.
 struct PartyFigure {
   Sheet sheet;

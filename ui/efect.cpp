@@ -36,7 +36,7 @@ int EfectSheetCell(EfectSheet look, long long cell) {
   return g_blankImage;
 }
 
-C_efect::C_efect(int effectKind, int p1, int p2, int p3, int p4, double px, double py, double pz,
+C_efect::C_efect(EfectKind effectKind, int p1, int p2, int p3, int p4, double px, double py, double pz,
                  double r1, double r2, double r3, double r4, double r5)
     : kind(effectKind),
       intParam1(p1),
@@ -55,8 +55,9 @@ C_efect::C_efect(int effectKind, int p1, int p2, int p3, int p4, double px, doub
   if (row == nullptr) {
     // Such an effect keeps the plain defaults and nothing ever ends it; the
     // scene clear takes it away.
-    if (g_debugMode == 1 && (kind == 40 || kind < 1 || kind > kTopEfectKind))
-      PrintDebugText("警告：エフェクト種類%dはありません。自然には消えません。\n", kind);
+    const int number = static_cast<int>(kind);
+    if (g_debugMode == 1 && (number == 40 || number < 1 || number > kTopEfectKind))
+      PrintDebugText("警告：エフェクト種類%dはありません。自然には消えません。\n", number);
     return;
   }
   switch (row->sheet) {
@@ -160,6 +161,6 @@ void C_efect::Animate(EfectSheet sheet, int first, int last, int ticks, Animatio
   image = EfectSheetCell(sheet, StepAnimation());
 }
 
-C_efect* SpawnEfect(ListEnd end, int kind, double x, double y, double z, int intParam1) {
+C_efect* SpawnEfect(ListEnd end, EfectKind kind, double x, double y, double z, int intParam1) {
   return SpawnObject(new C_efect(kind, intParam1, 0, 0, 0, x, y, z, 0, 0, 0, 0, 0), end);
 }

@@ -12,6 +12,7 @@
 #include "core/scene.h"
 #include "core/screen_coords.h"
 #include "core/sound_names.h"
+#include "core/tile_box.h"
 #include "ui/efect.h"
 
 namespace efect_decorations {
@@ -48,7 +49,7 @@ void ShowWhileRevealed(C_efect& e, S sheet, int cell) {
   }
 }
 
-// The figures of kind 137: constructor cell and animation window.
+// The figures of kEfectFigure: constructor cell and animation window.
 struct Figure {
   int cell, first, last, ticks;
   AnimationMode mode;
@@ -82,33 +83,33 @@ void BackgroundKey11200(C_efect& e) { BackgroundKey(e, 11200); }
 void BackgroundKey11300(C_efect& e) { BackgroundKey(e, 11300); }
 void BackgroundKey11400(C_efect& e) { BackgroundKey(e, 11400); }
 
-void SetUp111(C_efect& e) {
+void SetUpGear(C_efect& e) {
   const int frames[8] = {126, 125, 124, 123, 133, 132, 131, 130};
   for (int i = 0; i < 8; ++i) e.animFrames[i] = frames[i];
   if (e.intParam1 == 4 || e.intParam1 == 5) e.depthBias = 24;
 }
 
-void SetUp118(C_efect& e) { e.image = EfectSheetCell(S::EnemySmall, g_language == 1 ? 516 : 515); }
+void SetUpTuhin(C_efect& e) { e.image = EfectSheetCell(S::EnemySmall, g_language == 1 ? 516 : 515); }
 
-void SetUp128(C_efect& e) {
+void SetUpCarouselHorse(C_efect& e) {
   e.timer = e.intParam1;  // start angle in degrees
   e.rate = e.x;
   e.rate2 = e.z;
-  e.y = (std::floor(e.y / 16) + 1) * 16 - 24;
+  e.y = RowFloor(e.y) - 24;
 }
 
-void SetUp134(C_efect& e) {
+void SetUpMaojohRing(C_efect& e) {
   BackgroundKey(e, 11500);
   e.angle = 45.0 * e.intParam1;
 }
 
-void SetUp135(C_efect& e) {
+void SetUpMaojohPacer(C_efect& e) {
   BackgroundKey(e, 11350);
   e.rate = e.x;
   e.dirX = 1;
 }
 
-void SetUp137(C_efect& e) {
+void SetUpFigure(C_efect& e) {
   const Figure* f = FigureOf(e);
   e.image = f ? EfectSheetCell(S::Villager, f->cell) : g_blankImage;
   if (e.intParam1 == 12) e.halfY = 36;
@@ -116,7 +117,7 @@ void SetUp137(C_efect& e) {
   SnapToRow(e);
 }
 
-void SetUp148(C_efect& e) {
+void SetUpSmoke(C_efect& e) {
   e.rate = e.realParam1;
   e.rate2 = e.realParam2;
   e.rate3 = e.realParam3;
@@ -124,7 +125,7 @@ void SetUp148(C_efect& e) {
   e.scale = e.realParam5;
 }
 
-void SetUp163(C_efect& e) { e.y = std::floor(e.y / 16) * 16 + 16 - 32; }
+void SetUpSindan(C_efect& e) { e.y = std::floor(e.y / 16) * 16 + 16 - 32; }
 
 // ---- Behaviours ----
 
@@ -135,28 +136,28 @@ void Bob(C_efect& e) {
   e.y = e.rate + 4 * Sine(e.aux);
 }
 
-void Play30(C_efect& e) {
+void PlayFountainWater(C_efect& e) {
   Bob(e);
   e.Animate(S::EnemySmall, 308, 309, 8, AnimLoop);
 }
 
-void Play39(C_efect& e) { e.Animate(S::EnemySmall, 339, 340, 10, AnimLoop); }
+void PlayNabeho(C_efect& e) { e.Animate(S::EnemySmall, 339, 340, 10, AnimLoop); }
 
-void Event39(C_efect& e) {
+void EventNabeho(C_efect& e) {
   if ((g_eventId == kEventOpeningCall && g_eventPhase >= 10) ||
       (g_eventId == kEventGathering && g_eventPhase >= 200))
     e.End();
 }
 
-void Play75(C_efect& e) { e.Animate(S::EnemyLarge, 32, 33, 8, AnimLoop); }
+void PlayKmhun(C_efect& e) { e.Animate(S::EnemyLarge, 32, 33, 8, AnimLoop); }
 
-void Event75(C_efect& e) {
+void EventKmhun(C_efect& e) {
   if (g_eventId != kEventCreaturePassage) return;
-  Play75(e);
+  PlayKmhun(e);
   if (g_eventPhase > 699) e.End();
 }
 
-void Play111(C_efect& e) {
+void PlayGear(C_efect& e) {
   switch (e.intParam1) {
     case 0: e.Animate(S::EnemyLarge, 123, 126, 8, AnimLoop); break;
     case 1:
@@ -174,27 +175,27 @@ void Play111(C_efect& e) {
   }
 }
 
-void Play112(C_efect& e) { ShowWhileRevealed(e, S::EnemySmall, 473); }
-void Play136(C_efect& e) { ShowWhileRevealed(e, S::ObjectSmall, 231); }
+void PlaySendoor(C_efect& e) { ShowWhileRevealed(e, S::EnemySmall, 473); }
+void PlaySendoork(C_efect& e) { ShowWhileRevealed(e, S::ObjectSmall, 231); }
 
-void Play113(C_efect& e) { e.Animate(S::EnemySmall, 504, 507, 6, AnimLoop); }
-void Play114(C_efect& e) { e.Animate(S::EnemySmall, 508, 509, 4, AnimLoop); }
+void PlayWaterFlow(C_efect& e) { e.Animate(S::EnemySmall, 504, 507, 6, AnimLoop); }
+void PlaySplash(C_efect& e) { e.Animate(S::EnemySmall, 508, 509, 4, AnimLoop); }
 
-void Play117(C_efect& e) { e.alpha = g_darkMapVisible == 1 ? 0 : 255; }
+void PlayKurapika(C_efect& e) { e.alpha = g_darkMapVisible == 1 ? 0 : 255; }
 
-void Play119(C_efect& e) {
+void PlayTrainScenery(C_efect& e) {
   e.x -= 16;
   if (e.x <= -512) e.x = 3584;
 }
 
-void Event119(C_efect& e) {
-  if (g_eventId == kEventTrainLastCar) Play119(e);
+void EventTrainScenery(C_efect& e) {
+  if (g_eventId == kEventTrainLastCar) PlayTrainScenery(e);
 }
 
-void Play120(C_efect& e) { e.Animate(S::ExtraLarge, 22, 23, 3, AnimLoop); }
-void Play121(C_efect& e) { e.Animate(S::EnemySmall, 336, 337, 3, AnimLoop); }
+void PlayTurningWheelBig(C_efect& e) { e.Animate(S::ExtraLarge, 22, 23, 3, AnimLoop); }
+void PlayTurningWheel(C_efect& e) { e.Animate(S::EnemySmall, 336, 337, 3, AnimLoop); }
 
-void Play128(C_efect& e) {
+void PlayCarouselHorse(C_efect& e) {
   e.timer += 2;
   if (e.timer >= 360) e.timer -= 360;
   e.x = e.rate + 104 * Sine(e.timer);
@@ -208,18 +209,18 @@ void Play128(C_efect& e) {
   e.image = EfectSheetCell(S::EnemySmall, cell);
 }
 
-void Turn134(C_efect& e) {
+void TurnMaojohRing(C_efect& e) {
   e.angle += 1;
   if (e.angle >= 360) e.angle = 0;
 }
 
-void Sway135(C_efect& e) {
+void SwayMaojohPacer(C_efect& e) {
   e.x += e.dirX;
   if (e.dirX > 0 && e.x >= e.rate + 96) e.dirX = -1;
   else if (e.dirX < 0 && e.x <= e.rate - 96) e.dirX = 1;
 }
 
-void Play137(C_efect& e) {
+void PlayFigure(C_efect& e) {
   const Figure* f = FigureOf(e);
   if (f == nullptr) return;
   const double band = 64 + e.halfZ + e.halfY;
@@ -228,7 +229,7 @@ void Play137(C_efect& e) {
   e.Animate(S::Villager, f->first, f->last, f->ticks, f->mode);
 }
 
-void Event147(C_efect& e) {
+void EventPuffingFigure(C_efect& e) {
   if (g_eventPhase > 299 && e.frameCounter % 8 == 0) {
     SpawnObject(new C_efect(kEfectDecorationSmoke, 0, 0, 0, 0, e.x - 24, e.y - 4, e.z, 0.2, -5, -5, 0.003, 0.1),
                 ListEnd::Front);
@@ -237,7 +238,7 @@ void Event147(C_efect& e) {
   if (g_eventPhase > 399) e.End();
 }
 
-void Event148(C_efect& e) {
+void EventDecorationSmoke(C_efect& e) {
   e.x += e.rate2;
   e.y += e.rate3;
   e.scale += e.rate;
@@ -254,15 +255,15 @@ void Event148(C_efect& e) {
   e.Life(180);
 }
 
-void Event149(C_efect& e) {
+void EventEvkd018Figure(C_efect& e) {
   if (g_eventPhase > 999) e.End();
 }
 
-void Animate163(C_efect& e) { e.Animate(S::EnemySmall, 146, 148, 20, AnimPingPong); }
+void AnimateSindan(C_efect& e) { e.Animate(S::EnemySmall, 146, 148, 20, AnimPingPong); }
 
-void Play169(C_efect& e) { e.Animate(S::MobEnemy2, 507, 508, 40, AnimLoop); }
+void PlayMaonote(C_efect& e) { e.Animate(S::MobEnemy2, 507, 508, 40, AnimLoop); }
 
-void Event169(C_efect& e) {
+void EventMaonote(C_efect& e) {
   if (g_eventId == kEventGathering && g_eventPhase > 199) e.End();
 }
 

@@ -15,41 +15,43 @@ void SnapToRow(C_efect& e);         // stands on the top of the cell row it was 
 void BackgroundKey11200(C_efect& e);
 void BackgroundKey11300(C_efect& e);
 void BackgroundKey11400(C_efect& e);
-void SetUp111(C_efect& e);
-void SetUp118(C_efect& e);
-void SetUp128(C_efect& e);
-void SetUp134(C_efect& e);
-void SetUp135(C_efect& e);
-void SetUp137(C_efect& e);
-void SetUp148(C_efect& e);
-void SetUp163(C_efect& e);
+void SetUpGear(C_efect& e);
+void SetUpTuhin(C_efect& e);
+void SetUpCarouselHorse(C_efect& e);
+void SetUpMaojohRing(C_efect& e);
+void SetUpMaojohPacer(C_efect& e);
+void SetUpFigure(C_efect& e);
+// Growth, x and y speeds, decay and scale from the five real parameters: the
+// decoration's smoke and kEfectDust, its play-mode twin.
+void SetUpSmoke(C_efect& e);
+void SetUpSindan(C_efect& e);
 
 // Behaviours.
-void Play30(C_efect& e);
+void PlayFountainWater(C_efect& e);
 void Bob(C_efect& e);
-void Play39(C_efect& e);
-void Event39(C_efect& e);
-void Play75(C_efect& e);
-void Event75(C_efect& e);
-void Play111(C_efect& e);
-void Play112(C_efect& e);
-void Play113(C_efect& e);
-void Play114(C_efect& e);
-void Play117(C_efect& e);
-void Play119(C_efect& e);
-void Event119(C_efect& e);
-void Play120(C_efect& e);
-void Play121(C_efect& e);
-void Play128(C_efect& e);
-void Turn134(C_efect& e);
-void Sway135(C_efect& e);
-void Play136(C_efect& e);
-void Play137(C_efect& e);
-void Event147(C_efect& e);
-void Event148(C_efect& e);
-void Event149(C_efect& e);
-void Animate163(C_efect& e);
-void Play169(C_efect& e);
-void Event169(C_efect& e);
+void PlayNabeho(C_efect& e);
+void EventNabeho(C_efect& e);
+void PlayKmhun(C_efect& e);
+void EventKmhun(C_efect& e);
+void PlayGear(C_efect& e);
+void PlaySendoor(C_efect& e);
+void PlayWaterFlow(C_efect& e);
+void PlaySplash(C_efect& e);
+void PlayKurapika(C_efect& e);
+void PlayTrainScenery(C_efect& e);
+void EventTrainScenery(C_efect& e);
+void PlayTurningWheelBig(C_efect& e);
+void PlayTurningWheel(C_efect& e);
+void PlayCarouselHorse(C_efect& e);
+void TurnMaojohRing(C_efect& e);
+void SwayMaojohPacer(C_efect& e);
+void PlaySendoork(C_efect& e);
+void PlayFigure(C_efect& e);
+void EventPuffingFigure(C_efect& e);
+void EventDecorationSmoke(C_efect& e);
+void EventEvkd018Figure(C_efect& e);
+void AnimateSindan(C_efect& e);
+void PlayMaonote(C_efect& e);
+void EventMaonote(C_efect& e);
 
 }  // namespace efect_decorations

@@ -38,13 +38,13 @@ void End(C_efect& e) { e.End(); }
 
 // ---- Battle kinds ----
 
-void Play1(C_efect& e) {
+void PlaySparkle(C_efect& e) {
   e.Animate(S::ObjectSmall, 64, 67, 4, AnimPingPong);
   e.y -= 0.5;
   e.Life(28);
 }
 
-void Play2(C_efect& e) {
+void PlaySparkles(C_efect& e) {
   if (e.frameCounter % 6 == 0) {
     // x draws first: the order of function arguments is not fixed.
     const int dx = 4 * R(-6, 6);
@@ -54,19 +54,19 @@ void Play2(C_efect& e) {
   e.Life(100);
 }
 
-void Play4(C_efect& e) {
+void PlayDefeatedEnemy(C_efect& e) {
   e.x += 20;
   e.y -= 20;
   if (e.x - 100 > g_cameraX + 512) e.End();
 }
 
-void Setup5(C_efect& e) {
+void SetupMissedThrow(C_efect& e) {
   e.heading = e.realParam1;
   e.pitch = e.realParam2;
   e.angle = -e.realParam1 * 180 / kPi;
 }
 
-void Play5(C_efect& e) {
+void PlayMissedThrow(C_efect& e) {
   e.x += 10 * std::cos(e.heading);
   e.z += 10 * std::sin(e.heading);
   e.y += 10 * std::sin(e.pitch);
@@ -77,7 +77,7 @@ void PlayGrowHuge(C_efect& e) { e.Grow(0.0125, 1.5, 10, true, 100); }
 
 void PlayGrowBlast(C_efect& e) { e.Grow(0.015, 3, 10, false, 100); }
 
-void Play9(C_efect& e) {
+void PlayMissileBlast(C_efect& e) {
   if (e.frameCounter == 1 || e.frameCounter == 8) {
     SpawnEfect(ListEnd::Front, kEfectBigBlastBack, e.x, e.y, e.z);
     SpawnEfect(ListEnd::Front, kEfectBigBlastFront, e.x, e.y, e.z);
@@ -85,37 +85,39 @@ void Play9(C_efect& e) {
   if (e.frameCounter >= 8) e.End();
 }
 
-void Setup11(C_efect& e) {
+// Turned by a quarter for each step of intParam1 1..3 (the gale's slashes, the
+// gunman's shots).
+void SetupQuarterTurns(C_efect& e) {
   if (e.intParam1 >= 1 && e.intParam1 <= 3) e.angle = 90.0 * e.intParam1;
 }
 
-void Play11(C_efect& e) {
+void PlayGaleSlash(C_efect& e) {
   if (e.frameCounter >= 2) e.FadeOut(25);
 }
 
-void Setup12(C_efect& e) { e.rate = e.intParam1 / 100.0; }
+void SetupRocketBlast(C_efect& e) { e.rate = e.intParam1 / 100.0; }
 
-void Play12(C_efect& e) {
+void PlayRocketBlast(C_efect& e) {
   for (int i = 0; i < e.intParam1 && e.rate > 0; ++i) e.rate -= 0.0003125;
   e.scale += e.rate;
   if (e.frameCounter >= 120) e.FadeOut(10);
   e.Life(300);
 }
 
-void Play13(C_efect& e) { e.Grow(0.015, 1, 10, true, 100); }
+void PlayGasCloud(C_efect& e) { e.Grow(0.015, 1, 10, true, 100); }
 
-void Setup14(C_efect& e) {
+void SetupSmokePuff(C_efect& e) {
   e.rate3 = 10 + R(0, 20) / 10.0;
   e.rate4 = -8 + R(0, 160) / 10.0;
 }
 
-void Play14(C_efect& e) {
+void PlaySmokePuff(C_efect& e) {
   e.Grow(0.015, 3, 10, false, 100);
   e.x += e.rate3;
   e.z += e.rate4;
 }
 
-// Smoke that grows while it drifts and fades once large (kinds 15 and 77).
+// Smoke that grows while it drifts and fades once large (kEfectDashDust, kEfectDust).
 void Smoke(C_efect& e, double decay) {
   e.scale += e.rate;
   if (e.rate > 0) e.rate -= decay;
@@ -131,23 +133,23 @@ void Smoke(C_efect& e, double decay) {
   e.Life(180);
 }
 
-void Setup15(C_efect& e) {
+void SetupDashDust(C_efect& e) {
   e.rate2 = 1 + R(0, 50) / 100.0;
   e.rate3 = 1 + R(0, 50) / 100.0;
 }
 
-void Play15(C_efect& e) {
+void PlayDashDust(C_efect& e) {
   e.x -= e.rate2;
   e.y -= e.rate3;
   Smoke(e, 0.003);
 }
 
-void Setup16(C_efect& e) {
+void SetupScatteredPiece(C_efect& e) {
   e.heading = e.realParam1 * kPi / 180;
   e.angle = 360;
 }
 
-void Play16(C_efect& e) {
+void PlayScatteredPiece(C_efect& e) {
   e.x += e.rate * std::cos(e.heading);
   e.y += e.rate * std::sin(e.heading);
   e.angle -= 10;
@@ -156,26 +158,26 @@ void Play16(C_efect& e) {
   e.Life(90);
 }
 
-void Setup17(C_efect& e) { e.angle = e.realParam1; }
+void SetupAfterimage(C_efect& e) { e.angle = e.realParam1; }
 
-void Setup18(C_efect& e) { e.angle = 45.0 * R(0, 7); }
+void SetupRisingPicture(C_efect& e) { e.angle = 45.0 * R(0, 7); }
 
-void Play18(C_efect& e) {
+void PlayRisingPicture(C_efect& e) {
   e.y -= 15;
   if (e.ScreenY() + 100 < 0) e.End();
 }
 
-void Play19(C_efect& e) {
+void PlayRocketAway(C_efect& e) {
   e.x += 10;
   e.y -= 10;
   if (e.x - 32 > g_cameraX + 512) e.End();
 }
 
-void Play20(C_efect& e) {
+void PlayLightning(C_efect& e) {
   if (e.frameCounter > 60) e.FadeOut(5);
 }
 
-void Play21(C_efect& e) {
+void PlayRouletteItem(C_efect& e) {
   if (e.phase == 0) {
     if (e.FallToFloor()) e.phase = 1;
   } else if (e.phase == 1) {
@@ -190,9 +192,9 @@ void Play21(C_efect& e) {
   }
 }
 
-// Kind 22, the staged emitter: smoke puffs, a ring of seven stars, a burst and
+// kEfectPowerUpShow, the staged emitter: smoke puffs, a ring of seven stars, a burst and
 // a last sparkle. frameCounter is its counter c, timer its t.
-void Play22(C_efect& e) {
+void PlayPowerUpShow(C_efect& e) {
   int& c = e.frameCounter;
   int& t = e.timer;
   switch (e.phase) {
@@ -249,12 +251,12 @@ void Play22(C_efect& e) {
   }
 }
 
-void Play23(C_efect& e) {
+void PlayPowerUpSmoke(C_efect& e) {
   e.y -= 1;
   e.Life(60);
 }
 
-void Play24(C_efect& e) {
+void PlayPowerUpStar(C_efect& e) {
   if (e.phase == 0) {
     if (e.frameCounter == 10) {
       e.image = EfectSheetCell(S::EnemySmall, 301);
@@ -271,7 +273,7 @@ void Play24(C_efect& e) {
   }
 }
 
-void Play25(C_efect& e) {
+void PlayPowerUpBurst(C_efect& e) {
   e.scale += e.rate;
   e.rate -= e.rate > 0 ? 0.0075 : 0.01;
   if (e.frameCounter >= 50) {
@@ -281,7 +283,7 @@ void Play25(C_efect& e) {
   e.Life(100);
 }
 
-void Play26(C_efect& e) {
+void PlayPrincipal(C_efect& e) {
   if (e.phase == 0) {
     e.x += 4;
     if (e.x > 256 || e.frameCounter > 300) {
@@ -300,7 +302,7 @@ void Play26(C_efect& e) {
   }
 }
 
-void Play27(C_efect& e) {
+void PlayScrubber(C_efect& e) {
   if (e.phase == 0) {
     if (e.FallToFloor()) e.phase = 1;
   } else if (++e.timer >= 165) {
@@ -308,7 +310,7 @@ void Play27(C_efect& e) {
   }
 }
 
-void Play28(C_efect& e) {
+void PlayWeaknessWords(C_efect& e) {
   if (e.frameCounter % 10 == 0) {
     SpawnEfect(ListEnd::Back, kEfectWeaknessWord, e.x + 10 * R(-4, 4), e.y, e.z);
     if (e.intParam1 == 1) PlaySe(kSeFall);
@@ -316,11 +318,11 @@ void Play28(C_efect& e) {
   if (e.frameCounter >= 80) e.End();
 }
 
-void Setup29(C_efect& e) {
+void SetupWeaknessWord(C_efect& e) {
   e.image = EfectSheetCell(S::EnemySmall, g_language == 1 ? 304 : 303);
 }
 
-void Play29(C_efect& e) {
+void PlayWeaknessWord(C_efect& e) {
   e.y -= e.rate;
   e.rate -= 0.01;
   if (e.rate < 0) e.rate = 0;
@@ -330,15 +332,7 @@ void Play29(C_efect& e) {
 
 // ---- Enemy and battle kinds ----
 
-void Setup77(C_efect& e) {
-  e.rate = e.realParam1;
-  e.rate2 = e.realParam2;
-  e.rate3 = e.realParam3;
-  e.rate4 = e.realParam4;
-  e.scale = e.realParam5;
-}
-
-void Play77(C_efect& e) {
+void PlayDust(C_efect& e) {
   e.x += e.rate2;
   e.y += e.rate3;
   Smoke(e, e.rate4);
@@ -349,7 +343,7 @@ void PlayLife(C_efect& e) {
   e.Life(N);
 }
 
-// Fade in by 10, hold for the given updates, fade out by 10 (kinds 81, 82).
+// Fade in by 10, hold for the given updates, fade out by 10 (kEfectTargetMark, kEfectRail).
 void FadeInHoldOut(C_efect& e, int hold) {
   if (e.phase == 0) {
     e.alpha += 10;
@@ -365,15 +359,15 @@ void FadeInHoldOut(C_efect& e, int hold) {
   }
 }
 
-void Play81(C_efect& e) { FadeInHoldOut(e, 120); }
-void Play82(C_efect& e) { FadeInHoldOut(e, e.intParam2); }
+void PlayTargetMark(C_efect& e) { FadeInHoldOut(e, 120); }
+void PlayRail(C_efect& e) { FadeInHoldOut(e, e.intParam2); }
 
-void Play83(C_efect& e) {
+void PlayMuralDecoy(C_efect& e) {
   e.x -= 2;
   if (e.x + 64 < g_cameraX) e.End();
 }
 
-void Play84(C_efect& e) {
+void PlayMuralPicture(C_efect& e) {
   if (e.frameCounter % 30 == 0) {
     e.aux = !e.aux;
     e.image = e.aux ? g_blankImage : EfectSheetCell(S::MobEnemy, 247);
@@ -381,7 +375,7 @@ void Play84(C_efect& e) {
   e.Life(180);
 }
 
-void Play85(C_efect& e) {
+void PlayPipe(C_efect& e) {
   ++e.timer;
   if (e.phase == 0 && e.FallToFloor()) {
     e.phase = 1;
@@ -394,12 +388,12 @@ void Play85(C_efect& e) {
   if (e.timer >= e.intParam2) e.End();
 }
 
-void Play88(C_efect& e) {
+void PlayTargetSign(C_efect& e) {
   if (e.frameCounter % 5 == 0) e.alpha = e.alpha == 0 ? 200 : 0;
   e.Life(40);
 }
 
-void Setup89(C_efect& e) {
+void SetupSpeech(C_efect& e) {
   static constexpr std::array<int, 4> kCells = {39, 40, 41, 50};
   if (e.intParam1 == 99) {
     e.image = EfectSheetCell(S::EnemyLarge, 38);
@@ -410,11 +404,11 @@ void Setup89(C_efect& e) {
   }
 }
 
-void Play89(C_efect& e) {
+void PlaySpeech(C_efect& e) {
   if (++e.timer >= e.aux) e.End();
 }
 
-void Setup90(C_efect& e) {
+void SetupQuizSign(C_efect& e) {
   e.image = EfectSheetCell(S::MobEnemy2, e.intParam1 + 4LL * e.intParam2);
 }
 
@@ -429,40 +423,36 @@ void MoveFourWays(C_efect& e, double step) {
   }
 }
 
-void Setup91(C_efect& e) {
-  if (e.intParam1 >= 1 && e.intParam1 <= 3) e.angle = 90.0 * e.intParam1;
-}
-
-void Play91(C_efect& e) {
+void PlayGunShot(C_efect& e) {
   MoveFourWays(e, 16);
   e.OffScreen(16);
 }
 
-void Setup92(C_efect& e) {
+void SetupChargePuff(C_efect& e) {
   static constexpr std::array<int, 5> kAngles = {270, 225, 247, 236, 259};
   if (e.intParam1 >= 0 && e.intParam1 < 5) e.angle = kAngles[e.intParam1];
 }
 
-void Play92(C_efect& e) {
+void PlayChargePuff(C_efect& e) {
   e.x += 24 * std::cos(e.angle * kPi / 180);
   e.y += 24 * std::sin(e.angle * kPi / 180);
   e.OffScreen(16);
 }
 
-void Play94(C_efect& e) {
+void PlayCannonShot(C_efect& e) {
   MoveFourWays(e, 8);
   e.OffScreen(64);
 }
 
-void Setup95(C_efect& e) { e.image = EfectSheetCell(S::MobEnemy2, e.intParam1 != 0 ? 144 : 142); }
+void SetupGuardSign(C_efect& e) { e.image = EfectSheetCell(S::MobEnemy2, e.intParam1 != 0 ? 144 : 142); }
 
-void Play95(C_efect& e) {
+void PlayGuardSign(C_efect& e) {
   const int first = e.intParam1 != 0 ? 144 : 142;
   e.Animate(S::MobEnemy2, first, first + 1, 5, AnimLoop);
   e.Life(120);
 }
 
-void Play100(C_efect& e) {
+void PlaySwingSpark(C_efect& e) {
   e.y += e.speedY;
   e.speedY += 1;
   if (e.intParam1 == 0) e.x += 6;
@@ -471,7 +461,7 @@ void Play100(C_efect& e) {
   e.OffScreen(12);
 }
 
-void Play138(C_efect& e) {
+void PlayCriticalSpark(C_efect& e) {
   if (e.rate > 0) {
     e.x += e.rate;
     e.y -= e.rate;
@@ -480,7 +470,7 @@ void Play138(C_efect& e) {
   e.Life(60);
 }
 
-void Play139(C_efect& e) {
+void PlayCriticalMark(C_efect& e) {
   if (e.frameCounter % 5 == 0) {
     e.aux = !e.aux;
     e.image = EfectSheetCell(S::MobEnemy2, e.aux ? 490 : 489);
@@ -490,7 +480,7 @@ void Play139(C_efect& e) {
 
 // ---- Field kinds ----
 
-void Setup102(C_efect& e) {
+void SetupSpring(C_efect& e) {
   e.image = EfectSheetCell(S::Panya, e.intParam1);
   if (g_flatMap == 1) {
     e.depthKey = 2490;
@@ -498,7 +488,7 @@ void Setup102(C_efect& e) {
   }
 }
 
-void Play103(C_efect& e) {
+void PlayCartCrash(C_efect& e) {
   e.Animate(S::EnemySmall, 390, 391, 2, AnimLoop);
   switch (e.intParam1) {
     case 0: e.z += 25; break;
@@ -527,12 +517,12 @@ void BreakBlocks(C_efect& e, const std::array<BrokenCell, N>& cells) {
   }
 }
 
-void Play105(C_efect& e) {
+void PlayFloorCrumble(C_efect& e) {
   static constexpr std::array<BrokenCell, 1> kCells = {{{0, 0, 1450}}};
   BreakBlocks(e, kCells);
 }
 
-void Play107(C_efect& e) {
+void PlayBigFloorCrumble(C_efect& e) {
   static constexpr std::array<BrokenCell, 4> kCells = {
       {{0, 0, 1350}, {32, 0, 1351}, {0, -24, 1400}, {32, -24, 1401}}};
   BreakBlocks(e, kCells);
@@ -540,7 +530,7 @@ void Play107(C_efect& e) {
 
 void SetupShakingBlock(C_efect& e) { e.rate2 = e.x; }
 
-// A block that trembles, then drops out of the view (kinds 106, 108).
+// A block that trembles, then drops out of the view (the two crumbling blocks).
 void PlayShakingBlock(C_efect& e) {
   if (e.phase == 0) {
     if (e.frameCounter % 3 == 0) {
@@ -559,13 +549,13 @@ void PlayShakingBlock(C_efect& e) {
   }
 }
 
-void Setup109(C_efect& e) {
+void SetupWobblingRise(C_efect& e) {
   e.rate = e.x;
   e.rate2 = 1;
   e.timer = 30 + R(0, 20);
 }
 
-void Play109(C_efect& e) {
+void PlayWobblingRise(C_efect& e) {
   ++e.aux;
   if (e.aux % 3 == 0) {
     e.x = e.rate + e.rate2;
@@ -575,7 +565,7 @@ void Play109(C_efect& e) {
   if (e.aux >= e.timer) e.End();
 }
 
-// Kind 110's six directions: the axis it runs along, its sign, and the angle
+// The flame jet's six directions: the axis it runs along, its sign, and the angle
 // of the sprite.
 struct Ray {
   int axis;  // 0 x, 1 y, 2 z
@@ -587,14 +577,14 @@ constexpr std::array<Ray, 6> kRays = {
 
 double& RayCoordinate(C_efect& e, int axis) { return axis == 0 ? e.x : axis == 1 ? e.y : e.z; }
 
-void Setup110(C_efect& e) {
+void SetupFlameJet(C_efect& e) {
   if (e.intParam1 < 0 || e.intParam1 >= 6) return;
   const Ray& ray = kRays[e.intParam1];
   e.rate = RayCoordinate(e, ray.axis);
   e.angle = ray.angle;
 }
 
-void Play110(C_efect& e) {
+void PlayFlameJet(C_efect& e) {
   e.scale += 0.01;
   if (e.intParam1 >= 0 && e.intParam1 < 6) {
     const Ray& ray = kRays[e.intParam1];
@@ -606,12 +596,12 @@ void Play110(C_efect& e) {
   if (e.frameCounter >= 301) e.End();
 }
 
-void Setup126(C_efect& e) {
+void SetupSurpriseBurst(C_efect& e) {
   e.rate = e.x;
   e.rate2 = 1;
 }
 
-void Play126(C_efect& e) {
+void PlaySurpriseBurst(C_efect& e) {
   if (e.phase == 0) {
     if (e.frameCounter % 3 == 0) {
       e.x = e.rate + e.rate2;
@@ -636,10 +626,10 @@ void EventUntilCuePasses(C_efect& e) {
   if (g_eventPhase > Cue) e.End();
 }
 
-void Event140(C_efect& e) { e.Life(60); }
+void EventHeadSign(C_efect& e) { e.Life(60); }
 
 // A party member standing in a cut scene.
-void Setup143(C_efect& e) {
+void SetupMemberFigure(C_efect& e) {
   struct Member {
     S sheet;
     int firstCell;
@@ -662,16 +652,16 @@ void Setup143(C_efect& e) {
   e.y = 16.0 * e.intParam4 - e.halfY;
 }
 
-void Event143(C_efect& e) {
+void EventMemberFigure(C_efect& e) {
   if (g_eventPhase >= e.intParam3) e.End();
 }
 
-void Event146(C_efect& e) {
+void EventPyramidFigureTurning(C_efect& e) {
   if (e.frameCounter == 4) e.image = EfectSheetCell(S::MobEnemy2, 533);
   EventUntilCuePasses<99>(e);
 }
 
-void Event155(C_efect& e) {
+void EventFlyingOff(C_efect& e) {
   if (g_eventPhase > 99) {
     e.x -= 8;
     e.y -= 2;
@@ -679,29 +669,29 @@ void Event155(C_efect& e) {
   }
 }
 
-void Event156(C_efect& e) {
+void EventTrainSparks(C_efect& e) {
   e.Animate(S::ObjectSmall, 274, 287, 2, AnimOnce);
   e.Life(28);
 }
 
-void Event158(C_efect& e) {
+void EventVanish(C_efect& e) {
   if (e.ScreenY() >= 0) {
     e.x -= 1.5;
     e.y -= 2;
   }
 }
 
-void Event159(C_efect& e) {
+void EventCarpenterBlink(C_efect& e) {
   if (e.frameCounter % 2 == 0) e.alpha = e.alpha == 0 ? 200 : 0;
   EventUntilCuePasses<1999>(e);
 }
 
-void Setup165(C_efect& e) {
+void SetupRingLight(C_efect& e) {
   e.image = e.intParam1 >= 0 && e.intParam1 <= 5 ? EfectSheetCell(S::ObjectSmall, 256 + e.intParam1)
                                                  : EfectSheetCell(S::MobEnemy2, 509);
 }
 
-void Event165(C_efect& e) {
+void EventRingLight(C_efect& e) {
   if (g_eventPhase >= e.intParam2 && e.intParam1 >= 0 && e.intParam1 <= 5 &&
       e.frameCounter % 4 == 0) {
     e.aux = !e.aux;
@@ -710,7 +700,7 @@ void Event165(C_efect& e) {
   if (g_eventPhase >= e.intParam3) e.End();
 }
 
-void Event166(C_efect& e) {
+void EventRingBurst(C_efect& e) {
   switch (e.phase) {
     case 0:
       e.scale += 0.1;
@@ -735,7 +725,7 @@ void Event166(C_efect& e) {
   }
 }
 
-void Event168(C_efect& e) {
+void EventVision(C_efect& e) {
   if (e.phase == 0) {
     e.alpha += 3;
     if (e.alpha > 127) {
@@ -747,7 +737,7 @@ void Event168(C_efect& e) {
   }
 }
 
-// The five figures of kind 170: look, half height, shadow and the animation
+// The five figures of kEfectGatheringLight: look, half height, shadow and the animation
 // they start at the cue.
 struct Figure {
   S sheet;
@@ -762,7 +752,7 @@ constexpr std::array<Figure, 5> kFigures = {{{S::MobEnemy, 0, 30, 10, 1, 3, Anim
                                              {S::Villager, 522, 32, 16, 521, 523, AnimPingPong},
                                              {S::MobEnemy, 413, 45, 32, 413, 416, AnimLoop}}};
 
-void Setup170(C_efect& e) {
+void SetupGatheringLight(C_efect& e) {
   e.halfX = e.halfZ = 16;
   if (e.intParam1 >= 0 && e.intParam1 < 5) {
     const Figure& f = kFigures[e.intParam1];
@@ -775,7 +765,7 @@ void Setup170(C_efect& e) {
   e.y = 192 - e.halfY;
 }
 
-void Event170(C_efect& e) {
+void EventGatheringLight(C_efect& e) {
   if (g_eventPhase > 599 && e.intParam1 >= 0 && e.intParam1 < 5) {
     const Figure& f = kFigures[e.intParam1];
     e.Animate(f.sheet, f.first, f.last, 3, f.mode);
@@ -783,24 +773,24 @@ void Event170(C_efect& e) {
   EventUntilCuePasses<699>(e);
 }
 
-void Event171(C_efect& e) {
+void EventGapLanding(C_efect& e) {
   e.Animate(S::ExtraLarge, 43, 44, 2, AnimLoop);
   EventUntilCuePasses<1099>(e);
 }
 
-void Setup3(C_efect& e) {
+void SetupUsedItem(C_efect& e) {
   e.image = SheetCell(Sheet::ObjectSmall, GetItemRecord(e.intParam1, &e).iconCell);
 }
-void Setup78(C_efect& e) { e.image = SheetCell(Sheet::MobEnemy, g_language == 1 ? 13 : 12); }
-void Setup83(C_efect& e) { e.image = EfectSheetCell(S::MobEnemy, 241LL + e.intParam1); }
-void Setup100(C_efect& e) { e.speedY = -18; }
-void Setup110Look(C_efect& e) {
+void SetupSorrySign(C_efect& e) { e.image = SheetCell(Sheet::MobEnemy, g_language == 1 ? 13 : 12); }
+void SetupMuralDecoy(C_efect& e) { e.image = EfectSheetCell(S::MobEnemy, 241LL + e.intParam1); }
+void SetupSwingSpark(C_efect& e) { e.speedY = -18; }
+void SetupFlameJetLook(C_efect& e) {
   e.walkSpeed = 4;
-  Setup110(e);
+  SetupFlameJet(e);
 }
 
 // Row shorthands for the columns most rows leave alone.
-constexpr EfectKindRow Row(int kind, S sheet, int cell) {
+constexpr EfectKindRow Row(EfectKind kind, S sheet, int cell) {
   EfectKindRow r{};
   r.kind = kind;
   r.sheet = sheet;
@@ -837,197 +827,197 @@ struct RowBuilder {
   constexpr RowBuilder& Event(EfectBehaviour f) { r.event = f; return *this; }
 };
 
-constexpr RowBuilder K(int kind, S sheet = S::Keep, int cell = 0) { return {Row(kind, sheet, cell)}; }
+constexpr RowBuilder K(EfectKind kind, S sheet = S::Keep, int cell = 0) { return {Row(kind, sheet, cell)}; }
 
 constexpr int kSprite = 1, kBox = 2;
 
 constexpr EfectKindRow kKinds[] = {
     // Battle kinds.
-    K(1, S::ObjectSmall, 64).Key(200).Play(Play1).r,
-    K(2, S::Blank).Key(200).Play(Play2).r,                      // emitter of kind 1
-    K(3, S::Keep).Key(1200).SetUp(Setup3).Play(PlayLife<50>).r,  // the used item's icon
-    K(4, S::Handle).Play(Play4).r,                              // a defeated enemy knocked away
-    K(5, S::ObjectSmall, 2).Half(10, 10, 10).Shadow(kSprite, 8, 4).SetUp(Setup5).Play(Play5).r,
-    K(6, S::ObjectSmall, 60).Key(1200).Play(PlayLife<2>).r,
-    K(7, S::EnemyHuge, 6).Key(1200).Scale(0.1).Rate(0.3).Alpha(200).Play(PlayGrowHuge).r,
-    K(8, S::EnemyHuge, 7).Key(1400).Scale(0.1).Rate(0.3).Alpha(200).Play(PlayGrowHuge).r,
-    K(9, S::Blank).Key(200).Play(Play9).r,  // emitter of kinds 7 and 8
-    K(10, S::ObjectSmall, 63).NoShadow().Bias(-32).Rate(0.3).Se(kSeExplosion).Play(PlayGrowBlast).r,
-    K(11, S::EnemyHuge, 13).Key(100).SetUp(Setup11).Play(Play11).r,
-    K(12, S::EnemyHuge, 35).Key(1010).Scale(0.1).Se(kSeExplosion).SetUp(Setup12).Play(Play12).r,
-    K(13, S::EnemySmall, 127).NoShadow().Bias(-32).Rate(0.2).Play(Play13).r,
-    K(14, S::EnemySmall, 127).NoShadow().Bias(-32).Scale(0.5).Rate(0.3).SetUp(Setup14).Play(Play14).r,
-    K(15, S::ObjectSmall, 29).NoShadow().Scale(0.1).Rate(0.15).SetUp(Setup15).Play(Play15).r,
-    K(16, S::ObjectSmall, 92).Key(200).Rate(3.25).SetUp(Setup16).Play(Play16).r,
-    K(17, S::Handle).Alpha(200).SetUp(Setup17).Play([](C_efect& e) { e.FadeOut(5); }).r,  // after-image
-    K(18, S::Handle).Bias(-50).SetUp(Setup18).Play(Play18).r,
-    K(19, S::ObjectSmall, 91).Play(Play19).r,
-    K(20, S::ExtraLarge, 9).Play(Play20).r,
-    K(21, S::ObjectSmall, 127).Half(15, 8, 10).Shadow(kBox, 30, 20).Play(Play21).r,
-    K(22, S::Blank).Key(200).Play(Play22).r,  // the staged emitter
-    K(23, S::EnemySmall, 299).Key(200).Play(Play23).r,
-    K(24, S::EnemySmall, 300).Key(200).Play(Play24).r,
-    K(25, S::EnemySmall, 302).Key(200).Scale(0.5).Rate(0.2).Alpha(128).Play(Play25).r,
-    K(26, S::EnemyLarge, 20).Half(32, 33, 32).Shadow(kBox, 64, 32).Bias(-32).Play(Play26).r,
-    K(27, S::ObjectSmall, 156).Half(15, 5, 10).Shadow(kSprite, 12, 6).Play(Play27).r,
-    K(28, S::Blank).Key(200).Play(Play28).r,  // emitter of kind 29
-    K(29, S::Keep).Key(200).Rate(1.4).SetUp(Setup29).Play(Play29).r,
+    K(kEfectSparkle, S::ObjectSmall, 64).Key(200).Play(PlaySparkle).r,
+    K(kEfectSparkles, S::Blank).Key(200).Play(PlaySparkles).r,                      // emitter of kEfectSparkle
+    K(kEfectUsedItem, S::Keep).Key(1200).SetUp(SetupUsedItem).Play(PlayLife<50>).r,  // the used item's icon
+    K(kEfectDefeatedEnemy, S::Handle).Play(PlayDefeatedEnemy).r,                              // a defeated enemy knocked away
+    K(kEfectMissedThrow, S::ObjectSmall, 2).Half(10, 10, 10).Shadow(kSprite, 8, 4).SetUp(SetupMissedThrow).Play(PlayMissedThrow).r,
+    K(kEfectMuzzleFlash, S::ObjectSmall, 60).Key(1200).Play(PlayLife<2>).r,
+    K(kEfectBigBlastBack, S::EnemyHuge, 6).Key(1200).Scale(0.1).Rate(0.3).Alpha(200).Play(PlayGrowHuge).r,
+    K(kEfectBigBlastFront, S::EnemyHuge, 7).Key(1400).Scale(0.1).Rate(0.3).Alpha(200).Play(PlayGrowHuge).r,
+    K(kEfectMissileBlast, S::Blank).Key(200).Play(PlayMissileBlast).r,  // emitter of the two big blast clouds
+    K(kEfectBlast, S::ObjectSmall, 63).NoShadow().Bias(-32).Rate(0.3).Se(kSeExplosion).Play(PlayGrowBlast).r,
+    K(kEfectGaleSlash, S::EnemyHuge, 13).Key(100).SetUp(SetupQuarterTurns).Play(PlayGaleSlash).r,
+    K(kEfectRocketBlast, S::EnemyHuge, 35).Key(1010).Scale(0.1).Se(kSeExplosion).SetUp(SetupRocketBlast).Play(PlayRocketBlast).r,
+    K(kEfectGasCloud, S::EnemySmall, 127).NoShadow().Bias(-32).Rate(0.2).Play(PlayGasCloud).r,
+    K(kEfectSmokePuff, S::EnemySmall, 127).NoShadow().Bias(-32).Scale(0.5).Rate(0.3).SetUp(SetupSmokePuff).Play(PlaySmokePuff).r,
+    K(kEfectDashDust, S::ObjectSmall, 29).NoShadow().Scale(0.1).Rate(0.15).SetUp(SetupDashDust).Play(PlayDashDust).r,
+    K(kEfectScatteredPiece, S::ObjectSmall, 92).Key(200).Rate(3.25).SetUp(SetupScatteredPiece).Play(PlayScatteredPiece).r,
+    K(kEfectAfterimage, S::Handle).Alpha(200).SetUp(SetupAfterimage).Play([](C_efect& e) { e.FadeOut(5); }).r,  // after-image
+    K(kEfectRisingPicture, S::Handle).Bias(-50).SetUp(SetupRisingPicture).Play(PlayRisingPicture).r,
+    K(kEfectRocketAway, S::ObjectSmall, 91).Play(PlayRocketAway).r,
+    K(kEfectLightning, S::ExtraLarge, 9).Play(PlayLightning).r,
+    K(kEfectRouletteItem, S::ObjectSmall, 127).Half(15, 8, 10).Shadow(kBox, 30, 20).Play(PlayRouletteItem).r,
+    K(kEfectPowerUpShow, S::Blank).Key(200).Play(PlayPowerUpShow).r,  // the staged emitter
+    K(kEfectPowerUpSmoke, S::EnemySmall, 299).Key(200).Play(PlayPowerUpSmoke).r,
+    K(kEfectPowerUpStar, S::EnemySmall, 300).Key(200).Play(PlayPowerUpStar).r,
+    K(kEfectPowerUpBurst, S::EnemySmall, 302).Key(200).Scale(0.5).Rate(0.2).Alpha(128).Play(PlayPowerUpBurst).r,
+    K(kEfectPrincipal, S::EnemyLarge, 20).Half(32, 33, 32).Shadow(kBox, 64, 32).Bias(-32).Play(PlayPrincipal).r,
+    K(kEfectScrubber, S::ObjectSmall, 156).Half(15, 5, 10).Shadow(kSprite, 12, 6).Play(PlayScrubber).r,
+    K(kEfectWeaknessWords, S::Blank).Key(200).Play(PlayWeaknessWords).r,  // emitter of kEfectWeaknessWord
+    K(kEfectWeaknessWord, S::Keep).Key(200).Rate(1.4).SetUp(SetupWeaknessWord).Play(PlayWeaknessWord).r,
     // Enemy and battle kinds.
-    K(77, S::ObjectSmall, 29).NoShadow().SetUp(Setup77).Play(Play77).r,  // dust and smoke puffs
-    K(78, S::Keep).NoShadow().SetUp(Setup78).Play(PlayLife<90>).r,
-    K(79, S::MobEnemy, 52).Half(10, 34, 10).Shadow(kSprite, 16, 8)
+    K(kEfectDust, S::ObjectSmall, 29).NoShadow().SetUp(deco::SetUpSmoke).Play(PlayDust).r,  // dust and smoke puffs
+    K(kEfectSorrySign, S::Keep).NoShadow().SetUp(SetupSorrySign).Play(PlayLife<90>).r,
+    K(kEfectEncounter7Scenery, S::MobEnemy, 52).Half(10, 34, 10).Shadow(kSprite, 16, 8)
         .Play([](C_efect& e) { e.Animate(S::MobEnemy, 52, 53, 20, AnimLoop); }).r,
-    K(80, S::MobEnemy).Cells({87, 88, 89, 90}).NoShadow().Play(PlayLife<120>).r,
-    K(81, S::MobEnemy).Cells({107, 108, 109, 110}).Key(1010).Alpha(0).Play(Play81).r,
-    K(82, S::MobEnemy).Cells({150, 151, 152}).NoShadow().Half(10, 4, 10).Bias(48).Alpha(0).Play(Play82).r,
-    K(83, S::Keep).Half(20, 34, 8).Shadow(kBox, 40, 4).Bias(-24).SetUp(Setup83).Play(Play83).r,
-    K(84, S::MobEnemy, 247).Key(1010).Play(Play84).r,
-    K(85, S::MobEnemy).Cells({428, 423, 424, 425, 426}).Half(0, 10, 0).Shadow(kSprite, 20, 0).Play(Play85).r,  // pipe pieces
-    K(86, S::EnemyHuge, 37).Half(32, 80, 32).Shadow(kSprite, 40, 16).Bias(24)
+    K(kEfectPointingFinger, S::MobEnemy).Cells({87, 88, 89, 90}).NoShadow().Play(PlayLife<120>).r,
+    K(kEfectTargetMark, S::MobEnemy).Cells({107, 108, 109, 110}).Key(1010).Alpha(0).Play(PlayTargetMark).r,
+    K(kEfectRail, S::MobEnemy).Cells({150, 151, 152}).NoShadow().Half(10, 4, 10).Bias(48).Alpha(0).Play(PlayRail).r,
+    K(kEfectMuralDecoy, S::Keep).Half(20, 34, 8).Shadow(kBox, 40, 4).Bias(-24).SetUp(SetupMuralDecoy).Play(PlayMuralDecoy).r,
+    K(kEfectMuralPicture, S::MobEnemy, 247).Key(1010).Play(PlayMuralPicture).r,
+    K(kEfectPipe, S::MobEnemy).Cells({428, 423, 424, 425, 426}).Half(0, 10, 0).Shadow(kSprite, 20, 0).Play(PlayPipe).r,  // pipe pieces
+    K(kEfectEncounter65Lower, S::EnemyHuge, 37).Half(32, 80, 32).Shadow(kSprite, 40, 16).Bias(24)
         .SetUp([](C_efect& e) { e.shadowOffsetX = -8; }).r,
-    K(87, S::EnemyHuge, 38).NoShadow().Half(32, 80, 32).Bias(24).r,
-    K(88, S::MobEnemy).Cells({529, 530, 531, 532}).NoShadow().Half(16, 28, 16).Bias(24).Alpha(200).Play(Play88).r,
-    K(89, S::Keep).Key(1010).SetUp(Setup89).Play(Play89).r,
-    K(90, S::Keep).Key(1010).SetUp(Setup90).Play(PlayLife<450>).r,
-    K(91, S::ObjectSmall, 59).Half(8, 8, 8).Shadow(kSprite, 8, 4).SetUp(Setup91).Play(Play91).r,
-    K(92, S::ObjectSmall, 59).NoShadow().Half(8, 8, 8).SetUp(Setup92).Play(Play92).r,
-    K(93, S::EnemySmall, 389).Key(1010).Play(PlayLife<90>).r,
-    K(94, S::MobEnemy2).Cells({132, 129, 130, 131}).Half(12, 12, 12).Shadow(kSprite, 12, 6).Play(Play94).r,
-    K(95, S::Keep).Key(1010).SetUp(Setup95).Play(Play95).r,
-    K(96, S::MobEnemy2).Cells({149, 150, 147, 148}).Key(1020).Play(PlayLife<120>).r,
-    K(97, S::MobEnemy2).Cells({151, 152, 153, 154}).Key(1010).Play(PlayLife<120>).r,
-    K(98, S::EnemySmall, 160).NoShadow().Bias(-32).Rate(0.3).Se(kSeExplosion).Play(PlayGrowBlast).r,
-    K(99, S::EnemyLarge, 66).NoShadow().Bias(24).Play(PlayLife<10>).r,
-    K(100, S::MobEnemy2, 331).Half(10, 10, 10).Shadow(kSprite, 12, 0).SetUp(Setup100).Play(Play100).r,
-    K(101, S::MobEnemy, 575).NoShadow().Bias(-32).Rate(0.3).Play(PlayGrowBlast).r,
+    K(kEfectEncounter65Upper, S::EnemyHuge, 38).NoShadow().Half(32, 80, 32).Bias(24).r,
+    K(kEfectTargetSign, S::MobEnemy).Cells({529, 530, 531, 532}).NoShadow().Half(16, 28, 16).Bias(24).Alpha(200).Play(PlayTargetSign).r,
+    K(kEfectSpeech, S::Keep).Key(1010).SetUp(SetupSpeech).Play(PlaySpeech).r,
+    K(kEfectQuizSign, S::Keep).Key(1010).SetUp(SetupQuizSign).Play(PlayLife<450>).r,
+    K(kEfectGunShot, S::ObjectSmall, 59).Half(8, 8, 8).Shadow(kSprite, 8, 4).SetUp(SetupQuarterTurns).Play(PlayGunShot).r,
+    K(kEfectChargePuff, S::ObjectSmall, 59).NoShadow().Half(8, 8, 8).SetUp(SetupChargePuff).Play(PlayChargePuff).r,
+    K(kEfectUnguardable, S::EnemySmall, 389).Key(1010).Play(PlayLife<90>).r,
+    K(kEfectCannonShot, S::MobEnemy2).Cells({132, 129, 130, 131}).Half(12, 12, 12).Shadow(kSprite, 12, 6).Play(PlayCannonShot).r,
+    K(kEfectGuardSign, S::Keep).Key(1010).SetUp(SetupGuardSign).Play(PlayGuardSign).r,
+    K(kEfectSideSign, S::MobEnemy2).Cells({149, 150, 147, 148}).Key(1020).Play(PlayLife<120>).r,
+    K(kEfectCharacterSign, S::MobEnemy2).Cells({151, 152, 153, 154}).Key(1010).Play(PlayLife<120>).r,
+    K(kEfectPropBlast, S::EnemySmall, 160).NoShadow().Bias(-32).Rate(0.3).Se(kSeExplosion).Play(PlayGrowBlast).r,
+    K(kEfectBolt, S::EnemyLarge, 66).NoShadow().Bias(24).Play(PlayLife<10>).r,
+    K(kEfectSwingSpark, S::MobEnemy2, 331).Half(10, 10, 10).Shadow(kSprite, 12, 0).SetUp(SetupSwingSpark).Play(PlaySwingSpark).r,
+    K(kEfectWaveBurst, S::MobEnemy, 575).NoShadow().Bias(-32).Rate(0.3).Play(PlayGrowBlast).r,
     // Field kinds.
-    K(76, S::Handle).NoShadow().Alpha(128).Events().Play(PlayLife<10>).Event(End).r,
-    K(102, S::Keep).Half(12, 36, 12).Shadow(kSprite, 12, 6).Events().SetUp(Setup102)
+    K(kEfectDashAfterimage, S::Handle).NoShadow().Alpha(128).Events().Play(PlayLife<10>).Event(End).r,
+    K(kEfectSpring, S::Keep).Half(12, 36, 12).Shadow(kSprite, 12, 6).Events().SetUp(SetupSpring)
         .Play(PlayLife<60>).Event(End).r,
-    K(103, S::EnemySmall, 390).Half(12, 12, 12).Shadow(kBox, 30, 20).Play(Play103).r,
-    K(104, S::ObjectSmall, 218).NoShadow().Bias(-32).Rate(0.3).Se(kSeFirecracker).Play(PlayGrowBlast).r,
-    K(105, S::Blank).Key(200).SetUp([](C_efect& e) { e.timer = 60; }).Play(Play105).r,
-    K(106, S::EnemySmall, 404).Half(16, 8, 12).Shadow(kBox, 32, 24).Bias(12).Rate(1)
+    K(kEfectCartCrash, S::EnemySmall, 390).Half(12, 12, 12).Shadow(kBox, 30, 20).Play(PlayCartCrash).r,
+    K(kEfectFirecracker, S::ObjectSmall, 218).NoShadow().Bias(-32).Rate(0.3).Se(kSeFirecracker).Play(PlayGrowBlast).r,
+    K(kEfectFloorCrumble, S::Blank).Key(200).SetUp([](C_efect& e) { e.timer = 60; }).Play(PlayFloorCrumble).r,
+    K(kEfectCrumblingBlock, S::EnemySmall, 404).Half(16, 8, 12).Shadow(kBox, 32, 24).Bias(12).Rate(1)
         .SetUp([](C_efect& e) { SetupShakingBlock(e); e.timer = 60; }).Play(PlayShakingBlock).r,
-    K(107, S::Blank).Key(200).SetUp([](C_efect& e) { e.timer = 15; }).Play(Play107).r,
-    K(108, S::EnemySmall, 405).Half(32, 8, 24).Shadow(kBox, 64, 48).Rate(1)
+    K(kEfectBigFloorCrumble, S::Blank).Key(200).SetUp([](C_efect& e) { e.timer = 15; }).Play(PlayBigFloorCrumble).r,
+    K(kEfectBigCrumblingBlock, S::EnemySmall, 405).Half(32, 8, 24).Shadow(kBox, 64, 48).Rate(1)
         .SetUp([](C_efect& e) { SetupShakingBlock(e); e.timer = 15; }).Play(PlayShakingBlock).r,
-    K(109, S::ObjectSmall, 219).NoShadow().Alpha(200).SetUp(Setup109).Play(Play109).r,
-    K(110, S::EnemySmall, 472).NoShadow().Scale(0.75).Alpha(200).SetUp(Setup110Look).Play(Play110).r,
-    K(126, S::EnemyLarge, 134).Half(64, 48, 48).Shadow(kSprite, 48, 24).SetUp(Setup126).Play(Play126).r,
+    K(kEfectWobblingRise, S::ObjectSmall, 219).NoShadow().Alpha(200).SetUp(SetupWobblingRise).Play(PlayWobblingRise).r,
+    K(kEfectFlameJet, S::EnemySmall, 472).NoShadow().Scale(0.75).Alpha(200).SetUp(SetupFlameJetLook).Play(PlayFlameJet).r,
+    K(kEfectSurpriseBurst, S::EnemyLarge, 134).Half(64, 48, 48).Shadow(kSprite, 48, 24).SetUp(SetupSurpriseBurst).Play(PlaySurpriseBurst).r,
     // Enemy hit marks.
-    K(138, S::MobEnemy2, 488).Key(200).Rate(10).Play(Play138).r,
-    K(139, S::MobEnemy2, 489).Key(200).Play(Play139).r,
+    K(kEfectCriticalSpark, S::MobEnemy2, 488).Key(200).Rate(10).Play(PlayCriticalSpark).r,
+    K(kEfectCriticalMark, S::MobEnemy2, 489).Key(200).Play(PlayCriticalMark).r,
     // Event kinds; a null play behaviour means the effect stays after the event.
-    K(140, S::ObjectSmall).Cells({265, 266, 267, 268}).Key(200).Events().Event(Event140).r,
-    K(141, S::MobEnemy2, 481).Key(200).Events().Event(EventUntilCuePasses<199>).r,
-    K(142, S::ObjectSmall, 270).Key(200).Events().Event(EventUntilCuePasses<899>).r,
-    K(143, S::Keep).Events().SetUp(Setup143).Play(End).Event(Event143).r,
-    K(144, S::ObjectSmall, 252).Key(200).Events().Event(EventUntilCuePasses<199>).r,
-    K(145, S::MobEnemy2, 531).NoShadow().Events().Play(End).Event(EventUntilCuePasses<99>).r,
-    K(146, S::MobEnemy2, 532).NoShadow().Events().Play(End).Event(Event146).r,
-    K(150, S::ObjectSmall, 256).Key(200).Events().Play(End).Event(EventUntilCuePasses<399>).r,
-    K(151, S::ObjectSmall, 271).Key(200).Events().Play(End).Event(EventUntilCuePasses<199>).r,
-    K(154, S::ObjectSmall, 272).Key(200).Events().Play(End).r,
-    K(155, S::ObjectSmall, 273).Key(200).Events().Play(End).Event(Event155).r,
-    K(156, S::ObjectSmall, 274).NoShadow().Events().Event(Event156).r,
-    K(158, S::Vizov, 65).Shadow(kSprite, 12, 0).Events().Event(Event158).r,
-    K(159, S::ObjectSmall, 221).Key(200).Alpha(200).Events().Event(Event159).r,
-    K(164, S::Villager, 486).Half(16, 30, 16).Shadow(kSprite, 16, 8).Events().r,
-    K(165, S::Keep).Key(120).Events().SetUp(Setup165).Play(End).Event(Event165).r,
-    K(166, S::ExtraLarge, 13).Key(110).Alpha(128).Events().Play(End).Event(Event166).r,
-    K(167, S::MobEnemy2, 555).NoShadow().Bias(-24).Events().Event(EventUntilCuePasses<1899>).r,
-    K(168, S::Villager).Cells({525, 526, 527}).Key(1000).Scale(2).Alpha(0).Events().Event(Event168).r,
-    K(170, S::Keep).Events().SetUp(Setup170).Play(End).Event(Event170).r,
-    K(171, S::ExtraLarge, 43).Key(110).Events().Event(Event171).r,
+    K(kEfectHeadSign, S::ObjectSmall).Cells({265, 266, 267, 268}).Key(200).Events().Event(EventHeadSign).r,
+    K(kEfectHeadSign35, S::MobEnemy2, 481).Key(200).Events().Event(EventUntilCuePasses<199>).r,
+    K(kEfectHeadSign38, S::ObjectSmall, 270).Key(200).Events().Event(EventUntilCuePasses<899>).r,
+    K(kEfectMemberFigure, S::Keep).Events().SetUp(SetupMemberFigure).Play(End).Event(EventMemberFigure).r,
+    K(kEfectHeadSign52, S::ObjectSmall, 252).Key(200).Events().Event(EventUntilCuePasses<199>).r,
+    K(kEfectPyramidFigure, S::MobEnemy2, 531).NoShadow().Events().Play(End).Event(EventUntilCuePasses<99>).r,
+    K(kEfectPyramidFigureTurning, S::MobEnemy2, 532).NoShadow().Events().Play(End).Event(EventPyramidFigureTurning).r,
+    K(kEfectHeadSign58, S::ObjectSmall, 256).Key(200).Events().Play(End).Event(EventUntilCuePasses<399>).r,
+    K(kEfectHeadSign62, S::ObjectSmall, 271).Key(200).Events().Play(End).Event(EventUntilCuePasses<199>).r,
+    K(kEfectHeadSign69, S::ObjectSmall, 272).Key(200).Events().Play(End).r,
+    K(kEfectFlyingOff, S::ObjectSmall, 273).Key(200).Events().Play(End).Event(EventFlyingOff).r,
+    K(kEfectTrainSparks, S::ObjectSmall, 274).NoShadow().Events().Event(EventTrainSparks).r,
+    K(kEfectVanish, S::Vizov, 65).Shadow(kSprite, 12, 0).Events().Event(EventVanish).r,
+    K(kEfectCarpenterBlink, S::ObjectSmall, 221).Key(200).Alpha(200).Events().Event(EventCarpenterBlink).r,
+    K(kEfectOrb, S::Villager, 486).Half(16, 30, 16).Shadow(kSprite, 16, 8).Events().r,
+    K(kEfectRingLight, S::Keep).Key(120).Events().SetUp(SetupRingLight).Play(End).Event(EventRingLight).r,
+    K(kEfectRingBurst, S::ExtraLarge, 13).Key(110).Alpha(128).Events().Play(End).Event(EventRingBurst).r,
+    K(kEfectSeal, S::MobEnemy2, 555).NoShadow().Bias(-24).Events().Event(EventUntilCuePasses<1899>).r,
+    K(kEfectVision, S::Villager).Cells({525, 526, 527}).Key(1000).Scale(2).Alpha(0).Events().Event(EventVision).r,
+    K(kEfectGatheringLight, S::Keep).Events().SetUp(SetupGatheringLight).Play(End).Event(EventGatheringLight).r,
+    K(kEfectGapLanding, S::ExtraLarge, 43).Key(110).Events().Event(EventGapLanding).r,
     // Map decorations. Static ones have no behaviour and stay with the scene.
-    K(30, S::EnemySmall, 308).NoShadow().Alpha(200).SetUp(deco::KeepY).Play(deco::Play30).r,
-    K(31, S::EnemySmall, 310).NoShadow().Bias(8).SetUp(deco::KeepY).Play(deco::Bob).r,
-    K(32, S::EnemySmall, 310).NoShadow().Bias(8).SetUp(deco::KeepY).r,
-    K(33, S::EnemyLarge, 21).NoShadow().Bias(-24).r,
-    K(34, S::EnemyLarge, 21).NoShadow().r,
-    K(35, S::EnemySmall, 311).Shadow(kBox, 16, 8).r,
-    K(36, S::EnemySmall, 336).NoShadow().r,
-    K(37, S::MobEnemy2, 529).NoShadow().Bias(24).r,
-    K(38, S::Onna, 256).NoShadow().r,
-    K(39, S::EnemySmall, 339).NoShadow().Events().Play(deco::Play39).Event(deco::Event39).r,
-    K(41, S::EnemySmall, 343).NoShadow().Bias(6).r,
-    K(42, S::EnemySmall, 344).NoShadow().Bias(6).r,
-    K(43, S::EnemySmall, 345).NoShadow().Bias(6).r,
-    K(44, S::EnemySmall, 346).NoShadow().Bias(6).r,
-    K(45, S::EnemySmall, 347).NoShadow().Bias(6).Alpha(128).r,
-    K(46, S::EnemySmall, 348).NoShadow().Bias(6).r,
-    K(47, S::EnemySmall, 349).NoShadow().Bias(6).r,
-    K(48, S::EnemySmall, 350).NoShadow().Bias(6).r,
-    K(49, S::EnemySmall, 351).NoShadow().Bias(6).r,
-    K(50, S::ExtraLarge, 17).NoShadow().Bias(24).r,
-    K(51, S::EnemySmall, 352).NoShadow().Bias(6).r,
-    K(52, S::EnemySmall, 353).NoShadow().Bias(6).r,
-    K(53, S::EnemySmall, 354).NoShadow().Bias(6).r,
-    K(54, S::EnemySmall, 355).NoShadow().Bias(6).r,
-    K(55, S::EnemySmall, 360).NoShadow().Bias(6).Alpha(128).r,
-    K(56, S::EnemySmall, 356).NoShadow().Bias(6).r,
-    K(57, S::EnemySmall, 357).NoShadow().Bias(6).r,
-    K(58, S::EnemySmall, 358).NoShadow().Bias(6).r,
-    K(59, S::EnemySmall, 359).NoShadow().Bias(6).r,
-    K(60, S::ExtraLarge, 18).NoShadow().Bias(40).r,
-    K(61, S::ExtraLarge, 19).NoShadow().Bias(128).r,
-    K(62, S::ExtraLarge, 20).NoShadow().Bias(128).r,
-    K(63, S::ExtraLarge, 21).NoShadow().Bias(128).r,
-    K(64, S::SuperLarge, 0).NoShadow().Bias(96).r,
-    K(65, S::EnemyLarge, 22).NoShadow().Bias(6).r,
-    K(66, S::EnemyLarge, 23).NoShadow().Bias(6).r,
-    K(67, S::EnemyLarge, 24).NoShadow().Bias(6).r,
-    K(68, S::EnemyLarge, 25).NoShadow().Bias(6).Alpha(128).r,
-    K(69, S::EnemyLarge, 26).NoShadow().Bias(6).r,
-    K(70, S::EnemyLarge, 27).NoShadow().Bias(6).r,
-    K(71, S::EnemyLarge, 28).NoShadow().Bias(6).r,
-    K(72, S::EnemyLarge, 29).NoShadow().Bias(6).r,
-    K(73, S::EnemyLarge, 30).NoShadow().Bias(6).r,
-    K(74, S::EnemyLarge, 31).NoShadow().Bias(6).r,
-    K(75, S::EnemyLarge, 32).NoShadow().Bias(-24).Events().Play(deco::Play75).Event(deco::Event75).r,
-    K(111, S::EnemyLarge, 123).NoShadow().SetUp(deco::SetUp111).Play(deco::Play111).r,  // water wheels
-    K(112, S::Blank).NoShadow().Half(32, 16, 12).Bias(-2).Play(deco::Play112).r,
-    K(113, S::EnemySmall, 504).NoShadow().Half(35, 16, 4).Alpha(200).Play(deco::Play113).r,
-    K(114, S::EnemySmall, 508).NoShadow().Half(35, 16, 4).Alpha(200).Play(deco::Play114).r,
-    K(115, S::EnemyHuge, 39).NoShadow().Bias(24).r,
-    K(116, S::SuperLarge, 1).NoShadow().Bias(256).r,
-    K(117, S::EnemySmall, 514).NoShadow().Half(16, 1, 12).Play(deco::Play117).r,
-    K(118, S::Keep).NoShadow().Half(48, 48, 2).SetUp(deco::SetUp118).r,  // a sign in the player's language
-    K(119, S::SuperLarge, 2).NoShadow().Bias(13125).Events().Play(deco::Play119).Event(deco::Event119).r,
-    K(120, S::ExtraLarge, 22).NoShadow().Play(deco::Play120).r,
-    K(121, S::EnemySmall, 336).NoShadow().Play(deco::Play121).r,
-    K(122, S::SuperLarge, 3).NoShadow().Bias(24).r,
-    K(123, S::EnemyHuge, 40).NoShadow().r,
-    K(124, S::EnemyHuge, 41).NoShadow().Bias(-64).r,
-    K(125, S::ObjectSmall, 226).Key(5100).r,
-    K(127, S::EnemyLarge, 135).NoShadow().Half(45, 48, 32).r,
-    K(128, S::EnemySmall, 552).Half(16, 24, 16).Shadow(kSprite, 16, 8).SetUp(deco::SetUp128).Play(deco::Play128).r,
-    K(129, S::EnemyHuge, 50).NoShadow().Half(128, 32, 128).Bias(-64).r,
-    K(130, S::SuperLarge, 4).NoShadow().Bias(-48).r,
-    K(131, S::ExtraLarge, 26).SetUp(deco::BackgroundKey11200).r,
-    K(132, S::EnemyLarge, 140).SetUp(deco::BackgroundKey11300).r,
-    K(133, S::EnemyLarge, 139).SetUp(deco::BackgroundKey11400).r,
-    K(134, S::Wide, 5).Scale(1.5).Events().SetUp(deco::SetUp134).Play(deco::Turn134).Event(deco::Turn134).r,
-    K(135, S::EnemySmall, 551).Events().SetUp(deco::SetUp135).Play(deco::Sway135).Event(deco::Sway135).r,
-    K(136, S::Blank).NoShadow().Half(16, 16, 12).Bias(-2).Play(deco::Play136).r,
-    K(137, S::Keep).Half(10, 32, 10).Shadow(kSprite, 12, 6).SetUp(deco::SetUp137).Play(deco::Play137).r,  // figures
-    K(147, S::Mazin, 313).Half(16, 12, 16).Shadow(kSprite, 12, 8).Events().SetUp(deco::SnapToRow)
-        .Event(deco::Event147).r,
-    K(148, S::ObjectSmall, 29).NoShadow().Events().SetUp(deco::SetUp148).Event(deco::Event148).r,  // smoke
-    K(149, S::MobEnemy2, 534).Half(16, 12, 16).Shadow(kSprite, 12, 8).Events().SetUp(deco::SnapToRow)
-        .Event(deco::Event149).r,
-    K(152, S::EnemySmall, 504).NoShadow().Half(35, 16, 4).Alpha(200).Events().Play(deco::Play113)
-        .Event(deco::Play113).r,
-    K(153, S::EnemySmall, 508).NoShadow().Half(35, 16, 4).Alpha(200).Events().Play(deco::Play114)
-        .Event(deco::Play114).r,
-    K(157, S::MobEnemy2, 551).NoShadow().Half(32, 32, 10).r,
-    K(160, S::EnemySmall, 145).NoShadow().Bias(-24).r,
-    K(161, S::EnemySmall, 145).NoShadow().r,
-    K(162, S::Villager, 352).Shadow(kSprite, 16, 8).Half(16, 30, 16).SetUp(deco::SnapToRow).r,
-    K(163, S::EnemySmall, 147).Half(25, 32, 25).Shadow(kSprite, 24, 12).Events().SetUp(deco::SetUp163)
-        .Play(deco::Animate163).Event(deco::Animate163).r,
-    K(169, S::MobEnemy2, 507).NoShadow().Events().Play(deco::Play169).Event(deco::Event169).r,
+    K(kEfectFountainWater, S::EnemySmall, 308).NoShadow().Alpha(200).SetUp(deco::KeepY).Play(deco::PlayFountainWater).r,
+    K(kEfectFountainBobbing, S::EnemySmall, 310).NoShadow().Bias(8).SetUp(deco::KeepY).Play(deco::Bob).r,
+    K(kEfectFountainStill, S::EnemySmall, 310).NoShadow().Bias(8).SetUp(deco::KeepY).r,
+    K(kEfectRopeNear, S::EnemyLarge, 21).NoShadow().Bias(-24).r,
+    K(kEfectRopeFar, S::EnemyLarge, 21).NoShadow().r,
+    K(kEfectRopePost, S::EnemySmall, 311).Shadow(kBox, 16, 8).r,
+    K(kEfectWheel, S::EnemySmall, 336).NoShadow().r,
+    K(kEfectMayobatu, S::MobEnemy2, 529).NoShadow().Bias(24).r,
+    K(kEfectTaokire, S::Onna, 256).NoShadow().r,
+    K(kEfectNabeho, S::EnemySmall, 339).NoShadow().Events().Play(deco::PlayNabeho).Event(deco::EventNabeho).r,
+    K(kEfectKanbet1, S::EnemySmall, 343).NoShadow().Bias(6).r,
+    K(kEfectKanbet2, S::EnemySmall, 344).NoShadow().Bias(6).r,
+    K(kEfectKanbet3, S::EnemySmall, 345).NoShadow().Bias(6).r,
+    K(kEfectKanbet4, S::EnemySmall, 346).NoShadow().Bias(6).r,
+    K(kEfectKanbetShade, S::EnemySmall, 347).NoShadow().Bias(6).Alpha(128).r,
+    K(kEfectKanbeth1, S::EnemySmall, 348).NoShadow().Bias(6).r,
+    K(kEfectKanbeth2, S::EnemySmall, 349).NoShadow().Bias(6).r,
+    K(kEfectKanbeth3, S::EnemySmall, 350).NoShadow().Bias(6).r,
+    K(kEfectKanbeth4, S::EnemySmall, 351).NoShadow().Bias(6).r,
+    K(kEfectYoukan, S::ExtraLarge, 17).NoShadow().Bias(24).r,
+    K(kEfectKanib1, S::EnemySmall, 352).NoShadow().Bias(6).r,
+    K(kEfectKanib2, S::EnemySmall, 353).NoShadow().Bias(6).r,
+    K(kEfectKanib3, S::EnemySmall, 354).NoShadow().Bias(6).r,
+    K(kEfectKanib4, S::EnemySmall, 355).NoShadow().Bias(6).r,
+    K(kEfectKanibShade, S::EnemySmall, 360).NoShadow().Bias(6).Alpha(128).r,
+    K(kEfectKanibh1, S::EnemySmall, 356).NoShadow().Bias(6).r,
+    K(kEfectKanibh2, S::EnemySmall, 357).NoShadow().Bias(6).r,
+    K(kEfectKanibh3, S::EnemySmall, 358).NoShadow().Bias(6).r,
+    K(kEfectKanibh4, S::EnemySmall, 359).NoShadow().Bias(6).r,
+    K(kEfectKyuden, S::ExtraLarge, 18).NoShadow().Bias(40).r,
+    K(kEfectKyoyasiFoot, S::ExtraLarge, 19).NoShadow().Bias(128).r,
+    K(kEfectKyoyasiUpper, S::ExtraLarge, 20).NoShadow().Bias(128).r,
+    K(kEfectKyoyasiSecond, S::ExtraLarge, 21).NoShadow().Bias(128).r,
+    K(kEfectWhsiro, S::SuperLarge, 0).NoShadow().Bias(96).r,
+    K(kEfectWideSignTop, S::EnemyLarge, 22).NoShadow().Bias(6).r,
+    K(kEfectKanbetw1, S::EnemyLarge, 23).NoShadow().Bias(6).r,
+    K(kEfectKanbetw2, S::EnemyLarge, 24).NoShadow().Bias(6).r,
+    K(kEfectWideSignShade, S::EnemyLarge, 25).NoShadow().Bias(6).Alpha(128).r,
+    K(kEfectKanitew1, S::EnemyLarge, 26).NoShadow().Bias(6).r,
+    K(kEfectKanitew2, S::EnemyLarge, 27).NoShadow().Bias(6).r,
+    K(kEfectKanbukw1, S::EnemyLarge, 28).NoShadow().Bias(6).r,
+    K(kEfectKanbukw2, S::EnemyLarge, 29).NoShadow().Bias(6).r,
+    K(kEfectKansakw1, S::EnemyLarge, 30).NoShadow().Bias(6).r,
+    K(kEfectKansakw2, S::EnemyLarge, 31).NoShadow().Bias(6).r,
+    K(kEfectKmhun, S::EnemyLarge, 32).NoShadow().Bias(-24).Events().Play(deco::PlayKmhun).Event(deco::EventKmhun).r,
+    K(kEfectGear, S::EnemyLarge, 123).NoShadow().SetUp(deco::SetUpGear).Play(deco::PlayGear).r,  // water wheels
+    K(kEfectSendoor, S::Blank).NoShadow().Half(32, 16, 12).Bias(-2).Play(deco::PlaySendoor).r,
+    K(kEfectWaterFlow, S::EnemySmall, 504).NoShadow().Half(35, 16, 4).Alpha(200).Play(deco::PlayWaterFlow).r,
+    K(kEfectSplash, S::EnemySmall, 508).NoShadow().Half(35, 16, 4).Alpha(200).Play(deco::PlaySplash).r,
+    K(kEfectTyamise, S::EnemyHuge, 39).NoShadow().Bias(24).r,
+    K(kEfectAtakabe, S::SuperLarge, 1).NoShadow().Bias(256).r,
+    K(kEfectKurapika, S::EnemySmall, 514).NoShadow().Half(16, 1, 12).Play(deco::PlayKurapika).r,
+    K(kEfectTuhin, S::Keep).NoShadow().Half(48, 48, 2).SetUp(deco::SetUpTuhin).r,  // a sign in the player's language
+    K(kEfectTrainScenery, S::SuperLarge, 2).NoShadow().Bias(13125).Events().Play(deco::PlayTrainScenery).Event(deco::EventTrainScenery).r,
+    K(kEfectTurningWheelBig, S::ExtraLarge, 22).NoShadow().Play(deco::PlayTurningWheelBig).r,
+    K(kEfectTurningWheel, S::EnemySmall, 336).NoShadow().Play(deco::PlayTurningWheel).r,
+    K(kEfectOyamaeki, S::SuperLarge, 3).NoShadow().Bias(24).r,
+    K(kEfectOyagate, S::EnemyHuge, 40).NoShadow().r,
+    K(kEfectSakaten, S::EnemyHuge, 41).NoShadow().Bias(-64).r,
+    K(kEfectAslift, S::ObjectSmall, 226).Key(5100).r,
+    K(kEfectUdokan, S::EnemyLarge, 135).NoShadow().Half(45, 48, 32).r,
+    K(kEfectCarouselHorse, S::EnemySmall, 552).Half(16, 24, 16).Shadow(kSprite, 16, 8).SetUp(deco::SetUpCarouselHorse).Play(deco::PlayCarouselHorse).r,
+    K(kEfectCarouselTop, S::EnemyHuge, 50).NoShadow().Half(128, 32, 128).Bias(-64).r,
+    K(kEfectKsinden, S::SuperLarge, 4).NoShadow().Bias(-48).r,
+    K(kEfectMaojohBack, S::ExtraLarge, 26).SetUp(deco::BackgroundKey11200).r,
+    K(kEfectMaojohMiddle, S::EnemyLarge, 140).SetUp(deco::BackgroundKey11300).r,
+    K(kEfectMaojohFront, S::EnemyLarge, 139).SetUp(deco::BackgroundKey11400).r,
+    K(kEfectMaojohRing, S::Wide, 5).Scale(1.5).Events().SetUp(deco::SetUpMaojohRing).Play(deco::TurnMaojohRing).Event(deco::TurnMaojohRing).r,
+    K(kEfectMaojohPacer, S::EnemySmall, 551).Events().SetUp(deco::SetUpMaojohPacer).Play(deco::SwayMaojohPacer).Event(deco::SwayMaojohPacer).r,
+    K(kEfectSendoork, S::Blank).NoShadow().Half(16, 16, 12).Bias(-2).Play(deco::PlaySendoork).r,
+    K(kEfectFigure, S::Keep).Half(10, 32, 10).Shadow(kSprite, 12, 6).SetUp(deco::SetUpFigure).Play(deco::PlayFigure).r,  // figures
+    K(kEfectPuffingFigure, S::Mazin, 313).Half(16, 12, 16).Shadow(kSprite, 12, 8).Events().SetUp(deco::SnapToRow)
+        .Event(deco::EventPuffingFigure).r,
+    K(kEfectDecorationSmoke, S::ObjectSmall, 29).NoShadow().Events().SetUp(deco::SetUpSmoke).Event(deco::EventDecorationSmoke).r,  // smoke
+    K(kEfectEvkd018Figure, S::MobEnemy2, 534).Half(16, 12, 16).Shadow(kSprite, 12, 8).Events().SetUp(deco::SnapToRow)
+        .Event(deco::EventEvkd018Figure).r,
+    K(kEfectWaterFlowInEvents, S::EnemySmall, 504).NoShadow().Half(35, 16, 4).Alpha(200).Events().Play(deco::PlayWaterFlow)
+        .Event(deco::PlayWaterFlow).r,
+    K(kEfectSplashInEvents, S::EnemySmall, 508).NoShadow().Half(35, 16, 4).Alpha(200).Events().Play(deco::PlaySplash)
+        .Event(deco::PlaySplash).r,
+    K(kEfectMssumi, S::MobEnemy2, 551).NoShadow().Half(32, 32, 10).r,
+    K(kEfectKsindenLower, S::EnemySmall, 145).NoShadow().Bias(-24).r,
+    K(kEfectKsindenUpper, S::EnemySmall, 145).NoShadow().r,
+    K(kEfectDmpri, S::Villager, 352).Shadow(kSprite, 16, 8).Half(16, 30, 16).SetUp(deco::SnapToRow).r,
+    K(kEfectSindan, S::EnemySmall, 147).Half(25, 32, 25).Shadow(kSprite, 24, 12).Events().SetUp(deco::SetUpSindan)
+        .Play(deco::AnimateSindan).Event(deco::AnimateSindan).r,
+    K(kEfectMaonote, S::MobEnemy2, 507).NoShadow().Events().Play(deco::PlayMaonote).Event(deco::EventMaonote).r,
 };
 
 static_assert(CheckKindTable<kTopEfectKind + 1>(std::span<const EfectKindRow>(kKinds)).Unique(),
@@ -1035,13 +1025,16 @@ static_assert(CheckKindTable<kTopEfectKind + 1>(std::span<const EfectKindRow>(kK
 
 }  // namespace
 
-const EfectKindRow* FindEfectKind(int kind) {
+const EfectKindRow* FindEfectKind(EfectKind kind) {
   static const auto index = [] {
     std::array<const EfectKindRow*, kTopEfectKind + 1> byKind{};
-    for (const EfectKindRow& row : kKinds)
-      if (row.kind >= 0 && row.kind < static_cast<int>(byKind.size())) byKind[row.kind] = &row;
+    for (const EfectKindRow& row : kKinds) {
+      const int k = static_cast<int>(row.kind);
+      if (k >= 0 && k < static_cast<int>(byKind.size())) byKind[k] = &row;
+    }
     return byKind;
   }();
-  if (kind < 0 || kind >= static_cast<int>(index.size())) return nullptr;
-  return index[kind];
+  const int k = static_cast<int>(kind);
+  if (k < 0 || k >= static_cast<int>(index.size())) return nullptr;
+  return index[k];
 }

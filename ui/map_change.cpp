@@ -17,8 +17,8 @@ void SetArrivalTile(int x, int y, int z, int facing) {
   a.present = 0;  // a bare tile: the player stands exactly on it
 }
 
-void RequestMapChange(int x, int map, int music, int holdFrames, int fadeSpeed, int facing, int y,
-                      int z) {
+void RequestMapChange(int x, int map, MusicTrack music, int holdFrames, int fadeSpeed, int facing,
+                      int y, int z) {
   SetArrivalTile(x, y, z, facing);
   g_liveObjectList.push_front(new C_SeniFeedio(TransitionMapChange, holdFrames, fadeSpeed, map, music));
 }

@@ -1,13 +1,14 @@
 // The one call scripted code uses to send the party to another map: it says
 // where the next field player appears and queues the fade that changes map.
 #pragma once
+#include "core/sound_names.h"
 
 // (x, y, z) is the arrival tile (column, row, depth, counted from 1); facing
-// 0..7 (0 toward the viewer, 2 right, 4 away, 6 left). music -1 stops the
-// music once the new map fades in. The transition takes a map outside 0..411
-// as 0 and a fade speed below 1 as 5.
-void RequestMapChange(int x, int map, int music, int holdFrames, int fadeSpeed, int facing, int y,
-                      int z);
+// 0..7 (0 toward the viewer, 2 right, 4 away, 6 left). music kBgmNone stops
+// the music once the new map fades in. The transition takes a map outside
+// 0..411 as 0 and a fade speed below 1 as 5.
+void RequestMapChange(int x, int map, MusicTrack music, int holdFrames, int fadeSpeed, int facing,
+                      int y, int z);
 
 // The arrival half of the request alone: the next field player stands on the
 // tile with the facing.

@@ -15,11 +15,11 @@ int g_enemyInitiative = -1;
 int g_encounterId = 0;
 int g_battleBackground = -1;
 int g_battleFloor = 0;
-int g_musicAfterBattle = -1;
-int g_battleMusic = -1;
+MusicTrack g_musicAfterBattle = kBgmNone;
+MusicTrack g_battleMusic = kBgmNone;
 int g_battleResult = 0;
 
-C_SeniFeedio::C_SeniFeedio(int transitionMode, int hold, int speed, int map, int track)
+C_SeniFeedio::C_SeniFeedio(int transitionMode, int hold, int speed, int map, MusicTrack track)
     : targetMap(MapInTable(map) ? map : 0),
       holdFrames(hold),
       fadeSpeed(speed > 0 ? speed : 5),
@@ -73,10 +73,10 @@ void C_SeniFeedio::UpdateFade() {
   }
   if (fadeCounter > 3) {
     if (musicChanged == 0) {
-      if (music == -1)
+      if (music == kBgmNone)
         StopBgm();
       else if (music != g_currentBgm)
-        PlayBgm(static_cast<MusicTrack>(music));
+        PlayBgm(music);
       musicChanged = 1;
     }
     alpha -= fadeSpeed;
@@ -95,10 +95,10 @@ void C_SeniFeedio::UpdateBattleStart() {
       if (musicWait == 0) StopBgm();
       if (++musicWait < 45) return;
       alpha = 255;
-      PlayBgm(static_cast<MusicTrack>(g_battleMusic));
+      PlayBgm(g_battleMusic);
     } else {
       alpha = 255;
-      if (g_battleMusic != g_currentBgm) PlayBgm(static_cast<MusicTrack>(g_battleMusic));
+      if (g_battleMusic != g_currentBgm) PlayBgm(g_battleMusic);
     }
     battlePhase = 10;
   }
@@ -154,8 +154,8 @@ bool TransitionPending(int mode) {
 }  // namespace
 
 void StartBattle(int firstStrikeMember, int enemyInitiative, unsigned char canEscape,
-                 int encounterId, int battleBackground, int battleFloor, int battleMusic,
-                 int musicAfterBattle) {
+                 int encounterId, int battleBackground, int battleFloor, MusicTrack battleMusic,
+                 MusicTrack musicAfterBattle) {
   // One battle at a time: a symbol and a field attack touching in one frame
   // start one battle, and nothing starts another while it runs.
   if (g_inBattle == 1 || FieldSetAside() || TransitionPending(TransitionBattleStart)) return;
@@ -171,7 +171,7 @@ void StartBattle(int firstStrikeMember, int enemyInitiative, unsigned char canEs
   if (g_updateMode != ModeEvent) g_updateMode = ModeTransition;
   g_battleResult = 0;
   // Appended, not put in front: the walk of this very update reaches it.
-  SpawnObject(new C_SeniFeedio(TransitionBattleStart, 0, 0, 0, -1), ListEnd::Back);
+  SpawnObject(new C_SeniFeedio(TransitionBattleStart, 0, 0, 0, kBgmNone), ListEnd::Back);
 }
 
 void LeaveBattle() {

@@ -6,6 +6,7 @@
 // follows (survivesSceneClear), changes the music and fades the new scene in.
 #pragma once
 #include "core/obj.h"
+#include "core/sound_names.h"
 #include "ui/feedio.h"
 
 enum TransitionMode {
@@ -17,8 +18,8 @@ enum TransitionMode {
 class C_SeniFeedio : public C_chara {
  public:
   // A target map outside 0..411 becomes 0, a fade speed of 0 or less 5.
-  // music -1 stops the music when the new scene fades in.
-  C_SeniFeedio(int mode, int holdFrames, int fadeSpeed, int targetMap, int music);
+  // music kBgmNone stops the music when the new scene fades in.
+  C_SeniFeedio(int mode, int holdFrames, int fadeSpeed, int targetMap, MusicTrack music);
 
   void Update() override;
   void Draw() override;
@@ -34,7 +35,7 @@ class C_SeniFeedio : public C_chara {
   double centreX = 256.0, centreY = 192.0;
   int battlePhase = 0;        // battle start: 0 music start, 10 zoom
   int musicWait = 0;
-  int music;
+  MusicTrack music;
   unsigned char musicChanged = 0;
 
  private:
@@ -49,8 +50,8 @@ extern int g_enemyInitiative;     // -1 normal; 0..99 the enemies act first; 999
 extern int g_encounterId;         // 0..149
 extern int g_battleBackground;
 extern int g_battleFloor;
-extern int g_musicAfterBattle;    // track played when the battle is left, -1 silence
-extern int g_battleMusic;
+extern MusicTrack g_musicAfterBattle;  // played when the battle is left; kBgmNone silence
+extern MusicTrack g_battleMusic;
 // What the battle hands back to the field that asked for it: 0 running,
 // 1 won, 2 escaped. The battle sets it; field entry forgets it.
 extern int g_battleResult;
@@ -58,7 +59,7 @@ extern int g_battleResult;
 // The one way to request a battle: stores the encounter and appends a
 // battle-start transition at the end of the live list.
 void StartBattle(int firstStrikeMember, int enemyInitiative, unsigned char canEscape,
-                 int encounterId, int battleBackground, int battleFloor, int battleMusic,
-                 int musicAfterBattle);
+                 int encounterId, int battleBackground, int battleFloor, MusicTrack battleMusic,
+                 MusicTrack musicAfterBattle);
 // The way back to the field after a won, escaped or boss-ended battle.
 void LeaveBattle();

@@ -4,6 +4,7 @@
 #include "core/obj.h"
 #include "ui/dialogue_table.h"
 #include "ui/serihu.h"
+#include "ui/talk_queue.h"
 
 namespace {
 
@@ -74,4 +75,11 @@ void C_Rchara::CloseTalkWindows() {
     window->lifeState = 2;
     slot.Reset();
   }
+}
+
+void StartTalk(C_Rchara& c, std::initializer_list<const char*> keys) {
+  c.talkCount = 0;
+  for (const char* key : keys) c.PushTalk(0, key, 0);
+  c.talkCursor = 0;
+  c.talkState = 0;
 }

@@ -19,6 +19,6 @@ void ResetUiFieldEntryState() {
   g_encounterId = 0;
   g_battleBackground = -1;
   g_battleFloor = 0;
-  g_musicAfterBattle = -1;
-  g_battleMusic = -1;
+  g_musicAfterBattle = kBgmNone;
+  g_battleMusic = kBgmNone;
 }

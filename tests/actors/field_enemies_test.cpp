@@ -468,7 +468,7 @@ TEST_F(FieldEnemies, ABeatenHouseBurstsAndLeavesItsArenasPrizeWhileTheStoryWants
     EXPECT_EQ(DeathEffect(), nullptr);
     int burst = 0;
     for (C_obj* o : g_liveObjectList)
-      if (auto* e = dynamic_cast<C_efect*>(o)) burst += e->kind == 126;
+      if (auto* e = dynamic_cast<C_efect*>(o)) burst += e->kind == kEfectSurpriseBurst;
     EXPECT_EQ(burst, 1);
     auto prizes = All<C_evSikake>("evSikake");
     if (c.type == 0) {

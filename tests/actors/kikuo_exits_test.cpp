@@ -79,7 +79,7 @@ TEST_F(Exits, ToAnotherMapQueueTheFadeAndWriteTheAutomaticSave) {
   ClearRoomExits();
   RoomExit(0, 1, 1, 2);  // map 1, at its exit 1
   g_saveSlot = 1;
-  g_currentBgm = -1;
+  g_currentBgm = kBgmNone;
   C_kikuo* p = Player(144, 108, 6);
   ASSERT_TRUE(p->CheckExits());
   EXPECT_EQ(g_updateMode, ModeTransition);
@@ -136,12 +136,19 @@ TEST_F(Exits, AreOpenedAndClosedByTheStory) {
 
 TEST_F(Exits, ChangeTheirFadeAndMusicByWhereTheyLeadAndTheStory) {
   const struct {
-    int destination, exit, progress;
-    int hold, music, flag48;
+    int destination, exit, progress, hold;
+    MusicTrack music;
+    int flag48;
   } cases[] = {
-      {3, 0, 50, 20, -1, 7},    {3, 0, 60, 20, 9, 7},    {11, 2, 30, 80, -1, 7},
-      {11, 0, 740, 80, 39, 7},  {71, 0, 260, 20, -1, 7}, {71, 1, 260, 20, 9, 7},
-      {162, 0, 440, 20, 25, 7}, {344, 3, 0, 20, 9, 0},   {345, 0, 810, 20, 9, 1},
+      {3, 0, 50, 20, kBgmNone, 7},
+      {3, 0, 60, 20, kBgmRoaringMountain, 7},
+      {11, 2, 30, 80, kBgmNone, 7},
+      {11, 0, 740, 80, kBgmBrave, 7},
+      {71, 0, 260, 20, kBgmNone, 7},
+      {71, 1, 260, 20, kBgmRoaringMountain, 7},
+      {162, 0, 440, 20, kBgmBaker, 7},
+      {344, 3, 0, 20, kBgmRoaringMountain, 0},
+      {345, 0, 810, 20, kBgmRoaringMountain, 1},
   };
   C_kikuo* p = Player(144, 108);
   for (const auto& c : cases) {
@@ -149,7 +156,7 @@ TEST_F(Exits, ChangeTheirFadeAndMusicByWhereTheyLeadAndTheStory) {
     g_storyProgress = c.progress;
     g_eventFlags[kFlagCandleRiddleSolved] = 7;
     p->exitHoldFrames = 20;
-    p->exitMusic = 9;
+    p->exitMusic = kBgmRoaringMountain;
     p->AdjustExitTransition(c.destination, c.exit);
     EXPECT_EQ(p->exitHoldFrames, c.hold);
     EXPECT_EQ(p->exitMusic, c.music);

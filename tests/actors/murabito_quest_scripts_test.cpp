@@ -253,8 +253,8 @@ TEST_F(QuestVillagers, TheBattleChallengeFightsEncounter149AndRewardsOnce) {
   EXPECT_EQ(g_encounterId, 149);
   EXPECT_EQ(g_encounterCanEscape, 0);
   EXPECT_EQ(g_battleFloor, 4);
-  EXPECT_EQ(g_battleMusic, 10);
-  EXPECT_EQ(g_musicAfterBattle, -1);
+  EXPECT_EQ(g_battleMusic, kBgmBoss);
+  EXPECT_EQ(g_musicAfterBattle, kBgmNone);
   EXPECT_EQ(Count<C_SeniFeedio>(), 1) << "one battle requested";
   for (int i = 0; i < 100; ++i) Frame(v);
   EXPECT_EQ(Count<C_SeniFeedio>(), 1);

@@ -61,7 +61,7 @@ TEST_F(StoryVillagers, TheRhythmHostTakesTheFeeAndSendsThePartyToTheGame) {
     ASSERT_EQ(change != nullptr, c.playing);
     if (c.playing) {
       EXPECT_EQ(change->targetMap, 117);
-      EXPECT_EQ(change->music, -1);
+      EXPECT_EQ(change->music, kBgmNone);
       EXPECT_EQ(g_rhythmResult, 0);
       EXPECT_EQ(host.eventStep, 999) << "handed over to the rhythm game's map";
       EXPECT_FALSE(VillagerCarriesEvent());
@@ -180,12 +180,13 @@ TEST_F(StoryVillagers, PassagesChangeTheMapDirectlyUnlessTheStoryScriptTakesOver
   const struct {
     const char* what;
     int type, flag17;
-    int room, music;  // 0: no map change
+    int room;  // 0: no map change
+    MusicTrack music;
     int phase;
   } cases[] = {
-      {"to 403", 83, 0, 403, -1, 0},
-      {"to 403 with flag 17: the cue only", 83, 1, 0, 0, 100},
-      {"to 263", 95, 0, 263, 39, 0},
+      {"to 403", 83, 0, 403, kBgmNone, 0},
+      {"to 403 with flag 17: the cue only", 83, 1, 0, kBgmNone, 100},
+      {"to 263", 95, 0, 263, kBgmBrave, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

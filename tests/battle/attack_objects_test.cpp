@@ -165,7 +165,7 @@ TEST_F(AttackObjects, RocketBlastsOnTheFloor) {
   bool blast = false;
   for (C_obj* o : g_liveObjectList) {
     auto* e = dynamic_cast<C_efect*>(o);
-    if (e && e->kind == 12 && e->intParam1 == 4) blast = true;
+    if (e && e->kind == kEfectRocketBlast && e->intParam1 == 4) blast = true;
   }
   EXPECT_TRUE(blast);
   rocket->Update();
@@ -186,7 +186,7 @@ TEST_F(AttackObjects, ThrownWeaponTrailAndExit) {
   int trails = 0;
   for (C_obj* o : g_liveObjectList) {
     auto* e = dynamic_cast<C_efect*>(o);
-    if (e && e->kind == 17) ++trails;
+    if (e && e->kind == kEfectAfterimage) ++trails;
   }
   EXPECT_EQ(trails, 1);
   for (int i = 0; i < 3; ++i) plain->Update();  // 520 - 10 is not yet beyond 512

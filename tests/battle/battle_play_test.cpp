@@ -121,7 +121,7 @@ TEST_F(BattlePlay, AGuardedBattleIsWonPaidAndLeftForTheField) {
   auto* field = Spawn(new C_chara());
   field->name = "fieldThing";
   ObjRef<C_obj> fieldRef(field);
-  StartBattle(-1, -1, 1, 3, 0, 0, 2, 5);
+  StartBattle(-1, -1, 1, 3, 0, 0, kBgmBattle, kBgmDemonKing);
   const int frames = PlayBattle(30000);
   ASSERT_GT(frames, 0);
   EXPECT_EQ(g_battleResult, 1);
@@ -135,7 +135,7 @@ TEST_F(BattlePlay, AGuardedBattleIsWonPaidAndLeftForTheField) {
 TEST_F(BattlePlay, VizovAndVuveviWinWithTheirTimedAttacks) {
   EnterFieldWithParty(20, 2);
   RunFrames(1);
-  StartBattle(-1, -1, 1, 3, 0, 0, 2, 5);
+  StartBattle(-1, -1, 1, 3, 0, 0, kBgmBattle, kBgmDemonKing);
   const int frames = PlayBattle(30000);
   ASSERT_GT(frames, 0);
   EXPECT_EQ(g_battleResult, 1);
@@ -147,7 +147,7 @@ TEST_F(BattlePlay, AWeakPartyThatDoesNothingLosesToTheGameOverMap) {
   RunFrames(1);
   act_ = false;
   // Caught by the enemies: they open, and nobody answers them.
-  StartBattle(-1, 99, 1, 140, 0, 0, 2, 5);
+  StartBattle(-1, 99, 1, 140, 0, 0, kBgmBattle, kBgmDemonKing);
   bool lost = false;
   for (int frame = 0; frame < 30000 && !lost; ++frame) {
     RunFrames(1);
@@ -162,7 +162,7 @@ TEST_F(BattlePlay, AnEscapeReturnsWithResultTwo) {
   EnterFieldWithParty(10);
   RunFrames(1);
   command_ = CommandRunAway;
-  StartBattle(-1, -1, 1, 140, 0, 0, 2, 5);
+  StartBattle(-1, -1, 1, 140, 0, 0, kBgmBattle, kBgmDemonKing);
   const int frames = PlayBattle(30000);
   ASSERT_GT(frames, 0);
   EXPECT_EQ(g_battleResult, 2);
@@ -185,14 +185,14 @@ TEST_F(BattlePlay, BattleStartAndEndAreTakenOnce) {
   auto* field = Spawn(new C_chara());
   field->name = "fieldThing";
   // A symbol and a field attack touching in one frame.
-  StartBattle(-1, -1, 1, 3, 0, 0, 2, 5);
-  StartBattle(0, -1, 1, 140, 0, 0, 2, 5);
+  StartBattle(-1, -1, 1, 3, 0, 0, kBgmBattle, kBgmDemonKing);
+  StartBattle(0, -1, 1, 140, 0, 0, kBgmBattle, kBgmDemonKing);
   EXPECT_EQ(CountTransitions(TransitionBattleStart), 1);
   EXPECT_EQ(g_encounterId, 3);
   for (int i = 0; i < 200 && !g_inBattle; ++i) RunFrames(1);
   ASSERT_EQ(g_inBattle, 1);
   RunFrames(1);
-  StartBattle(-1, -1, 1, 140, 0, 0, 2, 5);  // while the battle runs
+  StartBattle(-1, -1, 1, 140, 0, 0, kBgmBattle, kBgmDemonKing);  // while the battle runs
   EXPECT_EQ(g_encounterId, 3);
   EXPECT_EQ(CountTransitions(TransitionBattleStart), 1);
 

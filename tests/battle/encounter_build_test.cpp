@@ -163,7 +163,7 @@ TEST_F(EncounterBuild, TheFactoryRefusesBadSlotsAndLeavesBadKindsEmpty) {
 }
 
 TEST_F(EncounterBuild, TheBattleEntersTheListEnemiesFirstThenMembersThenTheController) {
-  auto* old = new C_efect(10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  auto* old = new C_efect(kEfectBlast, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   g_liveObjectList.push_front(old);
   g_encounterId = 7;  // one enemy and one piece of scenery
   BuildBattle();
@@ -176,7 +176,7 @@ TEST_F(EncounterBuild, TheBattleEntersTheListEnemiesFirstThenMembersThenTheContr
   EXPECT_EQ(list[13]->name, "batoruMaster");
   auto* scenery = dynamic_cast<C_efect*>(list[14]);
   ASSERT_NE(scenery, nullptr);
-  EXPECT_EQ(scenery->kind, 79);
+  EXPECT_EQ(scenery->kind, kEfectEncounter7Scenery);
   EXPECT_EQ(scenery->x, 416);
   EXPECT_EQ(list[15], old);
 }
@@ -199,10 +199,10 @@ TEST_F(EncounterBuild, TheControllerPlacesEverySlotOnTheGrid) {
 TEST_F(EncounterBuild, EncounterSixtyFiveBringsTwoPiecesOfScenery) {
   g_encounterId = 65;
   BuildBattle();
-  std::vector<int> kinds;
+  std::vector<EfectKind> kinds;
   for (C_obj* o : g_liveObjectList)
     if (auto* e = dynamic_cast<C_efect*>(o)) kinds.push_back(e->kind);
-  EXPECT_EQ(kinds, (std::vector<int>{87, 86}));
+  EXPECT_EQ(kinds, (std::vector<EfectKind>{kEfectEncounter65Upper, kEfectEncounter65Lower}));
 }
 
 }  // namespace

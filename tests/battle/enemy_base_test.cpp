@@ -42,7 +42,7 @@ class EnemyBase : public BasesFixture {
     int n = 0;
     for (C_obj* o : g_liveObjectList) {
       auto* e = dynamic_cast<C_efect*>(o);
-      if (e && e->kind == 4) ++n;
+      if (e && e->kind == kEfectDefeatedEnemy) ++n;
     }
     return n;
   }

@@ -15,10 +15,10 @@ namespace {
 
 using MemberSkills = MemberFixture;
 
-int LastTrackVolume(int track) {
+int LastTrackVolume(MusicTrack track) {
   int volume = -1;
   for (const RecordedCall& call : HeadlessSoundLog())
-    if (call.op == "SetSoundVolume" && call.handle == g_bgmHandles[track]) volume = static_cast<int>(call.a);
+    if (call.op == "SetSoundVolume" && call.handle == BgmHandle(track)) volume = static_cast<int>(call.a);
   return volume;
 }
 
@@ -54,7 +54,7 @@ TEST_F(MemberSkills, EverySkillEndsAtHomeAndPutsTheBattleBack) {
         EXPECT_EQ(g_bgFadePicture, 0);
         EXPECT_EQ(g_bgColourOverlay, 0);
         EXPECT_EQ(g_bgWhiteFlash, 0);
-        EXPECT_EQ(LastTrackVolume(5), 180);
+        EXPECT_EQ(LastTrackVolume(kBgmDemonKing), 180);
         EXPECT_NEAR(m->x, homeX, 0.001);
         EXPECT_NEAR(m->z, homeZ, 0.001);
         EXPECT_EQ(m->hostileBoxesActive, 0);

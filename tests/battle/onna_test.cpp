@@ -69,10 +69,10 @@ TEST_F(OnnaAttack, TheFirstCrossingComesThirtyFramesIntoTheAimAndAThrowHits) {
 // --- Skill 0: the quick draw and the music ----------------------------------------------
 
 // The volumes the music track was given, in order.
-std::vector<int> TrackVolumes(int track) {
+std::vector<int> TrackVolumes(MusicTrack track) {
   std::vector<int> volumes;
   for (const RecordedCall& call : HeadlessSoundLog())
-    if (call.op == "SetSoundVolume" && call.handle == g_bgmHandles[track])
+    if (call.op == "SetSoundVolume" && call.handle == BgmHandle(track))
       volumes.push_back(static_cast<int>(call.a));
   return volumes;
 }
@@ -140,10 +140,10 @@ TEST_F(OnnaAttack, IaigiriGivesTheMusicBackWhenTheBattleEndsUnderIt) {
   MakeEnemy(4);
   Command(onna, MemberSkill, 0, 4);
   ASSERT_TRUE(FramesUntil([&] { return onna->actionStep == 30; }));
-  EXPECT_EQ(TrackVolumes(3).back(), 30);
+  EXPECT_EQ(TrackVolumes(kBgmCastleTown).back(), 30);
   ResetSceneForTest();  // the scene goes, Vuvevi with it
   onna = nullptr;
-  EXPECT_EQ(TrackVolumes(3).back(), 120);
+  EXPECT_EQ(TrackVolumes(kBgmCastleTown).back(), 120);
 }
 
 TEST_F(OnnaAttack, IaigiriLeavesTheVolumeAloneWithoutATrack) {

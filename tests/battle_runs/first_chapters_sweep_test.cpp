@@ -165,7 +165,7 @@ struct Outcome {
   int lastPhase = -1;       // the controller's phase when the battle was last seen
   bool victoryShown = false;  // the controller reached its victory phase
   int leaveTransitions = 0;   // leave-battle transitions made
-  int musicAfter = -2;        // the track playing once the field has faded in
+  MusicTrack musicAfter = kBgmNone;  // the track playing once the field has faded in
 };
 
 // How the party plays: attack and guard, attack without guarding, or do
@@ -279,7 +279,7 @@ TEST_P(FirstChaptersSweep, GuardedWinsUnhurtAndUnguardedLosesWhereItCan) {
         if (e.endsItself) {
           EXPECT_FALSE(o.victoryShown);
           EXPECT_EQ(o.leaveTransitions, 1);
-          EXPECT_EQ(o.musicAfter, -1);
+          EXPECT_EQ(o.musicAfter, kBgmNone);
         }
       } else if (e.enemiesCanWin) {
         EXPECT_TRUE(o.lost);

@@ -32,7 +32,7 @@ class SoundRules : public ::testing::Test {
     for (int i = 0; i < kSeLoaded; ++i) g_seHandles[i] = 1000 + i;
     for (int i = kSeLoaded; i < kSeCount; ++i) g_seHandles[i] = 0;
     for (int i = 0; i < kBgmCount; ++i) g_bgmHandles[i] = 2000 + i;
-    g_currentBgm = -1;
+    g_currentBgm = kBgmNone;
     g_seVolume = 255;
     g_bgmVolume = 255;
     HeadlessClearLogs();
@@ -41,7 +41,7 @@ class SoundRules : public ::testing::Test {
     // No stand-in handle outlives these tests.
     std::fill(g_seHandles, g_seHandles + kSeCount, 0);
     std::fill(g_bgmHandles, g_bgmHandles + kBgmCount, 0);
-    g_currentBgm = -1;
+    g_currentBgm = kBgmNone;
     g_seVolume = g_bgmVolume = 255;
     ShutdownLibrary();
   }
@@ -92,7 +92,7 @@ TEST_F(SoundRules, MusicSwitchesRestartsAndStops) {
   g_bgmVolume = 0;  // still starts, silently
   PlayBgm(kBgmCastleTown);
   EXPECT_EQ(Calls(), (Lines{"SetSoundVolume 2003", "StartSoundPlayback 2003"}));
-  EXPECT_EQ(g_currentBgm, 3);
+  EXPECT_EQ(g_currentBgm, kBgmCastleTown);
 
   g_bgmVolume = 200;
   PlayBgm(kBgmEndingB);
@@ -111,12 +111,12 @@ TEST_F(SoundRules, MusicSwitchesRestartsAndStops) {
   for (int track : {47, -1}) {
     PlayBgm(static_cast<MusicTrack>(track));
     EXPECT_EQ(Calls(), Lines{});
-    EXPECT_EQ(g_currentBgm, 46);
+    EXPECT_EQ(g_currentBgm, kBgmEndingB);
   }
 
   StopBgm();
   EXPECT_EQ(Calls(), Lines{"StopSoundPlayback 2046"});
-  EXPECT_EQ(g_currentBgm, -1);
+  EXPECT_EQ(g_currentBgm, kBgmNone);
   StopBgm();
   EXPECT_EQ(Calls(), Lines{});
 }
@@ -238,7 +238,7 @@ TEST_F(AssetLoading, EveryHandleLoadsFromTheSampleData) {
     for (size_t i = 0; i < t.handles.size(); ++i)
       EXPECT_GT(t.handles[i], 0) << t.what << " " << i;
   for (int i = kSeLoaded; i < kSeCount; ++i) EXPECT_EQ(g_seHandles[i], 0) << i;
-  EXPECT_EQ(g_currentBgm, -1);
+  EXPECT_EQ(g_currentBgm, kBgmNone);
   EXPECT_EQ(g_bgmVolume, 255);
   EXPECT_EQ(SheetCell(Sheet::ObjectSmall, 304), g_blankImage);
 }

@@ -52,7 +52,7 @@ TEST_F(GameInitTest, StartValuesAndFallbacks) {
 
   const MapInfoRecord& f = g_mapInfoFallback;
   EXPECT_EQ(f.sizeX, 1);
-  EXPECT_EQ(f.bgm, -1);
+  EXPECT_EQ(f.bgm, kBgmNone);
   EXPECT_EQ(f.savePointZ, -1);
   EXPECT_EQ(f.drawBlocks, 1);
   EXPECT_EQ(g_partyRecordFallback.level, 0);

@@ -123,7 +123,7 @@ EnemyTrace EnemyTraceFixture::RunTurn(C_bEnemy& e, const GuardPolicy& guardInput
         const auto* c = dynamic_cast<const C_bChara*>(o);
         int kind = 0, param = 0, param2 = 0;
         if (const auto* efect = dynamic_cast<const C_efect*>(o)) {
-          kind = efect->kind;
+          kind = static_cast<int>(efect->kind);
           param = efect->intParam1;
           param2 = efect->intParam2;
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bases_fixture.h"
+#include "ui/efect.h"
 
 struct TraceStep {
   int frame;  // update pass, from 1
@@ -51,6 +52,9 @@ struct EnemyTrace {
   std::vector<std::string> CreatedNames() const;
   // How many objects of this name and kind were created.
   int CountCreated(const std::string& name, int kind) const;
+  int CountCreated(const std::string& name, EfectKind kind) const {
+    return CountCreated(name, static_cast<int>(kind));
+  }
   // The sounds, leaving out all but those given (in the order played).
   std::vector<int> SoundsAmong(std::initializer_list<int> wanted) const;
 };

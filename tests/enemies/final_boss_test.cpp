@@ -29,7 +29,7 @@ namespace {
 
 using FinalBoss = LaterEnemiesFixture;
 
-constexpr int kCircling = 32, kDrop = 33, kAilmentShot = 34, kAfterimage = 4, kThunder = 34;
+constexpr int kCircling = 32, kDrop = 33, kAilmentShot = 34, kThunder = 34;
 
 template <int N>
 void SetDeck(int (&deck)[N], std::initializer_list<int> cards) {
@@ -128,7 +128,7 @@ TEST_F(FinalBoss, UnbeatableFormTalksWavesAndLeavesTheBattleOnce) {
   Settle();
   boss->battleState = EnemyIdle;
   boss->specialCounter = 9;
-  g_musicAfterBattle = 12;
+  g_musicAfterBattle = kBgmNoisyVillage;
   int frame = 0, wonFrame = -1, mostTransitions = 0;
   const EnemyTrace t = RunTurn(
       *boss,
@@ -151,7 +151,7 @@ TEST_F(FinalBoss, UnbeatableFormTalksWavesAndLeavesTheBattleOnce) {
   EXPECT_EQ(wonFrame - waveGone, 300);
   EXPECT_EQ(FirstFrameOf(t, C_beMao::kStepHold), wonFrame);
   EXPECT_EQ(mostTransitions, 1);
-  EXPECT_EQ(g_musicAfterBattle, -1);
+  EXPECT_EQ(g_musicAfterBattle, kBgmNone);
   EXPECT_EQ(boss->actionStep, C_beMao::kStepHold);
   EXPECT_EQ(boss->GetStatus(StatHp), 2500);
 }
@@ -271,7 +271,7 @@ TEST_F(FinalBoss, FirstFormDefeatShakesBurstsAndLeavesTheBattleOnce) {
     for (const C_obj* o : g_liveObjectList) {
       if (!seen.insert(o->Serial()).second) continue;
       if (dynamic_cast<const C_hahen*>(o)) ++debris;
-      if (const auto* e = dynamic_cast<const C_efect*>(o); e && e->kind == kAfterimage) {
+      if (const auto* e = dynamic_cast<const C_efect*>(o); e && e->kind == kEfectDefeatedEnemy) {
         ++afterimages;
         burstFrame = frame;
       }
@@ -284,7 +284,7 @@ TEST_F(FinalBoss, FirstFormDefeatShakesBurstsAndLeavesTheBattleOnce) {
   EXPECT_EQ(frame - burstFrame, 240);
   EXPECT_EQ(boss->image, g_blankImage);
   EXPECT_EQ(g_battleResult, 1);
-  EXPECT_EQ(g_musicAfterBattle, -1);
+  EXPECT_EQ(g_musicAfterBattle, kBgmNone);
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_EQ(LeaveTransitions(), 1);
   // Never back to idle: the controller waits until the way out takes the party.
@@ -489,7 +489,7 @@ TEST_F(LastForm, DefeatThundersFiveTimesInSilenceAndLeavesTheBattleOnce) {
     HeadlessClearLogs();
     Frame();
     ++frame;
-    EXPECT_EQ(g_currentBgm, -1) << frame;
+    EXPECT_EQ(g_currentBgm, kBgmNone) << frame;
     if (g_bgColourOverlay == 1 && wasOn == 0) {
       flashes.push_back(frame);
       EXPECT_EQ(g_bgOverlaySpeed, 255);
@@ -506,7 +506,7 @@ TEST_F(LastForm, DefeatThundersFiveTimesInSilenceAndLeavesTheBattleOnce) {
   EXPECT_EQ(boss->image, g_blankImage);
   EXPECT_EQ(g_bgColourOverlay, 0);
   EXPECT_EQ(g_battleResult, 1);
-  EXPECT_EQ(g_musicAfterBattle, -1);
+  EXPECT_EQ(g_musicAfterBattle, kBgmNone);
   EXPECT_EQ(g_assistUsed, 0);
   for (int i = 0; i < 60; ++i) Frame();
   EXPECT_EQ(LeaveTransitions(), 1);

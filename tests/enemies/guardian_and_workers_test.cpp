@@ -42,7 +42,6 @@ class GuardianAndWorkers : public LaterEnemiesFixture {
 };
 constexpr int kPoliceShot = 24, kCurryDrop = 25, kSecondBody = 26, kSpanner = 27;
 constexpr int kPickaxeBlow = 28, kStrongBlow = 29;
-constexpr int kSpark = 100;
 
 TEST_F(GuardianAndWorkers, ClassesBuiltFromTheKindTableCarryTheirRows) {
   const RowCase cases[] = {
@@ -301,7 +300,7 @@ TEST_F(GuardianAndWorkers, IronMoaiSplitsAgainstTheFrontAndBackMembers) {
       EXPECT_EQ(c.ailment, AilmentWeak);
       EXPECT_EQ(c.ailmentChance, 50);
     }
-    EXPECT_GE(t.CountCreated(kEfectName, 77), 4);
+    EXPECT_GE(t.CountCreated(kEfectName, kEfectDust), 4);
     EXPECT_EQ(moai->x, moai->homeX);
     EXPECT_EQ(moai->z, moai->homeZ);
     Remove(moai);
@@ -418,7 +417,7 @@ TEST_F(GuardianAndWorkers, PickaxeWorkerSwingsStrongOnceInEveryFourActions) {
     strong += isStrong ? 1 : 0;
     EXPECT_EQ(t.CountCreated("beTama", kStrongBlow), isStrong ? 1 : 0);
     EXPECT_EQ(t.CountCreated("beTama", kPickaxeBlow), isStrong ? 0 : 1);
-    EXPECT_EQ(t.CountCreated(kEfectName, kSpark), isStrong ? 3 : 0);
+    EXPECT_EQ(t.CountCreated(kEfectName, kEfectSwingSpark), isStrong ? 3 : 0);
     EXPECT_EQ(t.SoundsAmong({5, 28}).front(), isStrong ? 5 : 28);
     ASSERT_FALSE(t.contacts.empty());
     EXPECT_EQ(t.contacts[0].member, AtPosition(position));
@@ -512,7 +511,7 @@ TEST_F(GuardianAndWorkers, SteelFrameChargesFromTheRightOrFromBehind) {
       } else {
         EXPECT_LT(lastX - 8 + 100, g_cameraX);
       }
-      EXPECT_GE(t.CountCreated(kEfectName, 77), 3);
+      EXPECT_GE(t.CountCreated(kEfectName, kEfectDust), 3);
       EXPECT_EQ(frame->x, frame->homeX);
       EXPECT_EQ(frame->z, frame->homeZ);
       Remove(frame);

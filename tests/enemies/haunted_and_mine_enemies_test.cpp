@@ -29,7 +29,7 @@ namespace {
 
 // Effects carry no name of their own.
 const std::string kEfectName = "noname";
-constexpr int kDust = 77, kTargetMark = 81, kRail = 82;
+
 constexpr int kSpell = 3, kFlame = 4, kDynamite = 5;
 
 // The members stand where the formation puts them, so the sweeps and runs
@@ -232,7 +232,7 @@ TEST_F(HauntedAndMineEnemies, WizardCastsTheSleepingSpellOnceInThreeCasts) {
     ASSERT_TRUE(t.finished);
     EXPECT_EQ(t.StepSequence(), (std::vector<int>{10, 20, 30, 40, 50}));
     EXPECT_EQ(t.SoundsAmong({32, 61}), (std::vector<int>{32, 61}));
-    EXPECT_EQ(t.CountCreated(kEfectName, kTargetMark), 1);
+    EXPECT_EQ(t.CountCreated(kEfectName, kEfectTargetMark), 1);
     EXPECT_EQ(t.CountCreated("beTama", kSpell), 1);
     ASSERT_EQ(t.contacts.size(), 1u);
     EXPECT_EQ(t.contacts[0].direction, FromRight);
@@ -316,7 +316,7 @@ TEST_F(HauntedAndMineEnemies, MineCartRunsAlongItsRails) {
       if (position >= 2) {
         EXPECT_EQ(route, 0);
       }
-      EXPECT_EQ(t.CountCreated(kEfectName, kRail), route == 0 ? 4 : position == 1 ? 7 : 6);
+      EXPECT_EQ(t.CountCreated(kEfectName, kEfectRail), route == 0 ? 4 : position == 1 ? 7 : 6);
       EXPECT_EQ(t.StepSequence(), route == 0 ? (std::vector<int>{10, 20, 30, 50, 60})
                                              : (std::vector<int>{10, 20, 30, 40, 50, 60}));
       ASSERT_FALSE(t.contacts.empty());
@@ -358,7 +358,7 @@ TEST_F(HauntedAndMineEnemies, TreasureHalvesUseBothAttacksEveryTwoActions) {
       directions.insert(t.contacts[0].direction);
       EXPECT_LT(Hp(t.contacts[0].member), 200);
       EXPECT_EQ(t.SoundsAmong({6}), (std::vector<int>{6}));
-      EXPECT_GE(t.CountCreated(kEfectName, kDust), 1);  // dust of the dash
+      EXPECT_GE(t.CountCreated(kEfectName, kEfectDust), 1);  // dust of the dash
       EXPECT_EQ(half->x, homeX);
       EXPECT_EQ(half->z, homeZ);
     }

@@ -50,6 +50,10 @@ int BlockingInput(int direction);
 int FirstFrameOf(const EnemyTrace& t, int step);
 // The created objects of that name and kind, in order.
 std::vector<TraceObject> CreatedOf(const EnemyTrace& t, const std::string& name, int kind);
+inline std::vector<TraceObject> CreatedOf(const EnemyTrace& t, const std::string& name,
+                                          EfectKind kind) {
+  return CreatedOf(t, name, static_cast<int>(kind));
+}
 
 // Effects carry no name of their own.
 inline const std::string kEfectName = "noname";

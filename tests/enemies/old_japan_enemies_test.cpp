@@ -16,7 +16,7 @@
 namespace {
 
 using OldJapanEnemies = LaterEnemiesFixture;
-constexpr int kMissile = 16, kPunch = 17, kTargetSign = 88, kSpeech = 89;
+constexpr int kMissile = 16, kPunch = 17;
 
 TEST_F(OldJapanEnemies, ClassesBuiltFromTheKindTableCarryTheirRows) {
   const RowCase cases[] = {
@@ -102,7 +102,7 @@ TEST_F(OldJapanEnemies, SamuraiCutsFromTheCentreTowardItsTargetsSide) {
       EXPECT_EQ(samurai->positionClass, position);
       // Step 80 is entered and left in one frame.
       EXPECT_EQ(t.StepSequence(), (std::vector<int>{10, 20, 30, 40, 50, 70, 90}));
-      const std::vector<TraceObject> signs = CreatedOf(t, kEfectName, kTargetSign);
+      const std::vector<TraceObject> signs = CreatedOf(t, kEfectName, kEfectTargetSign);
       ASSERT_EQ(signs.size(), 1u);
       EXPECT_EQ(signs[0].frame - FirstFrameOf(t, 10), 19);
       EXPECT_EQ(t.FramesIn(50), Spans(90));
@@ -133,7 +133,7 @@ TEST_F(OldJapanEnemies, StorytellerTellsTwoToSixLinesBeforeASleepingPunch) {
     auto* rakugo = Place(new C_beRakugo(), 4);
     const EnemyTrace t = NextTurn(*rakugo, press ? GuardInputUp : GuardInputNone);
     ASSERT_TRUE(t.finished);
-    const int lines = t.CountCreated(kEfectName, kSpeech) - 1;
+    const int lines = t.CountCreated(kEfectName, kEfectSpeech) - 1;
     EXPECT_GE(lines, 2);
     EXPECT_LE(lines, 6);
     lineCounts.insert(lines);
@@ -145,7 +145,7 @@ TEST_F(OldJapanEnemies, StorytellerTellsTwoToSixLinesBeforeASleepingPunch) {
     ASSERT_EQ(punch.size(), 1u);
     EXPECT_EQ(punch[0].direction, pictureDirections[rakugo->actionVariant]);
     EXPECT_EQ(punch[0].target, 99);
-    const std::vector<TraceObject> speech = CreatedOf(t, kEfectName, kSpeech);
+    const std::vector<TraceObject> speech = CreatedOf(t, kEfectName, kEfectSpeech);
     EXPECT_EQ(punch[0].frame - speech.back().frame, press ? 0 : Spans(40));
     EXPECT_FALSE(t.contacts.empty());
     for (const TraceContact& hit : t.contacts) {

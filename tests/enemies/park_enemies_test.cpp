@@ -18,7 +18,7 @@
 namespace {
 
 using ParkEnemies = LaterEnemiesFixture;
-constexpr int kPuff = 92, kUnguardable = 93, kBlast = 94;
+
 constexpr int kSplash = 19, kCostumeThrow = 20;
 
 TEST_F(ParkEnemies, ClassesBuiltFromTheKindTableCarryTheirRows) {
@@ -74,7 +74,7 @@ TEST_F(ParkEnemies, EggplantsChargeHitsItsTargetOnceFromItsSide) {
     const EnemyTrace t = RunTurn(*eggplant, GuardInputNone);
     ASSERT_TRUE(t.finished);
     EXPECT_EQ(t.StepSequence(), (std::vector<int>{10, 20, 40, 50, 60, 70, 90}));
-    EXPECT_GT(t.CountCreated(kEfectName, kPuff), 10);
+    EXPECT_GT(t.CountCreated(kEfectName, kEfectChargePuff), 10);
     ASSERT_EQ(t.contacts.size(), 1u);
     EXPECT_EQ(t.contacts[0].member, character);
     const int sides[4] = {FromLeft, FromBehind, FromRight, FromFront};
@@ -100,7 +100,7 @@ TEST_F(ParkEnemies, EggplantsDuelRewardsWaitingForTheSignal) {
       {"early press", true, false, false, true, true},
       {"press after the signal", false, true, true, false, false},
   };
-  g_currentBgm = 27;
+  g_currentBgm = kBgmNikko;
   g_bgmVolume = 200;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.policy);
@@ -126,7 +126,7 @@ TEST_F(ParkEnemies, EggplantsDuelRewardsWaitingForTheSignal) {
     EXPECT_GE(eggplant->signalFrame, 120);
     EXPECT_LE(eggplant->signalFrame, 300);
     EXPECT_EQ(t.CountCreated("frashEfect", 0), c.flash ? 1 : 0);
-    EXPECT_EQ(t.CountCreated(kEfectName, kUnguardable), c.unguardable ? 1 : 0);
+    EXPECT_EQ(t.CountCreated(kEfectName, kEfectUnguardable), c.unguardable ? 1 : 0);
     EXPECT_EQ(signalSeen, c.pressEarly ? 0 : 1);
     EXPECT_EQ(t.SoundsAmong({94}).size(), c.pressEarly ? 1u : 0u);
     EXPECT_EQ(t.SoundsAmong({101, 108, 4}), c.pressEarly ? (std::vector<int>{101})
@@ -143,12 +143,12 @@ TEST_F(ParkEnemies, EggplantsDuelRewardsWaitingForTheSignal) {
     EXPECT_EQ(volumes, (std::vector<int>{40, 200, 200}));
     Remove(eggplant);
   }
-  g_currentBgm = -1;
+  g_currentBgm = kBgmNone;
 }
 
 // Without a track playing the duel leaves the music's volumes alone.
 TEST_F(ParkEnemies, EggplantsDuelWithoutMusicChangesNoVolume) {
-  g_currentBgm = -1;
+  g_currentBgm = kBgmNone;
   Settle();
   auto* eggplant = Place(new C_beNasuno(), 4);
   eggplant->patternDeck[0] = 0;
@@ -225,7 +225,7 @@ TEST_F(ParkEnemies, CannonManHopsOnTheWayToATargetAtTheBack) {
     });
     ASSERT_TRUE(t.finished);
     EXPECT_EQ(highest < floor, position == 2 || position == 3);
-    const std::vector<TraceObject> blasts = CreatedOf(t, kEfectName, kBlast);
+    const std::vector<TraceObject> blasts = CreatedOf(t, kEfectName, kEfectCannonShot);
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_EQ(blasts[0].param, position);
     ASSERT_EQ(t.contacts.size(), 1u);

@@ -23,7 +23,7 @@
 namespace {
 
 const std::string kEfectName = "noname";
-constexpr int kDust = 77, kDecoy = 83, kShow = 84, kSnake = 6;
+constexpr int kSnake = 6;
 
 using PyramidEnemies = FormationEnemies;
 
@@ -113,7 +113,7 @@ TEST_F(PyramidEnemies, MummyDancesByTheTargetsPositionAndDashes) {
     // Dust on every 8th frame of the dash, 5 pixels a frame.
     std::vector<TraceObject> dust;
     for (const TraceObject& o : t.created)
-      if (o.name == kEfectName && o.kind == kDust) dust.push_back(o);
+      if (o.name == kEfectName && o.kind == static_cast<int>(kEfectDust)) dust.push_back(o);
     EXPECT_GE(dust.size(), 5u);
     for (size_t i = 1; i < dust.size(); ++i)
       EXPECT_NEAR(std::hypot(dust[i].x - dust[i - 1].x, dust[i].z - dust[i - 1].z), 40, 1e-6);
@@ -163,7 +163,7 @@ TEST_F(PyramidEnemies, MuralComesBackInItsTargetsTrackAmongDecoys) {
       EXPECT_EQ(mural->z, g_formationCenter[1] + trackZ[track]);
       int decoys = 0;
       for (const C_obj* o : g_liveObjectList)
-        if (const auto* e = dynamic_cast<const C_efect*>(o); e && e->kind == kDecoy) {
+        if (const auto* e = dynamic_cast<const C_efect*>(o); e && e->kind == kEfectMuralDecoy) {
           ++decoys;
           EXPECT_NE(e->z, mural->z);
         }
@@ -193,7 +193,7 @@ TEST_F(PyramidEnemies, MuralShowsItselfBeforeItLeaves) {
   auto* mural = Place(new C_beHekiga(), 4);
   const EnemyTrace t = RunTurn(*mural, GuardInputRight);
   ASSERT_TRUE(t.finished);
-  EXPECT_EQ(t.CountCreated(kEfectName, kShow), 1);
+  EXPECT_EQ(t.CountCreated(kEfectName, kEfectMuralPicture), 1);
   EXPECT_EQ(t.FramesIn(30), Spans(180));
   ASSERT_EQ(t.contacts.size(), 1u);
   EXPECT_EQ(t.contacts[0].direction, FromRight);

@@ -26,7 +26,7 @@
 namespace {
 
 using TitanReturnAndHisyo = LaterEnemiesFixture;
-constexpr int kTitanShot = 7, kSlamHit = 31, kDust = 77;
+constexpr int kTitanShot = 7, kSlamHit = 31;
 
 std::vector<C_bKodoguE*> LiveRunners() {
   std::vector<C_bKodoguE*> out;
@@ -143,7 +143,7 @@ TEST_F(TitanReturnAndHisyo, TitansChargeComesFromTheSideDrawnAndHurtsOnce) {
       EXPECT_EQ(t.contacts[0].object, "beRanpuB");
       EXPECT_EQ(t.contacts[0].direction, direction[side]);
       EXPECT_EQ(Hp(t.contacts[0].member) < 200, !guarded);
-      const std::vector<TraceObject> dust = CreatedOf(t, kEfectName, kDust);
+      const std::vector<TraceObject> dust = CreatedOf(t, kEfectName, kEfectDust);
       ASSERT_FALSE(dust.empty());
       EXPECT_EQ(dust.size() % 2, 0u);
       for (size_t i = 0; i + 1 < dust.size(); i += 2) EXPECT_EQ(dust[i].frame, dust[i + 1].frame);

@@ -20,7 +20,7 @@
 namespace {
 
 using TochigiEnemies = LaterEnemiesFixture;
-constexpr int kSign = 90, kTotem = 18, kShot = 91;
+constexpr int kTotem = 18;
 
 int SideOf(int position) {
   const int sides[4] = {FromLeft, FromBehind, FromRight, FromFront};
@@ -57,7 +57,7 @@ TEST_F(TochigiEnemies, QuizShowsEverySignSetInFourActionsAndSetOneInEnglish) {
       quiz->battleState = EnemyIdle;
       const EnemyTrace t = RunTurn(*quiz, GuardInputNone);
       ASSERT_TRUE(t.finished);
-      const std::vector<TraceObject> signs = CreatedOf(t, kEfectName, kSign);
+      const std::vector<TraceObject> signs = CreatedOf(t, kEfectName, kEfectQuizSign);
       ASSERT_EQ(signs.size(), 4u);
       // Objects made in one frame stand in the trace newest first: each sign
       // is known by the character it stands over.
@@ -221,7 +221,7 @@ TEST_F(TochigiEnemies, GunmanFiresOnlyAtItsTargetsPosition) {
     shots[position] = 4;
     EXPECT_EQ(t.SoundsAmong({85, 94}), aims);
     EXPECT_EQ(t.SoundsAmong({4, 110}), shots);
-    const std::vector<TraceObject> flashes = CreatedOf(t, kEfectName, kShot);
+    const std::vector<TraceObject> flashes = CreatedOf(t, kEfectName, kEfectGunShot);
     ASSERT_EQ(flashes.size(), 1u);
     EXPECT_EQ(flashes[0].param, position);
     ASSERT_EQ(t.contacts.size(), 1u);

@@ -17,7 +17,7 @@
 namespace {
 
 using YokodunaAndTank = LaterEnemiesFixture;
-constexpr int kGuardSign = 95, kSideSign = 96, kCharacterSign = 97, kPropBurst = 98;
+
 constexpr int kShell = 21, kDropHit = 22;
 
 TEST_F(YokodunaAndTank, BossesBuiltFromTheKindTableCarryTheirRows) {
@@ -144,7 +144,7 @@ TEST_F(YokodunaAndTank, YokodunasChargeHurtsOnlyItsTargetsRow) {
       EXPECT_EQ(Hp(m) < 200, hit) << m;
     }
     for (const TraceContact& c : t.contacts) EXPECT_EQ(c.direction, FromRight);
-    EXPECT_GT(t.CountCreated(kEfectName, 77), 0);
+    EXPECT_GT(t.CountCreated(kEfectName, kEfectDust), 0);
     Remove(champion);
   }
 }
@@ -215,7 +215,7 @@ TEST_F(YokodunaAndTank, TankCannonSignShowsTheGuard) {
     const double homeX = tank->x;
     const EnemyTrace t = NextTurn(*tank, GuardInputNone);
     ASSERT_TRUE(t.finished);
-    const std::vector<TraceObject> signs = CreatedOf(t, kEfectName, kGuardSign);
+    const std::vector<TraceObject> signs = CreatedOf(t, kEfectName, kEfectGuardSign);
     const std::vector<TraceObject> shells = CreatedOf(t, "beTama", kShell);
     ASSERT_EQ(signs.size(), 1u);
     ASSERT_EQ(shells.size(), 1u);
@@ -241,9 +241,9 @@ TEST_F(YokodunaAndTank, TankDropsPropsAboveEveryCharacter) {
   const EnemyTrace t = RunTurn(*tank, GuardInputNone);
   ASSERT_TRUE(t.finished);
   EXPECT_EQ(t.CountCreated("bKodoguE", 0), 4);
-  EXPECT_EQ(t.CountCreated(kEfectName, kSideSign), 1);
-  EXPECT_EQ(t.CountCreated(kEfectName, kCharacterSign), 1);
-  const std::vector<TraceObject> bursts = CreatedOf(t, kEfectName, kPropBurst);
+  EXPECT_EQ(t.CountCreated(kEfectName, kEfectSideSign), 1);
+  EXPECT_EQ(t.CountCreated(kEfectName, kEfectCharacterSign), 1);
+  const std::vector<TraceObject> bursts = CreatedOf(t, kEfectName, kEfectPropBlast);
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_NEAR(bursts[0].x, GetBattleMember(3)->x, 32.5);
   EXPECT_NEAR(bursts[0].z, GetBattleMember(3)->z, 24.5);

@@ -64,7 +64,7 @@ TEST_F(Ending, ThePanelsScrollOnScheduleOverTrackFortyFiveThenFortySixNeitherLoo
   HeadlessClearLogs();
   EXPECT_EQ(UpdateUntil(e, EndingRolling), 60);
   EXPECT_EQ(TrackStarts(), (std::vector<std::pair<int, int>>{{45, 1}}));
-  EXPECT_EQ(g_currentBgm, 45);
+  EXPECT_EQ(g_currentBgm, kBgmEndingA);
 
   int entered[kEndingPanelCount], left[kEndingPanelCount];
   std::fill(std::begin(entered), std::end(entered), -1);
@@ -314,7 +314,7 @@ TEST_F(Ending, OnlyActionInTheLastStateLeadsBackToTheTitleWhichShowsTheClear) {
   EXPECT_EQ(fade->holdFrames, 120);
   EXPECT_EQ(fade->fadeSpeed, 5);
   EXPECT_EQ(fade->targetMap, 0);
-  EXPECT_EQ(fade->music, 0);
+  EXPECT_EQ(fade->music, kBgmMainTheme);
   PressButton(GameButton::Action);
   EXPECT_EQ(transitions(), 1);
 
@@ -323,7 +323,7 @@ TEST_F(Ending, OnlyActionInTheLastStateLeadsBackToTheTitleWhichShowsTheClear) {
   const C_title* title = FindObject<C_title>();
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(FindObject<C_ending>(), nullptr);
-  EXPECT_EQ(g_currentBgm, 0);
+  EXPECT_EQ(g_currentBgm, kBgmMainTheme);
   EXPECT_EQ(title->GetSlotSideRecord(2).clearGrade, 1);
   EXPECT_EQ(title->clearBadge[2], 1);  // cleared, with help
   EXPECT_EQ(title->clearBadge[0], 0);

@@ -111,7 +111,7 @@ TEST_F(MishapEvents, ASymbolsAmbushIsABattleThatCannotBeEscaped) {
   EXPECT_EQ(g_encounterId, 17);
   EXPECT_EQ(g_battleBackground, 117);
   EXPECT_EQ(g_battleFloor, 23);
-  EXPECT_EQ(g_musicAfterBattle, 13);
+  EXPECT_EQ(g_musicAfterBattle, kBgmLostForest);
   for (int frame = 0; frame < 100; ++frame) Frame();
   EXPECT_EQ(g_eventId, 23);  // until the battle is over
   g_battleResult = 1;
@@ -130,24 +130,26 @@ TEST_F(MishapEvents, AGatekeepersCatchSendsThePlayerBack) {
 class TravelEvents : public ScriptRoom {};
 
 TEST_F(TravelEvents, TheCuePicksTheDestinationAndOtherCuesKeepTheScriptWaiting) {
-  const int track = -2;  // the destination's own music
+  const MusicTrack track = static_cast<MusicTrack>(-2);  // the destination's own music
   const struct {
     int eventId, cue;
-    int map, x, y, z, music, hold;
+    int map, x, y, z;
+    MusicTrack music;
+    int hold;
   } cases[] = {
-      {64, 100, 130, 5, 15, 5, 22, 60},
-      {65, 110, 129, 8, 2, 7, 20, 60},  // a threshold
+      {64, 100, 130, 5, 15, 5, kBgmRuins, 60},
+      {65, 110, 129, 8, 2, 7, kBgmBeach, 60},  // a threshold
       {78, 100, 6, 25, 11, 11, track, 90},
       {78, 200, 236, 17, 9, 7, track, 90},
       {78, 300, 240, 11, 7, 4, track, 90},
-      {78, 400, 236, 17, 9, 7, 1, 90},
-      {78, 150, -1, 0, 0, 0, 0, 0},     // names no destination: waits
+      {78, 400, 236, 17, 9, 7, kBgmHero, 90},
+      {78, 150, -1, 0, 0, 0, kBgmNone, 0},     // names no destination: waits
       {84, 100, 204, 19, 7, 9, track, 90},
       {84, 200, 240, 11, 7, 4, track, 90},
       {85, 100, 236, 17, 9, 7, track, 90},
-      {85, 110, -1, 0, 0, 0, 0, 0},     // exact cues only
+      {85, 110, -1, 0, 0, 0, kBgmNone, 0},     // exact cues only
       {87, 100, 204, 11, 7, 10, track, 90},
-      {99, 100, 287, 15, 9, 21, 1, 90},
+      {99, 100, 287, 15, 9, 21, kBgmHero, 90},
       {124, 100, 251, 63, 20, 8, track, 60},
   };
   for (const auto& c : cases) {

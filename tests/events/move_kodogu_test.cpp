@@ -42,23 +42,35 @@ struct CutScene {
   int map;
   std::vector<std::string> keys;  // in the order shown
   std::vector<std::string> lower; // the keys shown in the lower window
-  int backMap, x, y, z, facing, music, hold, speed;
+  int backMap, x, y, z, facing;
+  MusicTrack music;
+  int hold, speed;
   bool musicStopped;
   int firstLineFrame;  // -1: no lines
 };
 
 const std::vector<CutScene>& CutScenes() {
   static const std::vector<CutScene> scenes = {
-      {"maomv1", 400, Keys("MEV0106", 0, 21), {}, 25, 11, 1, 17, 0, 9, 60, 5, true, 120},
-      {"maomv2", 401, Keys("MEV0211", 0, 14), {"MEV021110"}, 31, 10, 18, 25, 0, 12, 60, 5, true, 180},
-      {"maomv3", 402, Keys("MEV0312", 0, 9), {}, 70, 24, 7, 52, 0, 16, 60, 5, true, 180},
-      {"umimv", 403, {}, {}, 130, 5, 15, 5, 0, 22, 60, 5, false, -1},
-      {"maomv4", 404, Keys("MEV0407", 0, 10), {}, 129, 8, 2, 7, 0, 20, 60, 5, true, 180},
-      {"maomv5", 405, Keys("MEV0507", 0, 16), {}, 160, 12, 8, 6, 0, 24, 60, 5, true, 180},
-      {"resmv1", 406, Keys("MEV0601", 0, 7), {"MEV060107"}, 204, 15, 7, 9, 0, 1, 80, 5, true, 180},
-      {"resmv2", 407, Keys("MEV0605", 11, 19), {}, 240, 11, 7, 3, 0, 3, 30, 5, true, 1480},
-      {"maomv6", 408, Keys("MEV0609", 0, 24), {}, 243, 16, 1, 7, 0, 29, 60, 5, true, 180},
-      {"maomv7", 409, Keys("MEV0801", 1, 6), {}, 334, 8, 16, 12, 4, -1, 60, 5, true, 90},
+      {"maomv1", 400, Keys("MEV0106", 0, 21), {},
+       25, 11, 1, 17, 0, kBgmRoaringMountain, 60, 5, true, 120},
+      {"maomv2", 401, Keys("MEV0211", 0, 14), {"MEV021110"},
+       31, 10, 18, 25, 0, kBgmNoisyVillage, 60, 5, true, 180},
+      {"maomv3", 402, Keys("MEV0312", 0, 9), {},
+       70, 24, 7, 52, 0, kBgmSandTown, 60, 5, true, 180},
+      {"umimv", 403, {}, {},
+       130, 5, 15, 5, 0, kBgmRuins, 60, 5, false, -1},
+      {"maomv4", 404, Keys("MEV0407", 0, 10), {},
+       129, 8, 2, 7, 0, kBgmBeach, 60, 5, true, 180},
+      {"maomv5", 405, Keys("MEV0507", 0, 16), {},
+       160, 12, 8, 6, 0, kBgmChiritoteTown, 60, 5, true, 180},
+      {"resmv1", 406, Keys("MEV0601", 0, 7), {"MEV060107"},
+       204, 15, 7, 9, 0, kBgmHero, 80, 5, true, 180},
+      {"resmv2", 407, Keys("MEV0605", 11, 19), {},
+       240, 11, 7, 3, 0, kBgmCastleTown, 30, 5, true, 1480},
+      {"maomv6", 408, Keys("MEV0609", 0, 24), {},
+       243, 16, 1, 7, 0, kBgmAmusementPark, 60, 5, true, 180},
+      {"maomv7", 409, Keys("MEV0801", 1, 6), {},
+       334, 8, 16, 12, 4, kBgmNone, 60, 5, true, 90},
   };
   return scenes;
 }
@@ -161,7 +173,7 @@ TEST_F(CutSceneMap, EachDirectorShowsItsLinesAndSendsThePartyBackAsTabled) {
     EXPECT_EQ(a.facingKind, scene.facing);
     EXPECT_EQ(a.arrivalPending, 1);
     EXPECT_EQ(a.present, 0);
-    EXPECT_EQ(g_currentBgm, scene.musicStopped ? -1 : kBgmDemonKing);
+    EXPECT_EQ(g_currentBgm, scene.musicStopped ? kBgmNone : kBgmDemonKing);
     EXPECT_TRUE(Live<C_serihu>().empty()) << "the windows close before the way back";
     EXPECT_EQ(g_eventFlags[kFlagSeaSceneSeen], scene.map == 403 ? 1 : 0);
     // One request only: the director is done.
@@ -186,7 +198,7 @@ TEST_F(CutSceneMap, TheTrainSceneStopsTheMusicLongBeforeAnyoneSpeaksAndTheOthers
   ASSERT_TRUE(RunFrames(1173));
   EXPECT_EQ(g_currentBgm, kBgmDemonKing);
   ASSERT_TRUE(RunFrames(1));
-  EXPECT_EQ(g_currentBgm, -1);
+  EXPECT_EQ(g_currentBgm, kBgmNone);
   ASSERT_TRUE(RunFrames(305));
   EXPECT_TRUE(Live<C_serihu>().empty());
   ASSERT_TRUE(RunFrames(1));

@@ -38,7 +38,7 @@ struct Watch {
   int arrivals = 0;                     // field players made after the first
   double arrivalX = 0, arrivalZ = 0;   // the last one, as it came in
   int arrivalFacing = -1;
-  int bgm = -1;                         // the music at the last frame
+  MusicTrack bgm = kBgmNone;            // the music at the last frame
   bool standing = false;                // the player on ground at the last frame
   double halfY = 0;
   // The serial of the field player last seen (0 none yet): a new player may

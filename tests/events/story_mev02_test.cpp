@@ -125,7 +125,7 @@ TEST_F(ChapterTwoScenes, TheWayIntoTownArrivesOnItsTileAndTheChapterEndsOnTheCut
   Play(0);
   ASSERT_NE(QueuedMapChange(), nullptr);
   EXPECT_EQ(QueuedMapChange()->targetMap, 34);
-  EXPECT_EQ(QueuedMapChange()->music, 12);
+  EXPECT_EQ(QueuedMapChange()->music, kBgmNoisyVillage);
   EXPECT_EQ(g_arrivalExit.x, 38);
   EXPECT_EQ(g_arrivalExit.y, 7);
   EXPECT_EQ(g_arrivalExit.z, 6);
@@ -142,7 +142,7 @@ TEST_F(ChapterTwoScenes, TheWayIntoTownArrivesOnItsTileAndTheChapterEndsOnTheCut
   Play(18);
   ASSERT_NE(QueuedMapChange(), nullptr);
   EXPECT_EQ(QueuedMapChange()->targetMap, 401);
-  EXPECT_EQ(QueuedMapChange()->music, 5);
+  EXPECT_EQ(QueuedMapChange()->music, kBgmDemonKing);
   EXPECT_EQ(g_arrivalExit.arrivalPending, 0);  // a cut-scene keeps the arrival record
 }
 
@@ -189,7 +189,7 @@ TEST_F(ChapterTwoScenes, TheBattleSceneWaitsForItsBattleAndKeepsItsMusicAfter) {
     if (g_eventPhase == 100) g_eventPhase = 200;
   }
   ASSERT_EQ(g_encounterId, 10);
-  EXPECT_EQ(g_musicAfterBattle, 13);
+  EXPECT_EQ(g_musicAfterBattle, kBgmLostForest);
   EXPECT_EQ(g_encounterCanEscape, 0);
   for (int frame = 0; frame < 200; ++frame) Frame();
   EXPECT_EQ(g_eventId, 42);  // until the battle is over

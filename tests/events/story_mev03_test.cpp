@@ -50,27 +50,27 @@ struct SceneCase {
   int leaderBefore;    // the member leading when the scene starts
   int leaderAfter;
   int map;             // the cut-scene map it hands over to, 0: it ends where it is
-  int track;           // the music playing at the end
+  MusicTrack track;    // the music playing at the end
   Lines keys;          // every line, in order
   std::set<std::string> lower;  // the lines of the lower window
 };
 
 const SceneCase kScenes[] = {
-    {49, 240, 250, 0, 0, 0, 0, 15,
+    {49, 240, 250, 0, 0, 0, 0, kBgmMine,
      Keys("MEV0300", 0, 10) + Lines{"MEV03000A"} + Keys("MEV0300", 11, 19), {}},
-    {50, 250, 260, 22, 0, 0, 0, 15, Keys("MEV0301", 0, 7) + Keys("MEV0302", 0, 1), {}},
-    {51, 260, 270, 0, 2, 0, 0, 16, Keys("MEV0303", 0, 26), {"MEV030312"}},
-    {14, 280, 290, 0, 1, 0, 0, 17, Keys("MEV0306", 0, 8), {}},
-    {54, 290, 300, 0, 0, 1, 0, 18, Keys("MEV0307", 0, 13), {}},
+    {50, 250, 260, 22, 0, 0, 0, kBgmMine, Keys("MEV0301", 0, 7) + Keys("MEV0302", 0, 1), {}},
+    {51, 260, 270, 0, 2, 0, 0, kBgmSandTown, Keys("MEV0303", 0, 26), {"MEV030312"}},
+    {14, 280, 290, 0, 1, 0, 0, kBgmDesert, Keys("MEV0306", 0, 8), {}},
+    {54, 290, 300, 0, 0, 1, 0, kBgmPyramid, Keys("MEV0307", 0, 13), {}},
     // MEV030801 comes late, MEV030810 never.
-    {55, 300, 310, 0, 1, 0, 0, 18,
+    {55, 300, 310, 0, 1, 0, 0, kBgmPyramid,
      Lines{"MEV030800"} + Keys("MEV0308", 2, 9) + Keys("MEV0308", 11, 25) + Lines{"MEV030801"} +
          Keys("MEV0308", 26, 34),
      {"MEV030813"}},
-    {56, 310, 320, 32, 1, 0, 0, 18,
+    {56, 310, 320, 32, 1, 0, 0, kBgmPyramid,
      Keys("MEV0309", 0, 8) + Lines{"MEV03090A"} + Keys("MEV0309", 9, 35) + Keys("MEV0310", 0, 10),
      {"MEV030923"}},
-    {57, 320, 330, 0, 2, 0, 402, -1, Keys("MEV0311", 0, 26), {}},
+    {57, 320, 330, 0, 2, 0, 402, kBgmNone, Keys("MEV0311", 0, 26), {}},
 };
 
 std::array<int, kPartySize> Party() {
@@ -163,10 +163,11 @@ TEST_F(ChapterThreeScenes, EachSceneShowsItsLinesInOrderAndLeavesWithItsFloorAnd
 
 TEST_F(ChapterThreeScenes, TheTwoBattlesAreSetFightsWithTheirGroundsAndMusic) {
   const struct Case {
-    int eventId, gate, encounter, background, floor, music, musicAfter;
+    int eventId, gate, encounter, background, floor;
+    MusicTrack music, musicAfter;
   } cases[] = {
-      {50, 250, 22, 104, 8, 2, 1},
-      {56, 310, 32, 105, 10, 10, -1},
+      {50, 250, 22, 104, 8, kBgmBattle, kBgmHero},
+      {56, 310, 32, 105, 10, kBgmBoss, kBgmNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("event " + std::to_string(c.eventId));
@@ -255,7 +256,7 @@ TEST_F(ChapterThreeScenes, TheChaptersEndPlaysTheFanfareWithoutAPictureAndHandsO
   }
   ASSERT_NE(QueuedMapChange(), nullptr);
   EXPECT_EQ(QueuedMapChange()->targetMap, 402);
-  EXPECT_EQ(QueuedMapChange()->music, 5);
+  EXPECT_EQ(QueuedMapChange()->music, kBgmDemonKing);
   EXPECT_EQ(g_arrivalExit.arrivalPending, 0);  // a cut-scene keeps the arrival record
   EXPECT_FALSE(pictureShown);
   EXPECT_EQ(player->sequencePhase, 99999);  // the fanfare played out

@@ -47,7 +47,7 @@ TEST_F(StoryMev04, TheInvitationAsksUntilTheFirstChoiceAndSendsThePartyToTheRhyt
   EXPECT_EQ(shown, expected);
   ASSERT_NE(QueuedMapChange(), nullptr);
   EXPECT_EQ(QueuedMapChange()->targetMap, 117);
-  EXPECT_EQ(QueuedMapChange()->music, -1);
+  EXPECT_EQ(QueuedMapChange()->music, kBgmNone);
   EXPECT_EQ(g_rhythmDifficulty, 0);
   EXPECT_EQ(g_storyProgress, 340);
   EXPECT_EQ(g_eventId, 58);  // the scene change ends it
@@ -70,7 +70,7 @@ TEST_F(StoryMev04, TheReturnWaitsForTheGimmickAndRaisesTheFloorTo350) {
   EXPECT_EQ(player->facing, 4);
   EXPECT_EQ(player->x, 8 * 32);
   EXPECT_EQ(player->z, 4 * 24 - 12);
-  EXPECT_EQ(g_currentBgm, 21);
+  EXPECT_EQ(g_currentBgm, kBgmSouthVillage);
   ExpectPartyOfTheStory();
 }
 
@@ -145,12 +145,12 @@ TEST_F(StoryMev04, TheFightOnMap129WinsItsBattleAndRaisesTheFloorTo370) {
   EXPECT_EQ(g_battleBackground, 107);
   EXPECT_EQ(g_battleFloor, 12);
   EXPECT_EQ(g_encounterCanEscape, 0);
-  EXPECT_EQ(g_musicAfterBattle, 1);
+  EXPECT_EQ(g_musicAfterBattle, kBgmHero);
   EXPECT_EQ(g_eventId, 0);
   EXPECT_EQ(g_eventPhase, 400);
   EXPECT_EQ(g_storyProgress, 370);
   EXPECT_EQ(player->facing, 0);
-  EXPECT_EQ(g_currentBgm, 20);
+  EXPECT_EQ(g_currentBgm, kBgmBeach);
   EXPECT_EQ(CountMapChanges(), 0);
   ExpectPartyOfTheStory();
 }
@@ -171,11 +171,11 @@ TEST_F(StoryMev04, TheFightOnMap143WaitsForItsActorsAndHandsOverToMap404) {
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(fought, std::vector<int>{48});
   EXPECT_EQ(g_battleBackground, 108);
-  EXPECT_EQ(g_musicAfterBattle, -1);
+  EXPECT_EQ(g_musicAfterBattle, kBgmNone);
   EXPECT_EQ(g_eventPhase, 1200);
   ASSERT_NE(QueuedMapChange(), nullptr);
   EXPECT_EQ(QueuedMapChange()->targetMap, 404);
-  EXPECT_EQ(QueuedMapChange()->music, 5);
+  EXPECT_EQ(QueuedMapChange()->music, kBgmDemonKing);
   EXPECT_EQ(g_storyProgress, 380);
   EXPECT_EQ(player->eventStep, 999999);
   EXPECT_EQ(player->sequencePhase, 99999);  // the fanfare played out

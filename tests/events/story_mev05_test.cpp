@@ -120,13 +120,13 @@ TEST_F(StoryMev05, TheFallShowsPicture8BehindTheFadesAndSendsThePartyToMap159) {
   const C_SeniFeedio* change = QueuedMapChange();
   ASSERT_NE(change, nullptr);
   EXPECT_EQ(change->targetMap, 159);
-  EXPECT_EQ(change->music, 24);
+  EXPECT_EQ(change->music, kBgmChiritoteTown);
   EXPECT_EQ(g_arrivalExit.x, 19);
   EXPECT_EQ(g_arrivalExit.y, 11);
   EXPECT_EQ(g_arrivalExit.z, 33);
   EXPECT_EQ(g_arrivalExit.facingKind, 0);
   EXPECT_EQ(g_arrivalExit.arrivalPending, 1);
-  EXPECT_EQ(g_currentBgm, -1);
+  EXPECT_EQ(g_currentBgm, kBgmNone);
   EXPECT_EQ(g_storyProgress, 400);
 }
 
@@ -144,7 +144,7 @@ TEST_F(StoryMev05, TheBakerJoinsWithHisThingsWornAndHisStrengthWhole) {
   const auto figures = Live<C_efect>();
   ASSERT_EQ(figures.size(), 2u);
   for (const C_efect* f : figures) {
-    EXPECT_EQ(f->kind, 143);
+    EXPECT_EQ(f->kind, kEfectMemberFigure);
     EXPECT_EQ(f->intParam2, 4);
     EXPECT_EQ(f->intParam3, 300);
     EXPECT_EQ(f->intParam4, 7);
@@ -162,7 +162,7 @@ TEST_F(StoryMev05, TheBakerJoinsWithHisThingsWornAndHisStrengthWhole) {
   EXPECT_EQ(player->x, 24 * 32);
   EXPECT_EQ(player->z, 38 * 24 - 12);  // placed again behind the fade
   EXPECT_EQ(g_eventPhase, 300);
-  EXPECT_EQ(g_currentBgm, 24);
+  EXPECT_EQ(g_currentBgm, kBgmChiritoteTown);
   EXPECT_EQ(g_storyProgress, 450);
   ExpectPartyOfTheStory();
   baker = kept;
@@ -174,7 +174,7 @@ TEST_F(StoryMev05, TheFightOnMap183LeavesTheBattlesMusicAfterPlaying) {
   EXPECT_EQ(g_battleBackground, 5);
   EXPECT_EQ(g_battleFloor, 15);
   EXPECT_EQ(g_encounterCanEscape, 0);
-  EXPECT_EQ(g_musicAfterBattle, 23);
+  EXPECT_EQ(g_musicAfterBattle, kBgmMountain);
   EXPECT_EQ(g_eventPhase, 200);
   EXPECT_EQ(player->y, 20 * 16 - player->halfY);  // dropped onto row 20
 }
@@ -191,7 +191,7 @@ TEST_F(StoryMev05, TheBakerLeadsOnMap184AndStaysInControl) {
   EXPECT_EQ(g_controlledMember, 3);
   EXPECT_EQ(g_leaderVariant, 0);  // the field action chosen anew
   EXPECT_EQ(g_eventPhase, 300);
-  EXPECT_EQ(g_currentBgm, 23);
+  EXPECT_EQ(g_currentBgm, kBgmMountain);
 }
 
 TEST_F(StoryMev05, TheFightOnMap201WaitsForItsActorsPlaysTheFanfareAndHandsOverToMap405) {
@@ -207,14 +207,14 @@ TEST_F(StoryMev05, TheFightOnMap201WaitsForItsActorsPlaysTheFanfareAndHandsOverT
   EXPECT_EQ(fought, std::vector<int>{79});
   EXPECT_EQ(g_battleBackground, 110);
   EXPECT_EQ(g_battleFloor, 16);
-  EXPECT_EQ(g_musicAfterBattle, -1);
+  EXPECT_EQ(g_musicAfterBattle, kBgmNone);
   EXPECT_EQ(player->x, 384);  // walked to the prize's place
   EXPECT_EQ(player->z, 264);
   EXPECT_EQ(player->sequencePhase, 99999);  // the fanfare played out
   EXPECT_EQ(g_eventPhase, 2200);
   ASSERT_NE(QueuedMapChange(), nullptr);
   EXPECT_EQ(QueuedMapChange()->targetMap, 405);
-  EXPECT_EQ(QueuedMapChange()->music, 5);
+  EXPECT_EQ(QueuedMapChange()->music, kBgmDemonKing);
   EXPECT_EQ(g_storyProgress, 480);
   ExpectPartyOfTheStory();
 }

@@ -43,7 +43,7 @@ class StoryMev06 : public StoryScene {
     HeadlessSoundLog().clear();
   }
 
-  static int EffectsOfKind(int kind) {
+  static int EffectsOfKind(EfectKind kind) {
     int n = 0;
     for (const C_obj* o : g_liveObjectList)
       if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == kind) ++n;
@@ -76,7 +76,7 @@ TEST_F(StoryMev06, At480TheFriendsArriveAndTheSceneHandsOverToMap406) {
   ASSERT_EQ(CountMapChanges(), 1);
   EXPECT_EQ(shown, Keys("MEV0600", 0, 30));
   EXPECT_EQ(QueuedMapChange()->targetMap, 406);
-  EXPECT_EQ(QueuedMapChange()->music, 15);
+  EXPECT_EQ(QueuedMapChange()->music, kBgmMine);
   EXPECT_EQ(g_storyProgress, 490);
   EXPECT_EQ(g_eventPhase, 900);
   EXPECT_EQ(g_eventId, 76);  // the scene change ends it
@@ -129,7 +129,7 @@ TEST_F(StoryMev06, Before480ThePlayerOnlyStandsAndAfterItTheFirstAnswerSendsTheP
     EXPECT_EQ(g_arrivalExit.z, 10);
     EXPECT_EQ(g_arrivalExit.facingKind, 0);
     EXPECT_EQ(player->eventStep, 200);
-    EXPECT_EQ(g_currentBgm, -1);
+    EXPECT_EQ(g_currentBgm, kBgmNone);
   }
 }
 
@@ -139,14 +139,16 @@ TEST_F(StoryMev06, TheQuietScenesShowTheirLinesAndEndWithTheirFloorMusicAndFacin
   const struct Case {
     int eventId, progress;
     std::vector<std::string> keys;
-    int floor, track, facing;
+    int floor;
+    MusicTrack track;
+    int facing;
     double x, feet, z;
     int memberAfter;  // the scene starts with member 1 leading
   } cases[] = {
-      {77, 490, Keys("MEV0601", 8, 21), 500, 3, 2, 15 * 32 - 16, 7 * 16, 9 * 24 - 12, 1},
-      {81, 510, Keys("MEV0602", 0, 14), 520, 15, 4, 15 * 32, 4 * 16, 2 * 24 - 12, 0},
-      {83, 570, Keys("MEV0603", 0, 9), 580, 28, 4, 4 * 32 - 16, 9 * 16, 6 * 24 - 24, 0},
-      {89, 590, Keys("MEV0606", 0, 19), 600, 29, 4, 16 * 32, 1 * 16, 4 * 24 - 12, 1},
+      {77, 490, Keys("MEV0601", 8, 21), 500, kBgmCastleTown, 2, 15 * 32 - 16, 7 * 16, 9 * 24 - 12, 1},
+      {81, 510, Keys("MEV0602", 0, 14), 520, kBgmMine, 4, 15 * 32, 4 * 16, 2 * 24 - 12, 0},
+      {83, 570, Keys("MEV0603", 0, 9), 580, kBgmTrain, 4, 4 * 32 - 16, 9 * 16, 6 * 24 - 24, 0},
+      {89, 590, Keys("MEV0606", 0, 19), 600, kBgmAmusementPark, 4, 16 * 32, 1 * 16, 4 * 24 - 12, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("event " + std::to_string(c.eventId));
@@ -173,7 +175,7 @@ TEST_F(StoryMev06, TheQuietScenesShowTheirLinesAndEndWithTheirFloorMusicAndFacin
 TEST_F(StoryMev06, TheRanchSceneShowsTheSignAndOneLineInTheLowerWindow) {
   StartAt(81, 510);
   for (int frame = 0; frame < 30; ++frame) Frame();
-  EXPECT_EQ(EffectsOfKind(140), 1);
+  EXPECT_EQ(EffectsOfKind(kEfectHeadSign), 1);
   EXPECT_EQ(TimesPlayed(57), 1);
   stopAtStep = 300;
   Play();
@@ -214,9 +216,9 @@ TEST_F(StoryMev06, TheRoofFightWinsItsBattleThrowsThirtyEightSparksAndHandsOverT
   EXPECT_EQ(g_battleBackground, 112);
   EXPECT_EQ(g_battleFloor, 18);
   EXPECT_EQ(g_encounterCanEscape, 0);
-  EXPECT_EQ(g_musicAfterBattle, -1);
+  EXPECT_EQ(g_musicAfterBattle, kBgmNone);
   EXPECT_EQ(QueuedMapChange()->targetMap, 407);
-  EXPECT_EQ(QueuedMapChange()->music, 4);
+  EXPECT_EQ(QueuedMapChange()->music, kBgmHappening);
   EXPECT_EQ(g_storyProgress, 590);
   EXPECT_EQ(g_eventPhase, 1000);
   EXPECT_EQ(player->eventStep, 999999);
@@ -228,10 +230,10 @@ TEST_F(StoryMev06, TheRoofFightWinsItsBattleThrowsThirtyEightSparksAndHandsOverT
   // sparks fly: every 8th of the last 300 frames, frames 0, 8 ... 296.
   EXPECT_EQ(player->animFirst, 390);
   EXPECT_EQ(player->animLast, 391);
-  EXPECT_EQ(EffectsOfKind(156), 38);
+  EXPECT_EQ(EffectsOfKind(kEfectTrainSparks), 38);
   EXPECT_EQ(TimesPlayed(2), 38);
   for (const C_obj* o : g_liveObjectList)
-    if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == 156) {
+    if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == kEfectTrainSparks) {
       EXPECT_GE(e->x, 1216 - 192);
       EXPECT_LE(e->x, 1216);
       EXPECT_GE(e->y, 80 - 96);
@@ -269,9 +271,9 @@ TEST_F(StoryMev06, TheGhostShipFightsDancesVanishesAndHandsOverToMap408) {
   EXPECT_EQ(fought, std::vector<int>{101});
   EXPECT_EQ(g_battleBackground, 114);
   EXPECT_EQ(g_battleFloor, 20);
-  EXPECT_EQ(g_musicAfterBattle, -1);
+  EXPECT_EQ(g_musicAfterBattle, kBgmNone);
   EXPECT_EQ(QueuedMapChange()->targetMap, 408);
-  EXPECT_EQ(QueuedMapChange()->music, 5);
+  EXPECT_EQ(QueuedMapChange()->music, kBgmDemonKing);
   EXPECT_EQ(g_storyProgress, 620);
   EXPECT_EQ(g_eventPhase, 2000);
   EXPECT_EQ(player->eventStep, 999999);
@@ -282,7 +284,7 @@ TEST_F(StoryMev06, TheGhostShipFightsDancesVanishesAndHandsOverToMap408) {
   EXPECT_EQ(g_cameraZ, 330);
   EXPECT_EQ(player->image, g_blankImage);
   EXPECT_EQ(player->castsShadow, 0);
-  EXPECT_EQ(EffectsOfKind(158), 1);
+  EXPECT_EQ(EffectsOfKind(kEfectVanish), 1);
   EXPECT_EQ(TimesPlayed(144), 1);  // the fanfare
   ExpectPartyOfTheStory();
 }

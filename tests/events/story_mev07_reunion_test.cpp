@@ -21,6 +21,9 @@
 
 namespace {
 
+// A number no track has: a scene that leaves the music alone leaves it playing.
+constexpr MusicTrack kNoTrackPlayed = static_cast<MusicTrack>(77);
+
 class StoryMev07Reunion : public ScriptRoom {
  protected:
   void TearDown() override {
@@ -62,7 +65,7 @@ class StoryMev07Reunion : public ScriptRoom {
   }
 
   // The effects of a kind, in list order.
-  static std::vector<const C_efect*> Effects(int kind) {
+  static std::vector<const C_efect*> Effects(EfectKind kind) {
     std::vector<const C_efect*> found;
     for (const C_obj* o : g_liveObjectList)
       if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == kind) found.push_back(e);
@@ -80,16 +83,17 @@ TEST_F(StoryMev07Reunion, EachSceneEndsOnItsFloorWithThePartyOfTheStory) {
     std::vector<std::string> keys;
     int floor;
     std::vector<int> party;
-    int facing, track;  // track -1: the music is left as it was
+    int facing;
+    MusicTrack track;  // kBgmNone: the music is left as it was
   } cases[] = {
-      {108, 690, {{0, 100}, {500, 600}}, Keys(70700, 70723), 700, {0, 0, 1, 1}, 0, 13},
-      {109, 700, {{100, 200}, {300, 400}}, Keys(70800, 70816), 710, {1, 1, 1, 1}, 0, 13},
-      {110, 710, {}, Keys(70900, 70904), 720, {1, 1, 1, 1}, 2, -1},
+      {108, 690, {{0, 100}, {500, 600}}, Keys(70700, 70723), 700, {0, 0, 1, 1}, 0, kBgmLostForest},
+      {109, 700, {{100, 200}, {300, 400}}, Keys(70800, 70816), 710, {1, 1, 1, 1}, 0, kBgmLostForest},
+      {110, 710, {}, Keys(70900, 70904), 720, {1, 1, 1, 1}, 2, kBgmNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
     StartAt(c.event, c.progress);
-    g_currentBgm = 77;
+    g_currentBgm = kNoTrackPlayed;
     EXPECT_LT(Play(c.replies), 6000);
     EXPECT_EQ(g_eventId, 0);
     EXPECT_EQ(shown, c.keys);
@@ -97,7 +101,7 @@ TEST_F(StoryMev07Reunion, EachSceneEndsOnItsFloorWithThePartyOfTheStory) {
     EXPECT_EQ(Membership(), c.party);
     EXPECT_EQ(Membership(), MembershipOfTheStory());
     EXPECT_EQ(player->facing, c.facing);
-    EXPECT_EQ(g_currentBgm, c.track < 0 ? 77 : c.track);
+    EXPECT_EQ(g_currentBgm, c.track == kBgmNone ? kNoTrackPlayed : c.track);
     EXPECT_EQ(CountMapChanges(), 0);
   }
 }
@@ -153,7 +157,7 @@ TEST_F(StoryMev07Reunion, TheLastBattleRingAndFanfareEndOnMap283AtTheArrivalTile
   for (int frame = 0; frame < 3000; ++frame) Frame();
   EXPECT_EQ(g_eventPhase, 400);
   // The ring: seven lights, each put at the front of the list.
-  const std::vector<const C_efect*> ring = Effects(165);
+  const std::vector<const C_efect*> ring = Effects(kEfectRingLight);
   ASSERT_EQ(ring.size(), 7u);
   const int colours[7] = {0, 1, 6, 2, 3, 4, 5};
   for (int k = 0; k < 7; ++k) {
@@ -167,8 +171,8 @@ TEST_F(StoryMev07Reunion, TheLastBattleRingAndFanfareEndOnMap283AtTheArrivalTile
     EXPECT_EQ(e.z, 888);
   }
   EXPECT_NEAR(ring[6]->y, 62, 1e-6);  // the first light at the bottom
-  ASSERT_EQ(Effects(166).size(), 1u);
-  EXPECT_EQ(Effects(166)[0]->intParam1, 300);
+  ASSERT_EQ(Effects(kEfectRingBurst).size(), 1u);
+  EXPECT_EQ(Effects(kEfectRingBurst)[0]->intParam1, 300);
 
   EXPECT_GT(Play({{400, 500}, {800, 900}, {1200, 1300}}, 9000), 0);
   ASSERT_EQ(CountMapChanges(), 1);
@@ -180,14 +184,14 @@ TEST_F(StoryMev07Reunion, TheLastBattleRingAndFanfareEndOnMap283AtTheArrivalTile
   EXPECT_EQ(g_battleBackground, 116);
   EXPECT_EQ(g_battleFloor, 22);
   EXPECT_EQ(g_encounterCanEscape, 0);
-  EXPECT_EQ(g_musicAfterBattle, -1);
+  EXPECT_EQ(g_musicAfterBattle, kBgmNone);
   EXPECT_EQ(g_eventPhase, 1500);
   EXPECT_EQ(player->sequencePhase, 99999);  // the fanfare played out
   EXPECT_EQ(g_storyProgress, 730);
   EXPECT_EQ(Membership(), MembershipOfTheStory());
   ASSERT_NE(MapChange(), nullptr);
   EXPECT_EQ(MapChange()->targetMap, 283);
-  EXPECT_EQ(MapChange()->music, -1);
+  EXPECT_EQ(MapChange()->music, kBgmNone);
   EXPECT_EQ(g_arrivalExit.arrivalPending, 1);
   EXPECT_EQ(g_arrivalExit.x, 46);
   EXPECT_EQ(g_arrivalExit.y, 8);
@@ -271,7 +275,7 @@ TEST_F(StoryMev07Reunion, TheCombinedCreaturesSceneWaitsForItsLandingAndEndsAt74
   expected.insert(expected.end(), rest.begin(), rest.end());
   EXPECT_EQ(shown, expected);
   // The three companions stand by the player, shifted left by 20, until cue 1100.
-  const std::vector<const C_efect*> members = Effects(143);
+  const std::vector<const C_efect*> members = Effects(kEfectMemberFigure);
   ASSERT_EQ(members.size(), 3u);
   const double x = 46 * 32 - 20, z = 1008;
   const struct {
@@ -288,7 +292,7 @@ TEST_F(StoryMev07Reunion, TheCombinedCreaturesSceneWaitsForItsLandingAndEndsAt74
   }
   EXPECT_EQ(g_eventPhase, 1100);
   EXPECT_EQ(g_storyProgress, 740);
-  EXPECT_EQ(g_currentBgm, 33);
+  EXPECT_EQ(g_currentBgm, kBgmSkyTown);
   EXPECT_EQ(player->facing, 0);
   EXPECT_EQ(Membership(), MembershipOfTheStory());
 }

@@ -59,19 +59,20 @@ TEST_F(StoryMev07, EachSceneReadsItsLinesAndEndsWhereTheStoryGoesOn) {
     int firstLine, lastLine;
     int progressAfter;
     Destination change;
-    int facing, track;              // at a play-mode end
+    int facing;                     // at a play-mode end, -1 not checked
+    MusicTrack track;               // at a play-mode end, kBgmNone not checked
     int leaderAfter;
     Membership party;
     std::vector<int> battles;
   } cases[] = {
-      {97, 620, 0, {{100, 200}}, "MEV0700", 0, 7, 630, {-1, 0, 0, 0}, 0, -1, 0, {{1, 1, 1, 1}}, {107}},
-      {98, 630, 2, {{100, 200}, {300, 500}}, "MEV0701", 0, 10, 640, {-1, 0, 0, 0}, -1, 33, 0, {{1, 1, 1, 1}}, {}},
-      {100, 650, 0, {}, "MEV0703", 0, 22, 660, {-1, 0, 0, 0}, -1, 6, 1, {{0, 1, 0, 0}}, {}},
-      {101, 660, 1, {}, "MEV0704", 0, 13, 660, {295, 8, 9, 18}, -1, -1, 1, {{0, 1, 0, 0}}, {}},
-      {102, 660, 1, {}, "MEV0704", 14, 15, 670, {-1, 0, 0, 0}, 0, 13, 1, {{0, 1, 0, 0}}, {}},
-      {105, 670, 1, {{100, 300}}, "MEV0705", 0, 15, 680, {-1, 0, 0, 0}, 4, 13, 1, {{1, 1, 0, 0}}, {}},
-      {106, 680, 1, {}, "MEV0706", 0, 3, 680, {294, 11, 9, 13}, -1, -1, 0, {{1, 1, 0, 0}}, {}},
-      {107, 680, 0, {}, "MEV0706", 4, 10, 690, {-1, 0, 0, 0}, 0, 6, 2, {{0, 0, 1, 0}}, {}},
+      {97, 620, 0, {{100, 200}}, "MEV0700", 0, 7, 630, {-1, 0, 0, 0}, 0, kBgmNone, 0, {{1, 1, 1, 1}}, {107}},
+      {98, 630, 2, {{100, 200}, {300, 500}}, "MEV0701", 0, 10, 640, {-1, 0, 0, 0}, -1, kBgmSkyTown, 0, {{1, 1, 1, 1}}, {}},
+      {100, 650, 0, {}, "MEV0703", 0, 22, 660, {-1, 0, 0, 0}, -1, kBgmTunnel, 1, {{0, 1, 0, 0}}, {}},
+      {101, 660, 1, {}, "MEV0704", 0, 13, 660, {295, 8, 9, 18}, -1, kBgmNone, 1, {{0, 1, 0, 0}}, {}},
+      {102, 660, 1, {}, "MEV0704", 14, 15, 670, {-1, 0, 0, 0}, 0, kBgmLostForest, 1, {{0, 1, 0, 0}}, {}},
+      {105, 670, 1, {{100, 300}}, "MEV0705", 0, 15, 680, {-1, 0, 0, 0}, 4, kBgmLostForest, 1, {{1, 1, 0, 0}}, {}},
+      {106, 680, 1, {}, "MEV0706", 0, 3, 680, {294, 11, 9, 13}, -1, kBgmNone, 0, {{1, 1, 0, 0}}, {}},
+      {107, 680, 0, {}, "MEV0706", 4, 10, 690, {-1, 0, 0, 0}, 0, kBgmTunnel, 2, {{0, 0, 1, 0}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "event " << c.event);
@@ -88,7 +89,7 @@ TEST_F(StoryMev07, EachSceneReadsItsLinesAndEndsWhereTheStoryGoesOn) {
       ASSERT_EQ(CountMapChanges(), 1);
       ASSERT_NE(QueuedMapChange(), nullptr);
       EXPECT_EQ(QueuedMapChange()->targetMap, c.change.map);
-      EXPECT_EQ(QueuedMapChange()->music, -1);
+      EXPECT_EQ(QueuedMapChange()->music, kBgmNone);
       EXPECT_EQ(QueuedMapChange()->holdFrames, 90);
       EXPECT_EQ(g_arrivalExit.x, c.change.x);
       EXPECT_EQ(g_arrivalExit.y, c.change.y);
@@ -103,7 +104,7 @@ TEST_F(StoryMev07, EachSceneReadsItsLinesAndEndsWhereTheStoryGoesOn) {
       if (c.facing >= 0) {
         EXPECT_EQ(player->facing, c.facing);
       }
-      if (c.track >= 0) {
+      if (c.track != kBgmNone) {
         EXPECT_EQ(g_currentBgm, c.track);
       }
     }
@@ -120,7 +121,7 @@ TEST_F(StoryMev07, TheGuardianOfTheTowerIsASetBattleAndTheSceneEndsTwoFramesAfte
   ASSERT_EQ(g_encounterId, 107);
   EXPECT_EQ(g_battleBackground, 115);
   EXPECT_EQ(g_encounterCanEscape, 0);
-  EXPECT_EQ(g_musicAfterBattle, 31);
+  EXPECT_EQ(g_musicAfterBattle, kBgmClockTower);
   Frame();
   EXPECT_EQ(g_eventId, 97);  // no end while the battle runs
   g_battleResult = 1;
@@ -194,7 +195,7 @@ TEST_F(StoryMev07, TheVoiceCutsTheCameraLineByLineAndGathersSixOrbsBehindTheFiel
   const C_niniFeedio* fade = nullptr;
   for (const C_obj* o : g_liveObjectList) {
     if (o == player) playerSeen = true;
-    if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == 164) {
+    if (const auto* e = dynamic_cast<const C_efect*>(o); e != nullptr && e->kind == kEfectOrb) {
       ++orbs;
       orbsBeforePlayer += playerSeen ? 0 : 1;
     }

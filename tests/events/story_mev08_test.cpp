@@ -87,7 +87,7 @@ TEST_F(StoryMev08, EachSceneReachesItsFloorWithThePartyOfTheStoryAndLeavesForIts
     ExpectPartyOfTheStory();
     if (c.map == 0) {
       EXPECT_EQ(player->facing, 0);
-      EXPECT_EQ(g_currentBgm, 3);
+      EXPECT_EQ(g_currentBgm, kBgmCastleTown);
     }
     ExpectSceneLeft(c.map);
     DropMapChanges();

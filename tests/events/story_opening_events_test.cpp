@@ -40,8 +40,8 @@ class StoryOpening : public ScriptRoom {
   }
 
   struct BattleSeen {
-    int encounter = -1, initiative = 0, canEscape = -1, background = -1, floor = -1, music = -1,
-        musicAfter = -2;
+    int encounter = -1, initiative = 0, canEscape = -1, background = -1, floor = -1;
+    MusicTrack music = kBgmNone, musicAfter = static_cast<MusicTrack>(-2);
   };
 
   // Runs the event: in a step that waits on a cue the stand-in writes it, in
@@ -104,8 +104,8 @@ TEST_F(StoryOpening, Event29AtProgress20FollowsItsTableStepByStep) {
       EXPECT_EQ(g_encounterCanEscape, 0);
       EXPECT_EQ(g_battleBackground, 101);
       EXPECT_EQ(g_battleFloor, 3);
-      EXPECT_EQ(g_battleMusic, 2);
-      EXPECT_EQ(g_musicAfterBattle, 1);
+      EXPECT_EQ(g_battleMusic, kBgmBattle);
+      EXPECT_EQ(g_musicAfterBattle, kBgmHero);
       EXPECT_EQ(GetPartyRecord(0).hp, GetLevelStat(0, 0));  // healed before the battle
       g_battleResult = 1;
     }
@@ -192,19 +192,21 @@ TEST_F(StoryOpening, EachSceneEndsWithItsLinesBattleAndStoryFloor) {
     std::map<int, int> cues;  // the cue the other participants write, by waiting step
     int battleStep;
     Lines lines;
-    int encounter, initiative, background, floor, music, musicAfter;
+    int encounter, initiative, background, floor;
+    MusicTrack music, musicAfter;
     int storyFloor;
   } cases[] = {
-      {28, 0, {}, 600, Keys("MEV0000", 0, 8), 1, -1, 100, 2, 2, -1, 10},
-      {29, 20, {{100, 10}, {1100, 30}}, 1300, kEvent29Lines, 2, 999, 101, 3, 2, 1, 30},
-      {31, 30, {{400, 200}, {1100, 400}}, 0, Keys("MEV0004", 0, 13), -1, 0, 0, 0, 0, 0, 40},
-      {33, 50, {}, 0, {"MEV000521", "MEV000522", "MEV00050B", "MEV000523", "MEV000524"}, -1, 0, 0, 0, 0, 0,
-       60},
-      {34, 60, {{400, 200}, {700, 400}, {1100, 600}}, 0, Keys("MEV0100", 0, 12), -1, 0, 0, 0, 0, 0, 70},
+      {28, 0, {}, 600, Keys("MEV0000", 0, 8), 1, -1, 100, 2, kBgmBattle, kBgmNone, 10},
+      {29, 20, {{100, 10}, {1100, 30}}, 1300, kEvent29Lines, 2, 999, 101, 3, kBgmBattle, kBgmHero, 30},
+      {31, 30, {{400, 200}, {1100, 400}}, 0, Keys("MEV0004", 0, 13), -1, 0, 0, 0, kBgmNone, kBgmNone, 40},
+      {33, 50, {}, 0, {"MEV000521", "MEV000522", "MEV00050B", "MEV000523", "MEV000524"}, -1, 0, 0, 0,
+       kBgmNone, kBgmNone, 60},
+      {34, 60, {{400, 200}, {700, 400}, {1100, 600}}, 0, Keys("MEV0100", 0, 12), -1, 0, 0, 0,
+       kBgmNone, kBgmNone, 70},
       {37, 100, {{400, 200}, {900, 500}}, 600, Keys("MEV0103", 0, 3) + Keys("MEV0103", 6, 10), 141, 999, 0,
-       4, 2, 1, 110},
+       4, kBgmBattle, kBgmHero, 110},
       {38, 110, {{1100, 300}, {1600, 600}}, 1200, Keys("MEV0104", 0, 7) + Keys("MEV0105", 0, 37), 7, -1, 0,
-       4, 10, 1, 120},
+       4, kBgmBoss, kBgmHero, 120},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("event " + std::to_string(c.eventId));
@@ -233,7 +235,7 @@ TEST_F(StoryOpening, EachSceneEndsWithItsLinesBattleAndStoryFloor) {
           t = f;
       ASSERT_NE(t, nullptr);
       EXPECT_EQ(t->targetMap, 400);
-      EXPECT_EQ(t->music, 5);
+      EXPECT_EQ(t->music, kBgmDemonKing);
       EXPECT_EQ(t->holdFrames, 60);
       EXPECT_EQ(player->eventStep, 999999);
       EXPECT_EQ(g_eventId, 38);

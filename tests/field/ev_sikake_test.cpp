@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/kikuo.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "field/ev_sikake.h"
@@ -158,7 +159,7 @@ TEST_F(EvSikake, AGimmickEventStartsAtOnceWithEveryStepCleared) {
   g_eventPhase = 5;
   g_eventVarA = 6;
   g_eventParam = 7;
-  StartGimmickEvent(47);
+  StartGimmickEvent(kEventPumpkins);
   EXPECT_EQ(g_eventId, 47);
   EXPECT_EQ(g_updateMode, 6);
   EXPECT_EQ(other->eventStep, 0);

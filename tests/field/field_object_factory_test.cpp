@@ -56,7 +56,7 @@ std::string Describe(const C_obj* o) {
     return "C_evKodogu(" + std::to_string(a->actorType) + "," + std::to_string(a->variant) + "," +
            Num(a->x) + "," + Num(a->y) + "," + Num(a->z) + ")";
   if (auto* e = dynamic_cast<const C_efect*>(o))
-    return "C_efect(" + std::to_string(e->kind) + "," + std::to_string(e->intParam1) + "," +
+    return "C_efect(" + std::to_string(static_cast<int>(e->kind)) + "," + std::to_string(e->intParam1) + "," +
            Num(e->x) + "," + Num(e->y) + "," + Num(e->z) + ")";
   if (auto* e = dynamic_cast<const C_eSinboru*>(o))  // it stands on the floor of its row
     return "C_eSinboru(" + std::to_string(e->symbolId) + "," + Num(e->x) + "," + Num(e->y) + "," + Num(e->z) + ")";

@@ -212,7 +212,7 @@ TEST_F(Gates, AtItsStoryStepTheEightSwitchDoorRisesAndHandsTheEventToTheStory) {
   int frames = 0;
   for (; frames < 2000 && g->lifeState == 1; ++frames) g->Update();
   EXPECT_EQ(g->lifeState, 2);
-  EXPECT_EQ(g_currentBgm, -1);
+  EXPECT_EQ(g_currentBgm, kBgmNone);
   EXPECT_EQ(g_eventPhase, 100);
   EXPECT_EQ(g_eventId, 14);  // still running: the story's script goes on from here
   const std::vector<int> sounds = Sounds();
@@ -237,7 +237,7 @@ TEST_F(Gates, BeforeItsStoryStepTheEightSwitchDoorSpeaksChangesTheMusicAndStays)
     g->Update();
   }
   EXPECT_EQ(g_eventId, 0);
-  EXPECT_EQ(g_currentBgm, 17);
+  EXPECT_EQ(g_currentBgm, kBgmDesert);
   EXPECT_EQ(g->lifeState, 1);
   EXPECT_EQ(g->state, 1);
   g_updateMode = 1;

@@ -224,7 +224,7 @@ TEST_F(Hazards, TheFlameJetSendsAFlameEveryTenFramesOnlyNearTheView) {
     const std::vector<C_efect*> flames = Live<C_efect>();
     ASSERT_EQ(flames.size(), inView ? 3u : 0u);
     for (C_efect* e : flames) {
-      EXPECT_EQ(e->kind, 110);
+      EXPECT_EQ(e->kind, kEfectFlameJet);
       EXPECT_EQ(e->intParam1, 1);
       EXPECT_EQ(e->intParam2, 256);
       EXPECT_EQ(e->x, 508);  // its right face

@@ -180,7 +180,7 @@ TEST_F(Prizes, AFloorButtonSetsItsFlagAndSendsThePlayerToItsMap) {
     const C_SeniFeedio* change = MapChange();
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->targetMap, c.map);
-    EXPECT_EQ(change->music, 35);
+    EXPECT_EQ(change->music, kBgmDemonCastle);
     EXPECT_EQ(change->holdFrames, 60);
     EXPECT_EQ(change->fadeSpeed, 5);
     EXPECT_EQ(g_arrivalExit.x, 12);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actors/f_atack.h"
+#include "core/event_ids.h"
 #include "core/sound_names.h"
 #include "field/gimmick_fixture.h"
 
@@ -274,7 +275,7 @@ TEST_F(StoryProps, TheSixFallingBlocksLandThirtyFramesApartEachWithAQuake) {
     EXPECT_EQ(b->image, g_blankImage);
     EXPECT_EQ(b->y, 160 - 384);
   }
-  StartGimmickEvent(31);
+  StartGimmickEvent(kEventBlocksFall);
   for (C_evSikake* b : blocks) b->Update();
   g_eventPhase = 500;
   std::vector<int> landed(6, -1);
@@ -292,7 +293,7 @@ TEST_F(StoryProps, TheSixFallingBlocksLandThirtyFramesApartEachWithAQuake) {
   }
   EXPECT_EQ(Sounds(), std::vector<int>(6, kSeQuake));
 
-  StartGimmickEvent(113);
+  StartGimmickEvent(kEventBlocksCleared);
   g_eventPhase = 199;
   for (C_evSikake* b : blocks) b->Update(), b->Update();
   EXPECT_EQ(blocks[0]->lifeState, 1);
@@ -305,7 +306,7 @@ TEST_F(StoryProps, TheEvent57PropRisesOverThePlayerThenWalksOntoHimAndCues200) {
   EmptyMap(40, 40, 40);
   auto* g = Bound(56, 0, 400, 300, 400);
   PutPlayer(460, 300, 380);
-  StartGimmickEvent(57);
+  StartGimmickEvent(kEventRisingProp);
   for (int frame = 0; frame < 20; ++frame) g->Update();
   EXPECT_EQ(g->y, 288);  // waits for the cue
   g_eventPhase = 100;
@@ -327,7 +328,7 @@ TEST_F(StoryProps, TheEvent59PropRisesForThreeSecondsWhileTheViewShakes) {
   auto* g = Bound(58, 0, 400, 300, 400);
   g_cameraX = 100;
   g_cameraY = 50;
-  StartGimmickEvent(59);
+  StartGimmickEvent(kEventShakingProp);
   g->Update();
   g_eventPhase = 100;
   g->Update();
@@ -354,9 +355,12 @@ TEST_F(StoryProps, TheEvent59PropRisesForThreeSecondsWhileTheViewShakes) {
 TEST_F(StoryProps, PropsThatGoAtACueWaitForTheirOwnEventAndPhase) {
   EmptyMap(40, 40, 40);
   const struct {
-    int type, event, otherEvent;
+    int type;
+    EventId event, otherEvent;
     int phaseKept, phaseGone;
-  } cases[] = {{60, 79, 88, 99, 100}, {62, 88, 79, 99, 100}, {65, 111, 79, 599, 600}};
+  } cases[] = {{60, kEventQuiz, kEventCollectionGrader, 99, 100},
+               {62, kEventCollectionGrader, kEventQuiz, 99, 100},
+               {65, kEventChangingProp, kEventQuiz, 599, 600}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     auto* g = Bound(c.type, 0, 400, 300, 400);
@@ -382,7 +386,7 @@ TEST_F(StoryProps, TheEvent111PropChangesItsLookPastPhase299) {
   EmptyMap(40, 40, 40);
   auto* g = Bound(65, 0, 400, 300, 400);
   const int look = g->image;
-  StartGimmickEvent(111);
+  StartGimmickEvent(kEventChangingProp);
   g->Update();
   g_eventPhase = 299;
   g->Update();

@@ -20,23 +20,39 @@ TEST_F(MapInfoTable, RecordsCarryTheirRoomAndEveryListedField) {
     int map;
     const char* roomName;
     int sizeX, sizeY, sizeZ;
-    int r, g, b, backgroundPicture, bgm, waterRow, waterKind, waterColourKind;
+    int r, g, b, backgroundPicture;
+    MusicTrack bgm;
+    int waterRow, waterKind, waterColourKind;
     int topSolid, keepParsed, cameraRow, saveX, saveY, saveZ, drawBlocks;
   } cases[] = {
-      {0, "zzz_title", 4, 4, 1, 0, 0, 0, -1, -1, -1, 0, 0, 0, 0, -1, -1, -1, -1, 0},
-      {1, "00sizukani_a", 76, 18, 60, 16, 225, 0, -1, 3, -1, 0, 0, 0, 1, -1, 43, 12, 57, 1},
-      {2, "00sizukani_an", 64, 9, 32, 0, 0, 0, -1, 3, -1, 0, 0, 0, 1, 11, -1, -1, -1, 1},
-      {8, "51sizuwahu", 32, 7, 8, 0, 0, 0, -1, 6, -1, 0, 0, 1, 0, -1, -1, -1, -1, 1},
-      {27, "21hakaba_a", 128, 32, 1, 0, 40, 40, 1, 11, -1, 0, 0, 0, 0, 21, -1, -1, -1, 1},
-      {117, "42rizumugame", 4, 4, 1, 200, 255, 255, 2, -1, -1, 0, 0, 0, 0, -1, -1, -1, -1, 0},
-      {135, "44iseki_f", 24, 56, 20, 0, 0, 40, -1, 22, 42, 2, 0, 0, 0, -1, -1, -1, -1, 1},
-      {251, "64yuenti_bc2", 128, 24, 125, 200, 255, 255, -1, 29, -1, 0, 0, 0, 1, -1, -1, -1, -1, 1},
-      {334, "80yogan_k", 16, 20, 52, 0, 0, 0, -1, -1, -1, 0, 0, 0, 0, -1, -1, -1, -1, 1},
-      {366, "81maojo_f4b3", 101, 4, 36, 20, 0, 20, -1, 35, -1, 0, 0, 0, 0, -1, -1, -1, -1, 1},
-      {376, "81maojo_f5c", 35, 18, 16, 40, 0, 40, -1, 35, 10, 1, 3, 0, 0, -1, -1, -1, -1, 1},
-      {391, "81maojo_f7a", 17, 18, 16, 40, 0, 40, -1, 35, -1, 0, 0, 0, 0, -1, 9, 16, 9, 1},
-      {403, "zzz_uminonaka", 4, 4, 1, 0, 70, 255, -1, -1, -1, 0, 0, 0, 0, -1, -1, -1, -1, 0},
-      {411, "gameover", 4, 4, 1, 255, 255, 128, -1, -1, -1, 0, 0, 0, 0, -1, -1, -1, -1, 0},
+      {0, "zzz_title", 4, 4, 1, 0, 0, 0, -1, kBgmNone,
+       -1, 0, 0, 0, 0, -1, -1, -1, -1, 0},
+      {1, "00sizukani_a", 76, 18, 60, 16, 225, 0, -1, kBgmCastleTown,
+       -1, 0, 0, 0, 1, -1, 43, 12, 57, 1},
+      {2, "00sizukani_an", 64, 9, 32, 0, 0, 0, -1, kBgmCastleTown,
+       -1, 0, 0, 0, 1, 11, -1, -1, -1, 1},
+      {8, "51sizuwahu", 32, 7, 8, 0, 0, 0, -1, kBgmTunnel,
+       -1, 0, 0, 1, 0, -1, -1, -1, -1, 1},
+      {27, "21hakaba_a", 128, 32, 1, 0, 40, 40, 1, kBgmGraveyard,
+       -1, 0, 0, 0, 0, 21, -1, -1, -1, 1},
+      {117, "42rizumugame", 4, 4, 1, 200, 255, 255, 2, kBgmNone,
+       -1, 0, 0, 0, 0, -1, -1, -1, -1, 0},
+      {135, "44iseki_f", 24, 56, 20, 0, 0, 40, -1, kBgmRuins,
+       42, 2, 0, 0, 0, -1, -1, -1, -1, 1},
+      {251, "64yuenti_bc2", 128, 24, 125, 200, 255, 255, -1, kBgmAmusementPark,
+       -1, 0, 0, 0, 1, -1, -1, -1, -1, 1},
+      {334, "80yogan_k", 16, 20, 52, 0, 0, 0, -1, kBgmNone,
+       -1, 0, 0, 0, 0, -1, -1, -1, -1, 1},
+      {366, "81maojo_f4b3", 101, 4, 36, 20, 0, 20, -1, kBgmDemonCastle,
+       -1, 0, 0, 0, 0, -1, -1, -1, -1, 1},
+      {376, "81maojo_f5c", 35, 18, 16, 40, 0, 40, -1, kBgmDemonCastle,
+       10, 1, 3, 0, 0, -1, -1, -1, -1, 1},
+      {391, "81maojo_f7a", 17, 18, 16, 40, 0, 40, -1, kBgmDemonCastle,
+       -1, 0, 0, 0, 0, -1, 9, 16, 9, 1},
+      {403, "zzz_uminonaka", 4, 4, 1, 0, 70, 255, -1, kBgmNone,
+       -1, 0, 0, 0, 0, -1, -1, -1, -1, 0},
+      {411, "gameover", 4, 4, 1, 255, 255, 128, -1, kBgmNone,
+       -1, 0, 0, 0, 0, -1, -1, -1, -1, 0},
   };
   for (const auto& c : cases) {
     const MapInfoRecord& r = g_mapInfoTable[c.map];
@@ -75,7 +91,7 @@ TEST_F(MapInfoTable, FlagsAndSavePointsAreSetOnTheirMapsOnly) {
     keepParsed += r.keepParsed;
     savePoints += r.savePointX >= 1;
     undrawn += r.drawBlocks == 0;
-    silent += r.bgm == -1;
+    silent += r.bgm == kBgmNone;
     water += r.waterKind != 0;
     // A save point stands inside its map.
     if (r.savePointX >= 1) {

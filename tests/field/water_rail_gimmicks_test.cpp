@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/event_ids.h"
 #include "core/scene.h"
 #include "field/gimmick_state.h"
 #include "field/kaiten_senro.h"
@@ -206,7 +207,7 @@ TEST_F(WaterRailGimmicks, TheFinishStartsTheClosingEventOnlyAfterTheCheckpoint) 
   EXPECT_EQ(car->checkpointPassed, 1);
   EXPECT_EQ(car->raceState, ToraceFinished);
   EXPECT_EQ(g_updateMode, 6);
-  EXPECT_EQ(g_eventId, kRaceFinishEvent);
+  EXPECT_EQ(g_eventId, kEventRaceCarFinish);
   EXPECT_GE(car->x, 2016);
   EXPECT_LE(car->x, 2048);
 }

@@ -175,11 +175,11 @@ TEST_F(BoatRace, LeavingGoesToThePark) {
     const C_SeniFeedio* change = MapChange();
     ASSERT_NE(change, nullptr);
     EXPECT_EQ(change->targetMap, 262);
-    EXPECT_EQ(change->music, 29);
+    EXPECT_EQ(change->music, kBgmAmusementPark);
     EXPECT_EQ(g_arrivalExit.x, 7);
     EXPECT_EQ(g_arrivalExit.y, 13);
     EXPECT_EQ(g_arrivalExit.z, 6);
-    EXPECT_EQ(g_currentBgm, -1);
+    EXPECT_EQ(g_currentBgm, kBgmNone);
     for (C_obj* o : g_liveObjectList) o->lifeState = 2;
     ASSERT_TRUE(RunFrames(1));
   }

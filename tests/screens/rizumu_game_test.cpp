@@ -111,7 +111,7 @@ TEST_F(RhythmGame, APressHitsWithinThreeFramesOfTheTargetAndMissesFourAway) {
     EXPECT_EQ(g_rhythmResult, c.result);
     const C_SeniFeedio* change = MapChangeHome();
     ASSERT_NE(change, nullptr);
-    EXPECT_EQ(change->music, 21);
+    EXPECT_EQ(change->music, kBgmSouthVillage);
     ClearScene();
   }
 }
@@ -188,7 +188,7 @@ TEST_F(RhythmGame, TheFirstTryStopsAfterBarEightWithoutResultPauseOrMusic) {
   EXPECT_EQ(g_rhythmResult, 0);
   const C_SeniFeedio* change = MapChangeHome();
   ASSERT_NE(change, nullptr);
-  EXPECT_EQ(change->music, -1);
+  EXPECT_EQ(change->music, kBgmNone);
 }
 
 TEST_F(RhythmGame, EndingThroughThePauseMenuGivesResultZeroAtOnce) {

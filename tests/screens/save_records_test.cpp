@@ -296,7 +296,7 @@ TEST_F(SaveFiles, ASavePointSaveComesBackAsTheWholeState) {
   EXPECT_EQ(fade->targetMap, 30);
   EXPECT_EQ(fade->holdFrames, 10);
   EXPECT_EQ(fade->fadeSpeed, 10);
-  EXPECT_EQ(fade->music, 12);
+  EXPECT_EQ(fade->music, kBgmNoisyVillage);
   // Loading runs once per title.
   title->LoadSlotAndStart(SaveKindSavePoint);
   EXPECT_EQ(std::count_if(g_liveObjectList.begin(), g_liveObjectList.end(),
@@ -310,7 +310,7 @@ TEST_F(SaveFiles, AnAutomaticSaveResumesAtTheExitsDestination) {
   g_arrivalExit = g_exitTable[41][0];
   g_arrivalExit.arrivalPending = 1;
   g_saveId = 9;
-  ASSERT_TRUE(SaveGame(SaveKindAutosave, ExitTaken{3, 20, 14}));
+  ASSERT_TRUE(SaveGame(SaveKindAutosave, ExitTaken{3, 20, kBgmFriend}));
   SaveRecord back;
   ASSERT_TRUE(ReadSaveRecordFile(SaveKindAutosave, 0, back));
   EXPECT_EQ(back.startMap, 41);
@@ -322,8 +322,8 @@ TEST_F(SaveFiles, AnAutomaticSaveResumesAtTheExitsDestination) {
   const auto before = ReadBytes("data/autodata000.dat");
   HeadlessClearLogs();
   g_saveId = 10;
-  EXPECT_FALSE(SaveGame(SaveKindAutosave, ExitTaken{14, 20, 14}));
-  EXPECT_FALSE(SaveGame(SaveKindAutosave, ExitTaken{-1, 20, 14}));
+  EXPECT_FALSE(SaveGame(SaveKindAutosave, ExitTaken{14, 20, kBgmFriend}));
+  EXPECT_FALSE(SaveGame(SaveKindAutosave, ExitTaken{-1, 20, kBgmFriend}));
   EXPECT_EQ(ReadBytes("data/autodata000.dat"), before);
   EXPECT_NE(HeadlessDebugText().find("save error"), std::string::npos);
 }
@@ -444,7 +444,7 @@ TEST_F(SaveFiles, DamagedFilesAreCheckedBeforeTheyReachTheGame) {
       {"hold 10^9", [](SaveFiles&, SaveRecord& r) { r.startHold = 1000000000; },
        [](C_title& t) { EXPECT_EQ(t.startHold, 10); }},
       {"music 99", [](SaveFiles&, SaveRecord& r) { r.startMusic = 99; },
-       [](C_title& t) { EXPECT_EQ(t.startMusic, -1); }},
+       [](C_title& t) { EXPECT_EQ(t.startMusic, kBgmNone); }},
       // Off the map's sides or below it is refused (see below); above it is
       // a drop-in, which falls in from where it is, as the world's drops do.
       {"arrival above the map and a stray flag byte",

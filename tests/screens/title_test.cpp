@@ -26,7 +26,7 @@ class TitleFlow : public ScreensFixture {
 TEST_F(TitleFlow, ANewGameOnFileTwoAtEasyWritesItsSideRecordAndGoesToMapTwo) {
   EnterMap(0);
   ASSERT_NE(Title(), nullptr);
-  EXPECT_EQ(g_currentBgm, 0);  // the first title starts the title music
+  EXPECT_EQ(g_currentBgm, kBgmMainTheme);  // the first title starts the title music
   ForceRandomResults({4241});
   for (int key : {kKeyZ, kKeyZ, kKeyDown, kKeyZ, kKeyDown, kKeyZ}) Press(key);
 
@@ -34,7 +34,7 @@ TEST_F(TitleFlow, ANewGameOnFileTwoAtEasyWritesItsSideRecordAndGoesToMapTwo) {
   EXPECT_EQ(g_saveId, 4242);
   EXPECT_EQ(ReadBytes("data/subdata001.dat"),
             std::vector<unsigned char>({0x92, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(g_currentBgm, -1);  // silent until the first map plays its own track
+  EXPECT_EQ(g_currentBgm, kBgmNone);  // silent until the first map plays its own track
   ASSERT_TRUE(RunUntilMap(2));
   ASSERT_TRUE(RunFrames(2));
   EXPECT_EQ(g_difficulty, 0);
@@ -81,7 +81,7 @@ TEST_F(TitleFlow, ContinuingFromTheSavePointLoadsTheSlotAndStartsItsMap) {
   EXPECT_EQ(g_saveSlot, 2);
   EXPECT_EQ(g_difficulty, 0);
   RunFrames(10);
-  EXPECT_EQ(g_currentBgm, 5);
+  EXPECT_EQ(g_currentBgm, kBgmDemonKing);
 }
 
 TEST_F(TitleFlow, ChangingTheDifficultyWritesOnlyTheSideFileAndDeletingEmptiesTheSlot) {
@@ -278,7 +278,7 @@ TEST_F(TitleFlow, EnteringOptionsWithAnOddVolumeShowsTheTopStep) {
 
 TEST_F(TitleFlow, TheGameOverWaitsASecondThenReturnsToATitleThatKeepsItsMusic) {
   EnterMap(0);
-  ASSERT_EQ(g_currentBgm, 0);
+  ASSERT_EQ(g_currentBgm, kBgmMainTheme);
   // Options written after the first title are not read by later ones.
   OptionsRecord later;
   later.bgmVolume = 26;
@@ -309,7 +309,7 @@ TEST_F(TitleFlow, TheGameOverWaitsASecondThenReturnsToATitleThatKeepsItsMusic) {
   ASSERT_TRUE(RunUntilMap(0));
   RunFrames(10);
   ASSERT_NE(Title(), nullptr);
-  EXPECT_EQ(g_currentBgm, 0);
+  EXPECT_EQ(g_currentBgm, kBgmMainTheme);
   EXPECT_EQ(g_bgmVolume, 255);  // not re-read
   int starts = 0;
   for (const RecordedCall& c : HeadlessSoundLog())

@@ -33,7 +33,7 @@ TEST_F(PlayrunEnding, TheEndingMapRollsAndTheDecideBotLeadsBackToTheTitle) {
   o.frames = 700;
   o.bots = {"decide"};
   o.stateFile = (scratch_ / "state.jsonl").string();
-  int musicAt60 = -2, musicAtEnd = -2;
+  MusicTrack musicAt60 = kBgmNone, musicAtEnd = kBgmNone;
   o.afterFrame = [&](int frame) {
     if (frame == 60) musicAt60 = g_currentBgm;
     if (frame == 100)
@@ -43,8 +43,8 @@ TEST_F(PlayrunEnding, TheEndingMapRollsAndTheDecideBotLeadsBackToTheTitle) {
   };
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
-  EXPECT_EQ(musicAt60, 45);
-  EXPECT_EQ(musicAtEnd, 0);
+  EXPECT_EQ(musicAt60, kBgmEndingA);
+  EXPECT_EQ(musicAtEnd, kBgmMainTheme);
 
   int leftAt = -1, titleAt = -1;
   std::ifstream in(o.stateFile);

@@ -166,7 +166,7 @@ TEST_F(PlayrunTitle, NewGameAndLoadStartsEnterTheirMapsAtOnce) {
   EXPECT_EQ(g_money, 777);
   EXPECT_EQ(g_saveSlot, 1);
   EXPECT_EQ(g_partyMembership[1], 1);
-  EXPECT_EQ(g_currentBgm, 4);
+  EXPECT_EQ(g_currentBgm, kBgmHappening);
 
   // Continuing from the empty automatic save starts a new game in the same game.
   ASSERT_EQ(Run("load:1:auto", {}, 3), PlayrunFramesRan) << message_;

@@ -21,7 +21,8 @@ constexpr int kNever = -1;  // still there after 600 updates
 constexpr int P = ModePlay, E = ModeEvent;
 
 struct DecorationCase {
-  int kind, p1;
+  EfectKind kind;
+  int p1;
   int mode, eventId, cue;
   int fixedKey;  // kNoKey: keys recomputed by the scene
   int shadow;    // castsShadow
@@ -32,31 +33,31 @@ struct DecorationCase {
 
 const DecorationCase kCases[] = {
     // Scenery that stays with the scene, whatever the mode.
-    {32, 0, P, 0, 0, kNoKey, 0, 8, false, kNever},
-    {35, 0, P, 0, 0, kNoKey, 1, 0, false, kNever},
-    {45, 0, P, 0, 0, kNoKey, 0, 6, false, kNever},
-    {64, 0, P, 0, 0, kNoKey, 0, 96, false, kNever},
-    {116, 0, P, 0, 0, kNoKey, 0, 256, false, kNever},
-    {125, 0, P, 0, 0, 5100, 0, 0, false, kNever},
-    {111, 4, P, 0, 0, kNoKey, 0, 24, false, kNever},
-    {111, 1, P, 0, 0, kNoKey, 0, 0, false, kNever},
-    {162, 0, P, 0, 0, kNoKey, 1, 0, false, kNever},
-    {119, 0, P, 0, 0, kNoKey, 0, 13125, true, kNever},
+    {kEfectFountainStill, 0, P, 0, 0, kNoKey, 0, 8, false, kNever},
+    {kEfectRopePost, 0, P, 0, 0, kNoKey, 1, 0, false, kNever},
+    {kEfectKanbetShade, 0, P, 0, 0, kNoKey, 0, 6, false, kNever},
+    {kEfectWhsiro, 0, P, 0, 0, kNoKey, 0, 96, false, kNever},
+    {kEfectAtakabe, 0, P, 0, 0, kNoKey, 0, 256, false, kNever},
+    {kEfectAslift, 0, P, 0, 0, 5100, 0, 0, false, kNever},
+    {kEfectGear, 4, P, 0, 0, kNoKey, 0, 24, false, kNever},
+    {kEfectGear, 1, P, 0, 0, kNoKey, 0, 0, false, kNever},
+    {kEfectDmpri, 0, P, 0, 0, kNoKey, 1, 0, false, kNever},
+    {kEfectTrainScenery, 0, P, 0, 0, kNoKey, 0, 13125, true, kNever},
     // Decorations that leave with their story scene.
-    {39, 0, E, 29, 9, kNoKey, 0, 0, true, kNever},
-    {39, 0, E, 29, 10, kNoKey, 0, 0, true, 1},
-    {39, 0, E, 121, 199, kNoKey, 0, 0, true, kNever},
-    {39, 0, E, 121, 200, kNoKey, 0, 0, true, 1},
-    {39, 0, P, 29, 10, kNoKey, 0, 0, true, kNever},
-    {75, 0, E, 112, 700, kNoKey, 0, -24, true, 1},
-    {75, 0, E, 111, 700, kNoKey, 0, -24, true, kNever},
-    {147, 0, E, 0, 400, kNoKey, 1, 0, true, 1},
-    {147, 0, P, 0, 400, kNoKey, 1, 0, true, kNever},
-    {148, 0, E, 0, 0, kNoKey, 0, 0, true, 180},
-    {149, 0, E, 0, 999, kNoKey, 1, 0, true, kNever},
-    {149, 0, E, 0, 1000, kNoKey, 1, 0, true, 1},
-    {169, 0, E, 121, 200, kNoKey, 0, 0, true, 1},
-    {169, 0, E, 120, 200, kNoKey, 0, 0, true, kNever},
+    {kEfectNabeho, 0, E, 29, 9, kNoKey, 0, 0, true, kNever},
+    {kEfectNabeho, 0, E, 29, 10, kNoKey, 0, 0, true, 1},
+    {kEfectNabeho, 0, E, 121, 199, kNoKey, 0, 0, true, kNever},
+    {kEfectNabeho, 0, E, 121, 200, kNoKey, 0, 0, true, 1},
+    {kEfectNabeho, 0, P, 29, 10, kNoKey, 0, 0, true, kNever},
+    {kEfectKmhun, 0, E, 112, 700, kNoKey, 0, -24, true, 1},
+    {kEfectKmhun, 0, E, 111, 700, kNoKey, 0, -24, true, kNever},
+    {kEfectPuffingFigure, 0, E, 0, 400, kNoKey, 1, 0, true, 1},
+    {kEfectPuffingFigure, 0, P, 0, 400, kNoKey, 1, 0, true, kNever},
+    {kEfectDecorationSmoke, 0, E, 0, 0, kNoKey, 0, 0, true, 180},
+    {kEfectEvkd018Figure, 0, E, 0, 999, kNoKey, 1, 0, true, kNever},
+    {kEfectEvkd018Figure, 0, E, 0, 1000, kNoKey, 1, 0, true, 1},
+    {kEfectMaonote, 0, E, 121, 200, kNoKey, 0, 0, true, 1},
+    {kEfectMaonote, 0, E, 120, 200, kNoKey, 0, 0, true, kNever},
 };
 
 class EfectDecorationsTest : public GameFixture {
@@ -77,8 +78,9 @@ class EfectDecorationsTest : public GameFixture {
 
 TEST_F(EfectDecorationsTest, EachDecorationIsBuiltAndLeavesOnlyWithItsScene) {
   for (const DecorationCase& c : kCases) {
-    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " p1 " << c.p1 << " mode " << c.mode
-                                    << " event " << c.eventId << " cue " << c.cue);
+    SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " p1 " << c.p1
+                                    << " mode " << c.mode << " event " << c.eventId << " cue "
+                                    << c.cue);
     ResetSceneForTest();
     auto e = std::make_unique<C_efect>(c.kind, c.p1, 0, 0, 0, 256.0, 192.0, 0.0, 0.0, 0.0, 0.0,
                                        0.0, 0.0);
@@ -108,7 +110,7 @@ TEST_F(EfectDecorationsTest, TheCirclingFigureFacesTheWayItGoes) {
                         {0, 180, 0, 554}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "from " << c.startAngle);
-    C_efect e(128, c.startAngle, 0, 0, 0, 500, 100, 300, 0, 0, 0, 0, 0);
+    C_efect e(kEfectCarouselHorse, c.startAngle, 0, 0, 0, 500, 100, 300, 0, 0, 0, 0, 0);
     EXPECT_EQ(e.y, 88) << "its feet on the bottom of the cell row it was placed in";
     for (int i = 0; i < c.updates; ++i) e.Update();
     EXPECT_EQ(e.timer, c.angle);
@@ -119,13 +121,13 @@ TEST_F(EfectDecorationsTest, TheCirclingFigureFacesTheWayItGoes) {
 }
 
 TEST_F(EfectDecorationsTest, MovingSceneryScrollsTurnsAndSways) {
-  C_efect scroll(119, 0, 0, 0, 0, -480, 0, 0, 0, 0, 0, 0, 0);
+  C_efect scroll(kEfectTrainScenery, 0, 0, 0, 0, -480, 0, 0, 0, 0, 0, 0, 0);
   scroll.Update();
   EXPECT_EQ(scroll.x, -496);
   scroll.Update();
   EXPECT_EQ(scroll.x, 3584) << "from -512 back to the far right";
 
-  C_efect wheel(134, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  C_efect wheel(kEfectMaojohRing, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   EXPECT_EQ(wheel.angle, 315);
   EXPECT_EQ(wheel.scale, 1.5);
   for (int i = 0; i < 45; ++i) wheel.Update();
@@ -135,7 +137,7 @@ TEST_F(EfectDecorationsTest, MovingSceneryScrollsTurnsAndSways) {
   EXPECT_EQ(wheel.angle, 1) << "it turns during story scenes too";
   g_updateMode = ModePlay;
 
-  C_efect boat(135, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0, 0, 0);
+  C_efect boat(kEfectMaojohPacer, 0, 0, 0, 0, 1000, 0, 0, 0, 0, 0, 0, 0);
   int turnedAt = 0;
   for (int i = 1; i <= 300 && turnedAt == 0; ++i) {
     boat.Update();
@@ -150,10 +152,17 @@ TEST_F(EfectDecorationsTest, MovingSceneryScrollsTurnsAndSways) {
 TEST_F(EfectDecorationsTest, BackgroundLayersSitBehindTheFarBottomCornerOfTheMap) {
   g_currentMap = 1;  // 76 x 18 x 60
   const int corner = static_cast<int>(std::sqrt(std::pow(60 * 24 + 12 + 2400, 2) + std::pow(18 * 16 + 8 + 1600, 2)));
-  const int offsets[][2] = {{131, 11200}, {132, 11300}, {133, 11400}, {134, 11500}, {135, 11350}};
-  for (const auto& o : offsets) {
-    C_efect e(o[0], 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(e.depthKey, corner + o[1]) << "kind " << o[0];
+  const struct {
+    EfectKind kind;
+    int offset;
+  } layers[] = {{kEfectMaojohBack, 11200},
+                {kEfectMaojohMiddle, 11300},
+                {kEfectMaojohFront, 11400},
+                {kEfectMaojohRing, 11500},
+                {kEfectMaojohPacer, 11350}};
+  for (const auto& o : layers) {
+    C_efect e(o.kind, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(e.depthKey, corner + o.offset) << "kind " << static_cast<int>(o.kind);
     EXPECT_EQ(e.cornerKeyA, e.depthKey);
     EXPECT_EQ(e.keepDepthKeys, 1);
     EXPECT_EQ(e.castsShadow, 0);
@@ -161,23 +170,23 @@ TEST_F(EfectDecorationsTest, BackgroundLayersSitBehindTheFarBottomCornerOfTheMap
 }
 
 TEST_F(EfectDecorationsTest, HiddenThingsShowWhileTheRevealFormIsOn) {
-  for (int kind : {112, 136}) {
+  for (EfectKind kind : {kEfectSendoor, kEfectSendoork}) {
     C_efect e(kind, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     const int hidden = e.image;
-    const int shown = kind == 112 ? 10000 + 473 : 30000 + 231;
+    const int shown = kind == kEfectSendoor ? 10000 + 473 : 30000 + 231;
     const unsigned char reveal[] = {0, 1, 1, 0, 1};
     const int expected[] = {hidden, shown, shown, hidden, shown};
     for (int i = 0; i < 5; ++i) {
       g_revealMode = reveal[i];
       e.Update();
-      EXPECT_EQ(e.image, expected[i]) << "kind " << kind << " update " << i + 1;
+      EXPECT_EQ(e.image, expected[i]) << "kind " << static_cast<int>(kind) << " update " << i + 1;
     }
     g_revealMode = 0;
   }
 }
 
 TEST_F(EfectDecorationsTest, FiguresOnlyMoveNearTheView) {
-  C_efect figure(137, 0, 0, 0, 0, 100, 100, 0, 0, 0, 0, 0, 0);
+  C_efect figure(kEfectFigure, 0, 0, 0, 0, 100, 100, 0, 0, 0, 0, 0, 0);
   EXPECT_EQ(figure.image, 20000 + 392);
   EXPECT_EQ(figure.y, 112 - 32 + 0) << "snapped onto its row: 7 x 16 + 16 - 32";
   auto changes = [&figure](int updates) {

@@ -23,7 +23,7 @@ constexpr int kNoKey = INT_MIN;
 constexpr int kNever = -1;  // still alive after 600 updates
 
 struct KindCase {
-  int kind;
+  EfectKind kind;
   int p1, p2, p3;
   double x, y;
   double floor;   // realParam1 (the floor line of falling kinds)
@@ -41,124 +41,124 @@ constexpr int P = ModePlay, E = ModeEvent;
 // Placed at (x, y, 0) with the camera at 0, so screen y is y.
 const KindCase kCases[] = {
     // Battle kinds.
-    {1, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 28},
-    {2, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 100},
-    {3, 0, 0, 0, 256, 192, 0, P, 0, 1200, 0, 0, false, 50},
-    {4, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 18},   // x - 100 past the right edge
-    {5, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 27},
-    {6, 0, 0, 0, 256, 192, 0, P, 0, 1200, 0, 0, false, 2},
-    {7, 0, 0, 0, 256, 192, 0, P, 0, 1200, 0, 0, false, 100},
-    {8, 0, 0, 0, 256, 192, 0, P, 0, 1400, 0, 0, false, 100},
-    {9, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 8},
-    {10, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
-    {11, 1, 0, 0, 256, 192, 0, P, 0, 100, 0, 0, false, 12},     // fades by 25 from update 2
-    {12, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 145},   // fades by 10 from update 120
-    {13, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
-    {14, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
-    {15, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 62},  // large from update 11, then 51 fades
-    {16, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 90},
-    {17, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 40},
-    {18, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, -50, false, 20},
-    {19, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 29},
-    {20, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 111},
-    {21, 0, 0, 0, 256, 192, 200, P, 0, kNoKey, 1, 0, false, 301},  // lands at once, 60 + 240
-    {22, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 331},
-    {23, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 60},
-    {24, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 105},   // back at 75, fading from 80
-    {25, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 100},
-    {26, 0, 0, 0, 0, 192, 0, P, 0, kNoKey, 1, -32, false, 540},  // 65 in (past 256), 400 held, 75 out
-    {27, 0, 0, 0, 256, 192, 197, P, 0, kNoKey, 1, 0, false, 166},
-    {28, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 80},
-    {29, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 85},
+    {kEfectSparkle, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 28},
+    {kEfectSparkles, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 100},
+    {kEfectUsedItem, 0, 0, 0, 256, 192, 0, P, 0, 1200, 0, 0, false, 50},
+    {kEfectDefeatedEnemy, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 18},   // x - 100 past the right edge
+    {kEfectMissedThrow, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 27},
+    {kEfectMuzzleFlash, 0, 0, 0, 256, 192, 0, P, 0, 1200, 0, 0, false, 2},
+    {kEfectBigBlastBack, 0, 0, 0, 256, 192, 0, P, 0, 1200, 0, 0, false, 100},
+    {kEfectBigBlastFront, 0, 0, 0, 256, 192, 0, P, 0, 1400, 0, 0, false, 100},
+    {kEfectMissileBlast, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 8},
+    {kEfectBlast, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
+    {kEfectGaleSlash, 1, 0, 0, 256, 192, 0, P, 0, 100, 0, 0, false, 12},     // fades by 25 from update 2
+    {kEfectRocketBlast, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 145},   // fades by 10 from update 120
+    {kEfectGasCloud, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
+    {kEfectSmokePuff, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
+    {kEfectDashDust, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 62},  // large from update 11, then 51 fades
+    {kEfectScatteredPiece, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 90},
+    {kEfectAfterimage, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 40},
+    {kEfectRisingPicture, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, -50, false, 20},
+    {kEfectRocketAway, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 29},
+    {kEfectLightning, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 111},
+    {kEfectRouletteItem, 0, 0, 0, 256, 192, 200, P, 0, kNoKey, 1, 0, false, 301},  // lands at once, 60 + 240
+    {kEfectPowerUpShow, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 331},
+    {kEfectPowerUpSmoke, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 60},
+    {kEfectPowerUpStar, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 105},   // back at 75, fading from 80
+    {kEfectPowerUpBurst, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 100},
+    {kEfectPrincipal, 0, 0, 0, 0, 192, 0, P, 0, kNoKey, 1, -32, false, 540},  // 65 in (past 256), 400 held, 75 out
+    {kEfectScrubber, 0, 0, 0, 256, 192, 197, P, 0, kNoKey, 1, 0, false, 166},
+    {kEfectWeaknessWords, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 80},
+    {kEfectWeaknessWord, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 85},
     // Enemy kinds.
-    {77, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 180},  // no growth: only its life ends it
-    {78, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 90},
-    {79, 0, 0, 0, 416, 350, 0, P, 0, kNoKey, 1, 0, false, kNever},
-    {80, 2, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 120},
-    {81, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 172},
-    {82, 1, 30, 0, 256, 192, 0, P, 0, kNoKey, 0, 48, false, 82},
-    {83, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, -24, false, 161},
-    {84, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 180},
-    {85, 1, 50, 0, 256, 192, 202, P, 0, kNoKey, 1, 0, false, 50},
-    {86, 0, 0, 0, 384, 304, 0, P, 0, kNoKey, 1, 24, false, kNever},
-    {87, 0, 0, 0, 384, 144, 0, P, 0, kNoKey, 0, 24, false, kNever},
-    {88, 3, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 24, false, 40},
-    {89, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 120},
-    {89, 99, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 60},
-    {90, 1, 2, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 450},
-    {91, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 18},
-    {92, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 9},
-    {93, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 90},
-    {94, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 41},
-    {95, 1, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 120},
-    {96, 0, 0, 0, 256, 192, 0, P, 0, 1020, 0, 0, false, 120},
-    {97, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 120},
-    {98, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
-    {99, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 24, false, 10},
-    {100, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 45},
-    {101, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
-    {138, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 60},
-    {139, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 60},
+    {kEfectDust, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 180},  // no growth: only its life ends it
+    {kEfectSorrySign, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 90},
+    {kEfectEncounter7Scenery, 0, 0, 0, 416, 350, 0, P, 0, kNoKey, 1, 0, false, kNever},
+    {kEfectPointingFinger, 2, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 120},
+    {kEfectTargetMark, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 172},
+    {kEfectRail, 1, 30, 0, 256, 192, 0, P, 0, kNoKey, 0, 48, false, 82},
+    {kEfectMuralDecoy, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, -24, false, 161},
+    {kEfectMuralPicture, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 180},
+    {kEfectPipe, 1, 50, 0, 256, 192, 202, P, 0, kNoKey, 1, 0, false, 50},
+    {kEfectEncounter65Lower, 0, 0, 0, 384, 304, 0, P, 0, kNoKey, 1, 24, false, kNever},
+    {kEfectEncounter65Upper, 0, 0, 0, 384, 144, 0, P, 0, kNoKey, 0, 24, false, kNever},
+    {kEfectTargetSign, 3, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 24, false, 40},
+    {kEfectSpeech, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 120},
+    {kEfectSpeech, 99, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 60},
+    {kEfectQuizSign, 1, 2, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 450},
+    {kEfectGunShot, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 18},
+    {kEfectChargePuff, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 9},
+    {kEfectUnguardable, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 90},
+    {kEfectCannonShot, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 41},
+    {kEfectGuardSign, 1, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 120},
+    {kEfectSideSign, 0, 0, 0, 256, 192, 0, P, 0, 1020, 0, 0, false, 120},
+    {kEfectCharacterSign, 0, 0, 0, 256, 192, 0, P, 0, 1010, 0, 0, false, 120},
+    {kEfectPropBlast, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
+    {kEfectBolt, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 24, false, 10},
+    {kEfectSwingSpark, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 45},
+    {kEfectWaveBurst, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
+    {kEfectCriticalSpark, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 60},
+    {kEfectCriticalMark, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 60},
     // Field kinds.
-    {76, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, true, 10},
-    {76, 0, 0, 0, 256, 192, 0, E, 0, kNoKey, 0, 0, true, 1},
-    {102, 0, 0, 0, 256, 192, 0, P, 0, 2490, 1, 0, true, 60},  // flat map: fixed key 2490
-    {102, 0, 0, 0, 256, 192, 0, E, 0, 2490, 1, 0, true, 1},
-    {103, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 9},
-    {104, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
-    {105, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 300},
-    {106, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 12, false, 91},   // drops from update 60
-    {107, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 300},
-    {108, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 46},
-    {110, 1, 100, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 26},
-    {110, 3, 100, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 26},
-    {110, 1, 5000, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 301},
-    {126, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 111},
+    {kEfectDashAfterimage, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, true, 10},
+    {kEfectDashAfterimage, 0, 0, 0, 256, 192, 0, E, 0, kNoKey, 0, 0, true, 1},
+    {kEfectSpring, 0, 0, 0, 256, 192, 0, P, 0, 2490, 1, 0, true, 60},  // flat map: fixed key 2490
+    {kEfectSpring, 0, 0, 0, 256, 192, 0, E, 0, 2490, 1, 0, true, 1},
+    {kEfectCartCrash, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 9},
+    {kEfectFirecracker, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, -32, false, 100},
+    {kEfectFloorCrumble, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 300},
+    {kEfectCrumblingBlock, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 12, false, 91},   // drops from update 60
+    {kEfectBigFloorCrumble, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, false, 300},
+    {kEfectBigCrumblingBlock, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 46},
+    {kEfectFlameJet, 1, 100, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 26},
+    {kEfectFlameJet, 3, 100, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 26},
+    {kEfectFlameJet, 1, 5000, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, false, 301},
+    {kEfectSurpriseBurst, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, 111},
     // Event kinds: cue thresholds, and what play mode does to them.
-    {140, 0, 0, 0, 256, 192, 0, E, 0, 200, 0, 0, true, 60},
-    {140, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, true, kNever},
-    {141, 0, 0, 0, 256, 192, 0, E, 199, 200, 0, 0, true, kNever},
-    {141, 0, 0, 0, 256, 192, 0, E, 200, 200, 0, 0, true, 1},
-    {141, 0, 0, 0, 256, 192, 0, P, 200, 200, 0, 0, true, kNever},
-    {142, 0, 0, 0, 256, 192, 0, E, 900, 200, 0, 0, true, 1},
-    {143, 2, 4, 300, 256, 0, 0, E, 299, kNoKey, 1, 0, true, kNever},
-    {143, 2, 4, 300, 256, 0, 0, E, 300, kNoKey, 1, 0, true, 1},
-    {143, 2, 4, 300, 256, 0, 0, P, 0, kNoKey, 1, 0, true, 1},
-    {144, 0, 0, 0, 256, 192, 0, E, 200, 200, 0, 0, true, 1},
-    {145, 0, 0, 0, 256, 192, 0, E, 99, kNoKey, 0, 0, true, kNever},
-    {145, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, true, 1},
-    {146, 0, 0, 0, 256, 192, 0, E, 100, kNoKey, 0, 0, true, 1},
-    {150, 0, 0, 0, 256, 192, 0, E, 400, 200, 0, 0, true, 1},
-    {151, 0, 0, 0, 256, 192, 0, E, 200, 200, 0, 0, true, 1},
-    {154, 0, 0, 0, 256, 192, 0, E, 5000, 200, 0, 0, true, kNever},
-    {154, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, true, 1},
-    {155, 0, 0, 0, 256, 192, 0, E, 99, 200, 0, 0, true, kNever},
-    {155, 0, 0, 0, 256, 192, 0, E, 100, 200, 0, 0, true, 240},
-    {156, 0, 0, 0, 256, 192, 0, E, 0, kNoKey, 0, 0, true, 28},
-    {156, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, true, kNever},
-    {158, 0, 0, 0, 256, 192, 0, E, 0, kNoKey, 1, 0, true, kNever},
-    {159, 0, 0, 0, 256, 192, 0, E, 2000, 200, 0, 0, true, 1},
-    {164, 0, 0, 0, 256, 192, 0, E, 0, kNoKey, 1, 0, true, kNever},
-    {164, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, true, kNever},
-    {165, 0, 100, 200, 256, 192, 0, E, 199, 120, 0, 0, true, kNever},
-    {165, 0, 100, 200, 256, 192, 0, E, 200, 120, 0, 0, true, 1},
-    {166, 500, 0, 0, 256, 192, 0, E, 500, 110, 0, 0, true, 98},  // 20 grow, 26 brighten, 1, 51 fade
-    {166, 500, 0, 0, 256, 192, 0, E, 499, 110, 0, 0, true, kNever},
-    {167, 0, 0, 0, 256, 192, 0, E, 1900, kNoKey, 0, -24, true, 1},
-    {168, 0, 100, 0, 256, 192, 0, E, 100, 1000, 0, 0, true, 44},
-    {170, 4, 0, 0, 256, 192, 0, E, 650, kNoKey, 1, 0, true, kNever},
-    {170, 4, 0, 0, 256, 192, 0, E, 700, kNoKey, 1, 0, true, 1},
-    {171, 0, 0, 0, 256, 192, 0, E, 1100, 110, 0, 0, true, 1},
+    {kEfectHeadSign, 0, 0, 0, 256, 192, 0, E, 0, 200, 0, 0, true, 60},
+    {kEfectHeadSign, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, true, kNever},
+    {kEfectHeadSign35, 0, 0, 0, 256, 192, 0, E, 199, 200, 0, 0, true, kNever},
+    {kEfectHeadSign35, 0, 0, 0, 256, 192, 0, E, 200, 200, 0, 0, true, 1},
+    {kEfectHeadSign35, 0, 0, 0, 256, 192, 0, P, 200, 200, 0, 0, true, kNever},
+    {kEfectHeadSign38, 0, 0, 0, 256, 192, 0, E, 900, 200, 0, 0, true, 1},
+    {kEfectMemberFigure, 2, 4, 300, 256, 0, 0, E, 299, kNoKey, 1, 0, true, kNever},
+    {kEfectMemberFigure, 2, 4, 300, 256, 0, 0, E, 300, kNoKey, 1, 0, true, 1},
+    {kEfectMemberFigure, 2, 4, 300, 256, 0, 0, P, 0, kNoKey, 1, 0, true, 1},
+    {kEfectHeadSign52, 0, 0, 0, 256, 192, 0, E, 200, 200, 0, 0, true, 1},
+    {kEfectPyramidFigure, 0, 0, 0, 256, 192, 0, E, 99, kNoKey, 0, 0, true, kNever},
+    {kEfectPyramidFigure, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, true, 1},
+    {kEfectPyramidFigureTurning, 0, 0, 0, 256, 192, 0, E, 100, kNoKey, 0, 0, true, 1},
+    {kEfectHeadSign58, 0, 0, 0, 256, 192, 0, E, 400, 200, 0, 0, true, 1},
+    {kEfectHeadSign62, 0, 0, 0, 256, 192, 0, E, 200, 200, 0, 0, true, 1},
+    {kEfectHeadSign69, 0, 0, 0, 256, 192, 0, E, 5000, 200, 0, 0, true, kNever},
+    {kEfectHeadSign69, 0, 0, 0, 256, 192, 0, P, 0, 200, 0, 0, true, 1},
+    {kEfectFlyingOff, 0, 0, 0, 256, 192, 0, E, 99, 200, 0, 0, true, kNever},
+    {kEfectFlyingOff, 0, 0, 0, 256, 192, 0, E, 100, 200, 0, 0, true, 240},
+    {kEfectTrainSparks, 0, 0, 0, 256, 192, 0, E, 0, kNoKey, 0, 0, true, 28},
+    {kEfectTrainSparks, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 0, 0, true, kNever},
+    {kEfectVanish, 0, 0, 0, 256, 192, 0, E, 0, kNoKey, 1, 0, true, kNever},
+    {kEfectCarpenterBlink, 0, 0, 0, 256, 192, 0, E, 2000, 200, 0, 0, true, 1},
+    {kEfectOrb, 0, 0, 0, 256, 192, 0, E, 0, kNoKey, 1, 0, true, kNever},
+    {kEfectOrb, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, true, kNever},
+    {kEfectRingLight, 0, 100, 200, 256, 192, 0, E, 199, 120, 0, 0, true, kNever},
+    {kEfectRingLight, 0, 100, 200, 256, 192, 0, E, 200, 120, 0, 0, true, 1},
+    {kEfectRingBurst, 500, 0, 0, 256, 192, 0, E, 500, 110, 0, 0, true, 98},  // 20 grow, 26 brighten, 1, 51 fade
+    {kEfectRingBurst, 500, 0, 0, 256, 192, 0, E, 499, 110, 0, 0, true, kNever},
+    {kEfectSeal, 0, 0, 0, 256, 192, 0, E, 1900, kNoKey, 0, -24, true, 1},
+    {kEfectVision, 0, 100, 0, 256, 192, 0, E, 100, 1000, 0, 0, true, 44},
+    {kEfectGatheringLight, 4, 0, 0, 256, 192, 0, E, 650, kNoKey, 1, 0, true, kNever},
+    {kEfectGatheringLight, 4, 0, 0, 256, 192, 0, E, 700, kNoKey, 1, 0, true, 1},
+    {kEfectGapLanding, 0, 0, 0, 256, 192, 0, E, 1100, 110, 0, 0, true, 1},
     // No such kind: plain defaults, never ends.
-    {40, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, kNever},
-    {172, 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, kNever},
+    {static_cast<EfectKind>(40), 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, kNever},
+    {static_cast<EfectKind>(172), 0, 0, 0, 256, 192, 0, P, 0, kNoKey, 1, 0, false, kNever},
 };
 
 class EfectKindsTest : public GameFixture {};
 
 TEST_F(EfectKindsTest, EachKindIsBuiltAndEndsOnTheUpdateOfItsRow) {
   for (const KindCase& c : kCases) {
-    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " p1 " << c.p1 << " mode " << c.mode
+    SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " p1 " << c.p1 << " mode " << c.mode
                                     << " cue " << c.cue);
     ResetSceneForTest();  // flat map; deletes the children of the previous case
     auto e = std::make_unique<C_efect>(c.kind, c.p1, c.p2, c.p3, 0, c.x, c.y, 0.0, c.floor, 0.0,
@@ -189,7 +189,7 @@ TEST_F(EfectKindsTest, EachKindIsBuiltAndEndsOnTheUpdateOfItsRow) {
 TEST_F(EfectKindsTest, NoEffectMovesFadesOrAgesOutsidePlayAndEventMode) {
   for (int mode : {0, static_cast<int>(ModePauseMenu), static_cast<int>(ModeFreeze),
                    static_cast<int>(ModeHitFreeze), static_cast<int>(ModeTransition)}) {
-    C_efect e(16, 0, 0, 0, 0, 100, 100, 0, 45, 0, 0, 0, 0);
+    C_efect e(kEfectScatteredPiece, 0, 0, 0, 0, 100, 100, 0, 45, 0, 0, 0, 0);
     g_updateMode = mode;
     for (int i = 0; i < 200; ++i) e.Update();
     EXPECT_EQ(e.frameCounter, 0) << "mode " << mode;
@@ -202,8 +202,8 @@ TEST_F(EfectKindsTest, AnUnknownKindSaysSoInDebugModeOnly) {
   for (unsigned char debug : {0, 1}) {
     ClearDebugText();
     g_debugMode = debug;
-    C_efect unknown(40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    C_efect known(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    C_efect unknown(static_cast<EfectKind>(40), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    C_efect known(kEfectSparkle, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(HeadlessDebugText().find("40") != std::string::npos, debug == 1);
   }
   g_debugMode = 0;
@@ -222,29 +222,30 @@ TEST_F(EfectKindsTest, PicturesFollowParametersAndLanguage) {
   LoadImageSheet((gazo + "パン屋.png").c_str(), 416, 16, 26, 160, 160, g_sheetPanya, 0);
   g_blankImage = LoadImageFile((gazo + "ダミー.png").c_str(), 0);
   struct Look {
-    int kind, p1, p2, language;
+    EfectKind kind;
+    int p1, p2, language;
     int expected;
   };
   const Look looks[] = {
-      {29, 0, 0, 0, SheetCell(Sheet::EnemySmall, 303)},
-      {29, 0, 0, 1, SheetCell(Sheet::EnemySmall, 304)},
-      {78, 0, 0, 1, SheetCell(Sheet::MobEnemy, 13)},
-      {85, 4, 0, 0, SheetCell(Sheet::MobEnemy, 426)},
-      {85, 5, 0, 0, g_blankImage},  // a shape beyond the list
-      {83, 400, 0, 0, g_blankImage},  // cell 641 lies beyond the sheet
-      {90, 3, 2, 0, SheetCell(Sheet::MobEnemy2, 11)},
-      {96, 2, 0, 0, SheetCell(Sheet::MobEnemy2, 147)},
-      {143, 3, 6, 0, g_sheetPanya[199]},
-      {143, 0, 2, 0, g_sheetVizov[65]},
-      {165, 7, 0, 0, SheetCell(Sheet::MobEnemy2, 509)},
-      {170, 2, 0, 0, SheetCell(Sheet::Villager, 494)},
-      {76, 12345, 0, 0, 12345},  // the creator's own handle
+      {kEfectWeaknessWord, 0, 0, 0, SheetCell(Sheet::EnemySmall, 303)},
+      {kEfectWeaknessWord, 0, 0, 1, SheetCell(Sheet::EnemySmall, 304)},
+      {kEfectSorrySign, 0, 0, 1, SheetCell(Sheet::MobEnemy, 13)},
+      {kEfectPipe, 4, 0, 0, SheetCell(Sheet::MobEnemy, 426)},
+      {kEfectPipe, 5, 0, 0, g_blankImage},  // a shape beyond the list
+      {kEfectMuralDecoy, 400, 0, 0, g_blankImage},  // cell 641 lies beyond the sheet
+      {kEfectQuizSign, 3, 2, 0, SheetCell(Sheet::MobEnemy2, 11)},
+      {kEfectSideSign, 2, 0, 0, SheetCell(Sheet::MobEnemy2, 147)},
+      {kEfectMemberFigure, 3, 6, 0, g_sheetPanya[199]},
+      {kEfectMemberFigure, 0, 2, 0, g_sheetVizov[65]},
+      {kEfectRingLight, 7, 0, 0, SheetCell(Sheet::MobEnemy2, 509)},
+      {kEfectGatheringLight, 2, 0, 0, SheetCell(Sheet::Villager, 494)},
+      {kEfectDashAfterimage, 12345, 0, 0, 12345},  // the creator's own handle
   };
   ASSERT_NE(SheetCell(Sheet::EnemySmall, 303), SheetCell(Sheet::EnemySmall, 304)) << "the sample sheets are loaded";
   for (const Look& l : looks) {
     g_language = l.language;
     C_efect e(l.kind, l.p1, l.p2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(e.image, l.expected) << "kind " << l.kind << " p1 " << l.p1;
+    EXPECT_EQ(e.image, l.expected) << "kind " << static_cast<int>(l.kind) << " p1 " << l.p1;
   }
   g_language = 0;
 }
@@ -253,7 +254,7 @@ TEST_F(EfectKindsTest, PipePieceShakesAndSoundsOnlyForTheFirstShape) {
   for (int shape : {0, 1}) {
     HeadlessClearLogs();
     g_screenShakeFrames = 0;
-    C_efect e(85, shape, 200, 0, 0, 256, 100, 0, 150, 0, 0, 0, 0);
+    C_efect e(kEfectPipe, shape, 200, 0, 0, 256, 100, 0, 150, 0, 0, 0, 0);
     g_updateMode = ModePlay;
     int shakes = 0;
     for (int i = 0; i < 100; ++i) {
@@ -278,7 +279,7 @@ TEST_F(EfectKindsTest, BlockBreakerEmptiesItsCellAndPutsABlockBack) {
   g_mapInfoTable[0].sizeY = 20;
   g_mapInfoTable[0].sizeZ = 5;
   g_map.SetCellAt(100, 100, 30, 0, 7);
-  C_efect e(105, 0, 0, 0, 0, 100, 100, 30, 0, 0, 0, 0, 0);
+  C_efect e(kEfectFloorCrumble, 0, 0, 0, 0, 100, 100, 30, 0, 0, 0, 0, 0);
   g_updateMode = ModePlay;
   for (int update = 1; update <= 300; ++update) {
     e.Update();
@@ -296,22 +297,22 @@ TEST_F(EfectKindsTest, BlockBreakerEmptiesItsCellAndPutsABlockBack) {
 TEST_F(EfectKindsTest, EmittersPlaceTheirChildren) {
   g_updateMode = ModePlay;
   // Kind 28 appends its falling letters at the back, the others at the front.
-  auto* letters = Spawn(new C_efect(28, 1, 0, 0, 0, 256, 192, 0, 0, 0, 0, 0, 0));
+  auto* letters = Spawn(new C_efect(kEfectWeaknessWords, 1, 0, 0, 0, 256, 192, 0, 0, 0, 0, 0, 0));
   for (int i = 0; i < 10; ++i) letters->Update();
   ASSERT_EQ(g_liveObjectList.size(), 2u);
   EXPECT_EQ(g_liveObjectList.front(), letters);
-  EXPECT_EQ(static_cast<C_efect*>(g_liveObjectList.back())->kind, 29);
+  EXPECT_EQ(static_cast<C_efect*>(g_liveObjectList.back())->kind, kEfectWeaknessWord);
   ResetSceneForTest();
 
   // Kind 22's ring: seven stars 5 updates apart with delays 0, 5, ..., 30.
-  auto* ring = Spawn(new C_efect(22, 0, 0, 0, 0, 256, 192, 0, 0, 0, 0, 0, 0));
+  auto* ring = Spawn(new C_efect(kEfectPowerUpShow, 0, 0, 0, 0, 256, 192, 0, 0, 0, 0, 0, 0));
   std::vector<std::pair<int, int>> stars;  // update, delay
   std::set<C_obj*> seen;
   for (int update = 1; update <= 160; ++update) {
     ring->Update();
     for (C_obj* o : g_liveObjectList) {
       auto* child = static_cast<C_efect*>(o);
-      if (child->kind == 24 && seen.insert(child).second) stars.push_back({update, child->intParam1});
+      if (child->kind == kEfectPowerUpStar && seen.insert(child).second) stars.push_back({update, child->intParam1});
     }
   }
   const std::vector<std::pair<int, int>> expected = {{121, 0},  {126, 5},  {131, 10}, {136, 15},
@@ -321,18 +322,18 @@ TEST_F(EfectKindsTest, EmittersPlaceTheirChildren) {
 
 TEST_F(EfectKindsTest, EmittersScatterTheirChildrenDrawingXBeforeY) {
   struct Scatter {
-    int emitter, child;
+    EfectKind emitter, child;
     int firstOn;      // the update that makes the first child
     int drawX, drawY;  // the forced random results, in draw order
     double x, y;      // where the child stands
   };
   const Scatter cases[] = {
-      {2, 1, 6, 0, 16, 256 - 24, 192 + 32},   // 4 r(-6..6), 4 r(-8..8)
-      {22, 23, 6, 0, 6, 256 - 40, 192 + 30},  // 10 r(-4..4), 10 r(-3..3)
+      {kEfectSparkles, kEfectSparkle, 6, 0, 16, 256 - 24, 192 + 32},   // 4 r(-6..6), 4 r(-8..8)
+      {kEfectPowerUpShow, kEfectPowerUpSmoke, 6, 0, 6, 256 - 40, 192 + 30},  // 10 r(-4..4), 10 r(-3..3)
   };
   g_updateMode = ModePlay;
   for (const Scatter& c : cases) {
-    SCOPED_TRACE(testing::Message() << "kind " << c.emitter);
+    SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.emitter));
     ResetSceneForTest();
     auto* emitter = Spawn(new C_efect(c.emitter, 0, 0, 0, 0, 256, 192, 0, 0, 0, 0, 0, 0));
     for (int update = 1; update < c.firstOn; ++update) emitter->Update();
@@ -349,7 +350,7 @@ TEST_F(EfectKindsTest, EmittersScatterTheirChildrenDrawingXBeforeY) {
 }
 
 TEST_F(EfectKindsTest, AnEventEffectLeftAfterItsEventResumesItsLifeInTheNext) {
-  C_efect sign(140, 0, 0, 0, 0, 256, 192, 0, 0, 0, 0, 0, 0);
+  C_efect sign(kEfectHeadSign, 0, 0, 0, 0, 256, 192, 0, 0, 0, 0, 0, 0);
   g_updateMode = ModeEvent;
   for (int i = 0; i < 30; ++i) sign.Update();
   g_updateMode = ModePlay;
@@ -368,7 +369,7 @@ TEST_F(EfectKindsTest, StarsMadeTogetherReturnToFullAlphaFiveUpdatesApart) {
   g_updateMode = ModePlay;
   std::vector<std::unique_ptr<C_efect>> stars;
   for (int delay = 0; delay <= 30; delay += 5)
-    stars.push_back(std::make_unique<C_efect>(24, delay, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    stars.push_back(std::make_unique<C_efect>(kEfectPowerUpStar, delay, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
   std::vector<int> returnedOn(stars.size(), 0);
   for (int update = 1; update <= 80; ++update) {
     for (size_t i = 0; i < stars.size(); ++i) {

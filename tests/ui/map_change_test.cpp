@@ -31,7 +31,7 @@ TEST_F(MapChange, WritesABareTileArrivalAndQueuesTheFade) {
   ASSERT_NE(fade, nullptr);
   EXPECT_EQ(fade->mode, TransitionMapChange);
   EXPECT_EQ(fade->targetMap, 113);
-  EXPECT_EQ(fade->music, 21);
+  EXPECT_EQ(fade->music, kBgmSouthVillage);
   EXPECT_EQ(fade->holdFrames, 10);
   EXPECT_EQ(fade->fadeSpeed, 5);
 }
@@ -39,7 +39,7 @@ TEST_F(MapChange, WritesABareTileArrivalAndQueuesTheFade) {
 TEST_F(MapChange, ARequestDuringAnEventEndsItWithTheSceneChange) {
   g_updateMode = ModeEvent;
   g_eventId = 40;
-  RequestMapChange(1, 500, -1, 2, 0, 9, 1, 1);  // map and speed out of range
+  RequestMapChange(1, 500, kBgmNone, 2, 0, 9, 1, 1);  // map and speed out of range
   auto* fade = dynamic_cast<C_SeniFeedio*>(g_liveObjectList.front());
   ASSERT_NE(fade, nullptr);
   EXPECT_EQ(fade->targetMap, 0);

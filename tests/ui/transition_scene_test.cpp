@@ -36,7 +36,7 @@ class TransitionSceneTest : public GameFixture {
 
 TEST_F(TransitionSceneTest, AMapChangeSurvivesTheClearOnceAndNotTwice) {
   Spawn(new LoggingObject("field"));
-  Spawn(new C_SeniFeedio(TransitionMapChange, 0, 51, 5, -1));  // dark after 5 updates
+  Spawn(new C_SeniFeedio(TransitionMapChange, 0, 51, 5, kBgmNone));  // dark after 5 updates
 
   ASSERT_EQ(RunUntil([] { return g_sceneState == SceneStateLeave; }), 5);
   EXPECT_EQ(g_currentMap, 5);
@@ -57,7 +57,7 @@ TEST_F(TransitionSceneTest, AMapChangeSurvivesTheClearOnceAndNotTwice) {
 }
 
 TEST_F(TransitionSceneTest, AMapChangeFadesTheNewMapInAndGoes) {
-  Spawn(new C_SeniFeedio(TransitionMapChange, 10, 15, 8, -1));
+  Spawn(new C_SeniFeedio(TransitionMapChange, 10, 15, 8, kBgmNone));
   ASSERT_GT(RunUntil([] { return g_sceneState == SceneStateLeave; }), 0);
   ASSERT_GT(RunUntil([] { return !Has("SeniFeedio") && !Has("SeniFeedin"); }), 0);
   EXPECT_EQ(g_currentMap, 8);
@@ -67,12 +67,12 @@ TEST_F(TransitionSceneTest, AMapChangeFadesTheNewMapInAndGoes) {
 TEST_F(TransitionSceneTest, ABattleStartsOverTheFieldAndLeadsBackToIt) {
   auto* field = Spawn(new LoggingObject("field"));
   PlayBgm(kBgmFirstVillage);
-  StartBattle(-1, -1, 1, 3, 0, 0, 2, 8);
+  StartBattle(-1, -1, 1, 3, 0, 0, kBgmBattle, kBgmFirstVillage);
   EXPECT_EQ(g_updateMode, ModeTransition);
 
   // The battle music starts at once, and the field stands still meanwhile.
   RunFrames(1);
-  EXPECT_EQ(g_currentBgm, 2);
+  EXPECT_EQ(g_currentBgm, kBgmBattle);
   const int fieldUpdates = field->updates;
 
   ASSERT_EQ(RunUntil([] { return g_sceneState == SceneStateBattleStart; }), 90);
@@ -86,7 +86,7 @@ TEST_F(TransitionSceneTest, ABattleStartsOverTheFieldAndLeadsBackToIt) {
   ASSERT_GT(RunUntil([] { return !Has("SeniFeedio"); }), 0);
 
   LeaveBattle();
-  EXPECT_EQ(g_currentBgm, -1);
+  EXPECT_EQ(g_currentBgm, kBgmNone);
   ASSERT_GT(RunUntil([] { return g_sceneState == SceneStateBattleEnd; }), 0);
   RunFrames(1);  // the field comes back; the transition renames itself
   EXPECT_EQ(g_inBattle, 0);
@@ -96,7 +96,7 @@ TEST_F(TransitionSceneTest, ABattleStartsOverTheFieldAndLeadsBackToIt) {
   EXPECT_GT(field->updates, fieldUpdates);
   ASSERT_GT(RunUntil([] { return g_liveObjectList.size() == 1; }), 0);
   EXPECT_EQ(g_liveObjectList.front(), field);
-  EXPECT_EQ(g_currentBgm, 8) << "the field's music after the battle";
+  EXPECT_EQ(g_currentBgm, kBgmFirstVillage) << "the field's music after the battle";
 }
 
 }  // namespace

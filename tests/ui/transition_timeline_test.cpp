@@ -21,34 +21,43 @@ namespace {
 
 struct Timeline {
   const char* what;
-  int mode, hold, speed, map, music;
+  int mode, hold, speed, map;
+  MusicTrack music;
   int initiative;  // g_enemyInitiative, read by the battle start
-  int playingBefore;  // g_currentBgm before, -1 none
+  MusicTrack playingBefore;  // g_currentBgm before
   int writesOn, state;
   int mapAfter;    // g_currentMap afterwards (1 before)
   int renamedOn;   // -1 keeps its name
   std::vector<std::pair<int, std::string>> musicCalls;  // update, platform call
-  int bgmAfter;
+  MusicTrack bgmAfter;
   int endsOn;
 };
 
 const Timeline kTimelines[] = {
-    {"map change, hold 0", 0, 0, 5, 7, 3, -1, 1, 51, SceneStateLeave, 7, 52,
-     {{55, "StopSoundPlayback"}, {55, "StartSoundPlayback"}}, 3, 105},
-    {"map change into silence, bad map", 0, 20, 10, 500, -1, -1, 4, 45, SceneStateLeave, 0, 46,
-     {{49, "StopSoundPlayback"}}, -1, 74},
-    {"map change keeps the playing track, speed 0", 0, 20, 0, 9, 4, -1, 4, 70, SceneStateLeave, 9, 71,
-     {}, 4, 124},
-    {"leave battle", 2, 60, 5, 0, 9, -1, -1, 110, SceneStateBattleEnd, 1, 111,
-     {{114, "StartSoundPlayback"}}, 9, 164},
-    {"battle start", 1, 0, 0, 0, -1, -1, 8, 91, SceneStateBattleStart, 1, -1,
-     {{1, "StopSoundPlayback"}, {1, "StartSoundPlayback"}}, 2, 118},
-    {"battle start, its music already playing", 1, 0, 0, 0, -1, 999, 2, 91, SceneStateBattleStart,
-     1, -1, {}, 2, 118},
-    {"battle start, caught by the enemies", 1, 0, 0, 0, -1, 0, 8, 135, SceneStateBattleStart, 1, -1,
-     {{1, "StopSoundPlayback"}, {45, "StartSoundPlayback"}}, 2, 162},
-    {"battle start, caught, same track restarts", 1, 0, 0, 0, -1, 99, 2, 135,
-     SceneStateBattleStart, 1, -1, {{1, "StopSoundPlayback"}, {45, "StartSoundPlayback"}}, 2, 162},
+    {"map change, hold 0",
+     0, 0, 5, 7, kBgmCastleTown, -1, kBgmHero, 51, SceneStateLeave, 7, 52,
+     {{55, "StopSoundPlayback"}, {55, "StartSoundPlayback"}}, kBgmCastleTown, 105},
+    {"map change into silence, bad map",
+     0, 20, 10, 500, kBgmNone, -1, kBgmHappening, 45, SceneStateLeave, 0, 46,
+     {{49, "StopSoundPlayback"}}, kBgmNone, 74},
+    {"map change keeps the playing track, speed 0",
+     0, 20, 0, 9, kBgmHappening, -1, kBgmHappening, 70, SceneStateLeave, 9, 71,
+     {}, kBgmHappening, 124},
+    {"leave battle",
+     2, 60, 5, 0, kBgmRoaringMountain, -1, kBgmNone, 110, SceneStateBattleEnd, 1, 111,
+     {{114, "StartSoundPlayback"}}, kBgmRoaringMountain, 164},
+    {"battle start",
+     1, 0, 0, 0, kBgmNone, -1, kBgmFirstVillage, 91, SceneStateBattleStart, 1, -1,
+     {{1, "StopSoundPlayback"}, {1, "StartSoundPlayback"}}, kBgmBattle, 118},
+    {"battle start, its music already playing",
+     1, 0, 0, 0, kBgmNone, 999, kBgmBattle, 91, SceneStateBattleStart, 1, -1,
+     {}, kBgmBattle, 118},
+    {"battle start, caught by the enemies",
+     1, 0, 0, 0, kBgmNone, 0, kBgmFirstVillage, 135, SceneStateBattleStart, 1, -1,
+     {{1, "StopSoundPlayback"}, {45, "StartSoundPlayback"}}, kBgmBattle, 162},
+    {"battle start, caught, same track restarts",
+     1, 0, 0, 0, kBgmNone, 99, kBgmBattle, 135, SceneStateBattleStart, 1, -1,
+     {{1, "StopSoundPlayback"}, {45, "StartSoundPlayback"}}, kBgmBattle, 162},
 };
 
 class TransitionTimelineTest : public GameFixture {};
@@ -56,12 +65,12 @@ class TransitionTimelineTest : public GameFixture {};
 TEST_F(TransitionTimelineTest, EachModeWritesTheSceneStateOnceAndFadesTheNewSceneIn) {
   for (const Timeline& t : kTimelines) {
     SCOPED_TRACE(t.what);
-    if (t.playingBefore >= 0)
-      PlayBgm(static_cast<MusicTrack>(t.playingBefore));
+    if (t.playingBefore != kBgmNone)
+      PlayBgm(t.playingBefore);
     else
       StopBgm();
     g_enemyInitiative = t.initiative;
-    g_battleMusic = 2;
+    g_battleMusic = kBgmBattle;
     g_inBattle = t.mode == TransitionLeaveBattle ? 1 : 0;
     g_currentMap = 1;
     g_updateMode = ModeTransition;
@@ -112,7 +121,7 @@ TEST_F(TransitionTimelineTest, EachModeWritesTheSceneStateOnceAndFadesTheNewScen
 }
 
 TEST_F(TransitionTimelineTest, TheTransitionRunsInEveryModeButTheFreezes) {
-  C_SeniFeedio s(0, 0, 5, 0, -1);
+  C_SeniFeedio s(0, 0, 5, 0, kBgmNone);
   const int expected[7] = {1, 1, 1, 0, 0, 1, 1};
   for (int mode = 0; mode < 7; ++mode) EXPECT_EQ(s.modeEnabled[mode], expected[mode]) << mode;
   EXPECT_EQ(s.depthKey, 0);
@@ -127,7 +136,7 @@ TEST_F(TransitionTimelineTest, StartBattleStoresTheEncounterAndAppendsABattleSta
     Spawn(new C_chara);
     g_updateMode = mode;
     g_battleResult = 2;
-    StartBattle(3, 99, 0, 42, 6, 2, 10, 17);
+    StartBattle(3, 99, 0, 42, 6, 2, kBgmBoss, kBgmDesert);
     EXPECT_EQ(g_updateMode, mode == ModeEvent ? ModeEvent : ModeTransition) << mode;
     EXPECT_EQ(g_nextUpdateMode, 0) << "a direct write, not a request";
     EXPECT_EQ(g_firstStrikeMember, 3);
@@ -136,8 +145,8 @@ TEST_F(TransitionTimelineTest, StartBattleStoresTheEncounterAndAppendsABattleSta
     EXPECT_EQ(g_encounterId, 42);
     EXPECT_EQ(g_battleBackground, 6);
     EXPECT_EQ(g_battleFloor, 2);
-    EXPECT_EQ(g_battleMusic, 10);
-    EXPECT_EQ(g_musicAfterBattle, 17);
+    EXPECT_EQ(g_battleMusic, kBgmBoss);
+    EXPECT_EQ(g_musicAfterBattle, kBgmDesert);
     EXPECT_EQ(g_battleResult, 0);
     ASSERT_EQ(g_liveObjectList.size(), 2u);
     auto* s = dynamic_cast<C_SeniFeedio*>(g_liveObjectList.back());
@@ -145,17 +154,17 @@ TEST_F(TransitionTimelineTest, StartBattleStoresTheEncounterAndAppendsABattleSta
     EXPECT_EQ(s->mode, TransitionBattleStart);
     EXPECT_EQ(s->fadeSpeed, 5);
     EXPECT_EQ(s->holdFrames, 0);
-    EXPECT_EQ(s->music, -1);
+    EXPECT_EQ(s->music, kBgmNone);
     EXPECT_DOUBLE_EQ(s->scale, 0.01);
   }
 }
 
 TEST_F(TransitionTimelineTest, LeaveBattleStopsTheMusicAndAppendsTheWayBack) {
   PlayBgm(kBgmBattle);
-  g_musicAfterBattle = 12;
+  g_musicAfterBattle = kBgmNoisyVillage;
   Spawn(new C_chara);
   LeaveBattle();
-  EXPECT_EQ(g_currentBgm, -1);
+  EXPECT_EQ(g_currentBgm, kBgmNone);
   ASSERT_EQ(g_liveObjectList.size(), 2u);
   auto* s = dynamic_cast<C_SeniFeedio*>(g_liveObjectList.back());
   ASSERT_NE(s, nullptr);
@@ -163,12 +172,12 @@ TEST_F(TransitionTimelineTest, LeaveBattleStopsTheMusicAndAppendsTheWayBack) {
   EXPECT_EQ(s->holdFrames, 60);
   EXPECT_EQ(s->fadeSpeed, 5);
   EXPECT_EQ(s->targetMap, 0);
-  EXPECT_EQ(s->music, 12);
+  EXPECT_EQ(s->music, kBgmNoisyVillage);
 }
 
 TEST_F(TransitionTimelineTest, TheBattleStartDrawsARingTurningRightFromStraightBelow) {
   g_enemyInitiative = -1;
-  C_SeniFeedio s(1, 0, 0, 0, -1);
+  C_SeniFeedio s(1, 0, 0, 0, kBgmNone);
   s.Update();
   HeadlessRecordDraws(true);
   HeadlessDrawLog().clear();

@@ -151,7 +151,7 @@ TEST_F(WeatherTest, FireBurnsItsFuseThenSpreadsOnlyIntoFlammableBlocks) {
         EXPECT_EQ(f->fuseFrames, 10) << "a passed-on fire burns quickly";
         if (f->hidden == 1) ++hidden;
       }
-      if (auto* e = dynamic_cast<C_efect*>(o); e != nullptr && e->kind == 104) {
+      if (auto* e = dynamic_cast<C_efect*>(o); e != nullptr && e->kind == kEfectFirecracker) {
         ++blasts;
         EXPECT_EQ(e->y, 48);
       }

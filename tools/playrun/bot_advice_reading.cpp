@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tools/code_page.h"
 
-std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+namespace {
 
 // One sentence form that names a goal: its words as NormalisedShownText
 // leaves them, with slots: {X} the word that starts a goal ("Next", or

@@ -51,11 +51,8 @@ constexpr int kBackOffAfter = 90;     // frames held up beside a villager before
 constexpr int kBackOffFrames = 60;     // frames spent stepping back
 constexpr int kTalkRetryFrames = 20;   // frames between two Action presses at a villager
 constexpr double kTouchReach = 12;     // the body's half width: a goal place overlaps, not only touches
-constexpr int kHazardEvent = 15, kFellOffEvent = 11;  // the map restarts after either
-constexpr int kSentBackEvent = 24;     // a sentry or a sensor line sends the player back
 constexpr double kStepAhead = 4;       // pixels: more than one frame's walk
 constexpr double kClearance = 4;      // pixels kept clear round a villager or a solid thing
-constexpr int kSavePointEvent = 18;   // the save point's talk
 constexpr int kSavePointType = 0;     // the villager type of a save point
 constexpr int kNoSavingFrom = 770;    // the save point refuses from this floor on
 constexpr int kSaveReachFrames = 1200;  // frames on a map spent getting to its save point
@@ -118,8 +115,8 @@ class RouteFinderBot : public PlayrunBot {
 
   int Buttons(int) override {
     const C_kikuo* p = dynamic_cast<const C_kikuo*>(g_fieldPlayer.Get());
-    if (g_eventId == kSavePointEvent) saving_ = true;
-    if (saving_ && g_eventId != kSavePointEvent) {
+    if (g_eventId == kEventSavePoint) saving_ = true;
+    if (saving_ && g_eventId != kEventSavePoint) {
       // The save point's talk is over: the floors up to here are saved.
       saving_ = false;
       while (nextSave_ < saveFloors_.size() && saveFloors_[nextSave_] <= g_storyProgress) ++nextSave_;
@@ -129,7 +126,7 @@ class RouteFinderBot : public PlayrunBot {
     if (p == nullptr || g_updateMode != ModePlay || g_eventId != kNoEvent || g_inBattle) {
       // Hurt by a hazard, fallen off the map or sent back on the way: the map
       // restarts; that step is left out from now on.
-      if ((g_eventId == kHazardEvent || g_eventId == kFellOffEvent || g_eventId == kSentBackEvent) &&
+      if ((g_eventId == kEventHazard || g_eventId == kEventFellOff || g_eventId == kEventSentBack) &&
           lastStep_.x >= 0) {
         avoid_.push_back({g_currentMap, lastStep_.x, lastStep_.z});
         lastStep_ = {-1, -1};

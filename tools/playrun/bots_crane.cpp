@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "actors/kikuo.h"
+#include "core/event_ids.h"
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
@@ -19,7 +20,6 @@ namespace {
 
 enum { kMotion = 1 };
 constexpr int kButtonType = 30, kPrizeType = 31, kDepthButton = 2;
-constexpr int kPrizeWonEvent = 90;
 // The arm keeps moving while the player steps off a button (about ten
 // frames): half a pixel a frame in depth, one in x.
 constexpr double kDepthLead = 5, kRightLead = 10;
@@ -99,7 +99,7 @@ class CraneBot : public PlayrunBot {
         if (arm->state == UfoSteered && Find<C_evSikake>(&IsPrizeOut) != nullptr) phase_ = FetchPrize;
         return 0;
       case FetchPrize: {
-        if (g_eventId == kPrizeWonEvent) {
+        if (g_eventId == kEventCranePrize) {
           phase_ = Done;
           return 0;
         }

@@ -228,6 +228,8 @@ PlayrunPress PanyaRollingPin(const C_bPlayer& p) {
   return p.actionStep == 4 && r.shownItem == 0 && p.frameTimer < 14 ? Tap(kAction) : Nothing();
 }
 
+// The pistol and the dynamite are played alike, mashed from step 30; each
+// skill keeps a function of its own name, as every row of kMemberPlays does.
 PlayrunPress PanyaPistol(const C_bPlayer& p) { return p.actionStep == 30 ? Mash() : Nothing(); }
 PlayrunPress PanyaDynamite(const C_bPlayer& p) { return p.actionStep == 30 ? Mash() : Nothing(); }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/map_ids.h"
 #include "core/master_access.h"
 #include "core/obj.h"
 #include "core/party_table.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kFieldMap = 1;
-constexpr int kGameOverMap = 411;
 
 // Requests the battle in its first update, then goes.
 class C_battleRequest : public C_obj {
@@ -30,7 +29,7 @@ class C_battleRequest : public C_obj {
   }
   void Update() override {
     if (lifeState != 1) return;
-    StartBattle(-1, initiative_, 1, encounter_, 0, 0, kBgmBattle, -1);
+    StartBattle(-1, initiative_, 1, encounter_, 0, 0, kBgmBattle, kBgmNone);
     lifeState = 2;
   }
 
@@ -65,12 +64,12 @@ void SetPlayrunParty(const std::vector<PlayrunPartyMember>& party) {
 
 void BeginPlayrunBattle(int encounter, int initiative, const std::vector<PlayrunPartyMember>& party) {
   SetPlayrunParty(party);
-  g_currentMap = kFieldMap;
+  g_currentMap = kMapCastleTown;
   g_liveObjectList.push_front(new C_battleRequest(encounter, initiative));
 }
 
 bool PlayrunBattleOver() {
-  if (g_currentMap == kGameOverMap) return true;
+  if (g_currentMap == kMapGameOver) return true;
   if (g_inBattle || FieldSetAside() || g_sceneState != SceneStateRun) return false;
   for (const C_obj* o : g_liveObjectList)
     if (o->name == "battleRequest" || dynamic_cast<const C_batoruMaster*>(o) != nullptr) return false;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/map_ids.h"
 #include "core/scene.h"
 #include "tools/playrun.h"
 
 namespace {
 
-constexpr int kRaceMap = 263;
 
 bool IsNumber(const std::string& s, size_t maxDigits) {
   return !s.empty() && s.size() <= maxDigits && s.find_first_not_of("0123456789") == std::string::npos;
@@ -25,7 +25,7 @@ bool BeginBoat(const PlayrunStartArgs& args, std::string* error) {
   }
   g_money = std::stoi(money);
   g_storyProgress = std::stoi(p);
-  g_currentMap = kRaceMap;
+  g_currentMap = kMapBoatGame;
   g_sceneState = SceneStateEnter;
   return true;
 }

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/map_ids.h"
 #include "core/scene.h"
 #include "tools/playrun.h"
 
 namespace {
 
-constexpr int kRhythmMap = 117;
 
 bool BeginRhythm(const PlayrunStartArgs& args, std::string* error) {
   const std::string& a = args.argument;
@@ -24,7 +24,7 @@ bool BeginRhythm(const PlayrunStartArgs& args, std::string* error) {
   g_rhythmDifficulty = d[0] - '0';
   g_rhythmResult = 0;
   g_storyProgress = std::stoi(p);
-  g_currentMap = kRhythmMap;
+  g_currentMap = kMapRhythmGame;
   g_sceneState = SceneStateEnter;
   return true;
 }

@@ -7,6 +7,7 @@
 #include "actors/save_records.h"
 #include "core/assets.h"
 #include "core/game_state.h"
+#include "core/map_ids.h"
 #include "tools/playrun.h"
 #include "ui/map_change.h"
 
@@ -15,7 +16,7 @@ namespace {
 // A new game's first map, entered at once and silent, as after the title's fade.
 void EnterNewGameMap() {
   SetArrivalTile(kNewGameArrivalX, kNewGameArrivalY, kNewGameArrivalZ, 0);
-  g_currentMap = kNewGameMap;
+  g_currentMap = kMapHome;
   StopBgm();
 }
 

@@ -1,0 +1,2 @@
+// The tests' game fixture, above every game folder.
+#pragma once

@@ -1,0 +1,2 @@
+// The runner, above every game folder.
+#pragma once

@@ -1,0 +1,2 @@
+// The field player, as a folder above field/ declares it.
+#pragma once
