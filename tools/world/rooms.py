@@ -423,6 +423,8 @@ class Room:
         out = set()
         for cells, row in self.side_doors:
             column = cells[0][0]
+            if column not in (0, self.mp.sx - 1):
+                continue  # a doorway inside the room: no wall to open
             levels = [z for _, z in cells]
             for z in range(min(levels) - SIDE_DOOR_NEARER, max(levels) + SIDE_DOOR_FARTHER + 1):
                 c = (column, z)

@@ -13,16 +13,18 @@ left of the machine, level with the middle of the pit: the map's camera
 follows the player's depth (100 pixels farther), so a player standing there
 sees the claw over the pit the whole way, which one standing in front of
 the machine would not, and one walking straight from the way in to them,
-and from them to the chute's end, goes round the machine. Behind the buttons a board of floor plates tells how
-to work it (labels.CRANE_BOARD); a PRIZE sign lies in front of the key prize
-and of the chute's end. The machine stands two levels back from the room's
-front, clear of the near levels the map's camera cannot show.
+and from them to the chute's end, slides round the machine. Behind the
+buttons a board of floor plates tells how to work it (labels.CRANE_BOARD);
+a PRIZE sign lies in front of the key prize and beside the chute's end. The
+machine stands two levels back from the room's front, clear of the near
+levels the map's camera cannot show.
 
 The fair's prizes (one in each of four attractions, for the grader of
 progress 600): each stands in front of a booth (a wall three or four columns
 wide and two levels deep right behind it), so its figure (an enemy's cells,
 77 pixels wide, round a hit box of 32) hides nobody who has not touched it,
-with a PRIZE sign on the floor in front of it.
+with a PRIZE sign on the floor in front of it, off the straight walk
+between the map's ways in.
 
 The race: the car starts far from the finish and follows its rails (two
 corner pieces) round to the home stretch along depth level 6, which runs
@@ -125,11 +127,11 @@ def place_crane(room, world):
     # The room's own far wall, solid up to the sky, stops the arm as well.
     back = [c for c in BACK_WALL if c not in room.walls]
     machine = PIT + back + SIDE_WALLS + CHUTE_SIDES
-    board = [(BOARD_COLUMN + k, level) for line, level in zip(labels.CRANE_BOARD, BOARD_LEVELS)
-             for k in range(len(line))]
+    board = [[(BOARD_COLUMN + k, level) for k in range(len(line))]
+             for line, level in zip(labels.CRANE_BOARD, BOARD_LEVELS)]
     signs = [PIT_SIGN, prize_sign(chute_rest(), 0)]
-    _claim(room, world, machine + CONVEYOR_CELLS + list(BUTTONS.values()) +
-           [c for c in board + signs[0] + signs[1] if c not in PIT], "the crane game")
+    plates = [c for run in board + signs for c in run if c not in PIT]
+    _claim(room, world, machine + CONVEYOR_CELLS + list(BUTTONS.values()) + plates, "the crane game")
     _raise(room, [c for c in PIT if c not in NOTCH] + CHUTE_SIDES, f - PIT_RISE)
     _raise(room, back + SIDE_WALLS, f - WALL_RISE)
     for x, z in CONVEYOR_CELLS:
@@ -144,8 +146,8 @@ def place_crane(room, world):
     world.put_on_ground(room, CREDITS, "ucre")
     for name, c in sorted(PRIZES.items()):
         world.put_on_ground(room, c, name)
-    for line, level in zip(labels.CRANE_BOARD, BOARD_LEVELS):
-        world.lay(room, [(BOARD_COLUMN + k, level) for k in range(len(line))], line)
+    for run, line in zip(board, labels.CRANE_BOARD):
+        world.lay(room, run, line)
     for sign in signs:
         world.lay(room, sign, labels.PRIZE_SIGN)
 
@@ -232,14 +234,25 @@ def prize_centre(name, cell, shifts):
 
 def place_fair_prize(room, world, name, shift):
     """The prize on open floor nearest the middle of the map, clear of the
-    ways in: a booth of wall right behind it as wide as its figure, the PRIZE
-    sign on the floor in the level in front of it."""
+    ways in and, where it can, of the straight walk between them: a booth of
+    wall right behind it as wide as its figure, the PRIZE sign on the floor
+    in the level in front of it."""
     labels = world.labels
     taken = world.used_columns(room)
     points = [(int(ax) // 32, int(az) // 24) for ax, _, az in
               (world.arrival_point(ex) for ex in room.mp.slots if ex is not None)]
     points += [(x - 1, z - 1) for m, x, _, z in world.wm.ARRIVAL_TILES if m == room.mp.id]
     sx, sz = room.mp.sx, room.mp.sz
+    # The columns of the near and far ways in and the levels of the side ones,
+    # a column or level round them: the booth stays out of the straight walk
+    # from one way in to another.
+    ways = set()
+    for cells in room.exit_mat_of.values():
+        for x, z in cells:
+            if z in (room.mp.near, room.mp.far):
+                ways.update(("x", x + d) for d in (-1, 0, 1))
+            if x in (0, sx - 1):
+                ways.update(("z", z + d) for d in (-1, 0, 1))
     best = None
     for c in sorted(room.ground):
         centre = prize_centre(name, c, {name: shift})
@@ -253,7 +266,8 @@ def place_fair_prize(room, world, name, shift):
         clearance = min((abs(n[0] - a[0]) + abs(n[1] - a[1]) for n in cells for a in points), default=99)
         if clearance < FAIR_CLEARANCE:
             continue
-        score = (abs(c[0] - sx // 2) + abs(c[1] - sz // 2), c)
+        in_way = any(("x", n[0]) in ways or ("z", n[1]) in ways for n in cells)
+        score = (in_way, abs(c[0] - sx // 2) + abs(c[1] - sz // 2), c)
         if best is None or score < best[0]:
             best = (score, c, behind, sign)
     if best is None:
