@@ -473,12 +473,14 @@ class AdviceBot : public PlayrunBot {
   }
 
   // The first spot of the kinds, in the order given, that has not started a
-  // scene yet and has not been tried in vain; else stand on the map.
+  // scene yet, has not been tried in vain and may start one now (a spot that
+  // leaves the screen is ready again, but one whose scene has played stays
+  // shut); else stand on the map.
   const StoryGoal* Spot(int map, std::initializer_list<int> kinds) {
     for (const int kind : kinds) {
       for (int i = 0; i < g_eventTriggerCount && i < kTriggerCapacity; ++i) {
         const EventTrigger& t = g_eventTriggers[i];
-        if (t.map != map || t.kind != kind || tried_.count(i)) continue;
+        if (t.map != map || t.kind != kind || tried_.count(i) || !EventAllowedByStory(t.eventId)) continue;
         if (kind != kExamined && kind != kOnEntry && t.fired == 1) continue;
         handedTrigger_ = i;
         return Hand({0, map, StoryGoalKind::Trigger, t.eventId});

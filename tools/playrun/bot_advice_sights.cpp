@@ -6,10 +6,16 @@
 
 void AdviceSights::See(int map, const LabelsInView& now) {
   std::vector<Plate>& plates = exits_[map];
-  for (const FloorLabel& l : now.exits) {
-    const Plate p{l.number, l.matX, l.matZ, l.row};
-    if (l.number >= 0 && std::ranges::find(plates, p) == plates.end()) plates.push_back(p);
-  }
+  const auto keep = [&](const FloorLabel& l, int number) {
+    const Plate p{number, l.matX, l.matZ, l.row};
+    if (std::ranges::find(plates, p) == plates.end()) plates.push_back(p);
+  };
+  for (const FloorLabel& l : now.exits)
+    if (l.number >= 0) keep(l, l.number);
+  // A way to another place of this map reads SAME MAP; a shut doorway's
+  // label is read too, but it is no way (kShut).
+  for (const FloorLabel& l : now.sameMap) keep(l, map);
+  for (const FloorLabel& l : now.shut) keep(l, kShut);
   for (const FigureInView& f : now.figures) figures_[map][f.number] = f.villagerType;
 }
 
@@ -18,7 +24,7 @@ std::vector<int> AdviceSights::ExitsSeen(int map) const {
   const auto it = exits_.find(map);
   if (it == exits_.end()) return out;
   for (const Plate& p : it->second)
-    if (std::ranges::find(out, p.number) == out.end()) out.push_back(p.number);
+    if (p.number != kShut && std::ranges::find(out, p.number) == out.end()) out.push_back(p.number);
   return out;
 }
 

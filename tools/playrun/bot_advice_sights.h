@@ -30,6 +30,7 @@ class AdviceSights {
   static constexpr int kBesideRows = 8;
 
  private:
+  static constexpr int kShut = -2;  // the number kept for a SHUT label
   struct Plate {
     int number, matX, matZ, row;
     bool operator==(const Plate&) const = default;
