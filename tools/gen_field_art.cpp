@@ -239,6 +239,111 @@ void PaintJumpText(Canvas& c, const CellBox& cell, int part) {
 }
 constexpr int kFirstJumpTextBlock = 1434, kJumpTextBlocks = 3;
 
+// ---- Plates that read words (tools/world/labels.py) ----
+
+// Copies the top face of plate k of a picture drawn across several plates
+// (32 pixels a plate, 24 rows) into the cell, over a front in `side`.
+void CopyPlateSlice(Canvas& c, const CellBox& cell, const Canvas& run, int k, Rgba side) {
+  for (int py = 0; py < 24; ++py)
+    for (int px = 0; px < 32; ++px) {
+      const uint8_t* from = &run.pixels[(static_cast<size_t>(py) * run.width + k * 32 + px) * 4];
+      FillBox(c, cell.x + px, cell.y + py, 1, 1, Rgba{from[0], from[1], from[2], from[3]});
+    }
+  FillBox(c, cell.x, cell.y + 24, 32, 16, side);
+  FillBox(c, cell.x, cell.y + 24, 32, 1, Shade(side, 0.7));
+}
+
+// A run of plates of one colour with a rim round the whole run.
+Canvas PlateRun(int plates, Rgba plate, Rgba rim) {
+  Canvas run(plates * 32, 24);
+  FillBox(run, 0, 0, run.width, 24, plate);
+  FrameBox(run, 0, 0, run.width, 24, 1, rim);
+  return run;
+}
+
+// One orange plate like the exit mat's reading SAME over MAP: the way leads
+// to another place of the map the player is on.
+void PaintSameMapPlate(Canvas& c, const CellBox& cell) {
+  const Rgba mat{255, 150, 30, 255}, ink{70, 34, 14, 255};
+  Canvas run = PlateRun(1, mat, Rgba{150, 60, 10, 255});
+  DrawText(run, 16 - TextWidth("SAME", 2) / 2, 2, "SAME", 2, ink);
+  DrawText(run, 16 - TextWidth("MAP", 2) / 2, 13, "MAP", 2, ink);
+  CopyPlateSlice(c, cell, run, 0, Shade(mat, 0.6));
+}
+
+// A padlock over the word SHUT on a red plate: this doorway does not open.
+void PaintShutPlate(Canvas& c, const CellBox& cell) {
+  const Rgba plate{190, 40, 40, 255};
+  Canvas run = PlateRun(1, plate, kWhite);
+  FillEllipse(run, 16, 4.5, 4, 3.5, kWhite);
+  FillEllipse(run, 16, 4.5, 2, 2, plate);
+  FillBox(run, 11, 5, 10, 7, kWhite);
+  FillBox(run, 15, 7, 2, 3, plate);  // the keyhole
+  DrawText(run, 16 - TextWidth("SHUT", 2) / 2, 13, "SHUT", 2, kWhite);
+  CopyPlateSlice(c, cell, run, 0, Shade(plate, 0.6));
+}
+
+// The sign beside a prize: a wrapped gift box with a bow, then the word
+// PRIZE across two plates, dark red on gold.
+void PaintPrizeSign(Canvas& c, const CellBox& cell, int part) {
+  const Rgba gold{250, 214, 80, 255}, ink{120, 30, 30, 255};
+  Canvas run = PlateRun(kPrizeSignPlates, gold, Rgba{160, 100, 20, 255});
+  const Rgba box{220, 50, 60, 255}, ribbon{255, 244, 170, 255};
+  FillBox(run, 7, 8, 18, 13, kInk);
+  FillBox(run, 8, 9, 16, 11, box);
+  FillBox(run, 6, 6, 20, 4, kInk);
+  FillBox(run, 7, 7, 18, 2, Shade(box, 1.15));  // the lid
+  FillBox(run, 15, 7, 3, 13, ribbon);
+  FillEllipse(run, 13, 4, 3, 2.2, ribbon);  // the bow
+  FillEllipse(run, 19.5, 4, 3, 2.2, ribbon);
+  DrawText(run, 32 + 32 - TextWidth("PRIZE", 3) / 2, 5, "PRIZE", 3, ink);
+  CopyPlateSlice(c, cell, run, part, Shade(gold, 0.6));
+}
+
+// A floor button as the board draws it in a line of text: a pad with the
+// button's arrow, 20 x 14 pixels at (x, y).
+void BoardButton(Canvas& c, int x, int y, bool right, Rgba ink) {
+  FillEllipse(c, x + 10, y + 8, 10, 6, ink);
+  FillEllipse(c, x + 10, y + 6.5, 9, 5, right ? Rgba{70, 140, 235, 255} : Rgba{70, 190, 100, 255});
+  const double cx = x + 10, cy = y + 6.5;
+  if (right)
+    FillPolygon(c, {{cx - 6, cy - 1.5}, {cx, cy - 1.5}, {cx, cy - 4}, {cx + 6, cy}, {cx, cy + 4}, {cx, cy + 1.5},
+                    {cx - 6, cy + 1.5}},
+                kWhite);
+  else
+    FillPolygon(c, {{cx, cy - 5}, {cx + 5, cy}, {cx + 1.5, cy}, {cx + 1.5, cy + 4}, {cx - 1.5, cy + 4},
+                    {cx - 1.5, cy}, {cx - 5, cy}},
+                kWhite);
+}
+
+// The width of a board line: letters and digits 8 pixels apart, a button 24.
+int BoardTextWidth(const std::string& text) {
+  int w = 0;
+  for (char ch : text) w += ch == '^' || ch == '>' ? 24 : 8;
+  return w - 2;
+}
+
+void DrawBoardText(Canvas& c, int x, int y, const std::string& text, Rgba ink) {
+  for (char ch : text) {
+    if (ch == '^' || ch == '>') {
+      BoardButton(c, x, y - 2, ch == '>', ink);
+      x += 24;
+      continue;
+    }
+    if (ch == '.') FillBox(c, x + 2, y + 8, 2, 2, ink);
+    DrawText(c, x, y, std::string(1, ch), 2, ink);
+    x += 8;
+  }
+}
+
+// Plate k of a line of the crane's board: dark words on a light board.
+void PaintCraneBoard(Canvas& c, const CellBox& cell, const CraneBoardLine& line, int k) {
+  const Rgba board{252, 238, 176, 255}, ink{60, 40, 20, 255};
+  Canvas run = PlateRun(kCraneBoardPlates, board, Rgba{150, 110, 50, 255});
+  DrawBoardText(run, (run.width - BoardTextWidth(line.text)) / 2, 7, line.text, ink);
+  CopyPlateSlice(c, cell, run, k, Shade(board, 0.7));
+}
+
 // The ledge tops of each material (the order of kMaterials): the ground
 // drops on the left, on the right or on both sides of the block.
 constexpr int kLedgeBlocks[][3] = {{1451, 1452, 1453}, {1454, 1455, 1456}, {1457, 1458, 1459},
@@ -409,6 +514,82 @@ void PaintSavePoint(Canvas& c, const CellBox& cell) {
   }
 }
 
+// ---- The crane game (敵小): its floor buttons, claw and credit display ----
+
+// The depth button unlit, lit, pressed (474..476) and the right button's
+// (477..479); the claw closed (488) and open (489); the credit display, the
+// word CREDIT over the plays left (490 + c and 497 + c, c = 0..6; 0 also
+// while the plays are free).
+constexpr int kCraneButtonCells = 474, kClawClosedCell = 488, kClawOpenCell = 489;
+constexpr int kCreditWordCells = 490, kCreditDigitCells = 497, kCreditCells = 7;
+
+// A round button on the floor with an arrow on its cap: away from the viewer
+// for the depth button, right for the other. The button stands 12 pixels
+// above its floor, at the centre of its cell.
+void PaintCraneButton(Canvas& c, const CellBox& cell, bool right, int look) {
+  const double cx = cell.x + cell.w / 2.0, floor = cell.y + cell.h / 2.0 + 12;
+  const Rgba metal{120, 124, 140, 255};
+  const Rgba cap = right ? Rgba{70, 140, 235, 255} : Rgba{70, 190, 100, 255};
+  const bool lit = look == 1, pressed = look == 2;
+  if (lit) SoftEllipse(c, cx, floor - 8, 30, 17, Rgba{255, 240, 120, 200});
+  FillEllipse(c, cx, floor - 6, 21, 11, kInk);
+  FillEllipse(c, cx, floor - 6, 20, 10, metal);
+  const double top = floor - (pressed ? 9 : 14);
+  FillBox(c, static_cast<int>(cx - 15), static_cast<int>(top), 30, static_cast<int>(floor - 6 - top), Shade(cap, 0.6));
+  FillEllipse(c, cx, floor - 6, 15, 7.5, Shade(cap, 0.6));
+  const Rgba face = pressed ? Shade(cap, 0.75) : lit ? Shade(cap, 1.3) : cap;
+  FillEllipse(c, cx, top, 15.5, 8, kInk);
+  FillEllipse(c, cx, top, 15, 7.5, face);
+  const double ay = top;
+  if (right)
+    FillPolygon(c, {{cx - 9, ay - 2}, {cx + 1, ay - 2}, {cx + 1, ay - 6}, {cx + 9, ay}, {cx + 1, ay + 6},
+                    {cx + 1, ay + 2}, {cx - 9, ay + 2}},
+                kWhite);
+  else
+    FillPolygon(c, {{cx, ay - 6}, {cx + 7, ay}, {cx + 2, ay}, {cx + 2, ay + 5}, {cx - 2, ay + 5}, {cx - 2, ay},
+                    {cx - 7, ay}},
+                kWhite);
+}
+
+// The claw on its cable: a yellow hub and three grey prongs, closed below
+// the hub or spread open. The arm's centre is the cell's.
+void PaintClaw(Canvas& c, const CellBox& cell, bool open) {
+  const double cx = cell.x + cell.w / 2.0, cy = cell.y + cell.h / 2.0;
+  const Rgba steel{170, 174, 190, 255}, hub{250, 200, 50, 255};
+  FillBox(c, static_cast<int>(cx) - 2, cell.y, 4, static_cast<int>(cy - 8 - cell.y), kInk);
+  FillBox(c, static_cast<int>(cx) - 1, cell.y, 2, static_cast<int>(cy - 8 - cell.y), steel);
+  const double spread = open ? 14 : 0;
+  for (int side = -1; side <= 1; ++side) {
+    const double bx = cx + side * 9, tip = cx + side * (open ? 20 : 4);
+    const double kneeX = cx + side * (11 + spread * 0.6), kneeY = cy + 8;
+    for (const Rgba colour : {kInk, steel}) {
+      const double w = colour.r == kInk.r ? 3.5 : 2;
+      FillPolygon(c, {{bx - w, cy}, {bx + w, cy}, {kneeX + w, kneeY}, {kneeX - w, kneeY}}, colour);
+      FillPolygon(c, {{kneeX - w, kneeY}, {kneeX + w, kneeY}, {tip + w, cy + 20}, {tip - w, cy + 20}}, colour);
+    }
+  }
+  FillRoundedBox(c, static_cast<int>(cx) - 15, static_cast<int>(cy) - 9, 30, 13, 4, kInk);
+  FillRoundedBox(c, static_cast<int>(cx) - 14, static_cast<int>(cy) - 8, 28, 11, 4, hub);
+  FillBox(c, static_cast<int>(cx) - 14, static_cast<int>(cy) - 3, 28, 2, Rgba{220, 60, 50, 255});
+}
+
+// The credit display on the machine's front: a dark panel, the word CREDIT
+// on the upper one (490..), the plays left on the lower one (497..) in red
+// figures, a dash for none or free play.
+void PaintCredit(Canvas& c, const CellBox& cell, bool word, int plays) {
+  const int cx = cell.x + cell.w / 2, cy = cell.y + cell.h / 2;
+  const int w = word ? TextWidth("CREDIT", 1) + 6 : 12;
+  FillBox(c, cx - w / 2 - 1, cy - 7, w + 2, 15, Rgba{200, 200, 210, 255});
+  FillBox(c, cx - w / 2, cy - 6, w, 13, Rgba{24, 20, 28, 255});
+  const Rgba led{255, 70, 60, 255};
+  if (word)
+    DrawText(c, cx - TextWidth("CREDIT", 1) / 2, cy - 2, "CREDIT", 1, Rgba{255, 230, 120, 255});
+  else if (plays > 0)
+    DrawText(c, cx - 3, cy - 5, std::to_string(plays), 2, led);
+  else
+    FillBox(c, cx - 3, cy, 6, 2, led);
+}
+
 // The badge of the controlled character's field action at the top right of the
 // field: a round plate in the character's colour with the action's number, a
 // C while character 0's charge fills or is full, R while riding a cart.
@@ -498,6 +679,25 @@ void PaintTitlePicture(Canvas& c, const CellBox& cell) {
   DrawText(c, tx, ty, words, scale, Rgba{255, 214, 70, 255});
 }
 
+// The plates that read words, on the first block sheet; false for any other cell.
+bool PaintWordPlate(Canvas& c, const CellBox& cell) {
+  if (cell.index == kSameMapBlock) {
+    PaintSameMapPlate(c, cell);
+  } else if (cell.index == kShutBlock) {
+    PaintShutPlate(c, cell);
+  } else if (cell.index >= kPrizeSignBlock && cell.index < kPrizeSignBlock + kPrizeSignPlates) {
+    PaintPrizeSign(c, cell, cell.index - kPrizeSignBlock);
+  } else {
+    for (const CraneBoardLine& line : kCraneBoardLines)
+      if (cell.index >= line.firstBlock && cell.index < line.firstBlock + kCraneBoardPlates) {
+        PaintCraneBoard(c, cell, line, cell.index - line.firstBlock);
+        return true;
+      }
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
@@ -521,6 +721,8 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
         PaintJumpText(canvas, cell, cell.index - kFirstJumpTextBlock);
       else if (cell.index >= kFigureWordBlock && cell.index < kFigureDigitBlock + 10)
         PaintFigurePlate(canvas, cell, cell.index == kFigureWordBlock ? -1 : cell.index - kFigureDigitBlock);
+      else if (PaintWordPlate(canvas, cell))
+        return true;
       else
         for (int material = 0; material < kMaterialCount; ++material)
           for (int side = 0; side < 3; ++side)
@@ -541,6 +743,10 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
         PaintExitDigit(canvas, cell, cell.index - kExitDigitBlock);
       else if (cell.index >= kMapDigitBlock && cell.index <= kMapWordBlock)
         PaintMapPlate(canvas, cell, cell.index == kMapWordBlock ? -1 : cell.index - kMapDigitBlock);
+      else if (cell.index == kSameMapBlock)
+        PaintSameMapPlate(canvas, cell);
+      else if (cell.index == kShutBlock)
+        PaintShutPlate(canvas, cell);
       else
         return false;
       return true;
@@ -561,6 +767,20 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell) {
     case Sheet::EnemySmall:
       if (cell.index == kSavePointCell) {
         PaintSavePoint(canvas, cell);
+        return true;
+      }
+      if (cell.index >= kCraneButtonCells && cell.index < kCraneButtonCells + 6) {
+        const int k = cell.index - kCraneButtonCells;
+        PaintCraneButton(canvas, cell, k >= 3, k % 3);
+        return true;
+      }
+      if (cell.index == kClawClosedCell || cell.index == kClawOpenCell) {
+        PaintClaw(canvas, cell, cell.index == kClawOpenCell);
+        return true;
+      }
+      if (cell.index >= kCreditWordCells && cell.index < kCreditDigitCells + kCreditCells) {
+        const bool word = cell.index < kCreditDigitCells;
+        PaintCredit(canvas, cell, word, cell.index - (word ? kCreditWordCells : kCreditDigitCells));
         return true;
       }
       for (const Badge& b : kBadges)

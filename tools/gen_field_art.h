@@ -37,6 +37,31 @@ inline constexpr int kMapWordBlock = 1433;
 inline constexpr int kFigureWordBlock = 1357;
 inline constexpr int kFigureDigitBlock = 1358;
 
+// Plates that read words (labels.py SAME_PLATE, SHUT_PLATE, PRIZE_SIGN,
+// CRANE_BOARD): SAME MAP, the label of an exit to another place of the map
+// itself; a padlock and SHUT, the label of a doorway that stays shut; a gift
+// box and PRIZE across the next two plates, beside a prize whose figure is
+// an enemy's. The first two also hang in the air (second sheet) where the
+// floor cannot show them.
+inline constexpr int kSameMapBlock = 1404;
+inline constexpr int kShutBlock = 1405;
+inline constexpr int kPrizeSignBlock = 1406;  // the gift box; PRIZE on 1407, 1408
+inline constexpr int kPrizeSignPlates = 3;
+
+// The crane's floor board on map 247: each line a run of plates from its
+// first block, read from the top of the screen down. '^' and '>' stand for
+// the pictures of the two floor buttons (the claw goes back, the claw goes
+// right).
+struct CraneBoardLine {
+  int firstBlock;
+  const char* text;
+};
+inline constexpr int kCraneBoardPlates = 4;
+inline constexpr CraneBoardLine kCraneBoardLines[] = {
+    {1301, "^ CLAW BACK"},
+    {1319, "> CLAW RIGHT"},
+    {1163, "STOP OVER PRIZE"},
+};
 // The cells of the villager figures drawn from other sheets that carry the
 // figure's number: {sheet, first cell, last cell, number shown}. A villager
 // of one of these sheets wears the looks of another thing, so a cell also

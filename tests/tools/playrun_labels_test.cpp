@@ -242,4 +242,71 @@ TEST_F(PlayrunLabels, ANumberlessVillagerIsReadOffThePlatesBesideIt) {
     EXPECT_TRUE(other["type"] == kType || !other.contains("plate")) << other.dump();
 }
 
+struct SignCase {
+  const char* what;
+  const char* start;
+  std::function<void(const nlohmann::json&)> check;
+};
+
+bool HasTile(const nlohmann::json& list, int x, int z) {
+  for (const auto& l : list)
+    if (l["tile"][0] == x && l["tile"][1] == z) return true;
+  return false;
+}
+
+// The plates that read words are reported as what they say: the doors between
+// the train's cars on map 239 as ways to the same map (no longer as exits to
+// map 239); map 363's seal doorway as shut beside the open way to 371; the
+// fair's prize on map 251 by the PRIZE sign beside it; the crane's board and
+// key prize on map 247 from its buttons; and a label under the field's badge
+// (map 243's second MAP label, seen from the way to 250) is not read at all.
+TEST_F(PlayrunLabels, SignsReadAsWhatTheySay) {
+  const SignCase cases[] = {
+      {"same map", "map:239:20:9:10:600",
+       [](const nlohmann::json& l) {
+         ASSERT_TRUE(l.contains("sameMap")) << l.dump();
+         EXPECT_EQ(l["sameMap"].size(), 2u) << l.dump();
+         for (const auto& s : l["sameMap"]) EXPECT_FALSE(s.contains("number")) << s.dump();
+         EXPECT_EQ(Numbers(l, "exits").count(239), 0u) << l.dump();
+       }},
+      {"shut", "map:363:12:16:15:760",
+       [](const nlohmann::json& l) {
+         ASSERT_TRUE(l.contains("shut")) << l.dump();
+         ASSERT_EQ(l["shut"].size(), 1u) << l.dump();
+         EXPECT_TRUE(HasTile(l["shut"], 11, 16)) << l.dump();
+         EXPECT_EQ(Numbers(l, "exits"), (std::set<int>{364, 370, 371})) << l.dump();
+         EXPECT_TRUE(HasTile(l["exits"], 15, 15)) << "the open way to 371: " << l.dump();
+       }},
+      {"a fair prize", "map:251:65:22:60:600",
+       [](const nlohmann::json& l) {
+         ASSERT_TRUE(l.contains("prizes")) << l.dump();
+         ASSERT_EQ(l["prizes"].size(), 1u) << l.dump();
+         const auto& p = l["prizes"][0];
+         EXPECT_LE(std::abs(p["signTile"][0].get<int>() - p["tile"][0].get<int>()), 1) << p.dump();
+         EXPECT_EQ(p["signTile"][1].get<int>(), p["tile"][1].get<int>() - 1) << "in the level in front";
+         EXPECT_FALSE(l.contains("crane"));
+       }},
+      {"the crane", "map:247:5:30:13:600",
+       [](const nlohmann::json& l) {
+         ASSERT_TRUE(l.contains("crane")) << l.dump();
+         EXPECT_EQ(l["crane"]["lines"].size(), std::size(kCraneBoardLines)) << l.dump();
+         EXPECT_EQ(l["crane"]["lines"][0], reinterpret_cast<const char*>(u8"\u2191 CLAW BACK"));
+         ASSERT_TRUE(l.contains("prizes")) << "the key prize, seen from the buttons: " << l.dump();
+       }},
+      {"under the badge", "map:243:30:1:9:600",
+       [](const nlohmann::json& l) {
+         EXPECT_TRUE(HasTile(l["map"], 29, 7)) << l.dump();
+         EXPECT_FALSE(HasTile(l["map"], 29, 16)) << "read under the badge: " << l.dump();
+         EXPECT_EQ(Numbers(l, "exits").count(252), 1u) << "the way to 252 shows left of it: " << l.dump();
+       }},
+  };
+  for (const SignCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto lines = Run(c.start, 40);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_TRUE(lines.back().is_object());
+    c.check(lines.back());
+  }
+}
+
 }  // namespace

@@ -1,23 +1,33 @@
 // The state log's labels field: what the screen tells about where the player
 // is, read the way a player reads it. The map-number labels and the exits'
 // destination labels the rooms lay on the floor (or hang in the air) in view,
-// and the number over each villager figure in view. Null while no field map
-// is shown (title, battle, screens).
+// and the number over each villager figure in view; besides, where there are
+// any, the exits to another place of the same map (SAME MAP), the doorways
+// that stay shut (SHUT), the prizes in view told by the PRIZE sign beside
+// them and the lines of the crane's board in view. Null while no field map is
+// shown (title, battle, screens).
 //
 //   {"map": [{"number": 1, "tile": [3, 44], "row": 12, "screen": [112, 200]}],
 //    "exits": [{"number": 7, "tile": [1, 45], "row": 12, "cells": 1, "mat": [1, 44], "screen": [16, 210]}],
 //    "figures": [{"number": 84, "type": 9, "tile": [30, 20], "screen": [256, 150]},
 //                {"number": 546, "type": 91, "tile": [20, 18], "screen": [300, 120],
-//                 "plate": true, "plateTile": [18, 17]}]}
+//                 "plate": true, "plateTile": [18, 17]}],
+//    "sameMap": [{"tile": [15, 10], "row": 9, "cells": 1, "mat": [15, 11], "screen": [96, 164]}],
+//    "shut": [{"tile": [11, 15], "row": 16, "cells": 1, "mat": [11, 16], "screen": [224, 114]}],
+//    "prizes": [{"tile": [65, 63], "row": 22, "screen": [256, 128], "signTile": [66, 62]}],
+//    "crane": {"tile": [5, 19], "screen": [128, 178], "lines": ["↑ CLAW BACK", "→ CLAW RIGHT", "STOP OVER PRIZE"]}}
 //
 // tile is [X, Z] counted from 1 as route files count (a label's first plate),
 // row its block row, mat the EXIT mat cell nearest to an exit's label (walk
 // onto it to take that way; it may lie out of view behind a wall), screen the
-// pixel centre of the label's top face (of a figure, its body). A villager
-// whose figure wears no number (its cells are an enemy's) reads the green
-// plates on the floor beside it instead: "plate" true and plateTile their
-// first plate. Bots that play from the screen read the same through
-// LabelsInViewNow (floor_labels.h).
+// pixel centre of the label's top face (of a figure or a prize, its body). A
+// label is in view when its whole top face is on the screen, clear of the
+// field's badge at the top right. A villager whose figure wears no number
+// (its cells are an enemy's) reads the green plates on the floor beside it
+// instead: "plate" true and plateTile their first plate. The keys after
+// "figures" are written only when they have something (a frame without them
+// reads as it did before they were added). Bots that play from the screen
+// read the same through LabelsInViewNow (floor_labels.h).
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -29,6 +39,7 @@
 #include "core/game_state.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "field/ev_sikake.h"
 #include "field/map.h"
 #include "tools/gen_field_art.h"
 #include "tools/playrun.h"
@@ -39,14 +50,33 @@ namespace {
 constexpr int kScreenW = 512, kScreenH = 384;
 constexpr int kSignVariant = 1;  // plates hanging in the air (tools/world/labels.py)
 
-enum class PlateKind { None, Exit, Map, Figure };
+// The field's action badge, a disc at the top right of the screen: a plate
+// under it is not read (left, top, right, bottom; tools/world/labels.py BADGE).
+constexpr int kBadgeLeft = 458, kBadgeTop = 10, kBadgeRight = 502, kBadgeBottom = 54;
+
+enum class PlateKind { None, Exit, Map, Figure, SameMap, Shut, Prize, Crane };
+
+// The crane board's line a block belongs to, or -1.
+int CraneLineOf(int block) {
+  for (int k = 0; k < static_cast<int>(std::size(kCraneBoardLines)); ++k)
+    if (block >= kCraneBoardLines[k].firstBlock && block < kCraneBoardLines[k].firstBlock + kCraneBoardPlates)
+      return k;
+  return -1;
+}
 
 PlateKind KindOf(int block) {
   if (block >= kExitDigitBlock && block < kExitDigitBlock + 10) return PlateKind::Exit;
   if (block >= kMapDigitBlock && block <= kMapWordBlock) return PlateKind::Map;
   if (block >= kFigureWordBlock && block < kFigureDigitBlock + 10) return PlateKind::Figure;
+  if (block == kSameMapBlock) return PlateKind::SameMap;
+  if (block == kShutBlock) return PlateKind::Shut;
+  if (block >= kPrizeSignBlock && block < kPrizeSignBlock + kPrizeSignPlates) return PlateKind::Prize;
+  if (CraneLineOf(block) >= 0) return PlateKind::Crane;
   return PlateKind::None;
 }
+
+// The kinds that read words: a run of given plates in order.
+bool ReadsWords(PlateKind kind) { return kind >= PlateKind::SameMap; }
 
 // The plate a label of a kind starts with (-1: its digits stand alone) and
 // the block of its digit 0.
@@ -57,11 +87,24 @@ int DigitZeroOf(PlateKind kind) {
   return kind == PlateKind::Exit ? kExitDigitBlock : kind == PlateKind::Map ? kMapDigitBlock : kFigureDigitBlock;
 }
 
+// Whether `block` goes on the label that `before` (the plate left of it) is
+// part of: a plate of the same kind but for the plate a numbered label
+// starts with, or a sign's next plate.
+bool Joins(int before, int block) {
+  const PlateKind kind = KindOf(block);
+  if (kind == PlateKind::None || KindOf(before) != kind) return false;
+  if (kind == PlateKind::SameMap || kind == PlateKind::Shut) return false;
+  if (kind == PlateKind::Prize) return block == before + 1;
+  if (kind == PlateKind::Crane) return block == before + 1 && CraneLineOf(block) == CraneLineOf(before);
+  return block != WordOf(kind);
+}
+
 struct Label {
   PlateKind kind;
   int x, y, z;  // the first plate's cell
   int cells;
   int number;   // -1: reads none
+  bool whole = false;        // reads a number, or a sign's words whole and in order
   int matX = -1, matZ = -1;  // an exit's nearest EXIT mat cell, -1: none
 };
 
@@ -110,20 +153,29 @@ std::vector<Label> ReadLabels() {
   for (const auto& [key, block] : plates) {
     const auto [y, z, x] = key;
     const PlateKind kind = KindOf(block);
-    const int before = at(y, z, x - 1);
-    if (KindOf(before) == kind && block != WordOf(kind)) continue;
+    if (Joins(at(y, z, x - 1), block)) continue;
     Label label{kind, x, y, z, 0, 0};
-    bool digits = false;
-    for (int n = x;; ++n) {
-      const int b = at(y, z, n);
-      if (KindOf(b) != kind || (n > x && b == WordOf(kind))) break;
-      ++label.cells;
-      if (b == WordOf(kind)) continue;
-      label.number = label.number * 10 + (b - DigitZeroOf(kind));
-      digits = true;
+    std::vector<int> blocks;
+    for (int n = x; n == x || Joins(at(y, z, n - 1), at(y, z, n)); ++n) blocks.push_back(at(y, z, n));
+    label.cells = static_cast<int>(blocks.size());
+    if (ReadsWords(kind)) {
+      label.number = -1;
+      const int first = kind == PlateKind::Prize ? kPrizeSignBlock
+                        : kind == PlateKind::Crane ? kCraneBoardLines[CraneLineOf(block)].firstBlock
+                                                   : block;
+      const int plates = kind == PlateKind::Prize ? kPrizeSignPlates : kind == PlateKind::Crane ? kCraneBoardPlates : 1;
+      label.whole = block == first && label.cells == plates;
+    } else {
+      bool digits = false;
+      for (int b : blocks) {
+        if (b == WordOf(kind)) continue;
+        label.number = label.number * 10 + (b - DigitZeroOf(kind));
+        digits = true;
+      }
+      if (!digits || (WordOf(kind) >= 0 && block != WordOf(kind))) label.number = -1;
+      label.whole = label.number >= 0;
     }
-    if (!digits || (WordOf(kind) >= 0 && block != WordOf(kind))) label.number = -1;
-    if (kind == PlateKind::Exit) FindMat(label, e);
+    if (kind == PlateKind::Exit || kind == PlateKind::SameMap || kind == PlateKind::Shut) FindMat(label, e);
     out.push_back(label);
   }
   return out;
@@ -178,10 +230,12 @@ ScreenPoint TopFaceCorner(const Label& l) {
   return {l.x * 32.0 - g_cameraX, l.y * 16.0 - l.z * 24.0 - 24 - g_cameraY + g_cameraZ};
 }
 
-// Whether a label's whole top face is on the screen.
+// Whether a label's whole top face is on the screen, clear of the badge.
 bool InView(const Label& l) {
   const auto [left, top] = TopFaceCorner(l);
-  return left >= 0 && left + 32.0 * l.cells <= kScreenW && top >= 0 && top + 24 <= kScreenH;
+  const double right = left + 32.0 * l.cells, bottom = top + 24;
+  const bool underBadge = right > kBadgeLeft && left < kBadgeRight && bottom > kBadgeTop && top < kBadgeBottom;
+  return left >= 0 && right <= kScreenW && top >= 0 && bottom <= kScreenH && !underBadge;
 }
 
 // The figure label in view on the floor beside a villager whose figure wears
@@ -198,20 +252,93 @@ const Label* PlateBeside(const C_murabito& v) {
   return nullptr;
 }
 
+// The PRIZE sign whole and in view within reach of a prize standing with its
+// centre in cell (x, z) and its feet on `feetRow` (in the crane's pit it lies
+// two levels in front of the key prize), or none.
+constexpr int kPrizeSignReach = 2;
+const Label* PrizeSignBeside(int x, int z, int feetRow) {
+  for (const Label& l : LabelsOfMap()) {
+    if (l.kind != PlateKind::Prize || !l.whole || std::abs(l.y - feetRow) > 1 || !InView(l)) continue;
+    const int dx = x < l.x ? l.x - x : x >= l.x + l.cells ? x - (l.x + l.cells - 1) : 0;
+    if (std::max(dx, std::abs(z - l.z)) <= kPrizeSignReach) return &l;
+  }
+  return nullptr;
+}
+
+// The prizes (the fair's, gimmick type 63, and the crane's, 31) in view.
+constexpr int kPrizeType = 63, kCranePrizeType = 31;
+
+std::vector<PrizeInView> PrizesInView() {
+  std::vector<PrizeInView> out;
+  for (const C_obj* o : g_liveObjectList) {
+    const auto* g = dynamic_cast<const C_evSikake*>(o);
+    if (g == nullptr || o->lifeState != 1 || g->image == g_blankImage ||
+        (g->GimmickType != kPrizeType && g->GimmickType != kCranePrizeType))
+      continue;
+    const double sx = g->x - g_cameraX, sy = g->y - g->z - g_cameraY + g_cameraZ;
+    if (sx < 0 || sx >= kScreenW || sy < 0 || sy >= kScreenH) continue;
+    const int x = CellIndexOf(g->x, 32), z = CellIndexOf(g->z, 24);
+    const int feetRow = static_cast<int>(g->y + g->halfY) / 16;
+    const Label* sign = PrizeSignBeside(x, z, feetRow);
+    if (sign == nullptr) continue;  // an enemy's figure, as far as the screen tells
+    out.push_back({x + 1, z + 1, feetRow, static_cast<int>(sx), static_cast<int>(sy), sign->x + 1, sign->z + 1});
+  }
+  return out;
+}
+
+// A board line as a reader reads it: the buttons' pictures as their arrows.
+std::string BoardText(const char* text) {
+  std::string out;
+  for (const char* c = text; *c != 0; ++c) {
+    if (*c == '^')
+      out += reinterpret_cast<const char*>(u8"\u2191");
+    else if (*c == '>')
+      out += reinterpret_cast<const char*>(u8"\u2192");
+    else
+      out += *c;
+  }
+  return out;
+}
+
+// The crane board's lines in view, the top one (line 0) first.
+std::optional<CraneBoardInView> CraneBoardNow() {
+  std::optional<CraneBoardInView> board;
+  std::vector<const Label*> lines(std::size(kCraneBoardLines), nullptr);
+  for (const Label& l : LabelsOfMap())
+    if (l.kind == PlateKind::Crane && l.whole && InView(l)) lines[CraneLineOf(g_map.grid[GridIndex(l.x, l.y, l.z)].blockId)] = &l;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k] == nullptr) continue;
+    if (!board) {
+      const auto [left, top] = TopFaceCorner(*lines[k]);
+      board = CraneBoardInView{lines[k]->x + 1, lines[k]->z + 1, static_cast<int>(left + 16.0 * lines[k]->cells),
+                               static_cast<int>(top + 12), {}};
+    }
+    board->lines.push_back(BoardText(kCraneBoardLines[k].text));
+  }
+  return board;
+}
+
 }  // namespace
 
 std::optional<LabelsInView> LabelsInViewNow() {
   if (g_inBattle == 1 || g_fieldPlayer.Get() == nullptr || g_sceneEntryCount == 0) return std::nullopt;
   LabelsInView out;
   for (const Label& l : LabelsOfMap()) {
-    if (l.kind == PlateKind::Figure) continue;  // read with the villager beside it
+    if (l.kind != PlateKind::Exit && l.kind != PlateKind::Map && l.kind != PlateKind::SameMap &&
+        l.kind != PlateKind::Shut)
+      continue;  // figure plates are read with the villager beside them, signs below
     if (!InView(l)) continue;
     const auto [left, top] = TopFaceCorner(l);
     FloorLabel f{l.number, l.x + 1, l.z + 1, l.y, l.cells};
-    if (l.kind == PlateKind::Exit && l.matX >= 0) f.matX = l.matX + 1, f.matZ = l.matZ + 1;
+    if (l.kind != PlateKind::Map && l.matX >= 0) f.matX = l.matX + 1, f.matZ = l.matZ + 1;
     f.screenX = static_cast<int>(left + 16.0 * l.cells);
     f.screenY = static_cast<int>(top + 12);
-    (l.kind == PlateKind::Exit ? out.exits : out.maps).push_back(f);
+    switch (l.kind) {
+      case PlateKind::Exit: out.exits.push_back(f); break;
+      case PlateKind::SameMap: out.sameMap.push_back(f); break;
+      case PlateKind::Shut: out.shut.push_back(f); break;
+      default: out.maps.push_back(f); break;
+    }
   }
   for (const C_obj* o : g_liveObjectList) {
     const auto* v = dynamic_cast<const C_murabito*>(o);
@@ -226,6 +353,8 @@ std::optional<LabelsInView> LabelsInViewNow() {
     if (plate != nullptr) f.plate = true, f.plateTileX = plate->x + 1, f.plateTileZ = plate->z + 1;
     out.figures.push_back(f);
   }
+  out.prizes = PrizesInView();
+  out.crane = CraneBoardNow();
   return out;
 }
 
@@ -234,9 +363,10 @@ namespace {
 nlohmann::ordered_json Labels() {
   const std::optional<LabelsInView> now = LabelsInViewNow();
   if (!now) return nullptr;
-  const auto plate = [](const FloorLabel& l, bool exit) {
+  // An exit's label has its cells and mat; a sign reads no number.
+  const auto plate = [](const FloorLabel& l, bool exit, bool numbered = true) {
     nlohmann::ordered_json j;
-    j["number"] = l.number;
+    if (numbered) j["number"] = l.number;
     j["tile"] = {l.tileX, l.tileZ};
     j["row"] = l.row;
     if (exit) {
@@ -263,6 +393,31 @@ nlohmann::ordered_json Labels() {
       j["plateTile"] = {f.plateTileX, f.plateTileZ};
     }
     out["figures"].push_back(j);
+  }
+  const auto signs = [&](const char* key, const std::vector<FloorLabel>& labels) {
+    if (labels.empty()) return;
+    out[key] = nlohmann::ordered_json::array();
+    for (const FloorLabel& l : labels) out[key].push_back(plate(l, true, false));
+  };
+  signs("sameMap", now->sameMap);
+  signs("shut", now->shut);
+  if (!now->prizes.empty()) {
+    out["prizes"] = nlohmann::ordered_json::array();
+    for (const PrizeInView& p : now->prizes) {
+      nlohmann::ordered_json j;
+      j["tile"] = {p.tileX, p.tileZ};
+      j["row"] = p.row;
+      j["screen"] = {p.screenX, p.screenY};
+      j["signTile"] = {p.signTileX, p.signTileZ};
+      out["prizes"].push_back(j);
+    }
+  }
+  if (now->crane) {
+    nlohmann::ordered_json j;
+    j["tile"] = {now->crane->tileX, now->crane->tileZ};
+    j["screen"] = {now->crane->screenX, now->crane->screenY};
+    j["lines"] = now->crane->lines;
+    out["crane"] = j;
   }
   return out;
 }

@@ -18,7 +18,12 @@ core/event_trigger_data.cpp), and checks:
   (solids.py), and every cell a player walks to shows on the screen;
 - walking so, every map with exits can be reached from map 1;
 - every chest and enemy symbol of the world is named once, and stands on
-  floor that a player coming in through one of its map's exits can walk to.
+  floor that a player coming in through one of its map's exits can walk to;
+- the labels and mats read as the screen shows them: where the player
+  arrives and where each exit leads (a way to the same map and a shut
+  doorway as such), mats where walking onto them takes the exit, the prizes
+  with their signs and taken before anyone gets behind them, the crane's
+  board (check_labels, check_mats, check_prizes).
 Prints what is wrong and exits with 1, or prints a summary and exits with 0.
 """
 
@@ -37,6 +42,7 @@ import scenes  # noqa: E402
 import solids  # noqa: E402
 import world_model as wm  # noqa: E402
 from placements import event_actors, field_enemies, villagers as villager_places  # noqa: E402
+from placements import gimmicks_prizes_crane as prizes  # noqa: E402
 
 JUMP_ROWS = 5        # a jump lifts the feet about 5 rows (90 pixels)
 SPRING_ROWS = 14     # a spring about 14 (225 pixels)
@@ -515,26 +521,33 @@ def check_arrivals_clear(grids, walkers, exit_rows, kinds, problems):
 
 # --- The labels on the floor ---------------------------------------------------------
 
-def plate_in_view(grid, camera, player, cell, row):
+def plate_in_view(grid, camera, player, cell, row, halves=None):
     """A plate's whole top face on the screen of the camera settled on the
     player at walker state `player`, whichever member leads (a taller one
-    lifts the camera: rooms.MEMBER_HALF_YS), and no nearer ground drawn over
-    it."""
+    lifts the camera: rooms.MEMBER_HALF_YS), clear of the field's badge
+    (labels.BADGE), and no nearer ground drawn over it."""
     px, pz, pr = player
     x, z = cell
-    for half_y in rooms.MEMBER_HALF_YS:
+    for half_y in halves or rooms.MEMBER_HALF_YS:
         cx, cy, cz = camera.position(px * 32 + 16, pr * 16 - half_y, pz * 24 + 12, half_y=half_y)
         left = x * 32 - cx
         top = row * 16 - z * 24 - 24 - cy + cz
-        if not (0 <= left and left + 32 <= VIEW_W and 0 <= top and top + 24 <= VIEW_H):
+        if not (0 <= left and left + 32 <= VIEW_W and 0 <= top and top + 24 <= VIEW_H) or \
+                not labels.clear_of_badge(left, top):
             return False
+    return not cell_covered(grid, cell, row)
+
+
+def cell_covered(grid, cell, row):
+    """Whether nearer ground drawn over it hides part of a top face at `row`."""
+    x, z = cell
     for k in range(1, 5):
         if z - k < 0:
             break
         drawn = grid.drawn[x][z - k]
         if any((drawn >> (r + grid.ABOVE)) & 1 for r in labels.covering_rows(row, k) if r >= -grid.ABOVE):
-            return False
-    return True
+            return True
+    return False
 
 
 def label_in_view(grid, label, player):
@@ -573,27 +586,51 @@ def approach_states(walker, e):
     return sorted(s for s in states if e in walker.moves(s)[1])
 
 
-def check_labels(grids, walkers, exit_rows, problems, edits=None):
+def field_maps(grids, walkers):
+    """(map, grid, walker, labels read off its plates) of every field map."""
+    for m, grid in sorted(grids.items()):
+        if field_map(grid.mp):
+            yield m, grid, walkers[m], labels.read_labels(grid.plates)
+
+
+def exit_box_cells(grid, ex):
+    """The cells of an exit's box, those beyond the map's edge taken in."""
+    xs, zs = rooms.box_cells(ex.place)
+    return [(min(max(x, 0), grid.mp.sx - 1), min(max(z, 0), grid.mp.sz - 1)) for x in xs for z in zs]
+
+
+def exit_label_wanted(m, e, ex, shut):
+    """The kind and number of the label an exit wants: SHUT for a doorway
+    that stays shut, SAME MAP for a way to another place of the map itself,
+    else the digits of the map it leads to."""
+    if (m, e) in shut:
+        return labels.SHUT, None
+    if ex.dm == m:
+        return labels.SAME, None
+    return labels.EXIT, ex.dm
+
+
+def check_labels(grids, walkers, exit_rows, problems, edits=None, shut=frozenset()):
     """The floor says where the player is and where each exit leads: every
-    label reads a number; every arrival on a field map has a label with the
-    map's number in view once the camera settles; every exit that leads
-    somewhere has a label with its destination within reach of its box, in
+    label reads a number (a sign its words, whole); every arrival on a field
+    map has a label with the map's number in view once the camera settles;
+    every exit that leads somewhere has a label within reach of its box, in
     view from where the player arrives through it and from a place where it
-    takes the exit (the player walking up to a way out sees where it leads);
-    every plate is the top of its column (nothing stands in it, so nobody
-    walks differently) and no story script writes over it (`edits`: map ->
-    cells). The number of labels checked."""
+    takes the exit (the player walking up to a way out sees where it leads):
+    the digits of the map it leads to, SAME MAP for a way to another place of
+    the map itself (never the map's own number), SHUT for a doorway that
+    stays shut (`shut`: (map, exit); never a number); every plate is the top
+    of its column (nothing stands in it, so nobody walks differently) and no
+    story script writes over it (`edits`: map -> cells). The number of
+    labels checked."""
     arrived = {(ex.dm, ex.de) for rows in exit_rows.values() for ex in rows.values()}
     count = 0
-    for m, grid in sorted(grids.items()):
-        if not field_map(grid.mp):
-            continue
-        walker = walkers[m]
-        found = labels.read_labels(grid.plates)
+    for m, grid, walker, found in field_maps(grids, walkers):
         count += len(found)
         for label in found:
-            if label.number is None:
-                problems.append("map %d: %s reads no number" % (m, label))
+            if not label.whole:
+                problems.append("map %d: %s reads %s" % (m, label, "no words" if label.kind in labels.SIGNS
+                                                           else "no number"))
         for (x, y, z) in sorted(grid.plates):
             if (x, y, z) in grid.signs:
                 continue  # drawn, but nobody stands on it
@@ -613,13 +650,28 @@ def check_labels(grids, walkers, exit_rows, problems, edits=None):
         for e, ex in sorted(walker.exits.items()):
             if not 0 <= ex.dm < gen.MAP_COUNT:
                 continue
-            xs, zs = rooms.box_cells(ex.place)
-            box = [(min(max(x, 0), grid.mp.sx - 1), min(max(z, 0), grid.mp.sz - 1)) for x in xs for z in zs]
-            mine = [lb for lb in found if lb.kind == labels.EXIT and lb.number == ex.dm and
-                    any(max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= rooms.EXIT_LABEL_REACH + 1
-                        for a in lb.cells for b in box)]
+            box = exit_box_cells(grid, ex)
+            beside = [lb for lb in found if lb.kind in (labels.EXIT, labels.SAME, labels.SHUT) and
+                      any(max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= rooms.EXIT_LABEL_REACH + 1
+                          for a in lb.cells for b in box)]
+            kind, number = exit_label_wanted(m, e, ex, shut)
+            mine = [lb for lb in beside if lb.kind == kind and lb.number == number and lb.whole]
+            if kind == labels.SAME and any(lb.kind == labels.EXIT and lb.number == m for lb in beside):
+                problems.append("map %d: exit %d leads to another place of the map, but a label beside it "
+                                "reads the map's own number" % (m, e))
+            if kind == labels.SHUT:
+                # A label reading the same map beside another way there is that way's.
+                others = [b for o, other in walker.exits.items() if o != e and other.dm == ex.dm
+                          and (m, o) not in shut for b in exit_box_cells(grid, other)]
+                if any(lb.kind == labels.EXIT and lb.number == ex.dm and not any(
+                        max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= rooms.EXIT_LABEL_REACH + 1
+                        for a in lb.cells for b in others) for lb in beside):
+                    problems.append("map %d: exit %d stays shut, but a label beside it reads map %d"
+                                    % (m, e, ex.dm))
             if not mine:
-                problems.append("map %d: exit %d leads to map %d, but no label beside it says so" % (m, e, ex.dm))
+                says = {labels.SAME: "SAME MAP", labels.SHUT: "SHUT"}.get(kind, "so")
+                problems.append("map %d: exit %d leads to map %d, but no label beside it says %s"
+                                % (m, e, ex.dm, says))
                 continue
             state, _ = walker.arrive(ex) if (m, e) in arrived else (None, None)
             if state is not None and not any(label_in_view(grid, lb, state) for lb in mine):
@@ -632,6 +684,182 @@ def check_labels(grids, walkers, exit_rows, problems, edits=None):
                 problems.append("map %d: the label of exit %d (to map %d) is out of view where the player "
                                 "takes it (column %d level %d row %d)" % (m, e, ex.dm, s[0] + 1, s[1] + 1, s[2]))
     return count
+
+
+def exit_doorway(grid, ex):
+    """The cells of a way out's doorway, where the rooms lay its EXIT mat: the
+    cells of its box inside the map, or, for a box beyond an edge, the row of
+    cells along that edge (on the levels the camera shows)."""
+    mp = grid.mp
+    xs, zs = rooms.box_cells(ex.place)
+    inside = [(x, z) for x in xs for z in zs if 0 <= x < mp.sx and mp.near <= z <= mp.far]
+    if inside:
+        return inside
+    return sorted({(min(max(x, 0), mp.sx - 1), min(max(z, mp.near), mp.far)) for x in xs for z in zs})
+
+
+def check_mats(grids, walkers, exit_rows, problems, shut=frozenset()):
+    """An exit's mat lies where walking onto it takes the way out, and shows:
+    every cell of a walkway's doorway (kinds 0, 2, 4, 6) is floor at the
+    doorway's row from which the player takes the exit; a doorway in a side
+    wall shows its mat (no nearer ground hides it, and some place where the
+    player takes the exit shows the whole of it clear of the field's badge
+    with the hero leading; but on the side-view maps, which show the
+    ground's edge only) and leaves the wall open one level beyond its first
+    and last levels where the floor goes on at its row, so a player anywhere
+    in its levels walks through (a level is as deep as the player);
+    (a doorway on the near side often shows no mat where the player takes it:
+    the camera keeps the nearest levels low, so its label lies farther in,
+    in line with it; a side doorway that the camera does not show to a
+    player coming in through it may have its label a level beyond it) and a
+    plate of the exit's label (on the floor) lies on the doorway or in line
+    with it (on its levels for a side wall, in its columns for the near and
+    far sides), on floor at its row. The number of doorways checked."""
+    count = 0
+    for m, grid, walker, found in field_maps(grids, walkers):
+        for e, ex in sorted(walker.exits.items()):
+            if ex.kind not in WALK_KINDS or not 0 <= ex.dm < gen.MAP_COUNT:
+                continue
+            count += 1
+            row = ex.place[1]
+            doorway = exit_doorway(grid, ex)
+            bad = [c for c in doorway if not grid.standable(c[0], c[1], row) or
+                   e not in walker.moves((c[0], c[1], row))[1]]
+            if bad:
+                problems.append("map %d: the mat of exit %d (to map %d) at column %d level %d is not where "
+                                "walking onto it takes the exit" % (m, e, ex.dm, bad[0][0] + 1, bad[0][1] + 1))
+                continue
+            if ex.kind in rooms.SIDE_KINDS and not grid.mp.flat:
+                hidden = [c for c in doorway if cell_covered(grid, c, row)]
+                if hidden:
+                    problems.append("map %d: the mat of exit %d (to map %d) at column %d level %d is hidden by "
+                                    "the ground in front of it" % (m, e, ex.dm, hidden[0][0] + 1, hidden[0][1] + 1))
+                elif not any(all(plate_in_view(grid, Camera(grid, s[:2]), s, c, row, rooms.MEMBER_HALF_YS[:1])
+                                 for c in doorway) for s in approach_states(walker, e)):
+                    problems.append("map %d: the mat of exit %d (to map %d) is out of view or under the badge "
+                                    "wherever the player takes the exit" % (m, e, ex.dm))
+            if ex.kind in rooms.SIDE_KINDS:
+                column = doorway[0][0]
+                levels = [z for _, z in doorway]
+                inward = 1 if column == 0 else -1
+                for z in (min(levels) - 1, max(levels) + 1):
+                    # Where the ground beside the doorway lies at another row,
+                    # the doorway ends with the floor it stands on.
+                    if 0 <= z < grid.mp.sz and grid.standable(column + inward, z, row) and \
+                            not grid.clear(column, z, row - BODY_ROWS, row - 1):
+                        problems.append("map %d: the wall beside the doorway of exit %d (to map %d) at level %d "
+                                        "stops a player off the middle of the doorway" % (m, e, ex.dm, z + 1))
+            kind, number = exit_label_wanted(m, e, ex, shut)
+            mats = set(doorway)
+            side = ex.kind in rooms.SIDE_KINDS
+            mine = [lb for lb in found if lb.kind == kind and lb.number == number and
+                    any((x, lb.row, z) not in grid.signs for x, z in lb.cells) and
+                    any(max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= rooms.EXIT_LABEL_REACH + 1
+                        for a in lb.cells for b in mats)]
+            # Where the camera cannot show the doorway's own levels to a player
+            # coming in through it (a map whose camera is shifted in depth), the
+            # label may lie a level beyond them.
+            arrived, _ = walker.arrive(ex)
+            slack = 1 if side and arrived is not None and not all(
+                plate_in_view(grid, Camera(grid, arrived[:2]), arrived, c, row) for c in doorway) else 0
+            in_line = [lb for lb in mine if lb.row == row and any(
+                c in mats or any(abs(c[1] - d[1]) <= slack if side else (c[0] == d[0]) for d in mats)
+                for c in lb.cells)]
+            if mine and not in_line:
+                lb = mine[0]
+                problems.append("map %d: the label of exit %d (to map %d) at column %d level %d lies off the "
+                                "way through its doorway" % (m, e, ex.dm, lb.cells[0][0] + 1, lb.cells[0][1] + 1))
+    return count
+
+
+def reachable_avoiding(walker, avoid):
+    """The walker states a player coming in through the map's ways reaches
+    without stepping on a cell of `avoid` {(x, z)}."""
+    seen = {s for s in walker.reached if s[:2] not in avoid}
+    todo = deque(seen)
+    while todo:
+        for n in walker.moves(todo.popleft())[0]:
+            if n not in seen and n[:2] not in avoid:
+                seen.add(n)
+                todo.append(n)
+    return seen
+
+
+def check_prizes(grids, walkers, shifts, problems):
+    """A prize reads as a prize and is taken from whichever side it is
+    reached: the fair's prizes, the crane's key prize and the spot at the
+    chute's end where a won prize comes to rest stand on floor a player
+    walks to, beside a whole PRIZE sign (within labels.PRIZE_REACH, on the
+    ground at their feet, in view of a player touching them); a player
+    coming in through the map's ways gets behind a fair prize or the chute's
+    end (where the figure would hide it untouched, prizes.cells_round) only
+    by touching it first; every PRIZE sign stands beside one of them; the
+    crane's board reads its lines in order, whole, in view of a player on
+    each of its buttons. `shifts`: the fair prizes' pixels right of their
+    cells' middle. The number of prizes checked."""
+    count = 0
+    for m, grid in sorted(grids.items()):
+        walker = walkers[m]
+        found = labels.read_labels(grid.plates)
+        signs = [lb for lb in found if lb.kind == labels.PRIZE]
+        buttons = [(x, z, y + 1) for name, x, y, z in grid.names if name in prizes.BUTTONS]
+        spots = []  # (what, centre, feet row, reached on foot)
+        for name, x, y, z in grid.names:
+            if name in prizes.FAIR_PRIZES:
+                spots.append((name, prizes.prize_centre(name, (x, z), shifts), y + 1, True))
+            elif name == "keihinm":
+                spots.append((name, prizes.prize_centre(name, (x, z), {}), y + 1, False))
+        if m == prizes.CRANE_MAP:
+            rest = prizes.chute_rest()
+            row = grid.landing(int(rest[0] // 32), int(rest[1] // 24), 0)
+            spots.append(("the chute's end", rest, row, True))
+        beside = set()
+        for what, centre, row, on_foot in spots:
+            count += 1
+            cell = (int(centre[0] // 32), int(centre[1] // 24))
+            touching, behind = prizes.cells_round(centre)
+            reach = labels.PRIZE_REACH if on_foot else prizes.PIT_SIGN_REACH
+            mine = [lb for lb in signs if lb.whole and lb.row == row and any(
+                max(abs(cx - cell[0]), abs(cz - cell[1])) <= reach for cx, cz in lb.cells)]
+            beside.update(id(lb) for lb in mine)
+            # Where a player reads the sign: touching the prize, or, in the
+            # crane, on its buttons.
+            stand = [(tx, tz, row) for tx, tz in touching if (tx, tz, row) in walked(walker)] if on_foot else buttons
+            if not stand:
+                problems.append("map %d: no player reaches %s at column %d level %d"
+                                % (m, what, cell[0] + 1, cell[1] + 1))
+                continue
+            if not mine:
+                problems.append("map %d: %s at column %d level %d has no PRIZE sign beside it"
+                                % (m, what, cell[0] + 1, cell[1] + 1))
+            elif not any(label_in_view(grid, lb, s) for lb in mine for s in stand):
+                problems.append("map %d: the PRIZE sign beside %s is out of view or hidden" % (m, what))
+            if on_foot:
+                sneaked = sorted(s for s in reachable_avoiding(walker, set(touching))
+                                 if s[:2] in behind and abs(s[2] - row) <= 2)
+                if sneaked:
+                    s = sneaked[0]
+                    problems.append("map %d: a player gets behind %s untouched (column %d level %d)"
+                                    % (m, what, s[0] + 1, s[1] + 1))
+        for lb in signs:
+            if id(lb) not in beside:
+                problems.append("map %d: %s stands beside no prize" % (m, lb))
+        if m == prizes.CRANE_MAP:
+            check_crane_board(grid, found, problems)
+    return count
+
+
+def check_crane_board(grid, found, problems):
+    """The crane's board: its lines whole, the first farthest, one level
+    apart and in the same columns, in view of a player on each button."""
+    lines = sorted((lb for lb in found if lb.kind == labels.CRANE and lb.whole), key=lambda lb: lb.line)
+    if [lb.line for lb in lines] != list(range(len(labels.CRANE_BOARD))) or any(
+            b.cells[0] != (a.cells[0][0], a.cells[0][1] - 1) or b.row != a.row for a, b in zip(lines, lines[1:])):
+        problems.append("map %d: the crane's board does not read its lines in order" % grid.mp.id)
+        return
+    for name, x, y, z in grid.names:
+        if name in prizes.BUTTONS and not all(label_in_view(grid, lb, (x, z, y + 1)) for lb in lines):
+            problems.append("map %d: the crane's board is out of view of a player on %s" % (grid.mp.id, name))
 
 
 def check_figure_labels(grids, numbers, exit_rows, problems):
@@ -993,13 +1221,29 @@ def check(source_dir, csv_dir):
     except (OSError, solids.SolidsError) as error:
         problems.append(str(error))
         clear = 0
+    try:
+        shut = labels.shut_exits(source_dir)
+    except (OSError, ValueError) as error:
+        problems.append(str(error))
+        shut = set()
     labelled = check_labels(grids, walkers, exit_rows, problems,
-                            scene_edits(source_dir, grids, read_trigger_rows(source_dir)))
+                            scene_edits(source_dir, grids, read_trigger_rows(source_dir)), shut)
     try:
         figures = check_figure_labels(grids, labels.figure_numbers(source_dir), exit_rows, problems)
     except (OSError, ValueError) as error:
         problems.append(str(error))
         figures = 0
+    doorways = check_mats(grids, walkers, exit_rows, problems, shut)
+    try:
+        prized = check_prizes(grids, walkers, prizes.prize_shifts(source_dir), problems)
+    except (OSError, ValueError) as error:
+        problems.append(str(error))
+        prized = 0
+    for m, grid in sorted(grids.items()):
+        for name, *_ in grid.names:
+            if name.startswith(labels.SEAL_BUTTON_PREFIX) and shut:
+                problems.append("map %d names the seal button %s: the doorways marked SHUT would open"
+                                % (m, name))
     check_label_blocks_unused(source_dir, problems)
     problems += event_actors.check(grids, read_trigger_rows(source_dir))
     problems += villager_places.check(grids, exit_rows, rooms)
@@ -1040,9 +1284,9 @@ def check(source_dir, csv_dir):
     summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
                "%d story scene cells checked, %d walked cells seen by the camera, %d arrivals clear of placed objects, "
                "%d chests and symbols and %d villagers walked to, %d blocks, water and rail gimmicks over walked floor, "
-               "%d labels on the floor (%d of them beside villagers)"
+               "%d labels on the floor (%d of them beside villagers), %d doorways' mats, %d prizes"
                % (len(grids), linked_checked, len(takes), len(seen_maps), points, scene_cells, viewed, clear, objects,
-                  villagers, gimmicks, labelled, figures))
+                  villagers, gimmicks, labelled, figures, doorways, prized))
     return problems, summary
 
 

@@ -8,7 +8,10 @@ villager whose figure cannot wear its number over its head (its cells are
 also an enemy's), a row of green plates reads a person's mark and the number
 the dialogue names its figure by ("figure 546"). Raised ground shows a ledge
 on each side where it drops, so a strip that needs a jump does not pass for
-a path.
+a path. An exit to another place of the same map reads SAME MAP instead of
+a number, a doorway that stays shut reads SHUT; a prize whose figure is an
+enemy's has a PRIZE sign beside it, and the crane's floor board tells how to
+work the crane.
 
 The plates are plain solid blocks of the first block sheet (variant 0) that
 the game gives no meaning: they only take the place of the top block of the
@@ -32,6 +35,20 @@ FIGURE_DIGIT = 1358  # green plate with digit d: FIGURE_DIGIT + d
 # The floor text that teaches Jump where a new game starts: JUMP, the X key,
 # a pad with its east button lit.
 JUMP_TEXT = [1434, 1435, 1436]
+# One plate reading SAME MAP: the label of an exit to another place of the
+# map itself, in place of the map's own number.
+SAME_PLATE = 1404
+# One plate with a padlock reading SHUT: the label of a doorway that stays
+# shut (SHUT_EXITS), in place of a number.
+SHUT_PLATE = 1405
+# A gift box, then PRIZE across two plates: beside a prize whose figure is an
+# enemy's (PRIZE_REACH).
+PRIZE_SIGN = [1406, 1407, 1408]
+PRIZE_REACH = 1
+# The crane's floor board on map 247, its lines from the top of the screen
+# down (the farthest level first); the picture generator paints their words
+# (tools/gen_field_art.h, kCraneBoardLines).
+CRANE_BOARD = [list(range(1301, 1305)), list(range(1319, 1323)), list(range(1163, 1167))]
 # The ledge tops of each material (rooms.MATERIALS order): dropping on the
 # left, on the right, on both sides.
 LEDGES = [(1451 + 3 * k, 1452 + 3 * k, 1453 + 3 * k) for k in range(7)] + [(1052, 1053, 1054)]
@@ -39,9 +56,22 @@ LEDGES = [(1451 + 3 * k, 1452 + 3 * k, 1453 + 3 * k) for k in range(7)] + [(1052
 FEET = [(942 + 3 * k, 943 + 3 * k, 944 + 3 * k) for k in range(5)] + \
     [(839 + 3 * k, 840 + 3 * k, 841 + 3 * k) for k in range(3)]
 
-LABEL_BLOCKS = set(range(EXIT_DIGIT, MAP_WORD + 1)) | set(range(FIGURE_WORD, FIGURE_DIGIT + 10))
+SIGN_BLOCKS = {SAME_PLATE, SHUT_PLATE} | set(PRIZE_SIGN) | {b for line in CRANE_BOARD for b in line}
+LABEL_BLOCKS = set(range(EXIT_DIGIT, MAP_WORD + 1)) | set(range(FIGURE_WORD, FIGURE_DIGIT + 10)) | SIGN_BLOCKS
 LEDGE_BLOCKS = {b for trio in LEDGES + FEET for b in trio}
 OWN_BLOCKS = LABEL_BLOCKS | LEDGE_BLOCKS | set(JUMP_TEXT)
+
+# The field's action badge, a disc of radius 22 round (480, 32) at the top
+# right of the screen (screens/pause_menu_draw.cpp): a plate under it is not
+# read. (left, top, right, bottom) in screen pixels.
+BADGE = (458, 10, 502, 54)
+
+
+def clear_of_badge(left, top, width=32, height=24):
+    """Whether a top face at screen (left, top) lies clear of the badge."""
+    bl, bt, br, bb = BADGE
+    return left + width <= bl or left >= br or top + height <= bt or top >= bb
+
 
 # Where the floor cannot carry a label in view (the side-view maps show only
 # the ground's edge; a landing in the sky has no room), the same plates hang
@@ -51,10 +81,13 @@ OWN_BLOCKS = LABEL_BLOCKS | LEDGE_BLOCKS | set(JUMP_TEXT)
 SIGN_VARIANT = 1
 
 EXIT, MAP, FIGURE = "exit", "map", "figure"
+SAME, SHUT, PRIZE, CRANE = "same", "shut", "prize", "crane"
 # The plate a label of a kind starts with (an exit's digits stand alone) and
 # the block of its digit 0.
 WORDS = {MAP: MAP_WORD, FIGURE: FIGURE_WORD}
 DIGITS = {EXIT: EXIT_DIGIT, MAP: MAP_DIGIT, FIGURE: FIGURE_DIGIT}
+# The kinds that read words, not numbers: the runs of blocks each reads.
+SIGNS = {SAME: [[SAME_PLATE]], SHUT: [[SHUT_PLATE]], PRIZE: [PRIZE_SIGN], CRANE: CRANE_BOARD}
 
 # The villager types whose figure wears no number over its head: every cell
 # they are drawn with is also an enemy's (tools/gen_field_art.h,
@@ -72,6 +105,9 @@ def plate_kind(block):
         return MAP
     if FIGURE_WORD <= block < FIGURE_DIGIT + 10:
         return FIGURE
+    for kind, runs in SIGNS.items():
+        if any(block in run for run in runs):
+            return kind
     return None
 
 
@@ -102,38 +138,84 @@ def figure_numbers(source_dir):
     return numbers
 
 
+# The doorways that stay shut in the sample world: the exits the last
+# castle's seals gate (actors/kikuo_exits.cpp, kExitGates), which open only
+# when both of a seal's floor buttons have been pressed; no room places those
+# buttons (SEAL_BUTTON_PREFIX).
+SEAL_FLAG = "kFlagCastleButton"
+SEAL_BUTTON_PREFIX = "maobtn"
+
+
+def shut_exits(source_dir):
+    """(map, exit) of every doorway a seal keeps shut: the gates of
+    kExitGates whose condition reads the castle buttons' flags only."""
+    with open(os.path.join(source_dir, "actors", "kikuo_exits.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    body = re.search(r"kExitGates\[\] = \{(.*?)\n\};", text, re.S)
+    if body is None:
+        raise ValueError("actors/kikuo_exits.cpp: no exit gates")
+    shut = set()
+    for m, e, condition in re.findall(r"\{(\d+), (\d+), \[\] \{ return ([^;]*); \}\}", body.group(1)):
+        flags = re.findall(r"\bkFlag\w+", condition)
+        if flags and all(flag.startswith(SEAL_FLAG) for flag in flags):
+            shut.add((int(m), int(e)))
+    return shut
+
+
 class Label:
     """A run of plates as the screen shows it: its kind, the number it reads
-    (None when it reads no number), its row and its cells (x, z) left to right."""
+    (None when it reads none), whether it reads whole (`whole`: a number, or
+    a sign's words in order; `line` the crane board's line it is), its row
+    and its cells (x, z) left to right."""
 
     def __init__(self, kind, row, cells, blocks):
         self.kind, self.row, self.cells = kind, row, cells
+        self.number, self.line = None, None
+        if kind in SIGNS:
+            runs = SIGNS[kind]
+            self.whole = blocks in runs
+            if self.whole and kind == CRANE:
+                self.line = runs.index(blocks)
+            return
         word = WORDS.get(kind)
         digits = "".join(str(b - DIGITS[kind]) for b in blocks if b != word)
         well_formed = (kind == EXIT and digits) or (kind in WORDS and blocks[0] == word and digits
                                                     and word not in blocks[1:])
         self.number = int(digits) if well_formed else None
+        self.whole = self.number is not None
 
     def __repr__(self):
-        return "%s label %s at %s row %d" % (self.kind, self.number, self.cells[0], self.row)
+        what = self.number if self.kind not in SIGNS else "line %s" % self.line if self.kind == CRANE else "sign"
+        return "%s label %s at %s row %d" % (self.kind, what, self.cells[0], self.row)
+
+
+def _joins(kind, before, block):
+    """Whether `block` goes on the label that `before` (the plate left of it)
+    is part of: a plate of the same kind, but for the plate a numbered label
+    starts with, or a sign's next plate."""
+    if plate_kind(before) != kind or plate_kind(block) != kind:
+        return False
+    if kind in SIGNS:
+        return block == before + 1 and any(before in run and block in run for run in SIGNS[kind])
+    return block != WORDS.get(kind)
 
 
 def read_labels(plates):
     """The labels of a map from its plates {(x, y, z): block}: each run of
-    plates of one kind side by side along x on one row and level."""
+    plates of one kind side by side along x on one row and level (a sign's
+    plates in their order)."""
     labels = []
     for (x, y, z), block in sorted(plates.items(), key=lambda item: (item[0][1], item[0][2], item[0][0])):
         kind = plate_kind(block)
-        if plate_kind(plates.get((x - 1, y, z), -1)) == kind:
+        before = plates.get((x - 1, y, z), -1)
+        if _joins(kind, before, block):
             continue  # not the first of its run
         word = WORDS.get(kind)
         if word is not None and block != word and plates.get((x - 1, y, z)) is not None:
             continue
-        cells, blocks = [], []
-        n = x
-        while plate_kind(plates.get((n, y, z), -1)) == kind:
-            if n > x and plates[(n, y, z)] == word:
-                break  # a second label of its kind right after the first
+        cells, blocks = [(x, z)], [block]
+        n = x + 1
+        while (n, y, z) in plates and _joins(kind, plates[(n - 1, y, z)], plates[(n, y, z)]):
             cells.append((n, z))
             blocks.append(plates[(n, y, z)])
             n += 1

@@ -31,6 +31,13 @@ import placements  # noqa: E402
 HOLE = None
 WALK_KINDS = (0, 2, 4, 6)
 HOLE_KINDS = (8, 9, 10, 11)
+SIDE_KINDS = (2, 6)  # doorways in the west and east walls
+# A doorway in a side wall is open this many levels nearer and farther than
+# its own: the nearer levels, whose wall would hide the doorway's floor
+# (three rows of wall cover the two levels behind them), and one level on
+# each side, so a player anywhere in the doorway's levels (a level is as
+# deep as the player) walks through without catching the wall's corner.
+SIDE_DOOR_NEARER, SIDE_DOOR_FARTHER = 2, 1
 PLAYER_HALF_X, PLAYER_HALF_Y, PLAYER_HALF_Z = 12, 30, 12
 # How high the generator lets the player climb: a jump rises about 90 pixels,
 # a spring about 225; the rooms keep a margin below both.
@@ -151,6 +158,7 @@ class Room:
         self.springs = set()
         self.exit_mats = set()  # (x, z): ground that shows the way out
         self.exit_mat_of = {}   # exit -> the cells of its mat
+        self.side_doors = []    # (cells, row) of the doorways in the side walls
         self.marking = None     # the exit whose mat mark_exit lays
         self.plates = {}        # (x, z) -> the label plate in place of the top block there
         self.signs = {}         # (x, z) -> (row, plate) of a label hanging in the air
@@ -209,6 +217,8 @@ class Room:
             self.lock(cells, y, why)
             self.climb.append((cells, y, why))
             self.mark_exit(self.edge_cells(xs, zs))
+            if ex.kind in SIDE_KINDS:
+                self.side_doors.append((self.edge_cells(xs, zs), y))
         elif ex.kind in HOLE_KINDS:
             cells = self.edge_cells(xs, zs)
             # A player coming in here leaps out and walks on in its facing:
@@ -406,12 +416,30 @@ class Room:
 
     # --- Walls --------------------------------------------------------------------
 
+    def side_door_openings(self):
+        """The cells of the side walls left open beside the side doorways
+        (SIDE_DOOR_NEARER, SIDE_DOOR_FARTHER): the wall's own column, on the
+        levels the camera shows, where the ground lies at the doorway's row."""
+        out = set()
+        for cells, row in self.side_doors:
+            column = cells[0][0]
+            if column not in (0, self.mp.sx - 1):
+                continue  # a doorway inside the room: no wall to open
+            levels = [z for _, z in cells]
+            for z in range(min(levels) - SIDE_DOOR_NEARER, max(levels) + SIDE_DOOR_FARTHER + 1):
+                c = (column, z)
+                if self.seen(c) and c not in self.locked and self.ground[c] == row:
+                    out.add(c)
+        return out
+
     def build_walls(self):
         mp = self.mp
         # The levels the camera does not show the floor on are walled off.
         self.walls.update(c for c in self.ground if not self.seen(c) and c not in self.locked)
         if mp.flat or mp.sx < 6 or mp.sz < 6:
             return
+        opened = self.side_door_openings()
+        self.reserved.update(opened)
         edge = [(0, z) for z in range(mp.sz)] + [(mp.sx - 1, z) for z in range(mp.sz)] + \
                [(x, mp.sz - 1) for x in range(mp.sx)]
         for c in edge:
@@ -617,7 +645,12 @@ def read_scene_tiles(source_dir, rooms):
     return tiles
 
 
+SOURCE_DIR = "."  # the game's sources the rooms are built from (placements read them too)
+
+
 def build_rooms(source_dir):
+    global SOURCE_DIR
+    SOURCE_DIR = source_dir
     read_map_extras(source_dir)
     world, triggers = gen.layout(source_dir)
     arrived = {(ex.dm, ex.de) for ex in world.exits.values()}
@@ -629,6 +662,7 @@ def build_rooms(source_dir):
         raise RoomError(str(error))
     try:
         FIGURE_NUMBERS.update(labels.figure_numbers(source_dir))
+        SHUT_EXITS.update(labels.shut_exits(source_dir))
     except (OSError, ValueError) as error:
         raise RoomError(str(error))
     for room in rooms:
@@ -804,17 +838,49 @@ class _Camera:
         self.camera = check_rooms.Camera(type("G", (), {"mp": mp, "region_edges": set()})(), cell)
 
     def shows(self, arrival, run, row):
+        """Whether the whole run shows, clear of the field's badge, once the
+        camera settles on the player standing at arrival (x, z, row),
+        whichever member leads."""
         ax, az, arow = arrival
         for half_y in MEMBER_HALF_YS:
             cx, cy, cz = self.camera.position(ax * 32 + 16, arow * 16 - half_y, az * 24 + 12, half_y=half_y)
             for x, z in run:
                 left, top = x * 32 - cx, row * 16 - z * 24 - 24 - cy + cz
-                if not (0 <= left and left + 32 <= 512 and 0 <= top and top + 24 <= 384):
+                if not (0 <= left and left + 32 <= 512 and 0 <= top and top + 24 <= 384) or \
+                        not labels.clear_of_badge(left, top):
                     return False
         return True
 
 
+    def under_badge(self, arrival, run, row):
+        """Whether the badge covers a plate of the run once the camera settles
+        on the player standing at arrival (x, z, row), whoever leads."""
+        ax, az, arow = arrival
+        for half_y in MEMBER_HALF_YS:
+            cx, cy, cz = self.camera.position(ax * 32 + 16, arow * 16 - half_y, az * 24 + 12, half_y=half_y)
+            for x, z in run:
+                if not labels.clear_of_badge(x * 32 - cx, row * 16 - z * 24 - 24 - cy + cz):
+                    return True
+        return False
+
+
 _CAMERAS = {}
+
+
+def camera_at(room, arrival):
+    key = (room.mp.id, arrival[:2])
+    if key not in _CAMERAS:
+        _CAMERAS[key] = _Camera(room.mp, arrival[:2])
+    return _CAMERAS[key]
+
+
+def badged(room, run, row):
+    """From how many of the places where the player comes onto the map the
+    field's badge covers part of the run."""
+    arrivals = getattr(room, "label_arrivals", None)
+    if arrivals is None:
+        arrivals = room.label_arrivals = arrivals_of(room)
+    return sum(1 for a in arrivals if camera_at(room, a).under_badge(a, run, row))
 
 
 def in_view(room, run, row, arrival):
@@ -822,10 +888,7 @@ def in_view(room, run, row, arrival):
     row) shows the whole run (None: no arrival to see it from)."""
     if arrival is None:
         return True
-    key = (room.mp.id, arrival[:2])
-    if key not in _CAMERAS:
-        _CAMERAS[key] = _Camera(room.mp, arrival[:2])
-    return _CAMERAS[key].shows(arrival, run, row)
+    return camera_at(room, arrival).shows(arrival, run, row)
 
 
 def unseen_from(room, run, row, approach):
@@ -952,17 +1015,32 @@ def exit_approach(room, ex, mat):
     return touching or cells
 
 
+SHUT_EXITS = set()  # (map, exit) of the doorways that stay shut (labels.shut_exits)
+
+
+def exit_label_plates(room, ex):
+    """The plates of an exit's label and their kind: the digits of the map
+    it leads to; SAME MAP where it leads to another place of the map itself;
+    SHUT for a doorway that stays shut."""
+    if (room.mp.id, ex.exit) in SHUT_EXITS:
+        return [labels.SHUT_PLATE], labels.SHUT
+    if ex.dm == room.mp.id:
+        return [labels.SAME_PLATE], labels.SAME
+    return labels.exit_plates(ex.dm), labels.EXIT
+
+
 def place_exit_label(room, ex):
     """The destination's digits on the exit's mat where a row of it is long
-    enough (leaving some of it a doorway), else as close beside it as the
-    floor allows (a doorway on the near side is hidden by the wall in front,
+    enough (leaving some of it a doorway), else in line with it (walking on
+    from the label takes the way out) as close beside it as the floor allows,
+    where the field's badge covers it from as few places of arrival as can be (a doorway on the near side is hidden by the wall in front,
     so its label lies farther in), centred on the mat, clear of what stands
     on the floor and in view of a player coming in there; where the floor
     cannot, a sign over the mat."""
     mat = room.exit_mat_of.get(ex.exit, set())
     if not mat:
         raise RoomError("map %d: exit %d leads to map %d but has no mat" % (room.mp.id, ex.exit, ex.dm))
-    plates = labels.exit_plates(ex.dm)
+    plates, kind = exit_label_plates(room, ex)
     n = len(plates)
     arrival = exit_arrival(room, ex)
     approach = exit_approach(room, ex, mat)
@@ -984,7 +1062,7 @@ def place_exit_label(room, ex):
             if not room.inside(run[0]) or not room.inside(run[-1]):
                 continue
             row = room.ground[run[0]]
-            if row is HOLE or not run_fits(room, run, row, mat, labels.EXIT):
+            if row is HOLE or not run_fits(room, run, row, mat, kind):
                 continue
             d = min(max(abs(a[0] - b[0]), abs(a[1] - b[1])) for a in run for b in mat)
             if d > reach or not in_view(room, run, row, arrival):
@@ -995,10 +1073,18 @@ def place_exit_label(room, ex):
             hidden = sum(1 for c in run if c in taken)
             off_mat = sum(1 for c in run if c not in mat)
             lead = mat_written and min(max(abs(run[0][0] - b[0]), abs(run[0][1] - b[1])) for b in box) > reach
+            # Walking on from a plate along its level (a side wall's doorway)
+            # or its column (the near and far sides) crosses the mat.
+            off_line = row not in rows or not any(
+                (c[1] == b[1]) if ex.kind in SIDE_KINDS else (c[0] == b[0]) for c in run for b in mat)
             # Some of the mat keeps its EXIT doorway beside the digits.
             covers_mat = all(c in run for c in mat)
             centre = x0 + (n - 1) / 2
-            score = (hidden, unseen, lead, covers_mat, d, row not in rows, off_mat, abs(centre - mx) + abs(z - mz), z, x0)
+            first = (hidden, off_line, unseen, lead)
+            if best is not None and first > best[0][:4]:
+                continue  # (the badge's count takes long: only for runs still in the race)
+            score = first + (badged(room, run, row), covers_mat, d, row not in rows, off_mat,
+                             abs(centre - mx) + abs(z - mz), z, x0)
             if best is None or score < best[0]:
                 best = (score, run)
     if best is None:

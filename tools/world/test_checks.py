@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The room check on small fixture rooms and scripts: it finds a floor that
-the camera does not show, a scene that buries or floats the player, and it
-reads the story scripts' cells the way they are written.
+the camera does not show, a scene that buries or floats the player, labels,
+mats and prizes that do not read as what they are, and it reads the story
+scripts' cells the way they are written.
 
     test_checks.py          (run by the test world.checks_find_faults)
 """
@@ -28,6 +29,7 @@ class FixtureMap:
     def __init__(self, mid, sx, sy, sz):
         self.id, self.name, self.sx, self.sy, self.sz = mid, "fixture%d" % mid, sx, sy, sz
         self.flat = sz == 1
+        self.near, self.far = 0, sz - 1
 
 
 def room_text(mp, floor, walled=()):
@@ -256,9 +258,9 @@ class SceneCheck(unittest.TestCase):
                 self.assertEqual(len(problems), len(expected), problems)
 
 
-def room_with(mp, floor, blocks):
+def room_with(mp, floor, blocks, walled=()):
     """room_text with some cells {(x, y, z): "variant#block"} put in."""
-    rows = [line.split(",") for line in room_text(mp, floor).splitlines()]
+    rows = [line.split(",") for line in room_text(mp, floor, walled).splitlines()]
     for (x, y, z), block in blocks.items():
         levels = rows[y][x].split("|")
         levels[z] = block
@@ -369,6 +371,56 @@ class LabelCheck(unittest.TestCase):
                     self.assertTrue(any(words in p for p in problems), (words, problems))
                 self.assertEqual(len(problems), len(expected), problems)
 
+    def test_labels_clear_of_the_badge(self):
+        # A room 14 levels deep: from the near doorway its farthest level
+        # shows at the top of the screen, the last two columns under the
+        # field's badge, where nobody reads a plate.
+        mp = FixtureMap(22, 16, 9, 14)
+        door = gen.Exit(mp.id, 0, 7, 0, 4, (mp.sx // 2, 7, 0, 2, 4, 1))
+        exit_label = {(9, 7, 1): "0#1420"}
+
+        def map_label(x0):
+            return {(x0, 7, 13): "0#1433", (x0 + 1, 7, 13): "0#1425", (x0 + 2, 7, 13): "0#1425"}
+        for name, plates, expected in (("left of the badge", {**map_label(10), **exit_label}, []),
+                                       ("under the badge", {**map_label(13), **exit_label},
+                                        ["no label of the map in view"])):
+            with self.subTest(name):
+                problems = []
+                grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, plates), problems)
+                walker = check_rooms.Walker(grid, {0: door})
+                walker.reach(walker.arrive(door)[0])
+                check_rooms.check_labels({22: grid}, {22: walker},
+                                         {7: {0: gen.Exit(7, 0, 22, 0, 0, (1, 1, 1, 1, 1, 1))}, 22: {0: door}},
+                                         problems)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+                self.assertEqual(len(problems), len(expected), problems)
+
+    def test_same_map_and_shut_labels(self):
+        # The near doorway of map 21 leads to another place of map 21, or it
+        # stays shut: its label reads SAME MAP, or SHUT, never a number.
+        mp = FixtureMap(21, 16, 9, 12)
+        map_label = {(4, 7, 3): "0#1433", (5, 7, 3): "0#1425", (6, 7, 3): "0#1424"}
+        cases = [
+            ("SAME MAP", 21, (), {(9, 7, 1): "0#1404"}, []),
+            ("the map's own number", 21, (), {(9, 7, 1): "0#1415", (10, 7, 1): "0#1414"},
+             ["reads the map's own number", "no label beside it says SAME MAP"]),
+            ("SHUT", 7, {(21, 0)}, {(9, 7, 1): "0#1405"}, []),
+            ("a shut doorway's number", 7, {(21, 0)}, {(9, 7, 1): "0#1420"},
+             ["stays shut, but a label beside it reads map 7", "no label beside it says SHUT"]),
+        ]
+        for name, to, shut, plates, expected in cases:
+            with self.subTest(name):
+                door = gen.Exit(mp.id, 0, to, 0, 4, (mp.sx // 2, 7, 0, 2, 4, 1))
+                problems = []
+                grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, {**map_label, **plates}), problems)
+                walker = check_rooms.Walker(grid, {0: door})
+                walker.reach(walker.arrive(door)[0])
+                check_rooms.check_labels({21: grid}, {21: walker}, {21: {0: door}}, problems, shut=shut)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+                self.assertEqual(len(problems), len(expected), problems)
+
     def test_figure_labels(self):
         # KETE (type 91, figure 546) stands at column 9, level 7, on row 7 of
         # the room above; its number belongs on the floor beside it.
@@ -434,6 +486,113 @@ class LabelCheck(unittest.TestCase):
                 grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, plates), [])
                 problems = []
                 check_rooms.check_jump_text(grid, problems)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words in expected:
+                    self.assertIn(words, problems[0])
+
+
+class MatCheck(unittest.TestCase):
+    """A doorway in the west wall of a room, levels 5 and 6, leading to map
+    7: its EXIT mat must show and lie where walking onto it takes the way
+    out, from anywhere in the doorway's levels, its label in line with it."""
+
+    def checked(self, opened, plates):
+        mp = FixtureMap(41, 16, 9, 12)
+        door = gen.Exit(mp.id, 0, 7, -1, 2, (0, 7, 6, 1, 4, 2))
+        # The rooms' walls: three rows of blocks under the marker that makes
+        # the column solid up to the sky.
+        walls = {(0, y, z): (WALL_TOP if y == 3 else GROUND) for z in range(mp.sz) if z not in opened
+                 for y in (3, 4, 5, 6)}
+        blocks = {**walls, (0, 7, 4): "0#313", (0, 7, 5): "0#313", **plates}
+        problems = []
+        grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, blocks), problems)
+        walker = check_rooms.Walker(grid, {0: door})
+        walker.reach(walker.arrive(door)[0])
+        self.assertEqual(problems, [])
+        count = check_rooms.check_mats({41: grid}, {41: walker}, {41: {0: door}}, problems)
+        self.assertEqual(count, 1)
+        return problems
+
+    def test_side_doorways(self):
+        in_line = {(1, 7, 4): "0#1420"}
+        cases = [
+            ("the wall open round the doorway", range(2, 7), in_line, []),
+            ("the wall's corner right beyond it", range(2, 6), in_line,
+             ["the wall beside the doorway of exit 0 (to map 7) at level 7 stops a player"]),
+            ("the wall in front hides the mat", range(4, 7), in_line,
+             ["at column 1 level 5 is hidden by the ground in front of it",
+              "at level 4 stops a player"]),
+            ("the label a level in front of the doorway", range(2, 7), {(1, 7, 3): "0#1420"},
+             ["the label of exit 0 (to map 7) at column 2 level 4 lies off the way"]),
+            ("a block on the mat", range(2, 7), {**in_line, (0, 6, 4): "0#310", (0, 5, 4): "0#310"},
+             ["the mat of exit 0 (to map 7) at column 1 level 5 is not where walking onto it takes the exit"]),
+        ]
+        for name, opened, plates, expected in cases:
+            with self.subTest(name):
+                problems = self.checked(set(opened), plates)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+                self.assertEqual(len(problems), len(expected), problems)
+
+
+class PrizeCheck(unittest.TestCase):
+    """A fair prize (magisu4) in the middle of a room, reached through its
+    near doorway: a booth behind it, a PRIZE sign in front of it."""
+
+    BOOTH = {(x, z) for x in (11, 12, 13) for z in (9, 10)}
+    SIGN = {(13, 7, 7): "0#1406", (14, 7, 7): "0#1407", (15, 7, 7): "0#1408"}
+
+    def checked(self, booth, plates):
+        mp = FixtureMap(23, 24, 9, 16)
+        door = gen.Exit(mp.id, 0, 7, -1, 4, (12, 7, 0, 2, 4, 1))
+        blocks = {(12, 6, 8): "magisu4:-1", **plates}
+        problems = []
+        grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, blocks, booth), problems)
+        walker = check_rooms.Walker(grid, {0: door})
+        walker.reach(walker.arrive(door)[0])
+        self.assertEqual(problems, [])
+        count = check_rooms.check_prizes({23: grid}, {23: walker}, {"magisu4": 0}, problems)
+        self.assertEqual(count, 1)
+        return problems
+
+    def test_fair_prizes(self):
+        cases = [
+            ("in its booth with its sign", self.BOOTH, self.SIGN, []),
+            ("no booth", (), self.SIGN, ["a player gets behind magisu4 untouched (column 13 level 11)"]),
+            ("no sign", self.BOOTH, {}, ["magisu4 at column 13 level 9 has no PRIZE sign beside it"]),
+            ("the sign two levels in front", self.BOOTH, {(x, 7, 6): b for (x, _, _), b in self.SIGN.items()},
+             ["has no PRIZE sign beside it", "stands beside no prize"]),
+            ("walled in", self.BOOTH | {(11, 8), (13, 8), (11, 7), (12, 7), (13, 7)}, self.SIGN,
+             ["no player reaches magisu4"]),
+        ]
+        for name, booth, plates, expected in cases:
+            with self.subTest(name):
+                problems = self.checked(booth, plates)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+                self.assertEqual(len(problems), len(expected), problems)
+
+    def test_the_crane_board(self):
+        # The board's three lines behind the two buttons, as on map 247.
+        mp = FixtureMap(24, 16, 9, 30)
+        board = {}
+        for line, level in zip(labels.CRANE_BOARD, (24, 23, 22)):
+            board.update({(2 + k, 7, level): "0#%d" % b for k, b in enumerate(line)})
+        swapped = dict(board)
+        for k in range(4):
+            swapped[(2 + k, 7, 24)], swapped[(2 + k, 7, 23)] = board[(2 + k, 7, 23)], board[(2 + k, 7, 24)]
+        near = {(2, 6, 20): "ufobtnu:-1", (5, 6, 20): "ufobtnr:-1"}
+        cases = [
+            ("in order behind the buttons", {**board, **near}, []),
+            ("two lines swapped", {**swapped, **near}, ["the crane's board does not read its lines in order"]),
+            ("a button far from it", {**board, (2, 6, 20): "ufobtnu:-1", (14, 6, 2): "ufobtnr:-1"},
+             ["the crane's board is out of view of a player on ufobtnr"]),
+        ]
+        for name, blocks, expected in cases:
+            with self.subTest(name):
+                grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, blocks), [])
+                problems = []
+                check_rooms.check_crane_board(grid, labels.read_labels(grid.plates), problems)
                 self.assertEqual(len(problems), len(expected), problems)
                 for words in expected:
                     self.assertIn(words, problems[0])

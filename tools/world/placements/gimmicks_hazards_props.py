@@ -36,9 +36,7 @@ MAPS = {
     "oksaku": 204,       # event 79
     "evkd027": 226, "evkd028": 227, "evkd029": 228, "evkd030": 229, "evkd031": 230,
     "tenbatu": 238,      # event 88
-    # Four of the fair's seven things for the grader of progress 600, one in
-    # each of four attractions (the crane's key prize is the fifth).
-    "magisu2": 246, "magisu3": 249, "magisu4": 251, "magisu6": 253,
+    # (The fair's four prizes stand in their booths: gimmicks_prizes_crane.)
     "mzpre": 288,
     "megamizo": 293,     # event 111
 }

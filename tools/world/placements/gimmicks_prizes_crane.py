@@ -1,13 +1,30 @@
-"""The crane game on map 247 and the race on map 251.
+"""The crane game on map 247, the race on map 251 and the fair's prizes.
 
 The crane game: a box raised seven rows above the floor, too high to climb,
 holds the prize pit; walls sixteen rows high behind it and on its right stop
 the arm (it probes 12 pixels ahead of itself in depth and 48 to its right).
 The arm hangs over the machine's front left corner, where a notch goes down
 to the floor: a prize let go there drops onto the conveyor (variant 3 block
-1355) that carries it out to the player. The two buttons lie on the floor in
-front of the machine, the credit digits on its front rim, the key prize and
-the five later prizes in the pit within the arm's reach.
+1355) that carries it out to the player, between two raised sides (the
+chute), so nobody gets behind a prize that comes to rest at its end. The
+credit digits stand on its front rim, the key prize and the five later
+prizes in the pit within the arm's reach. The two buttons lie on the floor
+left of the machine, level with the middle of the pit: the map's camera
+follows the player's depth (100 pixels farther), so a player standing there
+sees the claw over the pit the whole way, which one standing in front of
+the machine would not, and one walking straight from the way in to them,
+and from them to the chute's end, slides round the machine. Behind the
+buttons a board of floor plates tells how to work it (labels.CRANE_BOARD);
+a PRIZE sign lies in front of the key prize and beside the chute's end. The
+machine stands two levels back from the room's front, clear of the near
+levels the map's camera cannot show.
+
+The fair's prizes (one in each of four attractions, for the grader of
+progress 600): each stands in front of a booth (a wall three or four columns
+wide and two levels deep right behind it), so its figure (an enemy's cells,
+77 pixels wide, round a hit box of 32) hides nobody who has not touched it,
+with a PRIZE sign on the floor in front of it, off the straight walk
+between the map's ways in.
 
 The race: the car starts far from the finish and follows its rails (two
 corner pieces) round to the home stretch along depth level 6, which runs
@@ -18,14 +35,20 @@ lane. The switch villager (type 116) who starts the race stands by the
 stairs.
 """
 
+import os
+import re
+
+# The fair's prizes, one to a map, beside the crane's key prize.
+FAIR_PRIZES = {"magisu2": 246, "magisu3": 249, "magisu4": 251, "magisu6": 253}
+
 VOCABULARY = {"ufoarm", "ufobtnu", "ufobtnr", "ucre", "keihinm",
               "keihin1", "keihin2", "keihin3", "keihin4", "keihin5",
-              "torace", "mrbt116"}
+              "torace", "mrbt116"} | set(FAIR_PRIZES)
 
 # The buttons and the race's starter; the prizes' way out along the conveyor
 # and the checkpoint are cells, not objects, and are kept open by the
 # reservations below.
-WALKED_TO = {"ufobtnu", "ufobtnr", "mrbt116"}
+WALKED_TO = {"ufobtnu", "ufobtnr", "mrbt116"} | set(FAIR_PRIZES)
 
 CRANE_MAP = 247
 RACE_MAP = 251
@@ -35,21 +58,36 @@ PIT_RISE = 7        # rows above the floor: beyond any jump
 WALL_RISE = 16      # as high as the arm hangs and above
 
 # Crane cells (column, depth) on map 247.
-PIT = [(x, z) for x in range(6, 15) for z in range(8, 17)]
-HOME = (7, 9)                                   # the arm's home, over the chute
-NOTCH = [(7, 8), (7, 9), (7, 10)]               # down to the floor under the home
-# From under the home out to the front: a prize comes to rest on level 3, the
-# nearest the map's shifted camera shows.
-CONVEYOR_CELLS = [(7, z) for z in range(4, 11)]
-BACK_WALL = [(x, 17) for x in range(5, 16)]
-SIDE_WALLS = [(x, z) for x in (5, 15) for z in range(8, 17)]
-BUTTONS = {"ufobtnu": (10, 4), "ufobtnr": (13, 4)}
-CREDITS = (11, 8)
-PRIZES = {"keihinm": (10, 13), "keihin1": (9, 12), "keihin2": (11, 14),
-          "keihin3": (12, 12), "keihin4": (13, 14), "keihin5": (10, 15)}
-# The floor in front of the machine is kept free for the player's walk
-# between the buttons and the chute's end.
-FRONT = [(x, z) for x in range(3, 17) for z in range(1, 8)]
+PIT = [(x, z) for x in range(10, 19) for z in range(10, 19)]
+HOME = (11, 11)                                  # the arm's home, over the chute
+NOTCH = [(11, 10), (11, 11), (11, 12)]           # down to the floor under the home
+CONVEYOR_CELLS = [(11, z) for z in range(7, 13)]  # from under the home out to the front
+CHUTE_SIDES = [(x, z) for x in (10, 12) for z in range(8, 10)]
+BACK_WALL = [(x, 19) for x in range(9, 20)]  # the room's far wall on map 247
+SIDE_WALLS = [(x, z) for x in (9, 19) for z in range(10, 19)]
+BUTTONS = {"ufobtnu": (4, 13), "ufobtnr": (7, 13)}
+CREDITS = (15, 10)
+PRIZES = {"keihinm": (14, 15), "keihin1": (13, 14), "keihin2": (15, 16),
+          "keihin3": (16, 14), "keihin4": (17, 16), "keihin5": (14, 17)}
+# The floor in front of the machine is kept free for the player's walk from
+# the way in to the buttons and back to the chute's end, and so is the floor
+# left of the machine. The map's camera stands 100 pixels farther than the
+# player (actors/kikuo.cpp), so the levels nearer than a player's own lie
+# below the screen: the chute ends six levels in, where its sign shows to a
+# player who reaches the prize.
+FRONT = [(x, z) for x in range(1, 21) for z in range(3, 10)] + [(x, z) for x in range(1, 9) for z in range(10, 19)]
+# The board: its lines from the farthest level (the top of the screen) down,
+# each from BOARD_COLUMN, behind the buttons (whose pictures stand 12 pixels
+# farther than their cells, on the level behind them, clear of it).
+BOARD_COLUMN, BOARD_LEVELS = 4, (18, 17, 16)
+# PRIZE signs: in front of the key prize in the pit, two levels nearer and
+# centred on it (the right of the pit is off the screen of a player on the
+# buttons; the figure covers the level right in front of it), and beside the
+# chute's end, where a won prize comes to rest (prize_sign; the level in
+# front of it lies under the way out's labels, which hang at the bottom of
+# the screen there).
+PIT_SIGN = [(13, 13), (14, 13), (15, 13)]
+PIT_SIGN_REACH = 2
 
 # Race cells on map 251.
 CAR_START = (10, 60)
@@ -85,10 +123,17 @@ def _raise(room, cells, row):
 
 def place_crane(room, world):
     f = room.f
-    machine = PIT + BACK_WALL + SIDE_WALLS
-    _claim(room, world, machine + CONVEYOR_CELLS + list(BUTTONS.values()), "the crane game")
-    _raise(room, [c for c in PIT if c not in NOTCH], f - PIT_RISE)
-    _raise(room, BACK_WALL + SIDE_WALLS, f - WALL_RISE)
+    labels = world.labels
+    # The room's own far wall, solid up to the sky, stops the arm as well.
+    back = [c for c in BACK_WALL if c not in room.walls]
+    machine = PIT + back + SIDE_WALLS + CHUTE_SIDES
+    board = [[(BOARD_COLUMN + k, level) for k in range(len(line))]
+             for line, level in zip(labels.CRANE_BOARD, BOARD_LEVELS)]
+    signs = [PIT_SIGN, prize_sign(chute_rest(), 0)]
+    plates = [c for run in board + signs for c in run if c not in PIT]
+    _claim(room, world, machine + CONVEYOR_CELLS + list(BUTTONS.values()) + plates, "the crane game")
+    _raise(room, [c for c in PIT if c not in NOTCH] + CHUTE_SIDES, f - PIT_RISE)
+    _raise(room, back + SIDE_WALLS, f - WALL_RISE)
     for x, z in CONVEYOR_CELLS:
         room.blocks[(x, f, z)] = CONVEYOR
     room.reserved.update(CONVEYOR_CELLS + NOTCH + [c for c in FRONT if c not in room.locked])
@@ -101,6 +146,137 @@ def place_crane(room, world):
     world.put_on_ground(room, CREDITS, "ucre")
     for name, c in sorted(PRIZES.items()):
         world.put_on_ground(room, c, name)
+    for run, line in zip(board, labels.CRANE_BOARD):
+        world.lay(room, run, line)
+    for sign in signs:
+        world.lay(room, sign, labels.PRIZE_SIGN)
+
+
+# A prize's figure is an enemy's, drawn about 77 pixels wide round the
+# prize's centre: a player within 28 pixels of that centre (across and in
+# depth) touches the prize; one farther back within two levels and less than
+# a column across stands with its middle behind the figure (HIDDEN_DEPTH,
+# HIDDEN_ACROSS).
+TOUCH = 28
+HIDDEN_DEPTH, HIDDEN_ACROSS = 48, 32
+FIGURE_ACROSS = 52  # a player's middle this near the centre, across, overlaps the figure
+# A fair prize keeps this many cells (Manhattan) from every way into its map.
+FAIR_CLEARANCE = 4
+
+
+def touches(centre, cell):
+    """Whether a player standing in the middle of a cell touches the prize
+    whose centre is at pixels (x, z)."""
+    return abs((cell[0] + 0.5) * 32 - centre[0]) <= TOUCH and abs((cell[1] + 0.5) * 24 - centre[1]) <= TOUCH
+
+
+def hidden(centre, cell):
+    """Whether a player standing in the middle of a cell is behind the
+    prize's figure without touching the prize."""
+    dx, dz = (cell[0] + 0.5) * 32 - centre[0], (cell[1] + 0.5) * 24 - centre[1]
+    return 0 < dz <= HIDDEN_DEPTH and abs(dx) < HIDDEN_ACROSS and not touches(centre, cell)
+
+
+def prize_sign(centre, nearer, plates=3):
+    """The cells of a PRIZE sign for the prize centred at (x, z) pixels,
+    `nearer` levels in front of it: its gift box in the first column whose
+    left edge lies half a column or more right of the prize's centre, the
+    word on the two after it, so the figure, 77 pixels wide, leaves the word
+    clear."""
+    x0 = -int(-(centre[0] + 16) // 32)
+    z = int(centre[1] // 24) - nearer
+    return [(x0 + k, z) for k in range(plates)]
+
+
+def booth(centre):
+    """The cells behind a prize that its figure spans: the booth's wall."""
+    cx, cz = int(centre[0] // 32), int(centre[1] // 24)
+    return [(x, z) for x in range(cx - 2, cx + 3) for z in range(cz + 1, cz + 3)
+            if 0 < (z + 0.5) * 24 - centre[1] <= HIDDEN_DEPTH and abs((x + 0.5) * 32 - centre[0]) < FIGURE_ACROSS]
+
+
+def cells_round(centre):
+    """The cells within reach of a prize's figure: (touching, hidden)."""
+    cx, cz = int(centre[0] // 32), int(centre[1] // 24)
+    near = [(x, z) for x in range(cx - 2, cx + 3) for z in range(cz - 2, cz + 4)]
+    return [c for c in near if touches(centre, c)], [c for c in near if hidden(centre, c)]
+
+
+def chute_rest():
+    """The centre (x, z pixels) where a prize let go over the chute comes to
+    rest: it slides four pixels a frame toward the viewer while its centre
+    lies over the conveyor (field/gimmick_crane.cpp)."""
+    levels = {z for _, z in CONVEYOR_CELLS}
+    z = (HOME[1] + 0.5) * 24
+    while int(z // 24) in levels:
+        z -= 4
+    return (HOME[0] + 0.5) * 32, z
+
+
+def prize_shifts(source_dir):
+    """How many pixels right of its cell's middle each fair prize stands
+    (the factory's x + N, game/field_object_names.cpp, read, not copied)."""
+    with open(os.path.join(source_dir, "game", "field_object_names.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    shifts = {}
+    for name in FAIR_PRIZES:
+        hit = re.search(r'N\("%s", \[\]\(double x, double y, double z\) \{ Gimmick\(63, \d+, 0, 0, x(?: \+ (\d+))?, y, z\)'
+                        % name, text)
+        if hit is None:
+            raise ValueError("game/field_object_names.cpp: no prize %s" % name)
+        shifts[name] = int(hit.group(1) or 0)
+    return shifts
+
+
+def prize_centre(name, cell, shifts):
+    return ((cell[0] + 0.5) * 32 + shifts.get(name, 0), (cell[1] + 0.5) * 24)
+
+
+def place_fair_prize(room, world, name, shift):
+    """The prize on open floor nearest the middle of the map, clear of the
+    ways in and, where it can, of the straight walk between them: a booth of
+    wall right behind it as wide as its figure, the PRIZE sign on the floor
+    in the level in front of it."""
+    labels = world.labels
+    taken = world.used_columns(room)
+    points = [(int(ax) // 32, int(az) // 24) for ax, _, az in
+              (world.arrival_point(ex) for ex in room.mp.slots if ex is not None)]
+    points += [(x - 1, z - 1) for m, x, _, z in world.wm.ARRIVAL_TILES if m == room.mp.id]
+    sx, sz = room.mp.sx, room.mp.sz
+    # The columns of the near and far ways in and the levels of the side ones,
+    # a column or level round them: the booth stays out of the straight walk
+    # from one way in to another.
+    ways = set()
+    for cells in room.exit_mat_of.values():
+        for x, z in cells:
+            if z in (room.mp.near, room.mp.far):
+                ways.update(("x", x + d) for d in (-1, 0, 1))
+            if x in (0, sx - 1):
+                ways.update(("z", z + d) for d in (-1, 0, 1))
+    best = None
+    for c in sorted(room.ground):
+        centre = prize_centre(name, c, {name: shift})
+        touching, _ = cells_round(centre)
+        behind = booth(centre)
+        sign = prize_sign(centre, 1, len(labels.PRIZE_SIGN))
+        sides = [(c[0] - 1, c[1]), (c[0] + 1, c[1])]
+        cells = [c] + touching + behind + sign + sides
+        if not all(world.open_floor(room, n, taken) and room.ground[n] == room.ground[c] for n in cells):
+            continue
+        clearance = min((abs(n[0] - a[0]) + abs(n[1] - a[1]) for n in cells for a in points), default=99)
+        if clearance < FAIR_CLEARANCE:
+            continue
+        in_way = any(("x", n[0]) in ways or ("z", n[1]) in ways for n in cells)
+        score = (in_way, abs(c[0] - sx // 2) + abs(c[1] - sz // 2), c)
+        if best is None or score < best[0]:
+            best = (score, c, behind, sign)
+    if best is None:
+        raise world.RoomError("map %d: no open floor for %s and its booth" % (room.mp.id, name))
+    _, c, behind, sign = best
+    room.walls.update(behind)
+    room.reserved.update([c] + sign)
+    world.put_on_ground(room, c, name)
+    world.lay(room, sign, labels.PRIZE_SIGN)
 
 
 def place_race(room, world):
@@ -122,3 +298,9 @@ def place_race(room, world):
 def place(rooms, world):
     place_crane(_room(rooms, world, CRANE_MAP), world)
     place_race(_room(rooms, world, RACE_MAP), world)
+    try:
+        shifts = prize_shifts(world.SOURCE_DIR)
+    except (OSError, ValueError) as error:
+        raise world.RoomError(str(error))
+    for name, m in sorted(FAIR_PRIZES.items()):
+        place_fair_prize(_room(rooms, world, m), world, name, shifts[name])
