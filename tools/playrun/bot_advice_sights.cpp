@@ -11,10 +11,15 @@ WalkerMat SeenLabel::Mat() const {
 
 void AdviceSights::See(int map, const LabelsInView& now) {
   std::vector<SeenLabel>& labels = exits_[map];
-  for (const FloorLabel& l : now.exits) {
-    const SeenLabel seen{l.number, l.tileX, l.tileZ, l.cells, l.row, l.matX, l.matZ};
-    if (l.number >= 0 && std::ranges::find(labels, seen) == labels.end()) labels.push_back(seen);
-  }
+  const auto keep = [&](const FloorLabel& l, int number) {
+    const SeenLabel seen{number, l.tileX, l.tileZ, l.cells, l.row, l.matX, l.matZ};
+    if (std::ranges::find(labels, seen) == labels.end()) labels.push_back(seen);
+  };
+  for (const FloorLabel& l : now.exits)
+    if (l.number >= 0) keep(l, l.number);
+  // SAME MAP and SHUT: labels read at a mat, of no way on.
+  for (const FloorLabel& l : now.sameMap) keep(l, -1);
+  for (const FloorLabel& l : now.shut) keep(l, -1);
   for (const FigureInView& f : now.figures) figures_[map][f.number] = f.villagerType;
 }
 
@@ -27,7 +32,7 @@ const std::vector<SeenLabel>& AdviceSights::LabelsSeen(int map) const {
 std::vector<int> AdviceSights::ExitsSeen(int map) const {
   std::vector<int> out;
   for (const SeenLabel& l : LabelsSeen(map))
-    if (std::ranges::find(out, l.number) == out.end()) out.push_back(l.number);
+    if (l.number >= 0 && std::ranges::find(out, l.number) == out.end()) out.push_back(l.number);
   return out;
 }
 

@@ -26,7 +26,8 @@ class AdviceSights {
   // What `map` shows now.
   void See(int map, const LabelsInView& now);
 
-  // The exit labels read on `map`, in the order first seen.
+  // The exit labels read on `map`, in the order first seen; a SAME MAP or
+  // SHUT label (a mat that leads on nowhere else) with number -1.
   const std::vector<SeenLabel>& LabelsSeen(int map) const;
   // The maps they lead to, in the order first seen.
   std::vector<int> ExitsSeen(int map) const;
