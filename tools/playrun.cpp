@@ -727,6 +727,7 @@ int RunPlayrun(const PlayrunOptions& o, std::string* message) {
       }
     }
     if (o.afterFrame) o.afterFrame(frame);
+    if (o.stopWhen && o.stopWhen()) break;
   }
   ShutdownLibrary();
   ResetSceneForRun();

@@ -146,6 +146,9 @@ struct PlayrunOptions {
   // In-process callers only: called after every frame that ran, with its number,
   // while the game state is that frame's.
   std::function<void(int frame)> afterFrame;
+  // In-process callers only: asked after afterFrame; true ends the run there,
+  // as if the frames had run out (the frames are then a budget, not a length).
+  std::function<bool()> stopWhen;
 };
 
 enum PlayrunExit {

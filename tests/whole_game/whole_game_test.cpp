@@ -98,9 +98,9 @@ constexpr char kNewEasyGameOnFileTwo[] =
 // the second village's first talk.
 TEST_F(WholeGameRun, ANewGameIsPlayedFromTheTitleToTheSecondVillage) {
   Watch w;
-  // 130 comes at frame 53,874 and 140 at 54,945 (the sample lines type at
-  // two frames a character).
-  PlayrunOptions o = Played(sample_, "title", 54400, &w);
+  // A budget of frames; the run ends when the story reaches 130.
+  PlayrunOptions o = Played(sample_, "title", 90000, &w);
+  o.stopWhen = [] { return g_storyProgress >= 130; };
   o.inputFile = TitleInput(kNewGame);
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
