@@ -1,6 +1,7 @@
 #include "core/chapters.h"
 
 #include <climits>
+#include <iterator>
 
 #include "core/game_state.h"
 
@@ -40,7 +41,7 @@ const ChapterRow kChapters[] = {
     {324, 334, kNeverReached}, // 20
     {335, 399, kNeverReached}, // 21
 };
-constexpr int kChapterCount = sizeof(kChapters) / sizeof(kChapters[0]);
+static_assert(std::size(kChapters) == kChapterCount);
 
 }  // namespace
 

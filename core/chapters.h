@@ -2,6 +2,9 @@
 // story has got past a chapter's point.
 #pragma once
 
+// The story has chapters 0..21; the phone starts each of them (screens/).
+inline constexpr int kChapterCount = 22;
+
 // The chapter 0..21 of a map, or -1 for a map in none.
 int ChapterOfMap(int map);
 

@@ -59,7 +59,6 @@ inline constexpr const char* kRhythmSeFiles[] = {
     "rizuge/SE_メインo3d2.ogg", "rizuge/SE_メインo3f1.ogg", "rizuge/SE_メインo3e2.ogg", "SE_太鼓.ogg",  // 32
     "SE_火.ogg",  // 36
 };
-static_assert(std::size(kRhythmSeFiles) == 37);
 
 // In track order. Track 46, the second ending, is filed under number 45 like
 // the first.

@@ -100,8 +100,7 @@ constexpr ChapterStart kChapterStarts[] = {
     {0, nullptr, 333, 8, 1, 8},
     {0, [] { SetFlags(38, 47); }, 391, 9, 16, 5},
 };
-constexpr int kChapterCount = static_cast<int>(std::size(kChapterStarts));
-static_assert(kChapterCount == 22);
+static_assert(std::size(kChapterStarts) == kChapterCount);  // one start for each chapter
 
 // The phone's chapter where the map alone does not tell: (map, progress from, chapter).
 struct PhoneOverride {

@@ -1,5 +1,6 @@
 #include "screens/rizumu_game.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/assets.h"
@@ -51,6 +52,8 @@ constexpr PauseEntry kPauseEntries[3] = {
 enum { PauseResume = 0, PauseRetry = 1, PauseEnd = 2 };
 
 }  // namespace
+
+static_assert(std::size(kRhythmSeFiles) == kRhythmSounds);  // a file for every sound handle
 
 void LoadRhythmSounds() {
   if (g_rhythmSoundsLoaded == 0) {
