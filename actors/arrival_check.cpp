@@ -184,11 +184,7 @@ bool RoomMakesPlayer() {
 // then the story's block edits. Returns the field player the room made.
 C_kikuo* BuildScene() {
   for (const RoomObject& o : s_roomObjects) CreateFieldObject(o.name, o.x, o.y, o.z);
-  const MapInfoRecord& r = GetMapInfo(g_currentMap);
-  if (r.savePointX >= 1 && r.savePointY >= 1 && r.savePointZ >= 1)
-    SpawnObject(new C_murabito(kSavePointType, r.savePointX * 32.0 - 16, r.savePointY * 16.0 - 8,
-                               r.savePointZ * 24.0 - 12),
-                ListEnd::Front);
+  SpawnMapSavePoint();
   ApplyStoryBlockEdits();
   return dynamic_cast<C_kikuo*>(g_fieldPlayer.Get());
 }

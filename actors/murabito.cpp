@@ -8,9 +8,11 @@
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/game_state.h"
+#include "core/map_info_record.h"
 #include "core/scene.h"
 #include "core/tile_box.h"
 #include "field/collision.h"
+#include "field/map_info.h"
 #include "ui/efect_decorations.h"
 
 namespace {
@@ -20,6 +22,14 @@ constexpr int kHiddenShownCell = 517;
 constexpr int kFastTicks = 3;
 
 }  // namespace
+
+void SpawnMapSavePoint() {
+  const MapInfoRecord& r = GetMapInfo(g_currentMap);
+  if (r.savePointX >= 1 && r.savePointY >= 1 && r.savePointZ >= 1)
+    SpawnObject(new C_murabito(kSavePointType, r.savePointX * 32.0 - 16, r.savePointY * 16.0 - 8,
+                               r.savePointZ * 24.0 - 12),
+                ListEnd::Front);
+}
 
 C_murabito::C_murabito(int type, double px, double py, double pz) : villagerType(type) {
   name = "murabito";

@@ -22,6 +22,11 @@ enum {
   kHiddenVillagerType = 31,
 };
 
+// The save point the map table places on the current map, if any, at the
+// front of the live list: the field scene entry makes it after the room's
+// objects.
+void SpawnMapSavePoint();
+
 // Which of standImages a facing picks.
 enum VillagerStand { StandFront = 0, StandBack = 1, StandLeft = 2, StandRight = 3 };
 

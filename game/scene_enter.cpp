@@ -111,11 +111,7 @@ void EnterField() {
   else
     LoadMapCsv();
 
-  if (r.savePointX >= 1 && r.savePointY >= 1 && r.savePointZ >= 1) {
-    auto* savePoint = new C_murabito(0, r.savePointX * 32.0 - 16, r.savePointY * 16.0 - 8,
-                                     r.savePointZ * 24.0 - 12);
-    SpawnObject(savePoint, ListEnd::Front);
-  }
+  SpawnMapSavePoint();
   ApplyStoryBlockEdits();
 }
 

@@ -53,7 +53,6 @@ constexpr int kTalkRetryFrames = 20;   // frames between two Action presses at a
 constexpr double kTouchReach = 12;     // the body's half width: a goal place overlaps, not only touches
 constexpr double kStepAhead = 4;       // pixels: more than one frame's walk
 constexpr double kClearance = 4;      // pixels kept clear round a villager or a solid thing
-constexpr int kSavePointType = 0;     // the villager type of a save point
 constexpr int kNoSavingFrom = 770;    // the save point refuses from this floor on
 constexpr int kSaveReachFrames = 1200;  // frames on a map spent getting to its save point
 constexpr double kSwimAbove = 16;     // pixels a target lies above the feet for the bot to swim up to it
