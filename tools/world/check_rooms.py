@@ -88,6 +88,7 @@ class Grid:
         self.signs = set()  # (x, y, z) of the plates that hang in the air
         self.texts = {}  # (x, y, z) -> a plate of the floor text that teaches Jump
         self.drawn = [[0] * sz for _ in range(sx)]  # as masks: the solid cells that are drawn
+        self.found = None  # the labels its plates read (read_labels)
         known = {}
         lines = data.split("\n")
         if lines and lines[-1] == "":
@@ -146,6 +147,12 @@ class Grid:
         # Rows with a floor and the body's room above it.
         self.surfaces = [[m & ~((m << 1) | (m << 2) | (m << 3) | (m << 4)) & ~((1 << A) - 1)
                           for m in column] for column in masks]
+
+    def read_labels(self):
+        """The labels its plates read (labels.read_labels), read once."""
+        if self.found is None:
+            self.found = labels.read_labels(self.plates)
+        return self.found
 
     def is_solid(self, x, y, z):
         return not self.clear(x, z, y, y)
@@ -213,6 +220,7 @@ class Walker:
         self.standing = bool(kinds - {12})
         self.known = {}
         self.reached = {}
+        self.states = None  # every state reached from any start (walked)
 
     def moves(self, state):
         hit = self.known.get(state)
@@ -333,7 +341,16 @@ class Walker:
                     seen.add(s)
                     todo.append(s)
         self.reached[start] = (seen, taken)
+        self.states = None
         return seen, taken
+
+    def walked(self):
+        """Every state reached from the starts walked so far."""
+        if self.states is None:
+            self.states = set()
+            for seen, _ in self.reached.values():
+                self.states |= seen
+        return self.states
 
 
 # --- The checks ----------------------------------------------------------------------
@@ -400,10 +417,10 @@ class Camera:
             z = 12.0
         return x - cx, y - z - cy + cz
 
-    def position(self, x, y, z, shifted=True, half_y=HALF_Y):
+    def position(self, x, y, z, half_y=HALF_Y):
         """The camera's (x, y, z) once it has settled on the player's centre
-        at (x, y, z), as the state log's labels field sees it (shifted: with
-        the map's depth shift; half_y: the lead's half height)."""
+        at (x, y, z), as the state log's labels field sees it, the map's
+        depth shift included (half_y: the lead's half height)."""
         lo, hi = self.lo, self.hi
         if hi - lo + 1 < 16:
             cx = ((lo + hi) * 0.5) * 32 + 16 - 256
@@ -419,8 +436,7 @@ class Camera:
             cz = self.first * 24.0 + (192 - half_y - 32 if self.row == -1 else 232)
         else:
             cz = min(max(z, self.depth_low), self.depth_high)
-        if shifted:
-            cz += rooms.CAMERA_DEPTH.get(self.mp.id, 0)
+        cz += self.mp.depth_shift
         if self.row != -1:
             cy = (self.row - 12) * 16.0
         else:
@@ -480,12 +496,7 @@ def arrival_paths(m, grid, walker, arrived):
         else:
             x1, z1, land = state
             paths.append(("exit %d" % e, (px, pz), (px + (x1 - x0) * 32, pz + (z1 - z0) * 24), high, land * 16))
-    tiles = [(x, y, z, "the arrival tile") for mm, x, y, z in wm.ARRIVAL_TILES if mm == m]
-    tiles += [(x, y, z, "a scene's arrival") for mm, x, y, z in rooms.SCENE_ARRIVALS if mm == m]
-    if m in rooms.SAVE_POINTS:
-        x, y, z = rooms.SAVE_POINTS[m]
-        tiles.append((x, y, z - 2, "the save point's carpet"))
-    for x, y, z, why in tiles:
+    for x, y, z, why in rooms.entry_tiles(m, carpet=True):
         if not (1 <= x <= grid.mp.sx and 1 <= z <= grid.mp.sz):
             continue
         land = grid.landing(x - 1, z - 1, y)
@@ -521,21 +532,33 @@ def check_arrivals_clear(grids, walkers, exit_rows, kinds, problems):
 
 # --- The labels on the floor ---------------------------------------------------------
 
+def plate_faces(camera, player, cells, row, halves):
+    """Where the top faces of the plates at `cells` (x, z) on `row` show on
+    the screen, (left, top) in pixels, once the camera settles on the player
+    at walker state `player`: for each lead's half height in `halves` in
+    turn (a taller lead lifts the camera), every cell."""
+    px, pz, pr = player
+    for half_y in halves:
+        cx, cy, cz = camera.position(px * 32 + 16, pr * 16 - half_y, pz * 24 + 12, half_y=half_y)
+        for x, z in cells:
+            yield x * 32 - cx, row * 16 - z * 24 - 24 - cy + cz
+
+
+def face_readable(left, top):
+    """A plate's top face at screen (left, top) whole on the screen and clear
+    of the field's badge (labels.BADGE)."""
+    return 0 <= left and left + 32 <= VIEW_W and 0 <= top and top + 24 <= VIEW_H and \
+        labels.clear_of_badge(left, top)
+
+
 def plate_in_view(grid, camera, player, cell, row, halves=None):
     """A plate's whole top face on the screen of the camera settled on the
     player at walker state `player`, whichever member leads (a taller one
-    lifts the camera: rooms.MEMBER_HALF_YS), clear of the field's badge
-    (labels.BADGE), and no nearer ground drawn over it."""
-    px, pz, pr = player
-    x, z = cell
-    for half_y in halves or rooms.MEMBER_HALF_YS:
-        cx, cy, cz = camera.position(px * 32 + 16, pr * 16 - half_y, pz * 24 + 12, half_y=half_y)
-        left = x * 32 - cx
-        top = row * 16 - z * 24 - 24 - cy + cz
-        if not (0 <= left and left + 32 <= VIEW_W and 0 <= top and top + 24 <= VIEW_H) or \
-                not labels.clear_of_badge(left, top):
-            return False
-    return not cell_covered(grid, cell, row)
+    lifts the camera: rooms.MEMBER_HALF_YS), clear of the field's badge,
+    and no nearer ground drawn over it."""
+    return all(face_readable(left, top) for left, top in
+               plate_faces(camera, player, [cell], row, halves or rooms.MEMBER_HALF_YS)) and \
+        not cell_covered(grid, cell, row)
 
 
 def cell_covered(grid, cell, row):
@@ -564,11 +587,7 @@ def arrival_states(m, grid, walker, arrived):
             state, _ = walker.arrive(ex)
             if state is not None:
                 states.append((state, "exit %d" % e))
-    tiles = [(x, y, z, "the arrival tile") for mm, x, y, z in wm.ARRIVAL_TILES if mm == m]
-    tiles += [(x, y, z, "a scene's arrival") for mm, x, y, z in rooms.SCENE_ARRIVALS if mm == m]
-    if m in rooms.SAVE_POINTS:
-        tiles.append(rooms.SAVE_POINTS[m] + ("the save point",))
-    for x, y, z, why in tiles:
+    for x, y, z, why in rooms.entry_tiles(m):
         cx, cz = x - 1, z - 1
         if 0 <= cx < grid.mp.sx and 0 <= cz < grid.mp.sz:
             land = grid.landing(cx, cz, y)
@@ -580,17 +599,14 @@ def arrival_states(m, grid, walker, arrived):
 def approach_states(walker, e):
     """The walker states from which the player takes exit e: standing in its
     doorway, at the rim of its hole, under its opening."""
-    states = set()
-    for seen, _ in walker.reached.values():
-        states |= seen
-    return sorted(s for s in states if e in walker.moves(s)[1])
+    return sorted(s for s in walker.walked() if e in walker.moves(s)[1])
 
 
 def field_maps(grids, walkers):
     """(map, grid, walker, labels read off its plates) of every field map."""
     for m, grid in sorted(grids.items()):
         if field_map(grid.mp):
-            yield m, grid, walkers[m], labels.read_labels(grid.plates)
+            yield m, grid, walkers[m], grid.read_labels()
 
 
 def exit_box_cells(grid, ex):
@@ -599,15 +615,12 @@ def exit_box_cells(grid, ex):
     return [(min(max(x, 0), grid.mp.sx - 1), min(max(z, 0), grid.mp.sz - 1)) for x in xs for z in zs]
 
 
-def exit_label_wanted(m, e, ex, shut):
-    """The kind and number of the label an exit wants: SHUT for a doorway
-    that stays shut, SAME MAP for a way to another place of the map itself,
-    else the digits of the map it leads to."""
-    if (m, e) in shut:
-        return labels.SHUT, None
-    if ex.dm == m:
-        return labels.SAME, None
-    return labels.EXIT, ex.dm
+def near_exit(cells, doorway):
+    """Whether a cell of a label lies within reach of a cell of an exit's box
+    or doorway: one cell more than the rooms allow it from the mat
+    (rooms.EXIT_LABEL_REACH)."""
+    return any(max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= rooms.EXIT_LABEL_REACH + 1
+               for a in cells for b in doorway)
 
 
 def check_labels(grids, walkers, exit_rows, problems, edits=None, shut=frozenset()):
@@ -652,9 +665,8 @@ def check_labels(grids, walkers, exit_rows, problems, edits=None, shut=frozenset
                 continue
             box = exit_box_cells(grid, ex)
             beside = [lb for lb in found if lb.kind in (labels.EXIT, labels.SAME, labels.SHUT) and
-                      any(max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= rooms.EXIT_LABEL_REACH + 1
-                          for a in lb.cells for b in box)]
-            kind, number = exit_label_wanted(m, e, ex, shut)
+                      near_exit(lb.cells, box)]
+            kind, number = labels.exit_label(m, e, ex.dm, shut)
             mine = [lb for lb in beside if lb.kind == kind and lb.number == number and lb.whole]
             if kind == labels.SAME and any(lb.kind == labels.EXIT and lb.number == m for lb in beside):
                 problems.append("map %d: exit %d leads to another place of the map, but a label beside it "
@@ -663,9 +675,8 @@ def check_labels(grids, walkers, exit_rows, problems, edits=None, shut=frozenset
                 # A label reading the same map beside another way there is that way's.
                 others = [b for o, other in walker.exits.items() if o != e and other.dm == ex.dm
                           and (m, o) not in shut for b in exit_box_cells(grid, other)]
-                if any(lb.kind == labels.EXIT and lb.number == ex.dm and not any(
-                        max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= rooms.EXIT_LABEL_REACH + 1
-                        for a in lb.cells for b in others) for lb in beside):
+                if any(lb.kind == labels.EXIT and lb.number == ex.dm and not near_exit(lb.cells, others)
+                       for lb in beside):
                     problems.append("map %d: exit %d stays shut, but a label beside it reads map %d"
                                     % (m, e, ex.dm))
             if not mine:
@@ -690,12 +701,7 @@ def exit_doorway(grid, ex):
     """The cells of a way out's doorway, where the rooms lay its EXIT mat: the
     cells of its box inside the map, or, for a box beyond an edge, the row of
     cells along that edge (on the levels the camera shows)."""
-    mp = grid.mp
-    xs, zs = rooms.box_cells(ex.place)
-    inside = [(x, z) for x in xs for z in zs if 0 <= x < mp.sx and mp.near <= z <= mp.far]
-    if inside:
-        return inside
-    return sorted({(min(max(x, 0), mp.sx - 1), min(max(z, mp.near), mp.far)) for x in xs for z in zs})
+    return rooms.edge_cells(grid.mp, *rooms.box_cells(ex.place))
 
 
 def check_mats(grids, walkers, exit_rows, problems, shut=frozenset()):
@@ -734,7 +740,7 @@ def check_mats(grids, walkers, exit_rows, problems, shut=frozenset()):
                 if hidden:
                     problems.append("map %d: the mat of exit %d (to map %d) at column %d level %d is hidden by "
                                     "the ground in front of it" % (m, e, ex.dm, hidden[0][0] + 1, hidden[0][1] + 1))
-                elif not any(all(plate_in_view(grid, Camera(grid, s[:2]), s, c, row, rooms.MEMBER_HALF_YS[:1])
+                elif not any(all(plate_in_view(grid, Camera(grid, s[:2]), s, c, row, (rooms.PLAYER_HALF_Y,))
                                  for c in doorway) for s in approach_states(walker, e)):
                     problems.append("map %d: the mat of exit %d (to map %d) is out of view or under the badge "
                                     "wherever the player takes the exit" % (m, e, ex.dm))
@@ -749,13 +755,12 @@ def check_mats(grids, walkers, exit_rows, problems, shut=frozenset()):
                             not grid.clear(column, z, row - BODY_ROWS, row - 1):
                         problems.append("map %d: the wall beside the doorway of exit %d (to map %d) at level %d "
                                         "stops a player off the middle of the doorway" % (m, e, ex.dm, z + 1))
-            kind, number = exit_label_wanted(m, e, ex, shut)
+            kind, number = labels.exit_label(m, e, ex.dm, shut)
             mats = set(doorway)
             side = ex.kind in rooms.SIDE_KINDS
             mine = [lb for lb in found if lb.kind == kind and lb.number == number and
                     any((x, lb.row, z) not in grid.signs for x, z in lb.cells) and
-                    any(max(abs(a[0] - b[0]), abs(a[1] - b[1])) <= rooms.EXIT_LABEL_REACH + 1
-                        for a in lb.cells for b in mats)]
+                    near_exit(lb.cells, mats)]
             # Where the camera cannot show the doorway's own levels to a player
             # coming in through it (a map whose camera is shifted in depth), the
             # label may lie a level beyond them.
@@ -800,7 +805,8 @@ def check_prizes(grids, walkers, shifts, problems):
     count = 0
     for m, grid in sorted(grids.items()):
         walker = walkers[m]
-        found = labels.read_labels(grid.plates)
+        walked = walker.walked()
+        found = grid.read_labels()
         signs = [lb for lb in found if lb.kind == labels.PRIZE]
         buttons = [(x, z, y + 1) for name, x, y, z in grid.names if name in prizes.BUTTONS]
         spots = []  # (what, centre, feet row, reached on foot)
@@ -824,7 +830,7 @@ def check_prizes(grids, walkers, shifts, problems):
             beside.update(id(lb) for lb in mine)
             # Where a player reads the sign: touching the prize, or, in the
             # crane, on its buttons.
-            stand = [(tx, tz, row) for tx, tz in touching if (tx, tz, row) in walked(walker)] if on_foot else buttons
+            stand = [(tx, tz, row) for tx, tz in touching if (tx, tz, row) in walked] if on_foot else buttons
             if not stand:
                 problems.append("map %d: no player reaches %s at column %d level %d"
                                 % (m, what, cell[0] + 1, cell[1] + 1))
@@ -872,7 +878,7 @@ def check_figure_labels(grids, numbers, exit_rows, problems):
     no such villager stands. The number of figure labels checked."""
     count = 0
     for m, grid in sorted(grids.items()):
-        found = [lb for lb in labels.read_labels(grid.plates) if lb.kind == labels.FIGURE]
+        found = [lb for lb in grid.read_labels() if lb.kind == labels.FIGURE]
         count += len(found)
         beside = set()
         for name, x, y, z in grid.names:
@@ -945,9 +951,7 @@ def check_walked_to(grids, walkers, problems):
     for module in placements.MODULES:
         names |= set(getattr(module, "WALKED_TO", ()))
     for m, grid in sorted(grids.items()):
-        walkable = set()
-        for seen, _ in walkers[m].reached.values():
-            walkable |= seen
+        walkable = walkers[m].walked()
         for name, x, y, z in grid.names:
             if name in names and (x, z, y + 1) not in walkable:
                 problems.append("map %d: %s at (%d, %d, %d) stands where no player walks"
@@ -986,13 +990,6 @@ def scene_edits(source_dir, grids, trigger_rows):
     return edits
 
 
-def walked(walker):
-    states = set()
-    for seen, _ in walker.reached.values():
-        states |= seen
-    return states
-
-
 def start_states(event, m, grid, walker, trigger_rows):
     """Where the player stands when the event starts, as walker states: on
     the line of a line trigger, where it comes to stand through each way into
@@ -1003,7 +1000,7 @@ def start_states(event, m, grid, walker, trigger_rows):
         kind, x, y, z, w, d, line = r[2], r[3], r[4], r[5], r[6], r[7], r[10]
         if kind == 5:
             on_x = line in (0, 1)
-            states |= {s for s in walked(walker) if (s[0] == x - 1 if on_x else s[1] == z - 1)}
+            states |= {s for s in walker.walked() if (s[0] == x - 1 if on_x else s[1] == z - 1)}
         elif kind == 4:
             for ex in walker.exits.values():
                 state, _ = walker.arrive(ex)
@@ -1011,7 +1008,7 @@ def start_states(event, m, grid, walker, trigger_rows):
                     states.add(state)
         else:
             xs, zs = rooms.box_cells((x, y, z, w, 1, d))
-            states |= {s for s in walked(walker) if s[0] in xs and s[1] in zs}
+            states |= {s for s in walker.walked() if s[0] in xs and s[1] in zs}
     return states
 
 
@@ -1216,11 +1213,12 @@ def check(source_dir, csv_dir):
         rooms.read_scene_arrivals(source_dir)
     except scenes.SceneError:
         pass  # check_scenes reports it
+    clear, kinds = 0, None
     try:
-        clear = check_arrivals_clear(grids, walkers, exit_rows, solids.Kinds(source_dir), problems)
+        kinds = solids.Kinds(source_dir)
+        clear = check_arrivals_clear(grids, walkers, exit_rows, kinds, problems)
     except (OSError, solids.SolidsError) as error:
         problems.append(str(error))
-        clear = 0
     try:
         shut = labels.shut_exits(source_dir)
     except (OSError, ValueError) as error:
@@ -1234,11 +1232,12 @@ def check(source_dir, csv_dir):
         problems.append(str(error))
         figures = 0
     doorways = check_mats(grids, walkers, exit_rows, problems, shut)
-    try:
-        prized = check_prizes(grids, walkers, prizes.prize_shifts(source_dir), problems)
-    except (OSError, ValueError) as error:
-        problems.append(str(error))
-        prized = 0
+    prized = 0
+    if kinds is not None:  # else the problem is reported above
+        try:
+            prized = check_prizes(grids, walkers, prizes.prize_shifts(kinds.names), problems)
+        except ValueError as error:
+            problems.append(str(error))
     for m, grid in sorted(grids.items()):
         for name, *_ in grid.names:
             if name.startswith(labels.SEAL_BUTTON_PREFIX) and shut:
@@ -1253,9 +1252,7 @@ def check(source_dir, csv_dir):
     placed = {}
     villagers = 0
     for m, grid in sorted(grids.items()):
-        walkable = set()
-        for seen, _ in walkers[m].reached.values():
-            walkable |= seen
+        walkable = walkers[m].walked()
         for name, x, y, z in grid.names:
             villager = name.startswith("mrbt")
             if name not in rooms.CHEST_NAMES and name not in rooms.SYMBOL_NAMES and not villager:
@@ -1269,9 +1266,7 @@ def check(source_dir, csv_dir):
                                 % (m, name, x, y, z))
     # Field enemies that stand on the floor: on floor a player walks too.
     for m, grid in sorted(grids.items()):
-        walkable = set()
-        for seen, _ in walkers[m].reached.values():
-            walkable |= seen
+        walkable = walkers[m].walked()
         for name, x, y, z in grid.names:
             if name in field_enemies.GROUND_NAMES and (x, z, y + 1) not in walkable:
                 problems.append("map %d: the field enemy %s at (%d, %d, %d) stands where no player walks"
@@ -1301,9 +1296,7 @@ def check_blocks_water_rails(grids, walkers, problems):
         names = [n for n in grid.names if n[0] in placed_here.VOCABULARY]
         if not names:
             continue
-        walkable = set()
-        for seen, _ in walkers[m].reached.values():
-            walkable |= seen
+        walkable = walkers[m].walked()
         for name, x, y, z in names:
             floor = grid.landing(x, z, y + 1)
             if floor is None or (x, z, floor) not in walkable:

@@ -120,6 +120,7 @@ class Map:
     def __init__(self, mid, name, sx, sy, sz, camera_row=-1, depth_shift=0):
         self.id, self.name, self.sx, self.sy, self.sz = mid, name, sx, sy, sz
         self.camera_row = camera_row
+        self.depth_shift = depth_shift  # pixels the field player shifts its camera's depth by
         base = name.split("_")[0] if "_" in name else name.rstrip("0123456789")
         self.area = base
         self.flat = sz == 1

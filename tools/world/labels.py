@@ -123,6 +123,23 @@ def figure_plates(number):
     return [FIGURE_WORD] + [FIGURE_DIGIT + int(d) for d in str(number)]
 
 
+def exit_label(m, e, dm, shut):
+    """The kind and number of the label of exit e of map m, which leads to
+    map dm: SHUT for a doorway that stays shut (`shut`: (map, exit), see
+    shut_exits), SAME MAP for a way to another place of the map itself, else
+    the digits of the map it leads to."""
+    if (m, e) in shut:
+        return SHUT, None
+    if dm == m:
+        return SAME, None
+    return EXIT, dm
+
+
+def label_plates(kind, number):
+    """The plates of an exit's label of that kind (exit_label)."""
+    return exit_plates(number) if kind == EXIT else list(SIGNS[kind][0])
+
+
 def figure_numbers(source_dir):
     """The number the dialogue names each of FIGURE_TYPES by: the first cell
     of its figure (its row in actors/murabito_types.cpp, R(type).C(sheet,

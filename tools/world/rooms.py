@@ -27,6 +27,8 @@ import scenes  # noqa: E402
 import world_model as wm  # noqa: E402
 import labels  # noqa: E402
 import placements  # noqa: E402
+import solids  # noqa: E402
+from placements import gimmicks_prizes_crane as prizes  # noqa: E402
 
 HOLE = None
 WALK_KINDS = (0, 2, 4, 6)
@@ -38,6 +40,8 @@ SIDE_KINDS = (2, 6)  # doorways in the west and east walls
 # each side, so a player anywhere in the doorway's levels (a level is as
 # deep as the player) walks through without catching the wall's corner.
 SIDE_DOOR_NEARER, SIDE_DOOR_FARTHER = 2, 1
+# The hero's box, half its width, height and depth in pixels (the field
+# player's hit box, actors/kikuo.cpp).
 PLAYER_HALF_X, PLAYER_HALF_Y, PLAYER_HALF_Z = 12, 30, 12
 # How high the generator lets the player climb: a jump rises about 90 pixels,
 # a spring about 225; the rooms keep a margin below both.
@@ -139,6 +143,19 @@ def arrival_point(ex):
     return px, py + PLAYER_HALF_Y, pz
 
 
+def edge_cells(mp, xs, zs):
+    """The cells of the map a box covers (columns xs, levels zs) on the
+    levels the camera shows, or for a box beyond an edge the row of cells
+    along that edge: where the rooms lay a doorway's EXIT mat."""
+    sx, near, far = mp.sx, mp.near, mp.far
+    inside = [(x, z) for x in xs for z in zs if 0 <= x < sx and near <= z <= far]
+    if inside:
+        return inside
+    cx = [min(max(x, 0), sx - 1) for x in xs]
+    cz = [min(max(z, near), far) for z in zs]
+    return sorted({(x, z) for x in cx for z in cz})
+
+
 def footprint(px, pz):
     """Cells under a player standing with its centre at (px, pz)."""
     return [(cx, cz) for cx in cell_range(int(px) - PLAYER_HALF_X, int(px) + PLAYER_HALF_X, 32)
@@ -195,17 +212,6 @@ class Room:
 
     # --- Needs ----------------------------------------------------------------
 
-    def edge_cells(self, xs, zs):
-        """The cells of the map a box covers, or for a box beyond an edge the
-        row of cells along that edge."""
-        sx, near, far = self.mp.sx, self.mp.near, self.mp.far
-        inside = [(x, z) for x in xs for z in zs if 0 <= x < sx and near <= z <= far]
-        if inside:
-            return inside
-        cx = [min(max(x, 0), sx - 1) for x in xs]
-        cz = [min(max(z, near), far) for z in zs]
-        return sorted({(x, z) for x in cx for z in cz})
-
     def add_exit(self, ex):
         xs, zs = box_cells(ex.place)
         x, y, z, w, h, d = ex.place
@@ -213,14 +219,14 @@ class Room:
         self.marking = ex.exit
         ax, ay, az = arrival_point(ex)
         if ex.kind in WALK_KINDS:
-            cells = self.edge_cells(xs, zs) + footprint(ax, az)
+            cells = edge_cells(self.mp, xs, zs) + footprint(ax, az)
             self.lock(cells, y, why)
             self.climb.append((cells, y, why))
-            self.mark_exit(self.edge_cells(xs, zs))
+            self.mark_exit(edge_cells(self.mp, xs, zs))
             if ex.kind in SIDE_KINDS:
-                self.side_doors.append((self.edge_cells(xs, zs), y))
+                self.side_doors.append((edge_cells(self.mp, xs, zs), y))
         elif ex.kind in HOLE_KINDS:
-            cells = self.edge_cells(xs, zs)
+            cells = edge_cells(self.mp, xs, zs)
             # A player coming in here leaps out and walks on in its facing:
             # keep the floor around the hole and ahead of it flat.
             step = {8: (0, -1), 9: (1, 0), 10: (0, 1), 11: (-1, 0)}[ex.kind]
@@ -251,7 +257,7 @@ class Room:
                 self.mark_exit([best])
                 self.climb.append(([best], y - h, why + " ledge"))
         elif ex.kind == 12:
-            cells = self.edge_cells(xs, zs)
+            cells = edge_cells(self.mp, xs, zs)
             landing = [c for c in footprint(ax, az) if self.inside(c)]
             if ex.dm < 0:
                 self.need_floor_below(landing, int(ay) // 16 + 1, why)
@@ -343,7 +349,7 @@ class Room:
             return
         x, y, z, w, d = t.box
         xs, zs = box_cells((x, y, z, w, 1, d))
-        cells = self.edge_cells(xs, zs)
+        cells = edge_cells(self.mp, xs, zs)
         self.lock(cells, y, "trigger of event %d" % t.event)
         if t.kind == 1 and t.event in COUNTER_EVENTS:
             self.counter_mats.update(cells)
@@ -531,7 +537,6 @@ class Room:
 
 TOP_SOLID = set()
 CAMERA_ROWS = {}  # map -> the row its camera holds still on (none: it follows the player)
-CAMERA_DEPTH = {}  # map -> pixels the field player shifts its camera's depth by
 # The half heights of the party's members (actors/kikuo_move.cpp): the camera
 # follows the centre of whichever leads, so a taller one lifts it.
 MEMBER_HALF_YS = [PLAYER_HALF_Y]
@@ -542,6 +547,8 @@ BLOCK_EDITS = {}  # map -> the cells (x, y, z) the field rewrites by the story o
 WATER_ROWS = {}  # map -> row of its water surface
 SAVE_POINTS = {}
 FIGURE_NUMBERS = {}  # villager type -> the number on the floor beside it (labels.FIGURE_TYPES)
+SHUT_EXITS = set()  # (map, exit) of the doorways that stay shut (labels.shut_exits)
+PRIZE_SHIFTS = {}  # fair prize -> pixels right of its cell's middle it stands (gimmicks_prizes_crane)
 
 
 def read_map_extras(source_dir):
@@ -555,10 +562,10 @@ def read_map_extras(source_dir):
         TOP_SOLID.update(range(first, last + 1))
     for first, last, row in block("kCameraRows"):
         CAMERA_ROWS.update((m, row) for m in range(first, last + 1))
-    boxes = open(os.path.join(source_dir, "actors", "kikuo_move.cpp"), encoding="utf-8").read()
-    hit = re.search(r"kMemberBoxes\[kPartySize\] = \{(.*?)\};", boxes, re.S)
-    MEMBER_HALF_YS[:] = sorted({int(h) for h in re.findall(r"\{\d+, (\d+), \d+, \d+, \d+\}", hit.group(1))})
-    CAMERA_DEPTH.update(gen.read_camera_depths(source_dir))
+    try:
+        MEMBER_HALF_YS[:] = sorted({int(half_y) for _, half_y, _ in solids.read_member_boxes(source_dir)})
+    except solids.SolidsError as error:
+        raise RoomError(str(error))
     read_block_edits(source_dir)
     for row in block("kWater"):
         WATER_ROWS[row[0]] = row[1]
@@ -645,12 +652,7 @@ def read_scene_tiles(source_dir, rooms):
     return tiles
 
 
-SOURCE_DIR = "."  # the game's sources the rooms are built from (placements read them too)
-
-
 def build_rooms(source_dir):
-    global SOURCE_DIR
-    SOURCE_DIR = source_dir
     read_map_extras(source_dir)
     world, triggers = gen.layout(source_dir)
     arrived = {(ex.dm, ex.de) for ex in world.exits.values()}
@@ -663,7 +665,8 @@ def build_rooms(source_dir):
     try:
         FIGURE_NUMBERS.update(labels.figure_numbers(source_dir))
         SHUT_EXITS.update(labels.shut_exits(source_dir))
-    except (OSError, ValueError) as error:
+        PRIZE_SHIFTS.update(prizes.prize_shifts(solids.read_object_makers(source_dir)))
+    except (OSError, ValueError, solids.SolidsError) as error:
         raise RoomError(str(error))
     for room in rooms:
         mp = room.mp
@@ -755,6 +758,21 @@ NEW_GAME_TILE = wm.ARRIVAL_TILES[0]
 SIGN_RISE = 5
 
 
+def entry_tiles(m, carpet=False):
+    """(column, row, level, what brings the player) of the tiles, counted
+    from 1, where the player comes onto map m other than through an exit:
+    the arrival tiles, the scenes' arrivals and the save point. The save
+    point's entry is its own tile, the one the map labels are laid and
+    checked for, or with `carpet` the carpet's arrival two levels before it,
+    where a save made there loads, beside the solid crystal."""
+    tiles = [(x, y, z, "the arrival tile") for mm, x, y, z in wm.ARRIVAL_TILES if mm == m]
+    tiles += [(x, y, z, "a scene's arrival") for mm, x, y, z in SCENE_ARRIVALS if mm == m]
+    if m in SAVE_POINTS:
+        x, y, z = SAVE_POINTS[m]
+        tiles.append((x, y, z - 2, "the save point's carpet") if carpet else (x, y, z, "the save point"))
+    return tiles
+
+
 def arrivals_of(room):
     """The states (x, z, row) where the player comes onto the map: through an exit
     something leads to, at a warp's, ride's or new game's tile, at the save
@@ -767,10 +785,7 @@ def arrivals_of(room):
             state = exit_arrival(room, ex)
             if state is not None and state not in out:
                 out.append(state)
-    tiles = [(x, y, z) for m, x, y, z in wm.ARRIVAL_TILES + SCENE_ARRIVALS if m == mp.id]
-    if mp.id in SAVE_POINTS:
-        tiles.append(SAVE_POINTS[mp.id])
-    for x, y, z in tiles:
+    for x, y, z, _ in entry_tiles(mp.id):
         c = (x - 1, z - 1)
         land = landing(room, c, y) if room.inside(c) else None
         if land is not None and c + (land,) not in out:
@@ -835,33 +850,21 @@ class _Camera:
         # script, this module is not yet the "rooms" it imports.
         sys.modules.setdefault("rooms", sys.modules[__name__])
         import check_rooms
+        self.check = check_rooms
         self.camera = check_rooms.Camera(type("G", (), {"mp": mp, "region_edges": set()})(), cell)
 
-    def shows(self, arrival, run, row):
-        """Whether the whole run shows, clear of the field's badge, once the
-        camera settles on the player standing at arrival (x, z, row),
-        whichever member leads."""
-        ax, az, arow = arrival
-        for half_y in MEMBER_HALF_YS:
-            cx, cy, cz = self.camera.position(ax * 32 + 16, arow * 16 - half_y, az * 24 + 12, half_y=half_y)
-            for x, z in run:
-                left, top = x * 32 - cx, row * 16 - z * 24 - 24 - cy + cz
-                if not (0 <= left and left + 32 <= 512 and 0 <= top and top + 24 <= 384) or \
-                        not labels.clear_of_badge(left, top):
-                    return False
-        return True
+    def faces(self, arrival, run, row):
+        """The run's plates on the screen once the camera settles on the
+        player standing at arrival (x, z, row), whichever member leads."""
+        return self.check.plate_faces(self.camera, arrival, run, row, MEMBER_HALF_YS)
 
+    def shows(self, arrival, run, row):
+        """Whether the whole run shows, clear of the field's badge."""
+        return all(self.check.face_readable(left, top) for left, top in self.faces(arrival, run, row))
 
     def under_badge(self, arrival, run, row):
-        """Whether the badge covers a plate of the run once the camera settles
-        on the player standing at arrival (x, z, row), whoever leads."""
-        ax, az, arow = arrival
-        for half_y in MEMBER_HALF_YS:
-            cx, cy, cz = self.camera.position(ax * 32 + 16, arow * 16 - half_y, az * 24 + 12, half_y=half_y)
-            for x, z in run:
-                if not labels.clear_of_badge(x * 32 - cx, row * 16 - z * 24 - 24 - cy + cz):
-                    return True
-        return False
+        """Whether the badge covers a plate of the run."""
+        return any(not labels.clear_of_badge(left, top) for left, top in self.faces(arrival, run, row))
 
 
 _CAMERAS = {}
@@ -1015,20 +1018,6 @@ def exit_approach(room, ex, mat):
     return touching or cells
 
 
-SHUT_EXITS = set()  # (map, exit) of the doorways that stay shut (labels.shut_exits)
-
-
-def exit_label_plates(room, ex):
-    """The plates of an exit's label and their kind: the digits of the map
-    it leads to; SAME MAP where it leads to another place of the map itself;
-    SHUT for a doorway that stays shut."""
-    if (room.mp.id, ex.exit) in SHUT_EXITS:
-        return [labels.SHUT_PLATE], labels.SHUT
-    if ex.dm == room.mp.id:
-        return [labels.SAME_PLATE], labels.SAME
-    return labels.exit_plates(ex.dm), labels.EXIT
-
-
 def place_exit_label(room, ex):
     """The destination's digits on the exit's mat where a row of it is long
     enough (leaving some of it a doorway), else in line with it (walking on
@@ -1040,7 +1029,8 @@ def place_exit_label(room, ex):
     mat = room.exit_mat_of.get(ex.exit, set())
     if not mat:
         raise RoomError("map %d: exit %d leads to map %d but has no mat" % (room.mp.id, ex.exit, ex.dm))
-    plates, kind = exit_label_plates(room, ex)
+    kind, number = labels.exit_label(room.mp.id, ex.exit, ex.dm, SHUT_EXITS)
+    plates = labels.label_plates(kind, number)
     n = len(plates)
     arrival = exit_arrival(room, ex)
     approach = exit_approach(room, ex, mat)

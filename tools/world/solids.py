@@ -88,6 +88,38 @@ def _loop(body, at):
     return [0]
 
 
+def read_member_boxes(source_dir):
+    """The half sizes (x, y, z) of the party's members' boxes, in member
+    order, the hero first (actors/kikuo_move.cpp, kMemberBoxes)."""
+    table = re.search(r"kMemberBoxes\[kPartySize\] = \{(.*?)\};", _read(source_dir, "actors/kikuo_move.cpp"), re.S)
+    members = re.findall(r"\{([\d.]+), ([\d.]+), ([\d.]+), [\d.]+, [\d.]+\}", table.group(1)) if table else []
+    if not members:
+        raise SolidsError("actors/kikuo_move.cpp: the party's boxes were not understood")
+    return [tuple(float(v) for v in m) for m in members]
+
+
+def read_object_makers(source_dir):
+    """name -> [(maker, its arguments, k)]: the calls of the makers of solid
+    objects (Gimmick, Block, Lift) in each name's row of
+    game/field_object_names.cpp, one for each k of a loop they stand in. The
+    families ("mrbt", "takara") are known by their prefix."""
+    text = _read(source_dir, "game/field_object_names.cpp")
+    names = {}
+    for line in text.splitlines():
+        row = re.match(r'\s*N\("(\w+)", (.*)', line)
+        if not row:
+            continue
+        body = row.group(2)
+        calls = []
+        for hit in re.finditer(r"\b(Gimmick|Block|Lift)\(", body):
+            args = _call_args(body, hit.end() - 1)
+            calls += [(hit.group(1), args, k) for k in _loop(body, hit.start())]
+        names[row.group(1)] = calls
+    if "vizov" not in names:
+        raise SolidsError("game/field_object_names.cpp: the name table was not understood")
+    return names
+
+
 class Kinds:
     """What the game makes of each name: the villager, gimmick and block boxes
     and the calls of every named object's maker."""
@@ -133,13 +165,10 @@ class Kinds:
                              "field/takara.cpp")
         self.lift = _halves(_constructor(_read(source_dir, "field/lift.cpp"), "C_lift", "field/lift.cpp"),
                             "field/lift.cpp")
-        self.names = self._read_names(source_dir)
+        self.names = read_object_makers(source_dir)
         # The party's boxes: any member may lead, the widest reaches farthest.
-        table = re.search(r"kMemberBoxes\[kPartySize\] = \{(.*?)\};", _read(source_dir, "actors/kikuo_move.cpp"), re.S)
-        members = re.findall(r"\{([\d.]+), ([\d.]+), ([\d.]+), [\d.]+, [\d.]+\}", table.group(1)) if table else []
-        if not members:
-            raise SolidsError("actors/kikuo_move.cpp: the party's boxes were not understood")
-        self.leader = tuple(max(float(m[i]) for m in members) for i in range(3))
+        members = read_member_boxes(source_dir)
+        self.leader = tuple(max(m[i] for m in members) for i in range(3))
 
     def _turning_solid(self, source_dir):
         """Gimmick types whose handlers set them solid (directly or through a
@@ -164,26 +193,6 @@ class Kinds:
                 if {h.strip() for h in handlers.split(",")} & solid:
                     types.add(int(t))
         return types
-
-    def _read_names(self, source_dir):
-        """name -> [(maker, its arguments, k)]: the calls of the makers of
-        solid objects in the name's row, one for each k of a loop they stand
-        in. The families ("mrbt", "takara") are known by their prefix."""
-        text = _read(source_dir, "game/field_object_names.cpp")
-        names = {}
-        for line in text.splitlines():
-            row = re.match(r'\s*N\("(\w+)", (.*)', line)
-            if not row:
-                continue
-            body = row.group(2)
-            calls = []
-            for hit in re.finditer(r"\b(Gimmick|Block|Lift)\(", body):
-                args = _call_args(body, hit.end() - 1)
-                calls += [(hit.group(1), args, k) for k in _loop(body, hit.start())]
-            names[row.group(1)] = calls
-        if "vizov" not in names:
-            raise SolidsError("game/field_object_names.cpp: the name table was not understood")
-        return names
 
     # --- Boxes -----------------------------------------------------------------------
 

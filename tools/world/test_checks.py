@@ -8,6 +8,7 @@ scripts' cells the way they are written.
 """
 
 import os
+import re
 import sys
 import tempfile
 import textwrap
@@ -30,6 +31,7 @@ class FixtureMap:
         self.id, self.name, self.sx, self.sy, self.sz = mid, "fixture%d" % mid, sx, sy, sz
         self.flat = sz == 1
         self.near, self.far = 0, sz - 1
+        self.depth_shift = 0
 
 
 def room_text(mp, floor, walled=()):
@@ -101,7 +103,6 @@ class CameraCheck(unittest.TestCase):
         # with the doorway on the fourth level, every walked cell shows.
         mp = FixtureMap(396, 16, 9, 12)
         near = {(x, z) for x in range(mp.sx) for z in (0, 1, 2)}
-        self.addCleanup(rooms.CAMERA_DEPTH.pop, mp.id, None)
         cases = [
             ("no shift", 0, (), 0, []),
             ("shifted, open to the near side", 128, (), 0, ["map 396", "48 cell(s)", "level 1", "screen (16, 438)"]),
@@ -109,7 +110,7 @@ class CameraCheck(unittest.TestCase):
         ]
         for name, shift, walled, door_level, expected in cases:
             with self.subTest(name):
-                rooms.CAMERA_DEPTH[mp.id] = shift
+                mp.depth_shift = shift
                 grid, walker = walked_map(mp, lambda x, z: 7, walled, door_level=door_level)
                 problems = []
                 seen = check_rooms.check_camera({mp.id: grid}, {mp.id: walker}, problems)
@@ -338,8 +339,7 @@ class LabelCheck(unittest.TestCase):
         ]
         for name, plates, edits, expected in cases:
             with self.subTest(name):
-                rooms.CAMERA_DEPTH[mp.id] = 24 if name == seen_lower else 0
-                self.addCleanup(rooms.CAMERA_DEPTH.pop, mp.id, None)
+                mp.depth_shift = 24 if name == seen_lower else 0
                 floor = lambda x, z: 9 if (x, z) in {(2, 5), (3, 5), (2, 6), (3, 6)} else 7  # noqa: E731
                 problems = []
                 grid = check_rooms.Grid(mp, False, room_with(mp, floor, plates), problems)
@@ -596,6 +596,57 @@ class PrizeCheck(unittest.TestCase):
                 self.assertEqual(len(problems), len(expected), problems)
                 for words in expected:
                     self.assertIn(words, problems[0])
+
+
+class PlatesAgree(unittest.TestCase):
+    """The plates and the badge are written twice: here for the rooms and
+    the check, and in the C++ tools that paint the plates and read them back
+    (tools/gen_field_art.h, tools/gen_field_art.cpp,
+    tools/playrun/state_labels.cpp) and the field that draws the badge
+    (screens/pause_menu_draw.cpp). Both sides must name the same blocks."""
+
+    def source(self, path):
+        root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        with open(os.path.join(root, path), encoding="utf-8") as f:
+            return f.read()
+
+    def constant(self, text, name):
+        hit = re.search(r"\b%s = (\d+)[;,]" % name, text)
+        self.assertIsNotNone(hit, name)
+        return int(hit.group(1))
+
+    def test_plates_agree_with_the_painter_and_the_reader(self):
+        art = self.source("tools/gen_field_art.h")
+        self.assertEqual(labels.EXIT_DIGIT, self.constant(art, "kExitDigitBlock"))
+        self.assertEqual(labels.MAP_DIGIT, self.constant(art, "kMapDigitBlock"))
+        self.assertEqual(labels.MAP_WORD, self.constant(art, "kMapWordBlock"))
+        self.assertEqual(labels.FIGURE_WORD, self.constant(art, "kFigureWordBlock"))
+        self.assertEqual(labels.FIGURE_DIGIT, self.constant(art, "kFigureDigitBlock"))
+        self.assertEqual(labels.SAME_PLATE, self.constant(art, "kSameMapBlock"))
+        self.assertEqual(labels.SHUT_PLATE, self.constant(art, "kShutBlock"))
+        first = self.constant(art, "kPrizeSignBlock")
+        self.assertEqual(labels.PRIZE_SIGN, list(range(first, first + self.constant(art, "kPrizeSignPlates"))))
+        board = re.search(r"kCraneBoardLines\[\] = \{(.*?)\n\};", art, re.S)
+        self.assertIsNotNone(board)
+        firsts = [int(n) for n in re.findall(r"\{(\d+), \"", board.group(1))]
+        plates = self.constant(art, "kCraneBoardPlates")
+        self.assertEqual(labels.CRANE_BOARD, [list(range(f, f + plates)) for f in firsts])
+        painter = self.source("tools/gen_field_art.cpp")
+        first = self.constant(painter, "kFirstJumpTextBlock")
+        self.assertEqual(labels.JUMP_TEXT, list(range(first, first + self.constant(painter, "kJumpTextBlocks"))))
+        reader = self.source("tools/playrun/state_labels.cpp")
+        self.assertEqual(labels.SIGN_VARIANT, self.constant(reader, "kSignVariant"))
+
+    def test_badge_agrees_with_the_reader_and_the_field(self):
+        reader = self.source("tools/playrun/state_labels.cpp")
+        self.assertEqual(labels.BADGE, tuple(self.constant(reader, name) for name in
+                                             ("kBadgeLeft", "kBadgeTop", "kBadgeRight", "kBadgeBottom")))
+        # The field draws the badge centred where the box is.
+        drawn = re.search(r"DrawIndicator\(\) \{.*?DrawImageRotatedScaled\((\d+), (\d+),",
+                          self.source("screens/pause_menu_draw.cpp"), re.S)
+        self.assertIsNotNone(drawn)
+        left, top, right, bottom = labels.BADGE
+        self.assertEqual(((left + right) / 2, (top + bottom) / 2), (int(drawn.group(1)), int(drawn.group(2))))
 
 
 if __name__ == "__main__":

@@ -5,8 +5,9 @@ Every module here has
     place(rooms, world)
                 which writes them: rooms is the list of rooms of every map
                 (rooms.Room), world is the rooms module itself, for its
-                helpers (open_floor, put_on_ground, used_columns, field_map,
-                symbol_map, RoomError, wm, ...); a module may set
+                helpers (open_floor, put_on_ground, used_columns,
+                arrival_cells, field_map, symbol_map, RoomError, wm, ...)
+                and tables (PRIZE_SHIFTS, ...); a module may set
                 blocks of its own through room.blocks ((x, y, z) -> "0#865"),
 and may have
     WALKED_TO   the names among them that the room check (check_rooms.py)

@@ -66,12 +66,11 @@ def event_map(rooms, world, event):
 
 
 def spot(room, world, name):
-    from placements.gimmicks_hazards_props import arrivals
     taken = world.used_columns(room)
     cells = [c for c in sorted(room.ground) if world.open_floor(room, c, taken)]
     if not cells:
         raise world.RoomError("map %d: no open floor for %s" % (room.mp.id, name))
-    points = arrivals(room, world)
+    points = world.arrival_cells(room)
 
     def clearance(c):
         return min((abs(c[0] - a[0]) + abs(c[1] - a[1]) for a in points), default=99)

@@ -37,20 +37,10 @@ GROUND_NAMES = {"hitotume", "karakasa", "ykkaniy", "ykkanih", "ykitibo", "bikuri
 VOCABULARY = GROUND_NAMES | FLOATERS | set(HANDS.values())
 
 
-def ways_in(room, world):
-    cells = []
-    for ex in room.mp.slots:
-        if ex is not None:
-            ax, _, az = world.arrival_point(ex)
-            cells.append((int(ax) // 32, int(az) // 24))
-    cells += [(x - 1, z - 1) for m, x, _, z in world.wm.ARRIVAL_TILES if m == room.mp.id]
-    return cells
-
-
 def spots(room, world):
     """Open floor clear of the ways in, with open floor on both sides."""
     taken = world.used_columns(room)
-    arrivals = ways_in(room, world)
+    arrivals = world.arrival_cells(room)
     out = []
     for c in sorted(room.ground, key=lambda c: (c[0], c[1])):
         beside = [(c[0] + dx, c[1]) for dx in (-1, 0, 1)]

@@ -59,16 +59,6 @@ WATCHED_BLOCK = "0#1088"
 WATCHERS = {"rekui1", "rekui2", "rekui3", "rekui4"}
 
 
-def arrivals(room, world):
-    points = []
-    for ex in room.mp.slots:
-        if ex is not None:
-            ax, _, az = world.arrival_point(ex)
-            points.append((int(ax) // 32, int(az) // 24))
-    points += [(x - 1, z - 1) for m, x, _, z in world.wm.ARRIVAL_TILES if m == room.mp.id]
-    return points
-
-
 def spot(room, world, name):
     """An open floor cell for the name: the chaser at the west end, the falling
     blocks where their row of six fits, the rest nearest the middle of the map
@@ -77,7 +67,7 @@ def spot(room, world, name):
     cells = [c for c in sorted(room.ground) if world.open_floor(room, c, taken)]
     if not cells:
         raise world.RoomError("map %d: no open floor for %s" % (room.mp.id, name))
-    points = arrivals(room, world)
+    points = world.arrival_cells(room)
 
     flame = FLAME_LEVELS.get(name, 0)
 

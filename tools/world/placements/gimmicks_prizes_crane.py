@@ -35,7 +35,6 @@ lane. The switch villager (type 116) who starts the race stands by the
 stairs.
 """
 
-import os
 import re
 
 # The fair's prizes, one to a map, beside the crane's key prize.
@@ -213,15 +212,15 @@ def chute_rest():
     return (HOME[0] + 0.5) * 32, z
 
 
-def prize_shifts(source_dir):
-    """How many pixels right of its cell's middle each fair prize stands
-    (the factory's x + N, game/field_object_names.cpp, read, not copied)."""
-    with open(os.path.join(source_dir, "game", "field_object_names.cpp"), encoding="utf-8") as f:
-        text = f.read()
+def prize_shifts(makers):
+    """How many pixels right of its cell's middle each fair prize stands:
+    the x its maker places it at (x + N), from the object makers of
+    game/field_object_names.cpp (solids.read_object_makers: name -> its
+    calls)."""
     shifts = {}
     for name in FAIR_PRIZES:
-        hit = re.search(r'N\("%s", \[\]\(double x, double y, double z\) \{ Gimmick\(63, \d+, 0, 0, x(?: \+ (\d+))?, y, z\)'
-                        % name, text)
+        calls = [args for maker, args, _ in makers.get(name, []) if maker == "Gimmick" and args[:1] == ["63"]]
+        hit = re.fullmatch(r"x(?: \+ (\d+))?", calls[0][4]) if len(calls) == 1 and len(calls[0]) == 7 else None
         if hit is None:
             raise ValueError("game/field_object_names.cpp: no prize %s" % name)
         shifts[name] = int(hit.group(1) or 0)
@@ -239,9 +238,7 @@ def place_fair_prize(room, world, name, shift):
     in the level in front of it."""
     labels = world.labels
     taken = world.used_columns(room)
-    points = [(int(ax) // 32, int(az) // 24) for ax, _, az in
-              (world.arrival_point(ex) for ex in room.mp.slots if ex is not None)]
-    points += [(x - 1, z - 1) for m, x, _, z in world.wm.ARRIVAL_TILES if m == room.mp.id]
+    points = world.arrival_cells(room)
     sx, sz = room.mp.sx, room.mp.sz
     # The columns of the near and far ways in and the levels of the side ones,
     # a column or level round them: the booth stays out of the straight walk
@@ -298,9 +295,5 @@ def place_race(room, world):
 def place(rooms, world):
     place_crane(_room(rooms, world, CRANE_MAP), world)
     place_race(_room(rooms, world, RACE_MAP), world)
-    try:
-        shifts = prize_shifts(world.SOURCE_DIR)
-    except (OSError, ValueError) as error:
-        raise world.RoomError(str(error))
     for name, m in sorted(FAIR_PRIZES.items()):
-        place_fair_prize(_room(rooms, world, m), world, name, shifts[name])
+        place_fair_prize(_room(rooms, world, m), world, name, world.PRIZE_SHIFTS[name])

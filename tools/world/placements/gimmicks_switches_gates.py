@@ -76,16 +76,6 @@ WALKED_TO = set(SWITCHES) | {LOCKED_BOX}
 GATE_CLEARANCE = 4   # cells (Manhattan) from every way in
 
 
-def _ways_in(room, world):
-    points = []
-    for ex in room.mp.slots:
-        if ex is not None:
-            ax, _, az = world.arrival_point(ex)
-            points.append((int(ax) // 32, int(az) // 24))
-    points += [(x - 1, z - 1) for m, x, _, z in world.wm.ARRIVAL_TILES if m == room.mp.id]
-    return points
-
-
 def _square(c, r):
     return [(c[0] + dx, c[1] + dz) for dx in range(-r, r + 1) for dz in range(-r, r + 1)]
 
@@ -94,7 +84,7 @@ def _spot(room, world, radius, away_from_ways):
     """The first cell, from the middle of the map outwards, whose square of
     `radius` (plus one) is open floor at one height."""
     taken = world.used_columns(room) | room.reserved | {(x, z) for (x, _, z) in room.blocks}
-    ways = _ways_in(room, world) if away_from_ways else []
+    ways = world.arrival_cells(room) if away_from_ways else []
     mid = (room.mp.sx // 2, room.mp.sz // 2)
     for c in sorted(room.ground, key=lambda c: (abs(c[0] - mid[0]) + abs(c[1] - mid[1]), c)):
         ring = _square(c, radius + 1)

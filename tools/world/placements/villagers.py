@@ -86,12 +86,7 @@ def spots(room, world):
     """Open floor with open floor all round at the same height, clear of the
     ways in and of every object, farthest from the player's start first."""
     taken = world.used_columns(room)
-    near = set()
-    for ex in room.mp.slots:
-        if ex is not None:
-            ax, _, az = world.arrival_point(ex)
-            near.add((int(ax) // 32, int(az) // 24))
-    near |= {(x - 1, z - 1) for m, x, _, z in world.wm.ARRIVAL_TILES if m == room.mp.id}
+    near = set(world.arrival_cells(room))
     near |= {(x, z) for (x, _, z) in room.objects}
     found = []
     for c in sorted(room.ground, key=lambda c: (c[1], c[0])):
