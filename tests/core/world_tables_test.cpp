@@ -15,6 +15,7 @@
 #include "core/event_ids.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
+#include "core/map_ids.h"
 #include "core/tile_box.h"
 #include "field/map_info.h"
 #include "platform/headless.h"
@@ -46,7 +47,7 @@ class WorldTables : public ::testing::Test {
 // The maps built as screens (the title, the rhythm game, the boat race, the
 // cut scenes, the ending, the game over): no exit leads in or out.
 bool IsScreenMap(int map) {
-  return map == 0 || map == 117 || map == 263 || (map >= 400 && map <= 411);
+  return map == 0 || map == kMapRhythmGame || map == kMapBoatGame || (map >= 400 && map <= kMapGameOver);
 }
 
 TEST_F(WorldTables, EveryMapHasItsExitsWithoutGaps) {

@@ -102,6 +102,18 @@ TEST(StoryGoals, TheGraderIsTheGoalOnlyOnceTheFairsFiveThingsAreCollected) {
   std::copy(std::begin(kept), std::end(kept), std::begin(g_eventFlags));
 }
 
+// The whole-game runs expect the floors the goal table sets (StoryFloors): a
+// floor left out of the table would drop out of what they expect as well.
+// The story's floors are every tenth progress value from 10 to the ending's.
+TEST(StoryGoals, TheFloorsAreEveryTenFromTenToTheLast) {
+  const int last = LastStoryFloor();
+  ASSERT_GE(last, 10);
+  EXPECT_EQ(last % 10, 0);
+  std::vector<int> every;
+  for (int floor = 10; floor <= last; floor += 10) every.push_back(floor);
+  EXPECT_EQ(StoryFloors(0, last), every);
+}
+
 // Map 224 is entered from map 229 in the doorway notch of its far side, whose
 // column has the doorway to map 219 at its near end: no wall along that
 // column to line the body up against. The way on to map 225 runs along the
