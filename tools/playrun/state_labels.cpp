@@ -108,8 +108,7 @@ struct Label {
   int matX = -1, matZ = -1;  // an exit's nearest EXIT mat cell, -1: none
 };
 
-constexpr int kExitMatBlock = 313;  // the mat on every way out (tools/world/rooms.py)
-constexpr int kMatReach = 4;        // an exit's label lies this close to its mat (labels.py)
+constexpr int kMatReach = 4;  // an exit's label lies this close to its mat (labels.py)
 
 // The EXIT mat cell nearest to an exit label: where to walk to take that way
 // (the label's own first plate where none shows beside it: its digits are the mat).
