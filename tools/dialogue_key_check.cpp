@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
@@ -16,12 +14,7 @@
 #include "core/event_ids.h"
 #include "tools/gen_dialogue_sources.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-const char* const kGameFolders[] = {"core",  "ui",     "battle",  "enemies", "field",
-                                    "actors", "events", "screens", "game"};
 
 // Keys the game's own scripts speak in more than one place on purpose.
 struct SharedKey {
@@ -172,25 +165,6 @@ std::map<std::string, std::vector<KeyMention>> Speakers(const std::vector<KeyMen
 }
 
 }  // namespace
-
-std::vector<SourceText> ReadGameSources(const std::string& sourceDir) {
-  std::vector<SourceText> files;
-  for (const char* folder : kGameFolders) {
-    std::error_code ec;
-    std::vector<fs::path> paths;
-    for (const auto& entry : fs::directory_iterator(fs::path(sourceDir) / folder, ec)) {
-      const fs::path& p = entry.path();
-      if (entry.is_regular_file() && (p.extension() == ".cpp" || p.extension() == ".h")) paths.push_back(p);
-    }
-    std::sort(paths.begin(), paths.end());
-    for (const fs::path& p : paths) {
-      std::ifstream in(p, std::ios::binary);
-      files.push_back({std::string(folder) + "/" + p.filename().string(),
-                       std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
-    }
-  }
-  return files;
-}
 
 std::vector<KeyMention> ScanKeyMentions(const std::vector<SourceText>& files) {
   std::vector<KeyMention> mentions;

@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-struct SourceText {
-  std::string path;  // below the source tree, e.g. "events/story_mev03.cpp"
-  std::string text;
-};
+#include "tools/gen_dialogue_sources.h"  // SourceText, ReadGameSources
 
 struct KeyMention {
   std::string key;
@@ -22,9 +19,6 @@ struct KeyMention {
   int line = 0;
   std::string speaker;  // the script, e.g. "RunEvent049" or "kTalk, villager type 42"
 };
-
-// The game folders' sources (.cpp and .h), in a fixed order.
-std::vector<SourceText> ReadGameSources(const std::string& sourceDir);
 
 // Every key mentioned outside a comment, in file and line order.
 std::vector<KeyMention> ScanKeyMentions(const std::vector<SourceText>& files);

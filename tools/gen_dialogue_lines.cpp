@@ -754,7 +754,6 @@ Words NextStepFrom(int progress) {
   return next != nullptr ? GuidanceWords(next->progress) : Words{};
 }
 
-// The map a location-advice key or a signboard is about: its name and ways out.
 // How to work a map's crane, from its room's layout: which floor button
 // moves the claw which way, how long to stand on each for the claw to come
 // over the key prize, and where the prize comes out. Empty for a map
@@ -791,6 +790,7 @@ Words CraneWords(int map) {
               "the front left. Walk into it.\fPlays are free till you win the key prize."};
 }
 
+// The map a location-advice key or a signboard is about: its name and ways out.
 Words PlaceWords(int map) {
   Words w{U8(u8"ここは　") + MapName(map).ja + U8(u8"。"), "This is " + MapName(map).en + "."};
   std::string ja, en;

@@ -58,9 +58,6 @@ const QuestionKey kQuestionKeys[] = {
     {"TANUDEN04", 2}, {"TANUDEN05", 2},
 };
 
-const char* const kScannedFolders[] = {"core",  "ui",     "battle", "enemies",
-                                       "field", "actors", "events", "screens"};
-
 // What the text before a mention says about its place: the last event script
 // opened (RunEventNNN, a villager script named in a row {event, talk,
 // participant} of its file, or a test of g_eventId), the last villager type named
@@ -71,10 +68,9 @@ struct Context {
   int map = -1;
 };
 
-void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
-              std::map<std::string, KeySource>& keys, int& order) {
-  std::ifstream in(file, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+void ScanFile(const SourceText& file, int fileIndex, std::map<std::string, KeySource>& keys, int& order) {
+  const std::string& relative = file.path;
+  const std::string& text = file.text;
   static const std::regex kMarks(
       R"(int RunEvent0*(\d+)\(C_kikuo|g_eventId != (\d+)|\bT\((\d+),|villagerType [!=]= (\d+)|\n    \{(\d+), \d+, \d+, |switch \((?:\w+\.)?(villagerType)\)|(switch) \(|case (\d+):|\n(?:int|void|bool) (\w+)\()");
   // What a function raises the story to: the story floors of the event scripts
@@ -137,7 +133,7 @@ void ScanFile(const fs::path& file, const std::string& relative, int fileIndex,
       for (int g = 1; g <= 3; ++g)
         if ((*it)[g].matched) marks[i].raise = std::max(marks[i].raise, std::stoi((*it)[g]));
   }
-  const bool header = file.extension() == ".h";
+  const bool header = relative.ends_with(".h");
   // The context at a place of the text: the marks before it, replayed.
   struct State {
     Context context;
@@ -257,22 +253,31 @@ int QuestionChoices(const std::string& key) {
   return -1;
 }
 
+std::vector<SourceText> ReadGameSources(const std::string& sourceDir) {
+  static const char* const kGameFolders[] = {"core",  "ui",     "battle", "enemies", "field",
+                                             "actors", "events", "screens", "game"};
+  std::vector<SourceText> files;
+  for (const char* folder : kGameFolders) {
+    std::error_code ec;
+    std::vector<fs::path> paths;
+    for (const auto& entry : fs::directory_iterator(fs::path(sourceDir) / folder, ec)) {
+      const fs::path& p = entry.path();
+      if (entry.is_regular_file() && (p.extension() == ".cpp" || p.extension() == ".h")) paths.push_back(p);
+    }
+    std::sort(paths.begin(), paths.end());  // the same order on every file system
+    for (const fs::path& p : paths) {
+      std::ifstream in(p, std::ios::binary);
+      files.push_back({std::string(folder) + "/" + p.filename().string(),
+                       std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())});
+    }
+  }
+  return files;
+}
+
 std::vector<KeySource> ScanDialogueKeys(const std::string& sourceDir) {
   std::map<std::string, KeySource> keys;
   int order = 0, fileIndex = 0;
-  for (const char* folder : kScannedFolders) {
-    const fs::path dir = fs::path(sourceDir) / folder;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) continue;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-      const fs::path& p = entry.path();
-      if (entry.is_regular_file() && (p.extension() == ".cpp" || p.extension() == ".h")) files.push_back(p);
-    }
-    std::sort(files.begin(), files.end());  // the same order on every file system
-    for (const fs::path& p : files)
-      ScanFile(p, std::string(folder) + "/" + p.filename().string(), fileIndex++, keys, order);
-  }
+  for (const SourceText& file : ReadGameSources(sourceDir)) ScanFile(file, fileIndex++, keys, order);
   for (const char* k : kYesNoKeys)
     if (keys.try_emplace(k).second) keys[k] = KeySource{k, "", -1, -1, -1, -1, -1, order++};
   for (const char* k : kExtraKeys)

@@ -17,6 +17,15 @@ struct KeySource {
   int order = 0;          // place of the first mention in the scan
 };
 
+struct SourceText {
+  std::string path;  // below the source tree, e.g. "events/story_mev03.cpp"
+  std::string text;
+};
+
+// The game folders' sources (.cpp and .h): folder by folder, each folder's
+// files sorted by name, the same order on every file system.
+std::vector<SourceText> ReadGameSources(const std::string& sourceDir);
+
 // Every key the game folders of the source tree name, with the listed extras
 // the code builds at run time, sorted by key.
 std::vector<KeySource> ScanDialogueKeys(const std::string& sourceDir);

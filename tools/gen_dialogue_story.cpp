@@ -34,6 +34,33 @@ namespace {
 
 bool Valid(int map) { return map >= 0 && map < kMapCount; }
 
+// While it lives, the story stands at `progress` with no flag raised (the
+// gates as the story leaves them there; a negative progress keeps the story
+// as it is); then it is as it was.
+struct StoryAt {
+  explicit StoryAt(int progress)
+      : savedProgress(g_storyProgress), savedFlags(std::begin(g_eventFlags), std::end(g_eventFlags)) {
+    if (progress >= 0) {
+      g_storyProgress = progress;
+      std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
+    }
+  }
+  ~StoryAt() {
+    g_storyProgress = savedProgress;
+    std::copy(savedFlags.begin(), savedFlags.end(), std::begin(g_eventFlags));
+  }
+  StoryAt(const StoryAt&) = delete;
+  StoryAt& operator=(const StoryAt&) = delete;
+
+  int savedProgress;
+  std::vector<int> savedFlags;
+};
+
+// Whether the party can go out by the exit row as the story stands now.
+bool ExitTaken(const ExitRow& r) {
+  return r.destinationExit >= 0 && r.destinationExit < kExitSlots && ExitAllowedByStory(r.map, r.exit);
+}
+
 }  // namespace
 
 // The rows of the exit table by the map they stand on.
@@ -51,30 +78,23 @@ std::vector<ExitStep> RouteBetween(int from, int to, int progress) {
   if (from == to || !Valid(from) || !Valid(to)) return {};
   static std::map<std::tuple<int, int, int>, std::vector<ExitStep>> known;
   if (const auto it = known.find({from, to, progress}); it != known.end()) return it->second;
-  // The gates as the story leaves them at that progress: no flag raised.
-  const int savedProgress = g_storyProgress;
-  std::vector<int> savedFlags(std::begin(g_eventFlags), std::end(g_eventFlags));
-  if (progress >= 0) {
-    g_storyProgress = progress;
-    std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
-  }
   std::vector<int> via(kMapCount, -2);  // the exit row that first reached the map
-  std::deque<int> open{from};
-  via[from] = -1;
-  while (!open.empty() && via[to] == -2) {
-    const int map = open.front();
-    open.pop_front();
-    for (int i : ExitRowsByMap()[map]) {
-      const ExitRow& r = kWorldExitRows[i];
-      if (!Valid(r.destinationMap) || via[r.destinationMap] != -2) continue;
-      const bool taken = r.destinationExit >= 0 && r.destinationExit < kExitSlots && ExitAllowedByStory(r.map, r.exit);
-      if (progress >= 0 && !taken) continue;
-      via[r.destinationMap] = i;
-      open.push_back(r.destinationMap);
+  {
+    const StoryAt story(progress);
+    std::deque<int> open{from};
+    via[from] = -1;
+    while (!open.empty() && via[to] == -2) {
+      const int map = open.front();
+      open.pop_front();
+      for (int i : ExitRowsByMap()[map]) {
+        const ExitRow& r = kWorldExitRows[i];
+        if (!Valid(r.destinationMap) || via[r.destinationMap] != -2) continue;
+        if (progress >= 0 && !ExitTaken(r)) continue;
+        via[r.destinationMap] = i;
+        open.push_back(r.destinationMap);
+      }
     }
   }
-  g_storyProgress = savedProgress;
-  std::copy(savedFlags.begin(), savedFlags.end(), std::begin(g_eventFlags));
   std::vector<ExitStep>& route = known[{from, to, progress}];
   if (via[to] == -2) return route;
   std::vector<const ExitRow*> rows;
@@ -118,23 +138,15 @@ std::vector<ExitStep> RouteBetween(int from, int to, int progress) {
 }
 
 std::vector<const ExitRow*> DoorsTo(int map, int facingKind, int to, int progress) {
-  const int savedProgress = g_storyProgress;
-  std::vector<int> savedFlags(std::begin(g_eventFlags), std::end(g_eventFlags));
-  if (progress >= 0) {
-    g_storyProgress = progress;
-    std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
-  }
+  const StoryAt story(progress);
   const auto hole = [](int kind) { return kind >= 8 && kind <= 11; };
   std::vector<const ExitRow*> doors;
   if (Valid(map))
     for (int i : ExitRowsByMap()[map]) {
       const ExitRow& r = kWorldExitRows[i];
       if (r.destinationMap != to || (r.facingKind != facingKind && !(hole(r.facingKind) && hole(facingKind)))) continue;
-      const bool taken = r.destinationExit >= 0 && r.destinationExit < kExitSlots && ExitAllowedByStory(r.map, r.exit);
-      if (progress < 0 || taken) doors.push_back(&r);
+      if (progress < 0 || ExitTaken(r)) doors.push_back(&r);
     }
-  g_storyProgress = savedProgress;
-  std::copy(savedFlags.begin(), savedFlags.end(), std::begin(g_eventFlags));
   return doors;
 }
 
@@ -579,9 +591,8 @@ std::map<int, std::vector<VillagerSpot>> g_villagerSpots;  // by type
 std::map<int, std::vector<ExitLabel>> g_exitLabels;       // by map
 std::map<int, CraneLayout> g_cranes;                      // by map
 
-// The blocks of the labels (tools/world/labels.py): an exit's digit d is
-// block 1413 + d, on the floor (variant 0) or hung in the air (variant 1).
-constexpr int kExitDigit = 1413;
+// An exit label's digit d (kExitDigitBlock + d) lies on the floor (variant 0)
+// or hangs in the air (variant 1).
 // A label lies this many cells from its exit's box at most.
 constexpr int kLabelReach = 6;
 
@@ -622,8 +633,8 @@ void ReadRoom(const std::string& text, const std::vector<int>& maps) {
         if (hash != std::string::npos) {
           const int variant = std::atoi(level.c_str() + (colon == std::string::npos ? 0 : colon + 1));
           const int block = std::atoi(level.c_str() + hash + 1);
-          if ((variant == 0 || variant == 1) && block >= kExitDigit && block < kExitDigit + 10)
-            digits[{y, z, x}] = block - kExitDigit;
+          if ((variant == 0 || variant == 1) && block >= kExitDigitBlock && block < kExitDigitBlock + 10)
+            digits[{y, z, x}] = block - kExitDigitBlock;
         }
       }
     }
@@ -634,7 +645,7 @@ void ReadRoom(const std::string& text, const std::vector<int>& maps) {
   for (const auto& [place, digit] : digits) {
     const auto [row, level, column] = place;
     if (digits.count({row, level, column - 1})) continue;
-    ExitLabel label{0, column, column, row, level};
+    ExitLabel label{0, column, column, level};
     for (int n = column; digits.count({row, level, n}); ++n) {
       label.number = label.number * 10 + digits.at({row, level, n});
       label.x1 = n;
@@ -708,14 +719,17 @@ const ExitLabel* LabelOfExit(const ExitRow& row) {
   if (best == nullptr) return nullptr;
   // A label belongs to the nearest of the exits to its map (the first of
   // several as near): a doorway without one of its own has none.
+  const int mine = Distance(row, *best);
+  bool before = true;  // the rows before `row` in the table
   for (int i : ExitRowsByMap()[row.map]) {
     const ExitRow& other = kWorldExitRows[i];
-    if (&other == &row) break;
-    if (other.destinationMap == row.destinationMap && Distance(other, *best) <= Distance(row, *best)) return nullptr;
-  }
-  for (int i : ExitRowsByMap()[row.map]) {
-    const ExitRow& other = kWorldExitRows[i];
-    if (other.destinationMap == row.destinationMap && Distance(other, *best) < Distance(row, *best)) return nullptr;
+    if (&other == &row) {
+      before = false;
+      continue;
+    }
+    if (other.destinationMap != row.destinationMap) continue;
+    const int theirs = Distance(other, *best);
+    if (theirs < mine || (before && theirs == mine)) return nullptr;
   }
   return best;
 }

@@ -37,7 +37,7 @@ std::vector<ExitStep> RouteBetween(int from, int to, int progress = -1);
 // mat (tools/world/labels.py), cells counted from 0 (a run along x).
 struct ExitLabel {
   int number = -1;
-  int x0 = 0, x1 = 0, row = 0, z = 0;
+  int x0 = 0, x1 = 0, z = 0;
 };
 // The exit labels of a map's room (ReadRoomPlacements reads them).
 const std::vector<ExitLabel>& ExitLabelsOf(int map);

@@ -62,8 +62,6 @@ const Material kMaterials[] = {
 };
 constexpr int kMaterialCount = static_cast<int>(std::size(kMaterials));
 constexpr int kFirstTopBlock = 310, kFirstEarthBlock = 312, kFirstWallBlock = 361, kRowStep = 50;
-// The mat the room generator lays on the ground of every way out of a room.
-constexpr int kExitMatBlock = 313;
 
 enum class BlockPart { Top, Earth, Wall };
 

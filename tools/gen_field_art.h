@@ -32,6 +32,8 @@ bool PaintFieldArt(Canvas& canvas, Sheet sheet, const CellBox& cell);
 // exit and map numbers on the second sheet (variant 1, drawn but not stood
 // on) hang in the air where the floor cannot show a label.
 inline constexpr int kExitDigitBlock = 1413;
+// The mat the room generator lays on the ground of every way out of a room.
+inline constexpr int kExitMatBlock = 313;
 inline constexpr int kMapDigitBlock = 1423;
 inline constexpr int kMapWordBlock = 1433;
 inline constexpr int kFigureWordBlock = 1357;

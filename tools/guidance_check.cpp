@@ -308,7 +308,6 @@ std::string ExitFault(int map, const WayStep& step, int progress, const ExitRow*
   if (DoorsTo(map, step.kind, step.map, -1).empty()) return what;
   const std::vector<const ExitRow*> doors = DoorsTo(map, step.kind, step.map, progress);
   if (doors.empty()) return "the exit of map " + std::to_string(map) + " to map " + std::to_string(step.map) + " is shut then";
-  if (step.kind > 6 && step.count > 0) return "a hole or an opening has no count";
   const std::vector<const ExitLabel*> side = step.kind <= 6 ? SideLabels(map, step.kind, cameIn) : std::vector<const ExitLabel*>{};
   if (step.count == 0) {
     if (cameIn != nullptr && side.size() >= 2)
@@ -407,9 +406,10 @@ std::string PlainEnglish(const std::string& laidOut) {
     const size_t end = s.find(U8(u8"】"));
     s = end == std::string::npos ? "" : s.substr(end + U8(u8"】").size());
   }
-  // The window's codes (ASCII; the English itself is full-width).
-  for (size_t at = s.find("BI"); at != std::string::npos; at = s.find("BI", at)) s.replace(at, 2, " ");
-  std::replace(s.begin(), s.end(), '@', ' ');
+  // The window's codes (ASCII; the English itself is full-width): its rows
+  // and pages, joined by spaces.
+  s = ShownText(s);
+  std::replace(s.begin(), s.end(), '\n', ' ');
   static const std::pair<std::string, char> kSigns[] = {{U8(u8"．"), '.'}, {U8(u8"（"), '('}, {U8(u8"）"), ')'},
                                                         {U8(u8"　"), ' '}, {U8(u8"？"), '?'}, {U8(u8"！"), '!'},
                                                         {U8(u8"－"), '-'}, {U8(u8"＋"), '+'}, {U8(u8"’"), '\''}};

@@ -490,7 +490,10 @@ class AdviceBotRun : public StoryChainTest {
 // The opening's last line names the villager of map 4 and the way; hers names
 // the caller of map 1 and the way back; his talk is the first battle.
 TEST_F(AdviceBotRun, ANewGameIsPlayedFromTheScenesLastLinesToTheFirstBattle) {
-  PlayrunOptions o = Run("new-game", 9300);  // 30 comes at frame 9,055, map 8 at 9,482
+  // A budget of frames; the run ends when the story reaches 30, after the
+  // first battle and before the party walks on from map 1.
+  PlayrunOptions o = Run("new-game", 15000);
+  o.stopWhen = [] { return g_storyProgress >= 30; };
   o.stateFile = (scratch_ / "state.jsonl").string();
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
@@ -537,11 +540,11 @@ TEST_F(AdviceBotRun, AWayWhoseLabelReadsAnotherMapIsNotTaken) {
   EXPECT_TRUE(unseenWays_.empty()) << unseenWays_.front().first << " -> " << unseenWays_.front().second;
 }
 
-// Put down on map 1 at floor 30, the advice names the way "← (2 from top) 8"
-// toward the castle. With map 1's two labels on the left side swapped (the
-// way to map 7 reads 8, the way to map 8 reads 7) the bot walks to the mat
-// whose label reads 8 and so comes out on map 7: the label chooses, not the
-// exit table and not the rank alone.
+// Put down on map 1 at floor 30, the advice names the way "← 8" toward the
+// castle, a step with no count. With map 1's two labels on the left side
+// swapped (the way to map 7 reads 8, the way to map 8 reads 7) the bot walks
+// to the mat whose label reads 8 and so comes out on map 7: the label
+// chooses, not the exit table.
 TEST_F(AdviceBotRun, TheMatWhoseLabelReadsTheWaysMapIsTaken) {
   const struct {
     bool swapped;

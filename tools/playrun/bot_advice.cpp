@@ -40,6 +40,7 @@
 #include "field/ev_sikake.h"
 #include "field/map.h"
 #include "screens/pause_menu.h"
+#include "tools/guidance_check.h"
 #include "tools/playrun.h"
 #include "tools/playrun/bot_advice_lookout.h"
 #include "tools/playrun/bot_advice_maps.h"
@@ -55,7 +56,6 @@ namespace {
 
 constexpr int kPatienceFrames = 4800;  // play frames toward one goal before the next is tried
 constexpr int kMenuWaitFrames = 90;    // frames the pause menu is given to open or close
-constexpr int kSettleFrames = 8;       // quiet play frames before a scene counts as over
 constexpr int kEnterWaitFrames = 180;  // play frames on a map before its scene on entry counts as not coming
 constexpr int kShutFrames = 900;       // play frames at a mat without getting through before it counts as shut
 constexpr int kMatNearTiles = 2;       // tiles from a mat that count as standing at it
@@ -111,8 +111,9 @@ class AdviceBot : public PlayrunBot {
       return walker_->Buttons(frame);
     }
     started_ = false;
-    if (++quiet_ == kSettleFrames) Digest(false);
-    if (quiet_ < kSettleFrames) return 0;
+    // A scene counts as over once control is back, as the guidance check counts it.
+    if (++quiet_ == kControlBackFrames) Digest(false);
+    if (quiet_ < kControlBackFrames) return 0;
     See();
     // Where the advice tells only the map, it is asked for on a map next to it.
     if (wantAdvice_ && placeAdviceMaps_.count(g_currentMap)) return walker_->Buttons(frame);
@@ -371,8 +372,9 @@ class AdviceBot : public PlayrunBot {
     }
     maps_.Stand(g_currentMap, WaysSeen());
     // At the mat handed over long without getting through: that doorway is
-    // shut now (or leads nowhere the party may go).
-    if (handed_.mat && std::get<0>(matKey_) == g_currentMap && AtMat(*handed_.mat) && ++matFrames_ > kShutFrames) {
+    // shut now (or leads nowhere the party may go). Whether the player stands
+    // at it, Watch has seen this frame.
+    if (atMat_ && ++matFrames_ > kShutFrames) {
       shutMats_.insert(matKey_);
       matFrames_ = 0;
     }
@@ -503,7 +505,7 @@ class AdviceBot : public PlayrunBot {
       std::optional<RoomMat> unread = UnreadMat(sights_, toward, [this](const RoomMat& m) { return PassOverUnread(m); });
       // The mat with no label read headed for already stays the one, from whichever side.
       if (const std::optional<RoomMat> before = UnreadMatHandedBefore()) unread = before;
-        if (unread && AdviceLookout::Near(*unread)) return HandMat(unread->Mat(), -1);
+      if (unread && AdviceLookout::Near(*unread)) return HandMat(unread->Mat(), -1);
       if (const WalkerGoal* look = LookRound(toward)) return look;
       if (unread) return HandMat(unread->Mat(), -1);
     }

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kExitMatBlock = 313;  // the mat on every way out (tools/world/rooms.py)
-
 bool MatCell(const MapCell& c) {
   return c.variant == 0 &&
          (c.blockId == kExitMatBlock || (c.blockId >= kExitDigitBlock && c.blockId < kExitDigitBlock + 10));

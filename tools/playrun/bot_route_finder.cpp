@@ -331,13 +331,18 @@ class RouteFinderBot : public PlayrunBot {
     return Target{};
   }
 
+  // Whether member 1 is in the party to take the lead in the reveal form,
+  // and the form has not failed to come on this map.
+  bool CanReveal() const {
+    return g_partyMembership[kRevealMember] == 1 &&
+           std::find(noReveal_.begin(), noReveal_.end(), g_currentMap) == noReveal_.end();
+  }
+
   // The exit toward a map: by ways open now or, where none is, by ways the
   // reveal form opens, if member 1 is there to take the lead with it.
   int ExitToward(int map) const {
-    const bool canReveal = g_partyMembership[kRevealMember] == 1 &&
-                           std::find(noReveal_.begin(), noReveal_.end(), g_currentMap) == noReveal_.end();
     const int exit = NextExitToward(g_currentMap, map, closed_);
-    return exit >= 0 || !canReveal ? exit : NextExitToward(g_currentMap, map, closed_, true);
+    return exit >= 0 || !CanReveal() ? exit : NextExitToward(g_currentMap, map, closed_, true);
   }
 
   // The doorway an EXIT mat lies at: the exit whose box lies nearest to the
@@ -361,8 +366,7 @@ class RouteFinderBot : public PlayrunBot {
     }
     if (best < 0) return Target{};
     Target t = ExitTarget(best);
-    t.reveal = t.reveal && g_partyMembership[kRevealMember] == 1 &&
-               std::find(noReveal_.begin(), noReveal_.end(), g_currentMap) == noReveal_.end();
+    t.reveal = t.reveal && CanReveal();
     return t;
   }
 

@@ -1,11 +1,11 @@
 // What the screen tells about where the player is, as the state log's labels
 // field reports it (tools/playrun/state_labels.cpp): the map-number labels
-// and the exits' destination labels in view (SAME MAP and SHUT apart), the
-// number over each villager figure in view, the prizes told by their PRIZE
-// signs and the crane's board. Bots that play from the screen read the same.
+// and the exits' destination labels in view (SAME MAP and SHUT apart) and the
+// number over each villager figure in view. Bots that play from the screen
+// read the same. The field tells besides the prizes in view and the crane's
+// board, which no bot reads: they are read only where the log is written.
 #pragma once
 #include <optional>
-#include <string>
 #include <vector>
 
 // A run of plates on the floor (or hanging in the air) that reads a number.
@@ -30,30 +30,12 @@ struct FigureInView {
   int plateTileX = 0, plateTileZ = 0;  // their first plate, counted from 1
 };
 
-// A prize in view (its figure), read as one off the PRIZE sign beside it.
-struct PrizeInView {
-  int tileX = 0, tileZ = 0;  // the cell of its centre, counted from 1
-  int row = 0;               // the row its feet stand on
-  int screenX = 0, screenY = 0;
-  int signTileX = 0, signTileZ = 0;  // the sign's first plate, counted from 1
-};
-
-// The lines of the crane's board in view, the top line first ('^' and '>'
-// read as the arrows of the two buttons, ↑ and →, in UTF-8).
-struct CraneBoardInView {
-  int tileX = 0, tileZ = 0;  // the first plate of the first line in view
-  int screenX = 0, screenY = 0;
-  std::vector<std::string> lines;
-};
-
 struct LabelsInView {
   std::vector<FloorLabel> maps;     // MAP n
   std::vector<FloorLabel> exits;    // the map an EXIT mat leads to
   std::vector<FloorLabel> sameMap;  // SAME MAP: an exit to another place of this map (number -1)
   std::vector<FloorLabel> shut;     // SHUT: a doorway that stays shut (number -1)
   std::vector<FigureInView> figures;
-  std::vector<PrizeInView> prizes;
-  std::optional<CraneBoardInView> crane;
 };
 
 // The labels in view now; none while no field map is shown (title, battle,

@@ -31,6 +31,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -108,8 +110,7 @@ struct Label {
   int matX = -1, matZ = -1;  // an exit's nearest EXIT mat cell, -1: none
 };
 
-constexpr int kExitMatBlock = 313;  // the mat on every way out (tools/world/rooms.py)
-constexpr int kMatReach = 4;        // an exit's label lies this close to its mat (labels.py)
+constexpr int kMatReach = 4;  // an exit's label lies this close to its mat (labels.py)
 
 // The EXIT mat cell nearest to an exit label: where to walk to take that way
 // (the label's own first plate where none shows beside it: its digits are the mat).
@@ -265,6 +266,22 @@ const Label* PrizeSignBeside(int x, int z, int feetRow) {
   return nullptr;
 }
 
+// A prize in view (its figure), read as one off the PRIZE sign beside it.
+struct PrizeInView {
+  int tileX = 0, tileZ = 0;  // the cell of its centre, counted from 1
+  int row = 0;               // the row its feet stand on
+  int screenX = 0, screenY = 0;
+  int signTileX = 0, signTileZ = 0;  // the sign's first plate, counted from 1
+};
+
+// The lines of the crane's board in view, the top line first ('^' and '>'
+// read as the arrows of the two buttons, ↑ and →, in UTF-8).
+struct CraneBoardInView {
+  int tileX = 0, tileZ = 0;  // the first plate of the first line in view
+  int screenX = 0, screenY = 0;
+  std::vector<std::string> lines;
+};
+
 // The prizes (the fair's, gimmick type 63, and the crane's, 31) in view.
 constexpr int kPrizeType = 63, kCranePrizeType = 31;
 
@@ -353,8 +370,6 @@ std::optional<LabelsInView> LabelsInViewNow() {
     if (plate != nullptr) f.plate = true, f.plateTileX = plate->x + 1, f.plateTileZ = plate->z + 1;
     out.figures.push_back(f);
   }
-  out.prizes = PrizesInView();
-  out.crane = CraneBoardNow();
   return out;
 }
 
@@ -401,9 +416,9 @@ nlohmann::ordered_json Labels() {
   };
   signs("sameMap", now->sameMap);
   signs("shut", now->shut);
-  if (!now->prizes.empty()) {
+  if (const std::vector<PrizeInView> prizes = PrizesInView(); !prizes.empty()) {
     out["prizes"] = nlohmann::ordered_json::array();
-    for (const PrizeInView& p : now->prizes) {
+    for (const PrizeInView& p : prizes) {
       nlohmann::ordered_json j;
       j["tile"] = {p.tileX, p.tileZ};
       j["row"] = p.row;
@@ -412,11 +427,11 @@ nlohmann::ordered_json Labels() {
       out["prizes"].push_back(j);
     }
   }
-  if (now->crane) {
+  if (const std::optional<CraneBoardInView> crane = CraneBoardNow()) {
     nlohmann::ordered_json j;
-    j["tile"] = {now->crane->tileX, now->crane->tileZ};
-    j["screen"] = {now->crane->screenX, now->crane->screenY};
-    j["lines"] = now->crane->lines;
+    j["tile"] = {crane->tileX, crane->tileZ};
+    j["screen"] = {crane->screenX, crane->screenY};
+    j["lines"] = crane->lines;
     out["crane"] = j;
   }
   return out;
