@@ -98,7 +98,7 @@ TEST_F(CraneAdvice, FollowedToTheFrameItWinsTheKeyPrize) {
 
   PlayrunOptions o;
   o.dataDir = sample_.string();
-  o.start = "map:247:12:30:3:600";
+  o.start = "map:247:12:30:5:600";
   o.frames = 1800;
   o.bots = {"decide"};  // the prize's line
   constexpr int kStart = 30;  // the field has settled

@@ -80,12 +80,13 @@ FRONT = [(x, z) for x in range(1, 21) for z in range(3, 10)] + [(x, z) for x in 
 # farther than their cells, on the level behind them, clear of it).
 BOARD_COLUMN, BOARD_LEVELS = 4, (18, 17, 16)
 # PRIZE signs: in front of the key prize in the pit, two levels nearer and
-# centred on it (the right of the pit is off the screen of a player on the
-# buttons; the figure covers the level right in front of it), and beside the
-# chute's end, where a won prize comes to rest (prize_sign; the level in
-# front of it lies under the way out's labels, which hang at the bottom of
-# the screen there).
-PIT_SIGN = [(13, 13), (14, 13), (15, 13)]
+# ending a column left of it (the right of the pit is off the screen of a
+# player on the buttons, and the field's badge covers the top right of the
+# screen of a player coming in; the figure covers the level right in front
+# of it), and beside the chute's end, where a won prize comes to rest
+# (prize_sign; the level in front of it lies under the way out's labels,
+# which hang at the bottom of the screen there).
+PIT_SIGN = [(11, 13), (12, 13), (13, 13)]
 PIT_SIGN_REACH = 2
 
 # Race cells on map 251.
