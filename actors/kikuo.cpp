@@ -82,7 +82,7 @@ C_kikuo::C_kikuo(double px, double py, double pz) {
   if (g_flatMap == 1) {
     depthKey = 2500;
     keepDepthKeys = 1;
-    facing = 2;
+    facing = kFacingRight;
   }
   fieldLife = kKikuoFullLife;
 

@@ -93,12 +93,12 @@ bool C_kikuo::FacesTrigger(const EventTrigger& t) const {
   const bool xOverlap = x + halfX >= box.left + 4 && x - halfX <= box.right - 4;
   if (xOverlap) {
     const bool beyond = (box.nearZ + box.farZ) / 2 > z;
-    return beyond ? facing >= 3 && facing <= 5 : facing == 7 || facing == 0 || facing == 1;
+    return beyond ? FacesUp(facing) : FacesDown(facing);
   }
   const bool zOverlap = z + halfZ >= box.nearZ + 4 && z - halfZ <= box.farZ - 4;
   if (zOverlap) {
     const bool right = (box.left + box.right) / 2 > x;
-    return right ? facing >= 1 && facing <= 3 : facing >= 5 && facing <= 7;
+    return right ? FacesRight(facing) : FacesLeft(facing);
   }
   return false;
 }

@@ -89,22 +89,22 @@ void C_kikuo::UpdateFacing() {
   bool turned = false;
   if (g_flatMap == 1) {
     if (right) {
-      facing = 2;
+      facing = kFacingRight;
       turned = true;
     } else if (left) {
-      facing = 6;
+      facing = kFacingLeft;
       turned = true;
     }
   } else {
     turned = true;
     if (right)
-      facing = up ? 3 : down ? 1 : 2;
+      facing = up ? kFacingUpRight : down ? kFacingDownRight : kFacingRight;
     else if (left)
-      facing = up ? 5 : down ? 7 : 6;
+      facing = up ? kFacingUpLeft : down ? kFacingDownLeft : kFacingLeft;
     else if (up)
-      facing = 4;
+      facing = kFacingUp;
     else if (down)
-      facing = 0;
+      facing = kFacingDown;
     else
       turned = false;
   }
@@ -128,8 +128,8 @@ void C_kikuo::MoveX() {
     if (rideDirection == 3) x -= sign * speed;
   }
   if (autoWalk == 1) {
-    if (facing == 2) x += speed;
-    if (facing == 6) x -= speed;
+    if (facing == kFacingRight) x += speed;
+    if (facing == kFacingLeft) x -= speed;
   }
   if (carried == 1 && !WearsSlipperyDrawers()) x += carrierDX;
 }
@@ -149,8 +149,8 @@ void C_kikuo::MoveZ() {
     if (rideDirection == 2) z += sign * speed;
   }
   if (autoWalk == 1) {
-    if (facing == 0) z -= speed;
-    if (facing == 4) z += speed;
+    if (facing == kFacingDown) z -= speed;
+    if (facing == kFacingUp) z += speed;
   }
   if (carried == 1 && !WearsSlipperyDrawers()) z += carrierDZ;
 }
@@ -305,10 +305,10 @@ void C_kikuo::Land() {
 }
 
 void C_kikuo::Jump() {
-  const bool againstSlope = (facing == 4 && standingGroundKind == 6) ||
-                            (facing == 0 && standingGroundKind == 8) ||
-                            (facing == 2 && standingGroundKind == 2) ||
-                            (facing == 6 && standingGroundKind == 4);
+  const bool againstSlope = (facing == kFacingUp && standingGroundKind == 6) ||
+                            (facing == kFacingDown && standingGroundKind == 8) ||
+                            (facing == kFacingRight && standingGroundKind == 2) ||
+                            (facing == kFacingLeft && standingGroundKind == 4);
   if ((dashState == 3 || rideState >= 20) && againstSlope) return;
   standingSlopeDeg = 0;
   standingSlopeRad = 0;

@@ -71,7 +71,7 @@ void C_kikuo::FallStepWithPose() {
   y += std::floor(speedY);
 }
 
-int C_kikuo::DropToRow(int direction, int row) {
+int C_kikuo::DropToRow(Facing direction, int row) {
   SetDirectionPose(direction, 2);  // dropping
   StepAnimationSilent();
   ++walkSteps;
@@ -88,7 +88,7 @@ void C_kikuo::PlaceAtColumn(int column, int level) {
   y = 104;
   z = level * 24.0 - 12;
   SnapFeetToRow();
-  facing = 0;
+  facing = kFacingDown;
   SetPose(PoseStanding);
   StepAnimation();
 }

@@ -26,7 +26,7 @@ constexpr int kJoiningWeapon = 18, kJoiningArmour = 25;
 // scene goes on in the town of map 34.
 int RunEvent039(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 6, 19)) { StartWalk(p, 192, 194); p.eventStep = 150; }
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingLeft, 19)) { StartWalk(p, 192, 194); p.eventStep = 150; }
   if (p.eventStep == 150 && WalkDone(p, 384, 420, 2)) { p.eventStep = 200; }
   if (p.eventStep == 200) { StandStill(p); ResetFrames(p); p.eventStep = 300; }
   if (p.eventStep == 300 && FramesPassed(p, 120)) { QueueLines(p, {"MEV020300"}); p.eventStep = 400; }
@@ -58,7 +58,7 @@ int RunEvent039(C_kikuo& p) {
   if (p.eventStep == 1300 && FramesPassed(p, 60)) {
     StoryFloor(150);
     StopBgm();
-    TravelTo(p, 34, 38, 7, 6, 0, kBgmNoisyVillage, 60, kStepDone);
+    TravelTo(p, 34, 38, 7, 6, kFacingDown, kBgmNoisyVillage, 60, kStepDone);
   }
   return 1;
 }
@@ -74,14 +74,14 @@ int RunEvent040(C_kikuo& p) {
     p.eventStep = 200;
   }
   if (p.eventStep == 200 && TalkDone(p)) { CloseTalk(p); ResetFrames(p); p.eventStep = 300; }
-  if (p.eventStep == 300 && FramesPassed(p, 30)) { StoryFloor(160); EndScript(p); p.facing = 0; }
+  if (p.eventStep == 300 && FramesPassed(p, 30)) { StoryFloor(160); EndScript(p); p.facing = kFacingDown; }
   return 1;
 }
 
 // Map 36: a set battle (encounter 142) and what is said after it.
 int RunEvent041(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 2)) { StandStill(p); ResetFrames(p); p.eventStep = 200; }
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 2)) { StandStill(p); ResetFrames(p); p.eventStep = 200; }
   if (p.eventStep == 200 && FramesPassed(p, 30)) { QueueLines(p, {"MEV020400"}); p.eventStep = 300; }
   if (p.eventStep == 300 && TalkDone(p)) { CloseTalk(p); SetCue(100); PlayBgm(kBgmBrave); p.eventStep = 400; }
   if (p.eventStep == 400 && CueReached(200)) { QueueLines(p, {"MEV020401", "MEV020402"}); p.eventStep = 500; }
@@ -103,7 +103,7 @@ int RunEvent041(C_kikuo& p) {
     PlayBgm(kBgmLostForest);
     StoryFloor(170);
     EndScript(p);
-    p.facing = 4;
+    p.facing = kFacingUp;
   }
   return 1;
 }
@@ -112,7 +112,7 @@ int RunEvent041(C_kikuo& p) {
 // its music-after keeps playing.
 int RunEvent042(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 14)) { StartWalk(p); p.eventStep = 150; }
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 14)) { StartWalk(p); p.eventStep = 150; }
   if (p.eventStep == 150 && WalkDone(p, 256, 192, 2)) { p.eventStep = 200; }
   if (p.eventStep == 200) {
     StandStill(p);
@@ -148,7 +148,7 @@ int RunEvent042(C_kikuo& p) {
     p.UpdateCamera();
     StoryFloor(180);
     EndScript(p);
-    p.facing = 4;
+    p.facing = kFacingUp;
   }
   return 1;
 }
@@ -156,7 +156,7 @@ int RunEvent042(C_kikuo& p) {
 // Map 34: character 1 joins the party, with her two pieces of equipment.
 int RunEvent045(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    PlaceAt(p, 40, 7, 5, 4, kHalfCellRight);
+    PlaceAt(p, 40, 7, 5, kFacingUp, kHalfCellRight);
     ResetFrames(p);
     StopBgm();
     p.eventStep = 100;
@@ -206,7 +206,7 @@ int RunEvent045(C_kikuo& p) {
 int RunEvent046(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeaderTakesControl(p);
-    PlaceAt(p, 17, 7, 10, 0);
+    PlaceAt(p, 17, 7, 10, kFacingDown);
     SpawnObject(new C_efect(kEfectMemberFigure, 1, 0, 300, 7, p.x - 32, p.y, p.z + 12, 0, 0, 0, 0, 0), ListEnd::Front);
     ResetFrames(p);
     p.eventStep = 100;
@@ -237,7 +237,7 @@ int RunEvent046(C_kikuo& p) {
 // cut-scene map 401.
 int RunEvent048(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 13)) {
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 13)) {
     StandStill(p);
     QueueLines(p, {"MEV020900"});
     HeadSign(p);
@@ -262,7 +262,7 @@ int RunEvent048(C_kikuo& p) {
   if (p.eventStep == 700 && BattleOver()) {
     LeaderTakesControl(p);
     ResetFrames(p);
-    PlaceAt(p, 11, 13, 13, 4, kHalfCellRight);
+    PlaceAt(p, 11, 13, 13, kFacingUp, kHalfCellRight);
     SetCue(300);
     p.eventStep = 800;
   }

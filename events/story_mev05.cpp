@@ -32,9 +32,9 @@ void HoldBlack(int fadeIn, int fadeOut, int depthKey) {
 // A walk away from the viewer along z; once there the player stands and a
 // frame wait starts.
 bool WalkedAwayTo(C_kikuo& p, double z, double speed) {
-  WalkFacing(p, 4);
+  WalkFacing(p, kFacingUp);
   if (!MoveToward(p, p.z, z, speed)) return false;
-  StandFacing(p, 4);
+  StandFacing(p, kFacingUp);
   ResetFrames(p);
   return true;
 }
@@ -44,7 +44,7 @@ bool WalkedAwayTo(C_kikuo& p, double z, double speed) {
 // Map 160: a few words on arriving; the facing stays as it was.
 int RunEvent067(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     ResetFrames(p);
     p.eventStep = 100;
   }
@@ -66,7 +66,7 @@ int RunEvent067(C_kikuo& p) {
 int RunEvent068(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeadWith(p, 0);
-    PlaceAt(p, 24, 7, 37, 4, kHalfCellRight);
+    PlaceAt(p, 24, 7, 37, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -143,7 +143,7 @@ int RunEvent068(C_kikuo& p) {
     CloseTalk(p);
     StoryFloor(400);
     StopBgm();
-    TravelTo(p, 159, 19, 11, 33, 0, kBgmChiritoteTown, 60, kStepDone);
+    TravelTo(p, 159, 19, 11, 33, kFacingDown, kBgmChiritoteTown, 60, kStepDone);
   }
   return 1;
 }
@@ -154,10 +154,10 @@ int RunEvent072(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 24, 7, 36, 4, kHalfCellRight);
+    PlaceAt(p, 24, 7, 36, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
-    MemberBeside(1, 4, 7, 300, p.x - 32, p.y, p.z);
-    MemberBeside(2, 4, 7, 300, p.x + 32, p.y, p.z);
+    MemberBeside(1, kFacingUp, 7, 300, p.x - 32, p.y, p.z);
+    MemberBeside(2, kFacingUp, 7, 300, p.x + 32, p.y, p.z);
     ResetFrames(p);
     p.eventStep = 100;
   }
@@ -197,14 +197,14 @@ int RunEvent072(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(300);
-      PlaceAt(p, 24, 7, 38, 0, kHalfCellRight);
+      PlaceAt(p, 24, 7, 38, kFacingDown, kHalfCellRight);
       StopBgm();
     }
     if (waited) p.eventStep = 800;
   }
   if (p.eventStep == 800) {
     JoinParty(p, kBaker, kBakerWeapon, kBakerArmour);
-    FinishScene(p, kBgmChiritoteTown, 450, 0);
+    FinishScene(p, kBgmChiritoteTown, 450, kFacingDown);
   }
   return 1;
 }
@@ -216,8 +216,8 @@ int RunEvent073(C_kikuo& p) {
     StartDrop(p);
     p.eventStep = 100;
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 20)) {
-    StandFacing(p, 4);
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 20)) {
+    StandFacing(p, kFacingUp);
     QueueLines(p, {"MEV050300"});
     StopBgm();
     p.eventStep = 200;
@@ -252,7 +252,7 @@ int RunEvent073(C_kikuo& p) {
   if (p.eventStep == 700 && FramesPassed(p, 30)) {
     StoryFloor(460);
     EndScript(p);
-    p.facing = 4;
+    p.facing = kFacingUp;
   }
   return 1;
 }
@@ -263,7 +263,7 @@ int RunEvent074(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, kBaker);
-    PlaceAt(p, 8, 12, 2, 4, kHalfCellRight);
+    PlaceAt(p, 8, 12, 2, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -314,7 +314,7 @@ int RunEvent074(C_kikuo& p) {
     StopBgm();
     p.eventStep = 900;
   }
-  if (p.eventStep == 900 && FramesPassed(p, 30)) FinishScene(p, kBgmMountain, 470, 0);
+  if (p.eventStep == 900 && FramesPassed(p, 30)) FinishScene(p, kBgmMountain, 470, kFacingDown);
   return 1;
 }
 
@@ -331,13 +331,13 @@ int RunEvent075(C_kikuo& p) {
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
     LeadWith(p, 0);
-    PlaceAt(p, 11, 15, 4, 4, kHalfCellRight);
+    PlaceAt(p, 11, 15, 4, kFacingUp, kHalfCellRight);
     SetCue(200);
     p.walkSteps = 0;
     p.eventStep = 600;
   }
   if (p.eventStep == 600) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     if (MoveToward(p, p.z, 288, 4)) {
       ResetFrames(p);
       p.eventStep = 700;
@@ -481,9 +481,9 @@ int RunEvent075(C_kikuo& p) {
     p.eventStep = 2900;
   }
   if (p.eventStep == 2900) {
-    WalkFacing(p, 0);
+    WalkFacing(p, kFacingDown);
     if (p.WalkTo(384, 264, 8) == 1) {
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       ResetFrames(p);
       p.eventStep = 3000;
     }
@@ -505,7 +505,7 @@ int RunEvent075(C_kikuo& p) {
   }
   if (p.eventStep == 3300 && FanfareDone(p)) {
     SetCue(2000);
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     PlayBgm(kBgmHermit);
     p.walkSteps = 0;
     p.eventStep = 3400;

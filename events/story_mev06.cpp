@@ -37,8 +37,8 @@ constexpr int kVanishCount = 5;
 // The close of the scenes that end in play mode, over two steps: in step,
 // once the lines are read, the windows close and the music stops; 30 frames
 // later (in step + 100) track plays, the story floor rises and the event
-// ends, the player turned to facing (-1 keeps it).
-void CloseScene(C_kikuo& p, int step, MusicTrack track, int floor, int facing = -1) {
+// ends, the player turned to facing (none keeps it).
+void CloseScene(C_kikuo& p, int step, MusicTrack track, int floor, std::optional<Facing> facing = std::nullopt) {
   if (p.eventStep == step && TalkDone(p)) {
     CloseTalk(p);
     StopBgm();
@@ -61,12 +61,12 @@ void FriendsArrive(C_kikuo& p) {
     p.eventStep = 200;
   }
   if (p.eventStep == 200) {
-    WalkFacing(p, 0);
+    WalkFacing(p, kFacingDown);
     const bool arrived = p.WalkTo(kMeetingX, kMeetingZ, 2) == 1;
     p.UpdateCamera();
     if (arrived) {
       LeadWith(p, 0);
-      p.SetDirectionPose(4, 0);
+      p.SetDirectionPose(kFacingUp, 0);
       ResetFrames(p);
       SetCue(200);
       p.eventStep = 300;
@@ -81,7 +81,7 @@ void FriendsArrive(C_kikuo& p) {
     SetCue(300);
     PlaySe(kSeFall);
     StopBgm();
-    p.SetDirectionPose(2, 0);
+    p.SetDirectionPose(kFacingRight, 0);
     p.eventStep = 500;
   }
   // The baker is up and out of sight.
@@ -128,7 +128,7 @@ void FriendsArrive(C_kikuo& p) {
     QueueLines(p, {"MEV060018", "MEV060019", "MEV060020", "MEV060021", "MEV060022", "MEV060023",
                    "MEV060024", "MEV060025", "MEV060026", "MEV060027", "MEV060028"});
     SetCue(700);
-    p.SetDirectionPose(4, 0);
+    p.SetDirectionPose(kFacingUp, 0);
     p.eventStep = 1200;
   }
   if (p.eventStep == 1200 && TalkDone(p)) {
@@ -139,7 +139,7 @@ void FriendsArrive(C_kikuo& p) {
   }
   // Off to the left with the others; the walk stops where it is at its cap.
   if (p.eventStep == 1300) {
-    WalkFacing(p, 6);
+    WalkFacing(p, kFacingLeft);
     p.x -= 3;
     if (p.x <= kLeavingX || ++p.walkSteps > kWalkCap) {
       ResetFrames(p);
@@ -179,7 +179,7 @@ int RunEvent076(C_kikuo& p) {
   }
   if (g_storyProgress > 480 && p.eventStep == 100 && CueIs(100)) {
     StopBgm();
-    TravelTo(p, 204, 11, 7, 10, 0, MapTrack(204), 90, 200);
+    TravelTo(p, 204, 11, 7, 10, kFacingDown, MapTrack(204), 90, 200);
   }
   return 1;
 }
@@ -187,7 +187,7 @@ int RunEvent076(C_kikuo& p) {
 // Map 204, the morning after the baker's climb.
 int RunEvent077(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    PlaceAt(p, 15, 7, 9, 4);
+    PlaceAt(p, 15, 7, 9, kFacingUp);
     ResetFrames(p);
     p.eventStep = 100;
   }
@@ -206,7 +206,7 @@ int RunEvent081(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 15, 4, 2, 4, kHalfCellRight);
+    PlaceAt(p, 15, 4, 2, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
     p.eventStep = 100;
   }
@@ -231,7 +231,7 @@ int RunEvent081(C_kikuo& p) {
     SetCue(200);
     p.eventStep = 400;
   }
-  CloseScene(p, 400, kBgmMine, 520, 4);
+  CloseScene(p, 400, kBgmMine, 520, kFacingUp);
   return 1;
 }
 
@@ -240,7 +240,7 @@ int RunEvent083(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 4, 9, 6, 4);
+    PlaceAt(p, 4, 9, 6, kFacingUp);
     p.z -= 12;
     p.UpdateCamera();
     p.eventStep = 100;
@@ -260,7 +260,7 @@ int RunEvent083(C_kikuo& p) {
     PlayBgm(kBgmHappening);
     p.eventStep = 400;
   }
-  CloseScene(p, 400, kBgmTrain, 580, 4);
+  CloseScene(p, 400, kBgmTrain, 580, kFacingUp);
   return 1;
 }
 
@@ -272,8 +272,8 @@ int RunEvent086(C_kikuo& p) {
     StartDrop(p);
     p.eventStep = 100;
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 2, 2)) {
-    StandFacing(p, 2);
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingRight, 2)) {
+    StandFacing(p, kFacingRight);
     ResetFrames(p);
     SetCue(100);
     StopBgm();
@@ -293,7 +293,7 @@ int RunEvent086(C_kikuo& p) {
     ResetFrames(p);
     SetCue(200);
     LeadWith(p, 0);
-    PlaceAt(p, 30, 2, 5, 2);
+    PlaceAt(p, 30, 2, 5, kFacingRight);
     ShowMemberCell(p, 0, 258);
     p.UpdateCamera();
     p.eventStep = 500;
@@ -315,7 +315,7 @@ int RunEvent086(C_kikuo& p) {
       EndShake(p);
       QueueLines(p, {"MEV060502"});
       SetCue(400);
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       PlayBgm(kBgmTrain);
       p.eventStep = 800;
     }
@@ -344,7 +344,7 @@ int RunEvent086(C_kikuo& p) {
     CloseTalk(p);
     p.walkSteps = 0;
     SetCue(900);
-    StandFacing(p, 2);
+    StandFacing(p, kFacingRight);
     StopBgm();
     p.eventStep = 1300;
   }
@@ -388,7 +388,7 @@ int RunEvent086(C_kikuo& p) {
 // Map 243, the amusement park.
 int RunEvent089(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    PlaceAt(p, 16, 1, 4, 4, kHalfCellRight);
+    PlaceAt(p, 16, 1, 4, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -404,7 +404,7 @@ int RunEvent089(C_kikuo& p) {
     PlayBgm(kBgmBrave);
     p.eventStep = 300;
   }
-  CloseScene(p, 300, kBgmAmusementPark, 600, 4);
+  CloseScene(p, 300, kBgmAmusementPark, 600, kFacingUp);
   return 1;
 }
 
@@ -415,7 +415,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 6, 5, 2, 4);
+    PlaceAt(p, 6, 5, 2, kFacingUp);
     p.z += 12;
     p.UpdateCamera();
     g_cameraZ = 330;
@@ -440,9 +440,9 @@ int RunEvent095(C_kikuo& p) {
     p.eventStep = 500;
   }
   if (p.eventStep == 500) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     if (MoveToward(p, p.z, 240, 4)) {
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       ResetFrames(p);
       p.eventStep = 600;
     }
@@ -468,7 +468,7 @@ int RunEvent095(C_kikuo& p) {
     StepShake(p);
     if (CueReached(500)) {
       EndShake(p);
-      StandFacing(p, 2);
+      StandFacing(p, kFacingRight);
       QueueLines(p, {"MEV060705", "MEV060706", "MEV060707", "MEV060708", "MEV060709"});
       QueueMoreLine(p, "MEV060710", 1, 1);
       p.eventStep = 1000;
@@ -501,7 +501,7 @@ int RunEvent095(C_kikuo& p) {
     }
   }
   if (p.eventStep == 1400 && FramesPassed(p, 90)) {
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     SetCue(800);
     p.eventStep = 1500;
   }
@@ -535,9 +535,9 @@ int RunEvent095(C_kikuo& p) {
     p.eventStep = 2000;
   }
   if (p.eventStep == 2000) {
-    WalkFacing(p, 2);
+    WalkFacing(p, kFacingRight);
     if (MoveToward(p, p.x, 256, 4)) {
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       ResetFrames(p);
       p.eventStep = 2100;
     }
@@ -559,7 +559,7 @@ int RunEvent095(C_kikuo& p) {
   }
   if (p.eventStep == 2400 && FanfareDone(p)) {
     SetCue(1500);
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     PlayBgm(kBgmHermit);
     p.walkSteps = 0;
     p.eventStep = 2500;

@@ -58,8 +58,8 @@ void AfterTheFade(C_kikuo& p, int cue, MusicTrack track, int floor) {
   if (p.scriptFrame == 60) {
     SetCue(cue);
     p.UpdateCamera();
-    StandFacing(p, 0);
-    p.facing = 0;
+    StandFacing(p, kFacingDown);
+    p.facing = kFacingDown;
     StopBgm();
   }
   if (waited) FinishScene(p, track, floor);
@@ -79,10 +79,10 @@ int RunEvent108(C_kikuo& p) {
     p.eventStep = 200;
   }
   if (p.eventStep == 200) {
-    WalkFacing(p, 2);
+    WalkFacing(p, kFacingRight);
     p.UpdateCamera();
     if (p.WalkTo(kMeetX, kMeetZ, 2) == 1) {
-      StandFacing(p, 6);
+      StandFacing(p, kFacingLeft);
       ResetFrames(p);
       p.eventStep = 300;
     }
@@ -122,16 +122,16 @@ int RunEvent108(C_kikuo& p) {
   if (p.eventStep == 800) {
     const bool there = MoveToward(p, p.z, 288, 2);
     p.UpdateCamera();
-    WalkFacing(p, 0);
+    WalkFacing(p, kFacingDown);
     if (there) {
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       ResetFrames(p);
       p.eventStep = 900;
     }
   }
   if (p.eventStep == 900) {
     const bool waited = FramesPassed(p, 120);
-    if (p.scriptFrame == 60) StandFacing(p, 4);
+    if (p.scriptFrame == 60) StandFacing(p, kFacingUp);
     if (waited) {
       QueueLines(p, {"MEV070720", "MEV070721", "MEV070722"});
       QueueMoreLine(p, "MEV070723", 1, 1);
@@ -152,7 +152,7 @@ int RunEvent108(C_kikuo& p) {
   if (p.eventStep == 1200 && FramesPassed(p, 30)) {
     g_partyMembership[kJoiner] = 1;
     FullRecover(kJoiner);
-    FinishScene(p, kBgmLostForest, 700, 0);
+    FinishScene(p, kBgmLostForest, 700, kFacingDown);
   }
   return 1;
 }
@@ -161,7 +161,7 @@ int RunEvent109(C_kikuo& p) {
   if (p.eventStep == 0) {
     for (int& member : g_partyMembership) member = 1;
     LeadWith(p, 0);
-    PlaceAt(p, 8, 10, 8, 0, kHalfCellRight);
+    PlaceAt(p, 8, 10, 8, kFacingDown, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -240,14 +240,14 @@ int RunEvent109(C_kikuo& p) {
 int RunEvent110(C_kikuo& p) {
   if (p.eventStep == 0) {
     ResetFrames(p);
-    StandFacing(p, 0);
+    StandFacing(p, kFacingDown);
     p.eventStep = 100;
   }
   if (p.eventStep == 100) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 30) {
       HeadSign(p);
-      StandFacing(p, 2);
+      StandFacing(p, kFacingRight);
     }
     if (waited) {
       p.walkSteps = 0;
@@ -284,7 +284,7 @@ int RunEvent110(C_kikuo& p) {
   if (p.eventStep == 800 && FramesPassed(p, 30)) {
     StoryFloor(720);
     EndScript(p);
-    p.facing = 2;
+    p.facing = kFacingRight;
   }
   return 1;
 }
@@ -293,17 +293,17 @@ int RunEvent111(C_kikuo& p) {
   DropInAndLookRound(p, 9, 60, 180, 32, 144, 768);
   if (p.eventStep == 400 && FramesPassed(p, 30)) {
     LeadWith(p, 0);
-    PlaceAt(p, 8, 9, 21, 4, kHalfCellRight);
+    PlaceAt(p, 8, 9, 21, kFacingUp, kHalfCellRight);
     SetCue(100);
     p.walkSteps = 0;
     p.eventStep = 500;
   }
   if (p.eventStep == 500) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     if (MoveToward(p, p.z, 720, 4)) {
       QueueLines(p, {"MEV071000", "MEV071001", "MEV071002", "MEV071003", "MEV071004", "MEV071005",
                      "MEV071006"});
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       p.eventStep = 600;
     }
   }
@@ -464,7 +464,7 @@ int RunEvent111(C_kikuo& p) {
   if (p.eventStep == 3100 && TalkDone(p)) {
     CloseTalk(p);
     SetCue(1100);
-    PlaceAt(p, 8, 9, 28, 0);
+    PlaceAt(p, 8, 9, 28, kFacingDown);
     PlaySe(kSeIce);
     StopBgm();
     ResetFrames(p);
@@ -495,7 +495,7 @@ int RunEvent111(C_kikuo& p) {
   }
   if (p.eventStep == 3700 && FanfareDone(p)) {
     SetCue(1500);
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     PlayBgm(kBgmHermit);
     ResetFrames(p);
     p.eventStep = 3800;
@@ -512,7 +512,7 @@ int RunEvent111(C_kikuo& p) {
   if (p.eventStep == 4000 && FramesPassed(p, 60)) {
     StoryFloor(730);
     StopBgm();
-    TravelTo(p, 283, 46, 8, 49, 0, kBgmNone, 90, kStepDone);
+    TravelTo(p, 283, 46, 8, 49, kFacingDown, kBgmNone, 90, kStepDone);
   }
   return 1;
 }
@@ -520,18 +520,18 @@ int RunEvent111(C_kikuo& p) {
 int RunEvent112(C_kikuo& p) {
   if (p.eventStep == 0) {
     LeadWith(p, 0);
-    PlaceAt(p, 46, 8, 49, 0, kHalfCellRight);
+    PlaceAt(p, 46, 8, 49, kFacingDown, kHalfCellRight);
     p.UpdateCamera();
     p.walkSteps = 0;
     p.eventStep = 100;
   }
   if (p.eventStep == 100) {
-    WalkFacing(p, 0);
+    WalkFacing(p, kFacingDown);
     const bool there = MoveToward(p, p.z, 1008, 2);
     p.UpdateCamera();
     if (there) {
       HeadSign(p);
-      StandFacing(p, 6);
+      StandFacing(p, kFacingLeft);
       ResetFrames(p);
       p.eventStep = 200;
     }
@@ -624,7 +624,7 @@ int RunEvent112(C_kikuo& p) {
     SetCue(700);
     EmptyMapRegion(kPassageX0, kPassageX1, kPassageY0, kPassageY1, kPassageZ0, kPassageZ1);
     p.x -= 20;
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     MemberBehind(1, p.x + 40, p.y, p.z);
     MemberBehind(2, p.x - 16, p.y, p.z - 48);
     MemberBehind(3, p.x + 48, p.y, p.z - 48);

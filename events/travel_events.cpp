@@ -71,7 +71,7 @@ int RunRide(C_kikuo& p, int eventId) {
     if (ride->exactCue ? !CueIs(d.cue) : !CueReached(d.cue)) continue;
     if (ride->stopsMusic) StopBgm();
     const MusicTrack music = d.music == kMapTrack ? MapTrack(d.map) : d.music;
-    TravelTo(p, d.map, d.x, d.y, d.z, 0, music, ride->holdFrames);
+    TravelTo(p, d.map, d.x, d.y, d.z, kFacingDown, music, ride->holdFrames);
     break;
   }
   return 1;

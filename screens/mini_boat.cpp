@@ -188,7 +188,7 @@ void C_miniBoat::StepReset() {
 
 void C_miniBoat::Leave() {
   StopBgm();
-  RequestMapChange(kParkTileX, kMapBoatLanding, kBgmAmusementPark, 10, 5, 0, kParkTileY, kParkTileZ);
+  RequestMapChange(kParkTileX, kMapBoatLanding, kBgmAmusementPark, 10, 5, kFacingDown, kParkTileY, kParkTileZ);
   subStep = kLeft;
 }
 

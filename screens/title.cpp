@@ -457,6 +457,6 @@ void C_title::StartNewGame() {
   ApplyNewGameState(GetSlotSideRecord(g_saveSlot));
   StopBgm();
   // The first map, silent until its own music starts.
-  RequestMapChange(kNewGameArrivalX, kMapHome, kBgmNone, 10, 5, 0, kNewGameArrivalY, kNewGameArrivalZ);
+  RequestMapChange(kNewGameArrivalX, kMapHome, kBgmNone, 10, 5, kFacingDown, kNewGameArrivalY, kNewGameArrivalZ);
   newGameStarted = 999;
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/facing.h"
 #include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
@@ -642,7 +643,7 @@ void SetupMemberFigure(C_efect& e) {
   const Member& m = kMembers[e.intParam1 >= 0 && e.intParam1 < 4 ? e.intParam1 : 0];
   const bool knownFacing = e.intParam2 >= 0 && e.intParam2 <= 6 && e.intParam2 % 2 == 0;
   e.image = knownFacing && e.intParam1 >= 0 && e.intParam1 < 4
-                ? EfectSheetCell(m.sheet, m.firstCell + 32 * e.intParam2)
+                ? EfectSheetCell(m.sheet, m.firstCell + FacingCells(FacingFromIndex(e.intParam2)))
                 : g_blankImage;
   e.halfX = e.halfZ = m.half;
   e.halfY = m.halfY;

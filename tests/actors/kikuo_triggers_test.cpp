@@ -30,7 +30,8 @@ class Triggers : public PlayerRoom {
     t.map = kRoomMap;
     return t;
   }
-  C_kikuo* Watching(std::initializer_list<int> slots, double x = 144, double z = 108, int facing = 4) {
+  C_kikuo* Watching(std::initializer_list<int> slots, double x = 144, double z = 108,
+                    Facing facing = kFacingUp) {
     C_kikuo* p = Player(x, z, facing);
     int n = 0;
     for (int s : slots) p->triggerList[n++] = s;
@@ -99,19 +100,19 @@ TEST_F(Triggers, LineAndScreenTriggersReArmWhenTheirConditionLapses) {
 TEST_F(Triggers, AnInspectTriggerNeedsGroundFacingAndAFreshAction) {
   const struct {
     const char* what;
-    int facing;
+    Facing facing;
     double lift;  // how far above the floor
     int action;   // hold count of Action
     unsigned char canAct;
     int prompt;
     bool fires;
   } cases[] = {
-      {"faced, Action pressed", 4, 0, 1, 1, 2, true},
-      {"faced, Action held", 4, 0, 5, 1, 2, false},
-      {"faced at a diagonal", 3, 0, 1, 1, 2, true},
-      {"not faced", 0, 0, 1, 1, 0, false},
-      {"in the air", 4, 20, 1, 1, 0, false},
-      {"acting", 4, 0, 1, 0, 0, false},
+      {"faced, Action pressed", kFacingUp, 0, 1, 1, 2, true},
+      {"faced, Action held", kFacingUp, 0, 5, 1, 2, false},
+      {"faced at a diagonal", kFacingUpRight, 0, 1, 1, 2, true},
+      {"not faced", kFacingDown, 0, 1, 1, 0, false},
+      {"in the air", kFacingUp, 20, 1, 1, 0, false},
+      {"acting", kFacingUp, 0, 1, 0, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -408,7 +408,7 @@ TEST_F(Villagers, TheSavePointRaisesFlag0ToItsMapsNumber) {
 TEST_F(Villagers, ThePlayerTalksToTheFirstBesideItAndIsPromptedOnlyWhenFacing) {
   // Two villagers right of the player, both within reach; the one made last
   // stands first in the list.
-  C_kikuo* p = Player(144, 108, 2);
+  C_kikuo* p = Player(144, 108, kFacingRight);
   C_murabito* farther = Villager(2, 144 + 12 + 12 + 3);
   C_murabito* nearer = Villager(3, 144 + 12 + 12 + 1);
   farther->x = 144 + 12 + 12 + 3;
@@ -417,10 +417,11 @@ TEST_F(Villagers, ThePlayerTalksToTheFirstBesideItAndIsPromptedOnlyWhenFacing) {
   p->ScanContacts();
   EXPECT_EQ(p->objectInFront.Get(), nearer);
   const struct {
-    int facing, interaction, prompt;
-  } cases[] = {{2, 1, 2}, {6, 0, 0}, {0, 0, 0}, {3, 0, 0}};
+    Facing facing;
+    int interaction, prompt;
+  } cases[] = {{kFacingRight, 1, 2}, {kFacingLeft, 0, 0}, {kFacingDown, 0, 0}, {kFacingUpRight, 0, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "facing " << c.facing);
+    SCOPED_TRACE(testing::Message() << "facing " << FacingIndex(c.facing));
     p->facing = c.facing;
     p->promptKind = 0;
     p->UpdatePrompt();
@@ -429,7 +430,7 @@ TEST_F(Villagers, ThePlayerTalksToTheFirstBesideItAndIsPromptedOnlyWhenFacing) {
   }
   // The save point is examined rather than talked to.
   Clear();
-  p = Player(144, 108, 2);
+  p = Player(144, 108, kFacingRight);
   C_murabito* save = Villager(kSavePointType, 144 + 12 + 16 + 1);
   save->x = 144 + 12 + 16 + 1;
   p->ScanContacts();

@@ -47,7 +47,7 @@ class PlayerRoom : public RoomTest {
   }
 
   // A player standing on the floor at (x, z) with the facing.
-  C_kikuo* Player(double x, double z, int facing = 0) {
+  C_kikuo* Player(double x, double z, Facing facing = kFacingDown) {
     auto* p = Spawn(new C_kikuo(x, kFloorTop - 30, z));
     // Character 0's box, whatever the constructor made of the controlled one.
     p->halfX = p->halfZ = 12;

@@ -67,7 +67,7 @@ struct Watch {
         ++arrivals;
         arrivalX = p->x;
         arrivalZ = p->z;
-        arrivalFacing = p->facing;
+        arrivalFacing = FacingIndex(p->facing);
       }
       player = p->Serial();
     }
@@ -224,7 +224,7 @@ TEST_F(ChapterSixRun, TheVillagerOfMap204GreetsBefore480AndOffersTheWayBackAfter
       // On the tile, facing the viewer, with the village's music.
       EXPECT_EQ(watch.arrivalX, TileX(c.end));
       EXPECT_EQ(watch.arrivalZ, TileZ(c.end));
-      EXPECT_EQ(watch.arrivalFacing, 0);
+      EXPECT_EQ(watch.arrivalFacing, FacingIndex(kFacingDown));
       EXPECT_EQ(watch.bgm, MapTrack(204));
       EXPECT_EQ(r.x, TileX(c.end));
       EXPECT_EQ(r.z, TileZ(c.end));

@@ -28,7 +28,7 @@ class ScriptRoom : public PlayerRoom {
     std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
     g_money = 0;
     g_talkTargetId = -1;
-    player = Player(144, 108, 0);
+    player = Player(144, 108, kFacingDown);
   }
   void TearDown() override {
     g_eventId = 0;

@@ -212,7 +212,7 @@ TEST_F(ChapterThreeScenes, CharacterTwoJoinsWithExactlyOneOfEachPieceAndWearsBot
   EXPECT_EQ(g_partyRecords[2].equipped[1], 38);
   EXPECT_EQ(g_partyRecords[2].equipped[2], 7);  // the other slots keep theirs
   EXPECT_GT(g_partyRecords[2].hp, 1);
-  EXPECT_EQ(player->facing, 0);
+  EXPECT_EQ(player->facing, kFacingDown);
   EXPECT_EQ(player->x, 24 * 32 - 16);
   EXPECT_EQ(player->z, 6 * 24 - 12);
 }
@@ -278,7 +278,7 @@ TEST_F(ChapterThreeScenes, ThePyramidsBlackScreenLiftsOnFrame240AndCharacterOneS
   Play();
   EXPECT_EQ(g_storyProgress, 300);
   EXPECT_EQ(g_controlledMember, 1);  // the next scene puts member 0 back in front
-  EXPECT_EQ(player->facing, 0);
+  EXPECT_EQ(player->facing, kFacingDown);
 }
 
 TEST_F(ChapterThreeScenes, ThePlayersScriptsRunOnlyForTheirOwnEvent) {

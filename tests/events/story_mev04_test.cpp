@@ -67,7 +67,7 @@ TEST_F(StoryMev04, TheReturnWaitsForTheGimmickAndRaisesTheFloorTo350) {
   EXPECT_EQ(shown, Keys("MEV0401", 0, 3));
   EXPECT_EQ(g_eventId, 0);
   EXPECT_EQ(g_storyProgress, 350);
-  EXPECT_EQ(player->facing, 4);
+  EXPECT_EQ(player->facing, kFacingUp);
   EXPECT_EQ(player->x, 8 * 32);
   EXPECT_EQ(player->z, 4 * 24 - 12);
   EXPECT_EQ(g_currentBgm, kBgmSouthVillage);
@@ -111,7 +111,7 @@ TEST_F(StoryMev04, TheRhythmPrizeFollowsDifficultyResultAndTheOnceFlags) {
       EXPECT_EQ(g_equipCounts[i], i == c.equipment ? 1 : 0) << "equipment " << i;
     EXPECT_EQ(g_rhythmResult, 0);  // not again without a new game
     EXPECT_EQ(g_storyProgress, 370);
-    EXPECT_EQ(player->facing, 0);
+    EXPECT_EQ(player->facing, kFacingDown);
     ExpectPartyOfTheStory();
   }
 }
@@ -149,7 +149,7 @@ TEST_F(StoryMev04, TheFightOnMap129WinsItsBattleAndRaisesTheFloorTo370) {
   EXPECT_EQ(g_eventId, 0);
   EXPECT_EQ(g_eventPhase, 400);
   EXPECT_EQ(g_storyProgress, 370);
-  EXPECT_EQ(player->facing, 0);
+  EXPECT_EQ(player->facing, kFacingDown);
   EXPECT_EQ(g_currentBgm, kBgmBeach);
   EXPECT_EQ(CountMapChanges(), 0);
   ExpectPartyOfTheStory();

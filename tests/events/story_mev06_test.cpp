@@ -106,7 +106,7 @@ TEST_F(StoryMev06, Before480ThePlayerOnlyStandsAndAfterItTheFirstAnswerSendsTheP
     SCOPED_TRACE(c.name);
     ClearSceneObjects();
     DropMapChanges();
-    player = Player(144, 108, 0);
+    player = Player(144, 108, kFacingDown);
     StartAt(76, c.progress);
     Frame();
     g_eventPhase = c.cue;
@@ -141,20 +141,20 @@ TEST_F(StoryMev06, TheQuietScenesShowTheirLinesAndEndWithTheirFloorMusicAndFacin
     std::vector<std::string> keys;
     int floor;
     MusicTrack track;
-    int facing;
+    Facing facing;
     double x, feet, z;
     int memberAfter;  // the scene starts with member 1 leading
   } cases[] = {
-      {77, 490, Keys("MEV0601", 8, 21), 500, kBgmCastleTown, 2, 15 * 32 - 16, 7 * 16, 9 * 24 - 12, 1},
-      {81, 510, Keys("MEV0602", 0, 14), 520, kBgmMine, 4, 15 * 32, 4 * 16, 2 * 24 - 12, 0},
-      {83, 570, Keys("MEV0603", 0, 9), 580, kBgmTrain, 4, 4 * 32 - 16, 9 * 16, 6 * 24 - 24, 0},
-      {89, 590, Keys("MEV0606", 0, 19), 600, kBgmAmusementPark, 4, 16 * 32, 1 * 16, 4 * 24 - 12, 1},
+      {77, 490, Keys("MEV0601", 8, 21), 500, kBgmCastleTown, kFacingRight, 15 * 32 - 16, 7 * 16, 9 * 24 - 12, 1},
+      {81, 510, Keys("MEV0602", 0, 14), 520, kBgmMine, kFacingUp, 15 * 32, 4 * 16, 2 * 24 - 12, 0},
+      {83, 570, Keys("MEV0603", 0, 9), 580, kBgmTrain, kFacingUp, 4 * 32 - 16, 9 * 16, 6 * 24 - 24, 0},
+      {89, 590, Keys("MEV0606", 0, 19), 600, kBgmAmusementPark, kFacingUp, 16 * 32, 1 * 16, 4 * 24 - 12, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("event " + std::to_string(c.eventId));
     ClearSceneObjects();
-    player = Player(144, 108, 0);
-    player->facing = 2;
+    player = Player(144, 108, kFacingDown);
+    player->facing = kFacingRight;
     StartAt(c.eventId, c.progress, 1);
     EXPECT_LT(Play({}, 6000), 6000);
     EXPECT_EQ(g_eventId, 0);

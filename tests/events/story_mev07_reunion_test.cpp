@@ -83,12 +83,12 @@ TEST_F(StoryMev07Reunion, EachSceneEndsOnItsFloorWithThePartyOfTheStory) {
     std::vector<std::string> keys;
     int floor;
     std::vector<int> party;
-    int facing;
+    Facing facing;
     MusicTrack track;  // kBgmNone: the music is left as it was
   } cases[] = {
-      {108, 690, {{0, 100}, {500, 600}}, Keys(70700, 70723), 700, {0, 0, 1, 1}, 0, kBgmLostForest},
-      {109, 700, {{100, 200}, {300, 400}}, Keys(70800, 70816), 710, {1, 1, 1, 1}, 0, kBgmLostForest},
-      {110, 710, {}, Keys(70900, 70904), 720, {1, 1, 1, 1}, 2, kBgmNone},
+      {108, 690, {{0, 100}, {500, 600}}, Keys(70700, 70723), 700, {0, 0, 1, 1}, kFacingDown, kBgmLostForest},
+      {109, 700, {{100, 200}, {300, 400}}, Keys(70800, 70816), 710, {1, 1, 1, 1}, kFacingDown, kBgmLostForest},
+      {110, 710, {}, Keys(70900, 70904), 720, {1, 1, 1, 1}, kFacingRight, kBgmNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
@@ -293,7 +293,7 @@ TEST_F(StoryMev07Reunion, TheCombinedCreaturesSceneWaitsForItsLandingAndEndsAt74
   EXPECT_EQ(g_eventPhase, 1100);
   EXPECT_EQ(g_storyProgress, 740);
   EXPECT_EQ(g_currentBgm, kBgmSkyTown);
-  EXPECT_EQ(player->facing, 0);
+  EXPECT_EQ(player->facing, kFacingDown);
   EXPECT_EQ(Membership(), MembershipOfTheStory());
 }
 

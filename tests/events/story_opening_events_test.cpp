@@ -150,7 +150,7 @@ TEST_F(StoryOpening, Event29AtProgress20FollowsItsTableStepByStep) {
   EXPECT_EQ(g_map.CellAtIndex(20, 9, 39).blockId, 647);
 
   EXPECT_EQ(g_storyProgress, 30);
-  EXPECT_EQ(player->facing, 4);
+  EXPECT_EQ(player->facing, kFacingUp);
   EXPECT_EQ(player->eventStep, 999999);
 }
 

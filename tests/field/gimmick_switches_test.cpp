@@ -78,7 +78,7 @@ class Switches : public RoomTest {
   void PlayerAway() { player_->x = player_->z = 2000; }
   // A field attack of the given kind centred on (x, y, z): kinds 7, 8, 9 and
   // 11 are thrown objects, the others follow the player.
-  C_chara* Attack(int kind, double x, double y, double z, int direction = 0) {
+  C_chara* Attack(int kind, double x, double y, double z, Facing direction = kFacingDown) {
     if (kind == 7 || kind == 8 || kind == 9 || kind == 11)
       return Spawn(new C_ftobiDogu(direction, kind, x, y, z));
     return Spawn(new C_fAtack(nullptr, kind, x, y, z));
@@ -121,9 +121,9 @@ TEST_F(Switches, TheNewestOverlappingAttackWinsAndAShotIsUsedUpByTheHit) {
   // front of the list, so a second gimmick in its way sees the blast.
   C_evSikake* first = Make(26, 0);
   C_evSikake* second = Make(26, 1);
-  auto* shot = static_cast<C_ftobiDogu*>(Attack(7, first->x, first->y, first->z, 5));
+  auto* shot = static_cast<C_ftobiDogu*>(Attack(7, first->x, first->y, first->z, kFacingUpLeft));
   EXPECT_EQ(first->HitByFieldAttack(), 7);
-  EXPECT_EQ(first->projectileDirection, 5);
+  EXPECT_EQ(first->projectileDirection, kFacingUpLeft);
   EXPECT_EQ(shot->lifeState, 2);
   auto* blast = dynamic_cast<C_ftobiDogu*>(g_liveObjectList.front());
   ASSERT_NE(blast, nullptr);

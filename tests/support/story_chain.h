@@ -86,7 +86,7 @@ inline bool StandBesideVillager(int type) {
     p->z = v->z;
     p->y = v->y + v->halfY - p->halfY;
     p->speedY = 0;
-    p->facing = 2;  // the villager is to the right
+    p->facing = kFacingRight;  // the villager is to the right
     return true;
   }
   return false;
