@@ -12,6 +12,7 @@
 #include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/floor_blocks.h"
+#include "platform/platform.h"
 #include "ui/seni_feedio.h"
 
 namespace {
@@ -216,7 +217,7 @@ void C_ftobiDogu::Update() {
     for (int side = SideMinusX; side <= SideMinusZ; ++side) hit = HitMapSide(this, side) == 1 || hit;
     if (hit) Remove();
     const double s = y - z - g_cameraY + g_cameraZ;
-    if (x + halfX < g_cameraX || x - halfX > g_cameraX + 512 || s + halfY < 0 || s - halfY > 384)
+    if (x + halfX < g_cameraX || x - halfX > g_cameraX + kFrameWidth || s + halfY < 0 || s - halfY > kFrameHeight)
       lifeState = 2;  // gone from view: no blast
   } else if (projectileKind == ProjectileBlast) {
     BlastSweep();

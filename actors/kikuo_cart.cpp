@@ -5,6 +5,7 @@
 #include "actors/field_contacts.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/sound_names.h"
@@ -38,10 +39,10 @@ constexpr RailRow kRailRows[] = {
 };
 
 // The ride's pose, by character: the first of two cells.
-constexpr int kUphillRight[4] = {88, 85, 83, 365};    // facing right on slope kind 2
-constexpr int kDownhillRight[4] = {85, 82, 80, 362};  // facing right on slope kind 4
-constexpr int kUphillLeft[4] = {216, 213, 211, 371};  // facing left on slope kind 4
-constexpr int kDownhillLeft[4] = {213, 210, 208, 368};// facing left on slope kind 2
+constexpr int kUphillRight[4] = {88, 85, 83, 365};    // facing right on kGroundSteepRight
+constexpr int kDownhillRight[4] = {85, 82, 80, 362};  // facing right on kGroundSteepLeft
+constexpr int kUphillLeft[4] = {216, 213, 211, 371};  // facing left on kGroundSteepLeft
+constexpr int kDownhillLeft[4] = {213, 210, 208, 368};// facing left on kGroundSteepRight
 constexpr int kRideCell[4] = {18, 15, 13, 23};        // after the facing's first cell
 
 int SideOfFacing(Facing facing) {
@@ -63,7 +64,7 @@ void C_kikuo::SetCartDirection(int direction) {
 }
 
 void C_kikuo::LeaveCart() {
-  standingGroundKind = 0;
+  standingGroundKind = kGroundLevel;
   standingSlopeDeg = 0;
   standingSlopeRad = 0;
   jumpCut = 0;
@@ -78,10 +79,10 @@ void C_kikuo::LeaveCart() {
 void C_kikuo::SetRidePose() {
   const int c = g_controlledMember >= 0 && g_controlledMember <= 3 ? g_controlledMember : 0;
   int first = FacingCells(facing) + kRideCell[c];
-  if (facing == kFacingRight && standingGroundKind == 2) first = kUphillRight[c];
-  if (facing == kFacingRight && standingGroundKind == 4) first = kDownhillRight[c];
-  if (facing == kFacingLeft && standingGroundKind == 4) first = kUphillLeft[c];
-  if (facing == kFacingLeft && standingGroundKind == 2) first = kDownhillLeft[c];
+  if (facing == kFacingRight && standingGroundKind == kGroundSteepRight) first = kUphillRight[c];
+  if (facing == kFacingRight && standingGroundKind == kGroundSteepLeft) first = kDownhillRight[c];
+  if (facing == kFacingLeft && standingGroundKind == kGroundSteepLeft) first = kUphillLeft[c];
+  if (facing == kFacingLeft && standingGroundKind == kGroundSteepRight) first = kDownhillLeft[c];
   SetAnimWindow(*this, first, first + 1, 4, AnimLoop);
 }
 

@@ -8,6 +8,7 @@
 #include "actors/f_atack.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -131,7 +132,7 @@ void C_kikuo::AddActionMotionX() {
 void C_kikuo::AddActionMotionZ() {
   const bool running = dashState == 3 || chargeState == 3;
   if (running) {
-    const double slope = standingGroundKind == 6 ? 0.5 : 1.0;
+    const double slope = standingGroundKind == kGroundSteepAway ? 0.5 : 1.0;
     if (facing == kFacingUp) z += walkSpeed * slope;
     if (facing == kFacingDown) z -= walkSpeed * slope;
     if (facing == kFacingUpRight || facing == kFacingUpLeft) z += walkSpeed * std::sin(kQuarterPi) * slope;
@@ -145,7 +146,7 @@ void C_kikuo::AddActionMotionZ() {
 // The skid and the brake slide on by the falling brake speed; a wall ends them.
 bool C_kikuo::SlideDash(Facing slideFacing) {
   const double step = std::floor(brakeSpeed);
-  const double zStep = standingGroundKind == 6 ? step / 2 : step;
+  const double zStep = standingGroundKind == kGroundSteepAway ? step / 2 : step;
   struct Side {
     bool applies;
     int side;

@@ -9,6 +9,7 @@
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/event_ids.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/scene.h"
@@ -173,7 +174,7 @@ bool C_kikuo::CheckExits() {
 }
 
 ArrivalPoint ArrivalPointOf(const ExitRecord& r, double halfX, double halfZ, double halfY) {
-  ArrivalPoint at{r.x * 32.0 - 16, r.y * 16.0 - 8, r.z * 24.0 - 12};
+  ArrivalPoint at{r.x * kCellWidth - 16, r.y * kCellHeight - 8, r.z * kCellDepth - 12};
   if (r.present != 1) return at;  // a bare tile from a map-change request
   if (r.width % 2 == 0) at.x += 16;
   if (r.depth % 2 == 0) at.z -= 12;
@@ -182,12 +183,12 @@ ArrivalPoint ArrivalPointOf(const ExitRecord& r, double halfX, double halfZ, dou
       at.y += halfY + 8;
       break;
     case 8: case 9: case 10: case 11:  // pops up out of a hole
-      at.y -= r.height * 16.0 - 8 + halfY;
+      at.y -= r.height * kCellHeight - 8 + halfY;
       break;
-    case 0: at.z -= halfZ + r.depth * 12.0 + 8; break;  // just outside the exit box
-    case 4: at.z += halfZ + r.depth * 12.0 + 8; break;
-    case 2: at.x += halfX + r.width * 16.0 + 8; break;
-    case 6: at.x -= halfX + r.width * 16.0 + 8; break;
+    case 0: at.z -= halfZ + r.depth * (kCellDepth / 2) + 8; break;  // just outside the exit box
+    case 4: at.z += halfZ + r.depth * (kCellDepth / 2) + 8; break;
+    case 2: at.x += halfX + r.width * (kCellWidth / 2) + 8; break;
+    case 6: at.x -= halfX + r.width * (kCellWidth / 2) + 8; break;
     default: break;
   }
   return at;

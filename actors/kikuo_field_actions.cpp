@@ -7,6 +7,7 @@
 #include "actors/f_atack.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -200,7 +201,7 @@ void C_kikuo::SpinBurst() {
     return;
   }
   SetAnimWindow(*this, spinCell, spinCell, 2, AnimOnce);
-  if (OnGround() && standingGroundKind == 0) countdown = 5;
+  if (OnGround() && standingGroundKind == kGroundLevel) countdown = 5;
   ++spinSubCounter;
   if (spinSubCounter % 2 == 0) spinEffectCell = spinEffectCell >= 315 ? 312 : spinEffectCell + 1;
   if (speedY >= 0) speedY = -1;  // hovers, rising slowly

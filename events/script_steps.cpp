@@ -5,6 +5,7 @@
 #include "actors/kikuo.h"
 #include "core/anim_window.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/map_info_record.h"
@@ -230,9 +231,9 @@ void AddEquipCount(int equipment, int delta) {
 }
 
 void PlaceAt(C_kikuo& p, int column, int row, int level, Facing facing, double shiftX) {
-  p.x = column * 32.0 - 16;
-  p.y = row * 16.0 - 8;
-  p.z = level * 24.0 - 12;
+  p.x = column * kCellWidth - 16;
+  p.y = row * kCellHeight - 8;
+  p.z = level * kCellDepth - 12;
   p.SnapFeetToRow();
   p.SetDirectionPose(facing, 0);  // standing
   p.StepAnimationSilent();

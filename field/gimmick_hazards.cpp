@@ -185,7 +185,7 @@ void PlayStackBlock(C_evSikake& g) {
 
 bool NearView(double px, double py, double pz) {
   const double screenY = py - pz - g_cameraY + g_cameraZ;
-  return g_cameraX <= px + 32 && g_cameraX + 512 >= px - 32 && screenY >= -32 && screenY <= 384 + 32;
+  return g_cameraX <= px + 32 && g_cameraX + kFrameWidth >= px - 32 && screenY >= -32 && screenY <= kFrameHeight + 32;
 }
 
 void PlayFlameJet(C_evSikake& g) {

@@ -20,6 +20,7 @@
 #include "field/gimmick_families.h"
 #include "field/gimmick_touch.h"
 #include "field/player_view.h"
+#include "platform/platform.h"
 #include "ui/talk_queue.h"
 
 namespace {
@@ -424,7 +425,7 @@ void SetUpFallingBlock(C_evSikake& g) {
   g.depthBias = 24;
   if (g_storyProgress <= 30) {
     g.image = g_blankImage;
-    g.y -= 384;
+    g.y -= kFrameHeight;
   }
 }
 

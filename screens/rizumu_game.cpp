@@ -298,7 +298,7 @@ void C_rizumuGame::MoveParticles() {
     p.x += p.speed * p.direction;
     p.y += p.speedY;
     p.speedY += p.gravity;
-    if (p.y - 64 > 384) {
+    if (p.y - 64 > kFrameHeight) {
       p.active = 0;
       p.image = g_blankImage;
     }
