@@ -115,6 +115,20 @@ void CloseWithMapMusic(C_kikuo& p, int stopStep, int waitStep, int floor) {
   }
 }
 
+void CloseTalkAndMusic(C_kikuo& p) {
+  CloseTalk(p);
+  StopBgm();
+}
+
+void CloseScene(C_kikuo& p, int step, MusicTrack track, int floor, std::optional<Facing> facing) {
+  if (p.eventStep == step && TalkDone(p)) {
+    CloseTalkAndMusic(p);
+    ResetFrames(p);
+    p.eventStep = step + 100;
+  }
+  if (p.eventStep == step + 100 && FramesPassed(p, kCloseWait)) FinishScene(p, track, floor, facing);
+}
+
 void StartShake(C_kikuo& p, int amplitude, int axis, bool decaying) {
   p.StartCameraShake(amplitude, axis, decaying ? 1 : 0);
 }
@@ -125,6 +139,20 @@ void ShakeWithQuake(C_kikuo& p, SoundEffect sound) {
 }
 
 void StepShake(C_kikuo& p) { p.StepCameraShake(); }
+
+bool QuakeOverAfter(C_kikuo& p, int frames) {
+  StepShake(p);
+  if (!FramesPassed(p, frames)) return false;
+  EndShake(p);
+  return true;
+}
+
+bool QuakeOverWhenRead(C_kikuo& p) {
+  StepShake(p);
+  if (!TalkDone(p)) return false;
+  EndShake(p);
+  return true;
+}
 
 void EndShake(C_kikuo& p) {
   g_cameraX = p.shakeOriginX;

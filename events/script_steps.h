@@ -107,6 +107,13 @@ void RestartHere(C_kikuo& p, int holdFrames);
 // waitStep); after it the map's track plays, the story floor rises to floor
 // (0: none) and the event ends.
 void CloseWithMapMusic(C_kikuo& p, int stopStep, int waitStep, int floor);
+// The close of a scene's talk, once its lines are read: the windows close
+// and the music stops.
+void CloseTalkAndMusic(C_kikuo& p);
+// The close of a scene that ends in play mode, over two steps: in step, once
+// the lines are read, CloseTalkAndMusic; 30 frames later (in step + 100) the
+// scene finishes (FinishScene) with track, floor and facing.
+void CloseScene(C_kikuo& p, int step, MusicTrack track, int floor, std::optional<Facing> facing = std::nullopt);
 
 // A decaying shake of the camera globals on axis 0 (x) or 1 (y); step it each
 // frame and put the camera back with EndShake when the script is done with it.
@@ -116,6 +123,12 @@ void EndShake(C_kikuo& p);
 // The quake of a scene: a decaying shake of the camera's y, amplitude 10, with
 // its sound (a quake, an explosion, a cannon).
 void ShakeWithQuake(C_kikuo& p, SoundEffect sound);
+// The wait while the camera shakes, a step of its own: the shake steps each
+// frame, and once frames have passed since ResetFrames (QuakeOverAfter) or
+// the lines are read (QuakeOverWhenRead) the camera is put back (EndShake)
+// and it is true.
+bool QuakeOverAfter(C_kikuo& p, int frames);
+bool QuakeOverWhenRead(C_kikuo& p);
 // A camera pan; PanDone steps it and is true when it has arrived. PanBack pans
 // to where the player's camera follow would be.
 void StartPan(C_kikuo& p, int frames, double x, double y, double z);

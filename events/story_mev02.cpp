@@ -43,10 +43,7 @@ int RunEvent039(C_kikuo& p) {
     QueueLines(p, {"MEV020302"});
     PlayBgm(kBgmHappening);
     p.eventStep = 900;
-  } else if (p.eventStep == 900) {
-    StepShake(p);
-    if (TalkDone(p)) { EndShake(p); CloseTalk(p); ResetFrames(p); p.eventStep = 1000; }
-  }
+  } else if (p.eventStep == 900 && QuakeOverWhenRead(p)) { CloseTalk(p); ResetFrames(p); p.eventStep = 1000; }
   if (p.eventStep == 1000 && FramesPassed(p, 120)) { QueueLines(p, {"MEV020303"}); p.eventStep = 1100; }
   if (p.eventStep == 1100 && TalkDone(p)) {
     ShowMemberCell(p, 0, 114);
@@ -98,13 +95,7 @@ int RunEvent041(C_kikuo& p) {
   }
   if (p.eventStep == 800 && TalkDone(p)) { CloseTalk(p); SetCue(400); p.eventStep = 900; }
   if (p.eventStep == 900 && CueReached(500)) { QueueLines(p, {"MEV020409"}); p.eventStep = 1000; }
-  if (p.eventStep == 1000 && TalkDone(p)) { CloseTalk(p); StopBgm(); ResetFrames(p); p.eventStep = 1100; }
-  if (p.eventStep == 1100 && FramesPassed(p, 30)) {
-    PlayBgm(kBgmLostForest);
-    StoryFloor(170);
-    EndScript(p);
-    p.facing = kFacingUp;
-  }
+  CloseScene(p, 1000, kBgmLostForest, 170, kFacingUp);
   return 1;
 }
 
@@ -131,9 +122,7 @@ int RunEvent042(C_kikuo& p) {
   } else if (p.eventStep == 600) {
     SetAnimWindow(p, 392, 393, 3, AnimLoop);
     ShowMemberCell(p, 0, p.C_chara::StepAnimation());
-    StepShake(p);
-    if (FramesPassed(p, 90)) {
-      EndShake(p);
+    if (QuakeOverAfter(p, 90)) {
       QueueLines(p, {"MEV020501", "MEV020502", "MEV020503", "MEV020504"});
       p.eventStep = 700;
     }
@@ -168,7 +157,7 @@ int RunEvent045(C_kikuo& p) {
       p.eventStep = 200;
     }
   }
-  if (p.eventStep == 200 && TalkDone(p)) { CloseTalk(p); SetCue(100); StopBgm(); ResetFrames(p); p.eventStep = 300; }
+  if (p.eventStep == 200 && TalkDone(p)) { CloseTalkAndMusic(p); SetCue(100); ResetFrames(p); p.eventStep = 300; }
   if (p.eventStep == 300 && FramesPassed(p, 120)) { QueueLines(p, {"MEV020705", "MEV020706"}); p.eventStep = 400; }
   if (p.eventStep == 400 && TalkDone(p)) {
     QueueLines(p, {"MEV020707", "MEV020708", "MEV020709", "MEV020710", "MEV020711", "MEV020712",
@@ -251,13 +240,9 @@ int RunEvent048(C_kikuo& p) {
     ShakeWithQuake(p, kSeQuake);
     ResetFrames(p);
     p.eventStep = 600;
-  } else if (p.eventStep == 600) {
-    StepShake(p);
-    if (FramesPassed(p, 150)) {
-      EndShake(p);
-      StartScriptBattle(18, 103, 7, kBgmBoss, kBgmNone);
-      p.eventStep = 700;
-    }
+  } else if (p.eventStep == 600 && QuakeOverAfter(p, 150)) {
+    StartScriptBattle(18, 103, 7, kBgmBoss, kBgmNone);
+    p.eventStep = 700;
   }
   if (p.eventStep == 700 && BattleOver()) {
     LeaderTakesControl(p);
@@ -271,10 +256,7 @@ int RunEvent048(C_kikuo& p) {
     QueueLines(p, {"MEV021000"});
     SetCue(400);
     p.eventStep = 900;
-  } else if (p.eventStep == 900) {
-    StepShake(p);
-    if (TalkDone(p)) { EndShake(p); CloseTalk(p); ResetFrames(p); p.eventStep = 1000; }
-  }
+  } else if (p.eventStep == 900 && QuakeOverWhenRead(p)) { CloseTalk(p); ResetFrames(p); p.eventStep = 1000; }
   if (p.eventStep == 1000 && FramesPassed(p, 60)) { SetCue(500); p.eventStep = 1100; }
   if (p.eventStep == 1100 && CueReached(600)) { QueueLines(p, {"MEV021001", "MEV021002"}); p.eventStep = 1200; }
   if (p.eventStep == 1200 && TalkDone(p)) { CloseTalk(p); StartWalk(p); p.eventStep = 1250; }

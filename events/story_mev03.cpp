@@ -68,8 +68,7 @@ int RunEvent049(C_kikuo& p) {
     SetCue(300);
     p.eventStep = 500;
   }
-  if (p.eventStep == 500 && TalkDone(p)) { CloseTalk(p); StopBgm(); ResetFrames(p); p.eventStep = 600; }
-  if (p.eventStep == 600 && FramesPassed(p, 30)) FinishScene(p, kBgmMine, 250);
+  CloseScene(p, 500, kBgmMine, 250);
   return 1;
 }
 
@@ -102,10 +101,7 @@ int RunEvent050(C_kikuo& p) {
     SetCue(300);
     p.eventStep = 600;
   }
-  if (p.eventStep == 600) {
-    StepShake(p);
-    if (TalkDone(p)) { EndShake(p); CloseTalk(p); StopBgm(); ResetFrames(p); p.eventStep = 700; }
-  }
+  if (p.eventStep == 600 && QuakeOverWhenRead(p)) { CloseTalkAndMusic(p); ResetFrames(p); p.eventStep = 700; }
   if (p.eventStep == 700 && FramesPassed(p, 30)) FinishScene(p, kBgmMine, 260, kFacingUp);
   return 1;
 }
@@ -237,10 +233,7 @@ int RunEvent054(C_kikuo& p) {
     PlaySe(kSeRumble);
     p.eventStep = 500;
   }
-  if (p.eventStep == 500) {
-    StepShake(p);
-    if (TalkDone(p)) { EndShake(p); CloseTalk(p); FadeThroughBlack(5, 20); ResetFrames(p); p.eventStep = 600; }
-  }
+  if (p.eventStep == 500 && QuakeOverWhenRead(p)) { CloseTalk(p); FadeThroughBlack(5, 20); ResetFrames(p); p.eventStep = 600; }
   if (p.eventStep == 600) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
@@ -429,15 +422,11 @@ int RunEvent056(C_kikuo& p) {
     PlaySe(kSeRumble);
     p.eventStep = 1700;
   }
-  if (p.eventStep == 1700) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV030927", "MEV030928", "MEV030929", "MEV030930", "MEV030931", "MEV030932",
-                     "MEV030933", "MEV030934", "MEV030935"});
-      PlayBgm(kBgmRival);
-      p.eventStep = 1800;
-    }
+  if (p.eventStep == 1700 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV030927", "MEV030928", "MEV030929", "MEV030930", "MEV030931", "MEV030932",
+                   "MEV030933", "MEV030934", "MEV030935"});
+    PlayBgm(kBgmRival);
+    p.eventStep = 1800;
   }
   if (p.eventStep == 1800 && TalkDone(p)) {
     CloseTalk(p);
@@ -493,7 +482,7 @@ int RunEvent057(C_kikuo& p) {
       p.eventStep = 300;
     }
   }
-  if (p.eventStep == 300 && TalkDone(p)) { CloseTalk(p); SetCue(100); StopBgm(); p.eventStep = 400; }
+  if (p.eventStep == 300 && TalkDone(p)) { CloseTalkAndMusic(p); SetCue(100); p.eventStep = 400; }
   if (p.eventStep == 400 && CueReached(200)) {
     QueueLines(p, {"MEV031103", "MEV031104", "MEV031105"});
     ShowMemberCell(p, 0, 50);

@@ -177,18 +177,7 @@ int RunEvent059(C_kikuo& p) {
     SetCue(300);
     p.eventStep = 400;
   }
-  if (p.eventStep == 400 && TalkDone(p)) {
-    CloseTalk(p);
-    ResetFrames(p);
-    StopBgm();
-    p.eventStep = 500;
-  }
-  if (p.eventStep == 500 && FramesPassed(p, 30)) {
-    PlayBgm(kBgmSouthVillage);
-    StoryFloor(350);
-    EndScript(p);
-    p.facing = kFacingUp;
-  }
+  CloseScene(p, 400, kBgmSouthVillage, 350, kFacingUp);
   return 1;
 }
 
@@ -253,16 +242,12 @@ int RunEvent063(C_kikuo& p) {
     SetCue(200);
     p.eventStep = 900;
   }
-  if (p.eventStep == 900) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV040420", "MEV040421", "MEV040422", "MEV040423", "MEV040424", "MEV040425",
-                     "MEV040426", "MEV040427"});
-      SetCue(300);
-      PlayBgm(kBgmBrave);
-      p.eventStep = 1000;
-    }
+  if (p.eventStep == 900 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV040420", "MEV040421", "MEV040422", "MEV040423", "MEV040424", "MEV040425",
+                   "MEV040426", "MEV040427"});
+    SetCue(300);
+    PlayBgm(kBgmBrave);
+    p.eventStep = 1000;
   }
   if (p.eventStep == 1000 && TalkDone(p)) {
     CloseTalk(p);
@@ -317,14 +302,10 @@ int RunEvent066(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 800;
   }
-  if (p.eventStep == 800) {
-    StepShake(p);
-    if (FramesPassed(p, 90)) {
-      EndShake(p);
-      QueueLines(p, {"MEV040511", "MEV040512", "MEV040513", "MEV040514", "MEV040515", "MEV040516",
-                     "MEV040517", "MEV040518", "MEV040519", "MEV040520", "MEV040521"});
-      p.eventStep = 900;
-    }
+  if (p.eventStep == 800 && QuakeOverAfter(p, 90)) {
+    QueueLines(p, {"MEV040511", "MEV040512", "MEV040513", "MEV040514", "MEV040515", "MEV040516",
+                   "MEV040517", "MEV040518", "MEV040519", "MEV040520", "MEV040521"});
+    p.eventStep = 900;
   }
   if (p.eventStep == 900 && TalkDone(p)) {
     QueueLines(p, {"MEV040522", "MEV040523", "MEV040524"});
@@ -356,14 +337,10 @@ int RunEvent066(C_kikuo& p) {
     ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 1300;
   }
-  if (p.eventStep == 1300) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      SetCue(800);
-      p.eventStep = 1400;
-    }
+  if (p.eventStep == 1300 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    SetCue(800);
+    p.eventStep = 1400;
   }
   if (p.eventStep == 1400 && CueReached(900)) {
     ShowMemberCell(p, 0, 50);

@@ -87,10 +87,9 @@ int RunEvent068(C_kikuo& p) {
     p.eventStep = 300;
   }
   if (p.eventStep == 300 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     HoldBlack(5, 5, 0);
     ResetFrames(p);
-    StopBgm();
     p.eventStep = 400;
   }
   // Ten seconds behind the fades: the picture, the fall's sound, and the
@@ -119,11 +118,9 @@ int RunEvent068(C_kikuo& p) {
   }
   // The player slides toward the viewer while the lines run; no snap.
   if (p.eventStep == 500) {
-    StepShake(p);
     if (p.z > 144) p.z -= 15;
     if (p.z <= 864) SetCue(200);
-    if (TalkDone(p)) {
-      EndShake(p);
+    if (QuakeOverWhenRead(p)) {
       QueueLines(p, {"MEV050124", "MEV050125", "MEV050126", "MEV050127", "MEV050128", "MEV050129"});
       SetCue(300);
       p.eventStep = 600;
@@ -140,9 +137,8 @@ int RunEvent068(C_kikuo& p) {
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     StoryFloor(400);
-    StopBgm();
     TravelTo(p, 159, 19, 11, 33, kFacingDown, kBgmChiritoteTown, 60, kStepDone);
   }
   return 1;
@@ -308,10 +304,9 @@ int RunEvent074(C_kikuo& p) {
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     SetCue(300);
-    StopBgm();
     p.eventStep = 900;
   }
   if (p.eventStep == 900 && FramesPassed(p, 30)) FinishScene(p, kBgmMountain, 470, kFacingDown);
@@ -381,16 +376,12 @@ int RunEvent075(C_kikuo& p) {
       p.eventStep = 1400;
     }
   }
-  if (p.eventStep == 1400) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV050518", "MEV050519", "MEV050520"});
-      QueueMoreLine(p, "MEV050521", 1, 1);
-      QueueMoreLine(p, "MEV050522");
-      SetCue(700);
-      p.eventStep = 1500;
-    }
+  if (p.eventStep == 1400 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV050518", "MEV050519", "MEV050520"});
+    QueueMoreLine(p, "MEV050521", 1, 1);
+    QueueMoreLine(p, "MEV050522");
+    SetCue(700);
+    p.eventStep = 1500;
   }
   if (p.eventStep == 1500 && TalkDone(p)) {
     CloseTalk(p);
@@ -408,16 +399,12 @@ int RunEvent075(C_kikuo& p) {
     ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 1800;
   }
-  if (p.eventStep == 1800) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV050601", "MEV050602", "MEV050603", "MEV050604", "MEV050605", "MEV050606",
-                     "MEV050607", "MEV050608"});
-      SetCue(1000);
-      PlayBgm(kBgmBrave);
-      p.eventStep = 1900;
-    }
+  if (p.eventStep == 1800 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV050601", "MEV050602", "MEV050603", "MEV050604", "MEV050605", "MEV050606",
+                   "MEV050607", "MEV050608"});
+    SetCue(1000);
+    PlayBgm(kBgmBrave);
+    p.eventStep = 1900;
   }
   if (p.eventStep == 1900 && TalkDone(p)) {
     CloseTalk(p);
@@ -441,10 +428,9 @@ int RunEvent075(C_kikuo& p) {
     p.eventStep = 2300;
   }
   if (p.eventStep == 2300 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(1300);
     PlaySe(kSeLanding);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 2400;
   }
@@ -462,10 +448,9 @@ int RunEvent075(C_kikuo& p) {
     p.eventStep = 2600;
   }
   if (p.eventStep == 2600 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(1500);
     PlaySe(kSeIce);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 2700;
   }
@@ -515,10 +500,9 @@ int RunEvent075(C_kikuo& p) {
     p.eventStep = 3500;
   }
   if (p.eventStep == 3500 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     HoldBlack(5, 10, 200);
     ResetFrames(p);
-    StopBgm();
     p.eventStep = 3600;
   }
   if (p.eventStep == 3600 && FramesPassed(p, 90)) {

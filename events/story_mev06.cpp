@@ -34,20 +34,6 @@ constexpr int kSparkSpreadX = 192, kSparkSpreadY = 96;
 // that step runs (it stops at 5; the player vanishes at 1).
 constexpr int kVanishCount = 5;
 
-// The close of the scenes that end in play mode, over two steps: in step,
-// once the lines are read, the windows close and the music stops; 30 frames
-// later (in step + 100) track plays, the story floor rises and the event
-// ends, the player turned to facing (none keeps it).
-void CloseScene(C_kikuo& p, int step, MusicTrack track, int floor, std::optional<Facing> facing = std::nullopt) {
-  if (p.eventStep == step && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = step + 100;
-  }
-  if (p.eventStep == step + 100 && FramesPassed(p, 30)) FinishScene(p, track, floor, facing);
-}
-
 // The scene of event 76 at progress 480 (the villager gives cue 100 at once).
 void FriendsArrive(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
@@ -77,10 +63,9 @@ void FriendsArrive(C_kikuo& p) {
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(300);
     PlaySe(kSeFall);
-    StopBgm();
     p.SetDirectionPose(kFacingRight, 0);
     p.eventStep = 500;
   }
@@ -90,15 +75,11 @@ void FriendsArrive(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 600;
   }
-  if (p.eventStep == 600) {
-    StepShake(p);
-    if (FramesPassed(p, 60)) {
-      EndShake(p);
-      QueueLines(p, {"MEV060006", "MEV060007", "MEV060008", "MEV060009", "MEV060010", "MEV060011",
-                     "MEV060012", "MEV060013"});
-      PlayBgm(kBgmBaker);
-      p.eventStep = 700;
-    }
+  if (p.eventStep == 600 && QuakeOverAfter(p, 60)) {
+    QueueLines(p, {"MEV060006", "MEV060007", "MEV060008", "MEV060009", "MEV060010", "MEV060011",
+                   "MEV060012", "MEV060013"});
+    PlayBgm(kBgmBaker);
+    p.eventStep = 700;
   }
   if (p.eventStep == 700 && TalkDone(p)) {
     QueueLines(p, {"MEV060014"});
@@ -309,16 +290,12 @@ int RunEvent086(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 700;
   }
-  if (p.eventStep == 700) {
-    StepShake(p);
-    if (FramesPassed(p, 180)) {
-      EndShake(p);
-      QueueLines(p, {"MEV060502"});
-      SetCue(400);
-      StandFacing(p, kFacingDown);
-      PlayBgm(kBgmTrain);
-      p.eventStep = 800;
-    }
+  if (p.eventStep == 700 && QuakeOverAfter(p, 180)) {
+    QueueLines(p, {"MEV060502"});
+    SetCue(400);
+    StandFacing(p, kFacingDown);
+    PlayBgm(kBgmTrain);
+    p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
     CloseTalk(p);
@@ -341,11 +318,10 @@ int RunEvent086(C_kikuo& p) {
     p.eventStep = 1200;
   }
   if (p.eventStep == 1200 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     p.walkSteps = 0;
     SetCue(900);
     StandFacing(p, kFacingRight);
-    StopBgm();
     p.eventStep = 1300;
   }
   if (p.eventStep == 1300 && MoveToward(p, g_cameraX, 784, 2)) {
@@ -357,16 +333,12 @@ int RunEvent086(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 1500;
   }
-  if (p.eventStep == 1500) {
-    StepShake(p);
-    if (FramesPassed(p, 120)) {
-      EndShake(p);
-      StartShake(p, 4, 1, false);
-      ResetFrames(p);
-      SetCue(1000);
-      PlayBgm(kBgmHappening);
-      p.eventStep = 1600;
-    }
+  if (p.eventStep == 1500 && QuakeOverAfter(p, 120)) {
+    StartShake(p, 4, 1, false);
+    ResetFrames(p);
+    SetCue(1000);
+    PlayBgm(kBgmHappening);
+    p.eventStep = 1600;
   }
   if (p.eventStep == 1600) {
     CellsOfSheet(p, 0, kShakenCells, kShakenCells + 1, 3, AnimPingPong);
@@ -491,14 +463,10 @@ int RunEvent095(C_kikuo& p) {
     ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 1300;
   }
-  if (p.eventStep == 1300) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      ResetFrames(p);
-      p.eventStep = 1400;
-    }
+  if (p.eventStep == 1300 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    ResetFrames(p);
+    p.eventStep = 1400;
   }
   if (p.eventStep == 1400 && FramesPassed(p, 90)) {
     StandFacing(p, kFacingUp);
@@ -517,10 +485,9 @@ int RunEvent095(C_kikuo& p) {
     p.eventStep = 1700;
   }
   if (p.eventStep == 1700 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(1000);
     PlaySe(kSeIce);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 1800;
   }
@@ -572,10 +539,9 @@ int RunEvent095(C_kikuo& p) {
     p.eventStep = 2600;
   }
   if (p.eventStep == 2600 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(1600);
     SpawnEfect(ListEnd::Front, kEfectVanish, p.x, p.y, p.z);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 2700;
   }

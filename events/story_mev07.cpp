@@ -76,15 +76,11 @@ int RunEvent097(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 400;
   }
-  if (p.eventStep == 400) {
-    StepShake(p);
-    if (FramesPassed(p, 90)) {
-      EndShake(p);
-      QueueLines(p, {"MEV070001", "MEV070002", "MEV070003", "MEV070004", "MEV070005", "MEV070006",
-                     "MEV070007"});
-      PlayBgm(kBgmBrave);
-      p.eventStep = 500;
-    }
+  if (p.eventStep == 400 && QuakeOverAfter(p, 90)) {
+    QueueLines(p, {"MEV070001", "MEV070002", "MEV070003", "MEV070004", "MEV070005", "MEV070006",
+                   "MEV070007"});
+    PlayBgm(kBgmBrave);
+    p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
@@ -141,13 +137,7 @@ int RunEvent098(C_kikuo& p) {
     QueueLines(p, {"MEV070108", "MEV070109", "MEV070110"});
     p.eventStep = 700;
   }
-  if (p.eventStep == 700 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = 800;
-  }
-  if (p.eventStep == 800 && FramesPassed(p, 30)) FinishScene(p, kBgmSkyTown, 640);
+  CloseScene(p, 700, kBgmSkyTown, 640);
   return 1;
 }
 
@@ -301,13 +291,7 @@ int RunEvent102(C_kikuo& p) {
     StandFacing(p, kFacingDown);
     p.eventStep = 200;
   }
-  if (p.eventStep == 200 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = 300;
-  }
-  if (p.eventStep == 300 && FramesPassed(p, 30)) FinishScene(p, kBgmLostForest, 670, kFacingDown);
+  CloseScene(p, 200, kBgmLostForest, 670, kFacingDown);
   return 1;
 }
 
@@ -385,10 +369,9 @@ int RunEvent105(C_kikuo& p) {
     p.eventStep = 1100;
   }
   if (p.eventStep == 1100 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     SetCue(400);
-    StopBgm();
     p.eventStep = 1200;
   }
   if (p.eventStep == 1200 && FramesPassed(p, 30)) {
@@ -483,8 +466,7 @@ int RunEvent107(C_kikuo& p) {
     p.eventStep = 600;
   }
   if (p.eventStep == 600 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     p.eventStep = 700;
   }

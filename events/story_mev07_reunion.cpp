@@ -92,9 +92,8 @@ int RunEvent108(C_kikuo& p) {
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(200);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 500;
   }
@@ -172,15 +171,11 @@ int RunEvent109(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 200;
   }
-  if (p.eventStep == 200) {
-    StepShake(p);
-    if (FramesPassed(p, 90)) {
-      EndShake(p);
-      EffectOverHead(p, kEfectHeadSign, 20, 1);
-      PlaySe(kSeDodge);
-      ResetFrames(p);
-      p.eventStep = 300;
-    }
+  if (p.eventStep == 200 && QuakeOverAfter(p, 90)) {
+    EffectOverHead(p, kEfectHeadSign, 20, 1);
+    PlaySe(kSeDodge);
+    ResetFrames(p);
+    p.eventStep = 300;
   }
   if (p.eventStep == 300 && FramesPassed(p, 60)) {
     SetCue(100);
@@ -193,14 +188,10 @@ int RunEvent109(C_kikuo& p) {
     PlayBgm(kBgmRival);
     p.eventStep = 500;
   }
-  if (p.eventStep == 500) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      SetCue(300);
-      p.eventStep = 600;
-    }
+  if (p.eventStep == 500 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    SetCue(300);
+    p.eventStep = 600;
   }
   if (p.eventStep == 600 && CueReached(400)) {
     QueueLines(p, {"MEV070802", "MEV070803", "MEV070804", "MEV070805", "MEV070806"});
@@ -337,8 +328,7 @@ int RunEvent111(C_kikuo& p) {
     p.eventStep = 1100;
   }
   if (p.eventStep == 1100 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
+    CloseTalkAndMusic(p);
     PlaySe(kSeWrong);
     ResetFrames(p);
     p.eventStep = 1200;
@@ -358,14 +348,10 @@ int RunEvent111(C_kikuo& p) {
       p.eventStep = 1400;
     }
   }
-  if (p.eventStep == 1400) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      ResetFrames(p);
-      p.eventStep = 1500;
-    }
+  if (p.eventStep == 1400 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    ResetFrames(p);
+    p.eventStep = 1500;
   }
   if (p.eventStep == 1500) {
     const bool waited = FramesPassed(p, 180);
@@ -423,27 +409,19 @@ int RunEvent111(C_kikuo& p) {
     ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 2500;
   }
-  if (p.eventStep == 2500) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      SetCue(800);
-      p.eventStep = 2600;
-    }
+  if (p.eventStep == 2500 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    SetCue(800);
+    p.eventStep = 2600;
   }
   if (p.eventStep == 2600 && CueReached(900)) {
     ResetFrames(p);
     ShakeWithQuake(p, kSeQuake);
     p.eventStep = 2700;
   }
-  if (p.eventStep == 2700) {
-    StepShake(p);
-    if (FramesPassed(p, 120)) {
-      EndShake(p);
-      p.walkSteps = 0;
-      p.eventStep = 2800;
-    }
+  if (p.eventStep == 2700 && QuakeOverAfter(p, 120)) {
+    p.walkSteps = 0;
+    p.eventStep = 2800;
   }
   if (p.eventStep == 2800 && CameraZMoves(p, 2, 970, 600)) {
     ResetFrames(p);
@@ -462,11 +440,10 @@ int RunEvent111(C_kikuo& p) {
     p.eventStep = 3100;
   }
   if (p.eventStep == 3100 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(1100);
     PlaceAt(p, 8, 9, 28, kFacingDown);
     PlaySe(kSeIce);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 3200;
   }
@@ -551,10 +528,9 @@ int RunEvent112(C_kikuo& p) {
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(100);
     PlaySe(kSeHammer);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 600;
   }
@@ -611,14 +587,10 @@ int RunEvent112(C_kikuo& p) {
     PlaySe(kSeQuake);
     p.eventStep = 1400;
   }
-  if (p.eventStep == 1400) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      ResetFrames(p);
-      p.eventStep = 1500;
-    }
+  if (p.eventStep == 1400 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    ResetFrames(p);
+    p.eventStep = 1500;
   }
   if (p.eventStep == 1500 && FramesPassed(p, 60)) {
     SetCue(700);
@@ -660,8 +632,7 @@ int RunEvent112(C_kikuo& p) {
     p.eventStep = 2100;
   }
   if (p.eventStep == 2100 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     p.eventStep = 2200;
   }

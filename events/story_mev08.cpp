@@ -297,10 +297,9 @@ void PetitionAtTheStone(C_kikuo& p, const ShrineCycle& c, const Petition& t) {
 // queued on the way into s + 600.
 void Vision(C_kikuo& p, int s, int index, int cue, Lines told, Lines seen) {
   if (p.eventStep == s && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     SetCue(1200 + cue);
-    StopBgm();
     p.eventStep = s + 100;
   }
   if (p.eventStep == s + 100 && FramesPassed(p, 120)) {
@@ -411,8 +410,7 @@ void ShrineOpening(C_kikuo& p) {
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
+    CloseTalkAndMusic(p);
     PlaySe(kSeWrong);
     ResetFrames(p);
     p.eventStep = 600;
@@ -433,14 +431,10 @@ void ShrineOpening(C_kikuo& p) {
       p.eventStep = 800;
     }
   }
-  if (p.eventStep == 800) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      ResetFrames(p);
-      p.eventStep = 900;
-    }
+  if (p.eventStep == 800 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    ResetFrames(p);
+    p.eventStep = 900;
   }
   if (p.eventStep == 900) {
     const bool waited = FramesPassed(p, 180);
@@ -455,8 +449,7 @@ void ShrineOpening(C_kikuo& p) {
     }
   }
   if (p.eventStep == 1000 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
+    CloseTalkAndMusic(p);
     p.walkSteps = 0;
     p.eventStep = 1100;
   }
@@ -728,14 +721,10 @@ int RunEvent117(C_kikuo& p) {
     PlayBgm(kBgmPyramid);
     p.eventStep = 1700;
   }
-  if (p.eventStep == 1700) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV080506", "MEV080507"});
-      SetCue(800);
-      p.eventStep = 1800;
-    }
+  if (p.eventStep == 1700 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV080506", "MEV080507"});
+    SetCue(800);
+    p.eventStep = 1800;
   }
   if (p.eventStep == 1800 && TalkDone(p)) {
     QueueLines(p, {"MEV080508"});
@@ -762,13 +751,9 @@ int RunEvent117(C_kikuo& p) {
     PlaySe(kSeQuake);
     p.eventStep = 2200;
   }
-  if (p.eventStep == 2200) {
-    StepShake(p);
-    if (FramesPassed(p, 360)) {
-      EndShake(p);
-      StoryFloor(780);
-      LeaveFor(p, 395);
-    }
+  if (p.eventStep == 2200 && QuakeOverAfter(p, 360)) {
+    StoryFloor(780);
+    LeaveFor(p, 395);
   }
   return 1;
 }
@@ -860,22 +845,17 @@ int RunEvent118(C_kikuo& p) {
     p.eventStep = 2200;
   }
   if (p.eventStep == 2200 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     StartShake(p, 5, 1, true);
     PlaySe(kSeQuake);
-    StopBgm();
     p.eventStep = 2300;
   }
-  if (p.eventStep == 2300) {
-    StepShake(p);
-    if (FramesPassed(p, 120)) {
-      EndShake(p);
-      ShowPicture(9);  // stays until the map change ends event mode
-      ResetFrames(p);
-      PlaySe(kSeWind);
-      p.eventStep = 2400;
-    }
+  if (p.eventStep == 2300 && QuakeOverAfter(p, 120)) {
+    ShowPicture(9);  // stays until the map change ends event mode
+    ResetFrames(p);
+    PlaySe(kSeWind);
+    p.eventStep = 2400;
   }
   if (p.eventStep == 2400) {
     const bool waited = FramesPassed(p, 240);

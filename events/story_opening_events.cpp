@@ -101,9 +101,8 @@ int RunEvent028(C_kikuo& p) {
     Step(p, 900);
   }
   if (p.eventStep == 900 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     EndShake(p);
-    StopBgm();
     ResetFrames(p);
     Step(p, 1000);
   }
@@ -150,23 +149,18 @@ int RunEvent029(C_kikuo& p) {
     Step(p, 200);
   }
   if (p.eventStep == 200 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     EmptyMapRegion(17, 22, 6, 10, 23, 25);
     StartShake(p, 10, kAxisX);
     for (const PictureCell& c : kPictureCells)
       WriteMapCell(c.x, c.y, kPictureCellsDepth, kPictureCellsVariant, c.block);
     PlaySe(kSeQuake);
-    StopBgm();
     ResetFrames(p);
     Step(p, 300);
   }
-  if (p.eventStep == 300) {
-    StepShake(p);
-    if (FramesPassed(p, 100)) {
-      QueueLines(p, {"MEV000103"});
-      EndShake(p);
-      Step(p, 400);
-    }
+  if (p.eventStep == 300 && QuakeOverAfter(p, 100)) {
+    QueueLines(p, {"MEV000103"});
+    Step(p, 400);
   }
   if (p.eventStep == 400 && TalkDone(p)) {
     CloseTalk(p);
@@ -331,9 +325,8 @@ int RunEvent031(C_kikuo& p) {
     Step(p, 1200);
   }
   if (p.eventStep == 1200 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     ResetFrames(p);
-    StopBgm();
     Step(p, 1300);
   }
   if (p.eventStep == 1300 && FramesPassed(p, 60)) {
@@ -578,15 +571,7 @@ int RunEvent037(C_kikuo& p) {
     QueueLines(p, {"MEV010310"});
     Step(p, 1000);
   }
-  if (p.eventStep == 1000 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
-    ResetFrames(p);
-    Step(p, 1100);
-  }
-  if (p.eventStep == 1100 && FramesPassed(p, 30)) {
-    FinishScene(p, kBgmFirstVillage, 110, kFacingUp);
-  }
+  CloseScene(p, 1000, kBgmFirstVillage, 110, kFacingUp);
   return 1;
 }
 
@@ -677,19 +662,14 @@ int RunEvent038(C_kikuo& p) {
     QueueLines(p, {"MEV010500"});
     Step(p, 1400);
   }
-  if (p.eventStep == 1400) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV010501", "MEV010502", "MEV010503", "MEV010504", "MEV010505", "MEV010506"});
-      Step(p, 1500);
-    }
+  if (p.eventStep == 1400 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV010501", "MEV010502", "MEV010503", "MEV010504", "MEV010505", "MEV010506"});
+    Step(p, 1500);
   }
   if (p.eventStep == 1500 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(500);
     PlaySe(kSeIce);
-    StopBgm();
     Step(p, 1600);
   }
   if (p.eventStep == 1600 && CueReached(600)) {

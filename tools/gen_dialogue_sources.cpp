@@ -77,7 +77,7 @@ void ScanFile(const SourceText& file, int fileIndex, std::map<std::string, KeySo
   // (events/) and of the villagers' scripts (actors/). The field's story props
   // raise it too, but their lines are not told as a scene's way to a goal.
   static const std::regex kRaise(
-      R"(StoryFloor\((\d+)\)|FinishScene\(p, [^,]+, (\d+)|CloseWithMapMusic\(p, [^,]+, [^,]+, (\d+)\))");
+      R"(StoryFloor\((\d+)\)|FinishScene\(p, [^,]+, (\d+)|CloseWithMapMusic\(p, [^,]+, [^,]+, (\d+)\)|CloseScene\(p, [^,]+, [^,]+, (\d+))");
   // Every context mark with its place, in order.
   struct Mark {
     size_t at;
@@ -130,7 +130,7 @@ void ScanFile(const SourceText& file, int fileIndex, std::map<std::string, KeySo
       }
     const std::string body = text.substr(marks[i].at, end - marks[i].at);
     for (auto it = std::sregex_iterator(body.begin(), body.end(), kRaise); it != std::sregex_iterator(); ++it)
-      for (int g = 1; g <= 3; ++g)
+      for (int g = 1; g <= 4; ++g)
         if ((*it)[g].matched) marks[i].raise = std::max(marks[i].raise, std::stoi((*it)[g]));
   }
   const bool header = relative.ends_with(".h");
