@@ -3,7 +3,8 @@
 // panels, the equipment screen's name stands on its bar and its face beside
 // it, both under the top row and clear of the member column's faces, and
 // every row cursor and list icon keeps clear of the text beside it (the pause
-// menu's lists, the carpet's menu, the shop's list, the battle's move list).
+// menu's lists, the carpet's menu, the shop's list, the battle's move list,
+// the title's menu).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ std::vector<Draw> ClassifyDraws(const std::vector<RecordedCall>& calls) {
     cells[SheetCell(Sheet::ObjectSmall, cell)] = {Drawn::ListIcon, cell};
   for (int cell = 48; cell < 58; ++cell) cells[SheetCell(Sheet::ObjectSmall, cell)] = {Drawn::Digit, cell};
   cells[SheetCell(Sheet::ObjectSmall, 32)] = {Drawn::Cursor, 32};
+  cells[SheetCell(Sheet::ObjectSmall, 30)] = {Drawn::Cursor, 30};  // the title's
   for (int cell : {4, 6, 8, 10}) cells[SheetCell(Sheet::ObjectSmall, cell)] = {Drawn::Face, cell};
   std::vector<Draw> draws;
   for (const RecordedCall& c : calls) {
@@ -187,6 +189,8 @@ const FitCase kCases[] = {
     {"shop's list", "map:34:7:7:29:100", "", {{5, "action"}, {220, "action"}, {290, "action"}}, 339, GiveMoney,
      false, false, 4},
     {"battle's move list", "battle:3", "0:30", {{200, "right"}, {220, "action"}}, 259, nullptr, false, false, 1},
+    // Looked at while the blink holds the cursor a pixel to the right.
+    {"title's menu", "title", "", {{20, "action"}}, 60, nullptr, false, false, 1},
 };
 
 class PlayrunScreensFit : public SampleRunTest {
