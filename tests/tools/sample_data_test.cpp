@@ -348,6 +348,19 @@ TEST_F(SampleData, MenuWindowsAreLightWhereTheGameWritesText) {
   }
 }
 
+// The dialogue window's frame (よこなが cell 0) is opaque all over: a battle's
+// member panel under the upper window must not show through where a portrait
+// stands, as a blank face beside a line that has none (an enemy's).
+TEST_F(SampleData, TheDialogueWindowHidesWhatLiesUnderIt) {
+  const Picture& wide = CachedPicture(DataDir() / "gazo" / u8"よこなが.png");
+  ASSERT_GT(wide.width, 0);
+  const CellView frame{wide, 4, 512, 192, 0};
+  int seeThrough = 0;
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 512; ++x) seeThrough += frame.At(x, y)[3] < 255;
+  EXPECT_EQ(seeThrough, 0);
+}
+
 // A window drawn over the pause menu leaves its top row (y below 44) and its
 // member column (x below 92) in view, and the battle's command ring leaves the
 // member it circles in view: each entry is a badge in a 48-pixel square
