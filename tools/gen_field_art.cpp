@@ -427,13 +427,16 @@ constexpr int kChestOpenCell = 126, kChestClosedCell = 127, kSnowCell = 159;
 // icons of the three save files.
 constexpr int kCursorCell = 30, kDimCursorCell = 76, kFirstFileIconCell = 77, kFileIconCount = 3;
 
-// A pointer toward the right, where the chosen line starts.
+// A pointer toward the right, where the chosen line starts. The title's
+// menus write their lines from 12 pixels right of the cursor's point (the
+// options' rows from 5), and the blink moves it one pixel right: the tip
+// stays 4 pixels right of the point, clear of the text.
 void PaintCursor(Canvas& c, const CellBox& cell, bool active) {
   const Rgba fill = active ? Rgba{255, 220, 60, 255} : Rgba{170, 170, 170, 255};
-  for (int row = 0; row < 21; ++row) {
-    const int len = 10 - std::abs(row - 10);
-    FillBox(c, cell.x + 8, cell.y + 6 + row, len * 2 + 2, 1, kInk);
-    if (row > 1 && row < 19) FillBox(c, cell.x + 9, cell.y + 6 + row, std::max(0, len * 2 - 1), 1, fill);
+  for (int row = 0; row < 19; ++row) {
+    const int len = 9 - std::abs(row - 9);
+    FillBox(c, cell.x, cell.y + 7 + row, len * 2 + 2, 1, kInk);
+    if (row > 1 && row < 17) FillBox(c, cell.x + 1, cell.y + 7 + row, std::max(0, len * 2 - 1), 1, fill);
   }
 }
 
