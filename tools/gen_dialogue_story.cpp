@@ -184,7 +184,7 @@ std::vector<int> VillagerTypesOfEvent(int eventId) {
   std::vector<int> types;
   if (eventId <= 1) return types;  // event 1 is every villager's ordinary talk
   for (const VillagerTypeRow& row : VillagerTypeRows())
-    if (row.event == eventId) types.push_back(row.type);
+    if (EventNumber(row.event) == eventId) types.push_back(row.type);
   return types;
 }
 
@@ -314,7 +314,7 @@ std::vector<int> ProgressLedWhereStanding(const AdviceFacts& facts, const std::s
 int TriggerKind(int map, int eventId) {
   for (int i = 0; i < kWorldTriggerRowCount; ++i) {
     const TriggerRow& r = kWorldTriggerRows[i];
-    if (r.map == map && r.eventId == eventId) return r.kind;
+    if (r.map == map && EventNumber(r.eventId) == eventId) return r.kind;
   }
   return 0;
 }
@@ -760,7 +760,7 @@ std::vector<const ExitLabel*> SideLabels(int map, int facingKind, const ExitRow*
 
 int EventOfGoal(const StoryGoal& g) {
   if (g.kind == StoryGoalKind::Trigger) return g.id;
-  if (g.kind == StoryGoalKind::Talk) return VillagerTypeFor(g.id).type == g.id ? VillagerTypeFor(g.id).event : -1;
+  if (g.kind == StoryGoalKind::Talk) return VillagerTypeFor(g.id).type == g.id ? EventNumber(VillagerTypeFor(g.id).event) : -1;
   return -1;
 }
 
