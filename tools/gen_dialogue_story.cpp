@@ -501,7 +501,7 @@ void ReadDirectors(const std::string& text, StoryScripts& s) {
 void ReadRides(const std::string& text, StoryScripts& s) {
   static const std::regex kDestinations(R"(constexpr Destination (\w+)\[\] = \{([^;]*)\};)");
   static const std::regex kDestination(R"(\{(\d+), (\d+), -?\d+, -?\d+, -?\d+, [\w-]+\})");
-  static const std::regex kRideRow(R"(\{(\d+), \w+, \w+, \w+, \d+, (\w+)\})");
+  static const std::regex kRideRow(R"(\{EventOf\((\d+)\), \w+, \w+, \w+, \d+, (\w+)\})");
   std::map<std::string, int> firstMap;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), kDestinations); it != std::sregex_iterator(); ++it) {
     const std::string rows = (*it)[2];
@@ -537,7 +537,7 @@ void ReadGrader(const std::string& text, StoryScripts& s) {
     if (s.prizesNeeded < 0 && std::stoi((*it)[1]) >= 1) s.prizesNeeded = index;
   const std::string after = text.substr(static_cast<size_t>(rows.position(0)));
   if (!std::regex_search(after, script, kScript)) return;
-  const std::regex row(R"(\{(\d+), )" + script[1].str() + R"(,)");
+  const std::regex row(R"(\{EventOf\((\d+)\), )" + script[1].str() + R"(,)");
   if (std::regex_search(text, event, row)) s.graderEvent = std::stoi(event[1]);
 }
 
