@@ -197,6 +197,8 @@ def read_exit_rows(source_dir):
 
 def read_trigger_rows(source_dir):
     text = open(os.path.join(source_dir, "core", "event_trigger_data.cpp"), encoding="utf-8").read()
+    # A row writes its event as EventOf(number).
+    text = re.sub(r"EventOf\((-?\d+)\)", r"\1", text)
     return [tuple(int(n) for n in row.split(", "))
             for row in re.findall(r"\{(-?\d+(?:, -?\d+){10}), \{", text)]
 
