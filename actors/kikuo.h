@@ -299,7 +299,7 @@ class C_kikuo : public C_playerView {
   void RestartMap(int holdFrames);
   void StepAutoWalk();
   // Event start, triggers and the event-mode run (kikuo_events.cpp).
-  void StartEvent(int eventId, int param);
+  void StartEvent(EventId eventId, int param);
   bool CheckTriggers();  // true when an event started this frame
   bool InTriggerBox(const EventTrigger& trigger) const;
   bool FacesTrigger(const EventTrigger& trigger) const;
@@ -376,7 +376,7 @@ double FeetOnRowY(double y, double halfY);
 
 // Exits and trigger events that the story opens or closes.
 bool ExitAllowedByStory(int map, int exit);
-bool EventAllowedByStory(int eventId);
+bool EventAllowedByStory(EventId eventId);
 // Event 10, which the player runs itself, at its place in the event-script
 // order (event 119, which it also runs, is events/story_mev08.h's).
 int RunEvent010PlayerWaits(C_kikuo& player);

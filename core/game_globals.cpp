@@ -77,7 +77,8 @@ int g_testPlayValues[5] = {};
 unsigned char g_debugMode = 0;
 
 double g_cameraX = 0, g_cameraY = 0, g_cameraZ = 0;
-int g_eventId = 0, g_eventPhase = 0, g_eventParam = 0, g_eventVarA = 0, g_eventVarB = 0;
+EventId g_eventId = kNoEvent;
+int g_eventPhase = 0, g_eventParam = 0, g_eventVarA = 0, g_eventVarB = 0;
 int g_talkTargetId = -1;
 
 ObjRef<C_chara> g_fieldPlayer;

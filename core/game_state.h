@@ -1,6 +1,7 @@
 // The game's state: plain globals with the start values GameInit gives them.
 // Saving and loading copy most of them into and out of the save record.
 #pragma once
+#include "core/event_ids.h"
 #include "core/facing.h"
 #include "core/map_info_record.h"
 #include "core/master_records.h"
@@ -67,7 +68,8 @@ enum TestPlayValue {
 extern unsigned char g_debugMode; // never written; 1 prints extra debug texts
 
 extern double g_cameraX, g_cameraY, g_cameraZ;
-extern int g_eventId, g_eventPhase, g_eventParam, g_eventVarA, g_eventVarB, g_talkTargetId;
+extern EventId g_eventId;
+extern int g_eventPhase, g_eventParam, g_eventVarA, g_eventVarB, g_talkTargetId;
 
 // The field player: a checked link, so it answers "none" once the player is
 // deleted; scene entry also clears it.

@@ -81,7 +81,7 @@ std::string SubstrOrDefault(int length, const std::string& text, int pos,
 
 void EndEvent() {
   g_talkTargetId = -1;
-  g_eventId = 0;
+  g_eventId = kNoEvent;
   g_nextUpdateMode = ModePlay;
   g_nextUpdateModeFrames = 0;
 }

@@ -301,9 +301,9 @@ void EventShakingProp(C_evSikake& g) {
 // ---- Props that go at a cue (types 60, 62, 65) ----
 
 // Removed once the phase of its event passes 99.
-template <int EventId>
+template <EventId Event>
 void EventVanishingProp(C_evSikake& g) {
-  if (g_eventId != EventId) return;
+  if (g_eventId != Event) return;
   if (g.eventStep == 0) {
     g.eventCounter = 0;
     g.eventStep = 100;

@@ -81,7 +81,7 @@ void SetWaterLevel(const MapInfoRecord& r) {
 
 void ResetFieldSceneState() {
   g_nextObjectId = 0;
-  g_eventId = 0;
+  g_eventId = kNoEvent;
   g_eventParam = 0;
   g_eventPhase = 0;
   g_talkTargetId = -1;

@@ -102,7 +102,7 @@ TEST_F(Actions, ActionTalksToAFacedVillagerInsteadOfAttacking) {
   p->HandleAction();
   EXPECT_EQ(p->attackState, 0);
   EXPECT_EQ(g_updateMode, ModeEvent);
-  EXPECT_EQ(g_eventId, 1);
+  EXPECT_EQ(g_eventId, kEventVillagerTalk);
   EXPECT_EQ(g_eventParam, 4);
   EXPECT_EQ(g_talkTargetId, 3);
   EXPECT_EQ(villager->talkSide, 1);  // the player stood on its left

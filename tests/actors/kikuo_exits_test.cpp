@@ -49,13 +49,13 @@ TEST_F(Exits, AreTakenOnlyFacingTheirWayOrMovingThroughTheirHole) {
     ClearRoomExits();
     RoomExit(0, kRoomMap, 1, c.kind);
     RoomExit(1, kRoomMap, 0, 4);
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_updateMode = ModePlay;
     C_kikuo* p = Player(144, 108, c.facing);
     p->speedY = c.speedY;
     p->climbing = c.climbing;
     EXPECT_EQ(p->CheckExits(), c.taken);
-    EXPECT_EQ(g_eventId, c.taken ? 7 : 0);  // the same map: event 7 moves the player
+    EXPECT_EQ(g_eventId, c.taken ? kEventSameMapExit : kNoEvent);  // the same map: event 7 moves the player
     p->lifeState = 2;
     ReapDeadObjects();
   }
@@ -69,15 +69,15 @@ TEST_F(Exits, SkipAnOutOfRangeDestinationAndEndAtTheFirstAbsentRecord) {
   C_kikuo* p = Player(144, 108, kFacingDown);
   EXPECT_TRUE(p->CheckExits());
   EXPECT_EQ(p->exitIndex, 2);
-  EXPECT_EQ(g_eventId, 7);
+  EXPECT_EQ(g_eventId, kEventSameMapExit);
   EXPECT_EQ(g_updateMode, ModeEvent);
 
   ClearRoomExits();
   RoomExit(1, kRoomMap, 0, 4);  // a filled record after an absent one is never read
-  g_eventId = 0;
+  g_eventId = kNoEvent;
   g_updateMode = ModePlay;
   EXPECT_FALSE(p->CheckExits());
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 TEST_F(Exits, ToAnotherMapQueueTheFadeAndWriteTheAutomaticSave) {

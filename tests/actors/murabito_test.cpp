@@ -147,7 +147,7 @@ TEST_F(Villagers, EachTypeIsBuiltFromItsRow) {
     EXPECT_EQ(v->halfZ, c.halfZ);
     EXPECT_EQ(v->x - given, c.shiftX);
     EXPECT_EQ(v->y + v->halfY, kFloorTop);  // feet on the floor of the row
-    EXPECT_EQ(v->talkEventId, c.event);
+    EXPECT_EQ(v->talkEventId, EventOf(c.event));
     EXPECT_EQ(v->talkParam, c.param);
     EXPECT_EQ(v->setsTalkTarget, c.target);
     EXPECT_EQ(v->wanders, c.wanders);
@@ -245,7 +245,7 @@ TEST_F(Villagers, EveryVillagerOfTheTalkedToTypeRunsTheTalk) {
   EXPECT_TRUE(VillagerCarriesEvent());
   ReadLines(*a, 0);
   EXPECT_EQ(a->eventStep, kScriptDone);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_talkTargetId, -1);
   EXPECT_EQ(g_nextUpdateMode, ModePlay);
 }
@@ -255,7 +255,7 @@ TEST_F(Villagers, AVillagerWithoutLinesEndsItsTalkOnTheFirstFrame) {
   StartTalk(*v);
   v->Update();
   EXPECT_EQ(v->eventStep, kScriptDone);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_talkTargetId, -1);
 }
 
@@ -344,7 +344,7 @@ TEST_F(Villagers, TheCallerHandsEvent29OverAndTheBystandersWaitForItsCue) {
   ReadLines(*caller, 0);
   EXPECT_EQ(caller->eventStep, 200);  // parked: the story script ends the event
   EXPECT_EQ(g_eventPhase, 10);
-  EXPECT_EQ(g_eventId, 29);
+  EXPECT_EQ(g_eventId, kEventOpeningCall);
   EXPECT_FALSE(VillagerCarriesEvent());
   leaver->Update();
   mover->Update();
@@ -487,7 +487,7 @@ TEST_F(Villagers, TheJumpersOfEvent58FollowTheCues) {
     C_murabito* v = Villager(c.type);
     const double z = v->z;
     g_updateMode = ModeEvent;
-    g_eventId = 58;
+    g_eventId = EventOf(58);
     g_eventPhase = 0;
     v->eventStep = 0;
     v->Update();
@@ -508,7 +508,7 @@ TEST_F(Villagers, TheJumpersOfEvent58FollowTheCues) {
     v->Update();
     EXPECT_EQ(v->image, kVillagerBase + c.standing);
     EXPECT_EQ(v->eventStep, 600);
-    EXPECT_EQ(g_eventId, 58);  // participants never end the event
+    EXPECT_EQ(g_eventId, EventOf(58));  // participants never end the event
     Clear();
   }
 }
@@ -516,7 +516,7 @@ TEST_F(Villagers, TheJumpersOfEvent58FollowTheCues) {
 TEST_F(Villagers, TheRunnerLeavesOnlyPastTheRightEdgeOfTheView) {
   C_murabito* v = Villager(60, 100);
   g_updateMode = ModeEvent;
-  g_eventId = 21;
+  g_eventId = kEventBambooCut;
   g_eventPhase = 10;
   g_cameraX = 1000;
   v->Update();

@@ -25,13 +25,13 @@ class PlayerRoom : public RoomTest {
     g_controlledMember = 0;
     g_storyProgress = 0;
     g_leaderVariant = 0;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_updateMode = ModePlay;
   }
   void TearDown() override {
     BuildExitTable();
     BuildEventTriggerTable();
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_storyProgress = 0;
     g_controlledMember = 0;
     g_leaderVariant = 0;

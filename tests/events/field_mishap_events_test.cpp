@@ -35,7 +35,7 @@ TEST_F(MishapEvents, KnockOutsFallsAndHazardsReEnterTheMapAtTheirFrames) {
     EXPECT_EQ(t->targetMap, kRoomMap);
     EXPECT_EQ(t->holdFrames, c.hold);
     for (int frame = 0; frame < 100; ++frame) Frame();
-    EXPECT_EQ(g_eventId, c.eventId);  // the scene change ends it
+    EXPECT_EQ(g_eventId, EventOf(c.eventId));  // the scene change ends it
     EXPECT_EQ(CountMapChanges(), 1);
   }
 }
@@ -102,7 +102,7 @@ TEST_F(MishapEvents, ASameMapExitCrossesInTheDarkAndEndsItself) {
 }
 
 TEST_F(MishapEvents, ASymbolsAmbushIsABattleThatCannotBeEscaped) {
-  player->StartEvent(23, 0);
+  player->StartEvent(kEventSpotted, 0);
   g_eventVarA = 17;
   g_eventVarB = 2;
   g_battleResult = 0;
@@ -116,14 +116,14 @@ TEST_F(MishapEvents, ASymbolsAmbushIsABattleThatCannotBeEscaped) {
   EXPECT_EQ(g_battleFloor, 23);
   EXPECT_EQ(g_musicAfterBattle, kBgmLostForest);
   for (int frame = 0; frame < 100; ++frame) Frame();
-  EXPECT_EQ(g_eventId, 23);  // until the battle is over
+  EXPECT_EQ(g_eventId, kEventSpotted);  // until the battle is over
   g_battleResult = 1;
   Frame();
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 TEST_F(MishapEvents, AGatekeepersCatchSendsThePlayerBack) {
-  player->StartEvent(24, 0);
+  player->StartEvent(kEventSentBack, 0);
   g_eventVarA = 4;
   EXPECT_EQ(RunToMapChange(), 61);
   EXPECT_EQ(player->facing, kFacingUp);
@@ -165,7 +165,7 @@ TEST_F(TravelEvents, TheCuePicksTheDestinationAndOtherCuesKeepTheScriptWaiting) 
     EXPECT_EQ(CountMapChanges(), 0);  // the villager talks first
     g_eventPhase = c.cue;
     for (int frame = 0; frame < 30; ++frame) Frame();
-    EXPECT_EQ(g_eventId, c.eventId);
+    EXPECT_EQ(g_eventId, EventOf(c.eventId));
     if (c.map < 0) {
       EXPECT_EQ(CountMapChanges(), 0);
       EXPECT_EQ(player->eventStep, 100);
@@ -194,7 +194,7 @@ TEST_F(TravelEvents, AfterTheRaceThePlayerIsPlacedOnTheCue) {
   Frame();
   EXPECT_EQ(player->x, 63 * 32 - 16);
   EXPECT_EQ(player->z, 8 * 24 - 12);
-  EXPECT_EQ(g_eventId, 125);  // the gimmick ends it
+  EXPECT_EQ(g_eventId, kEventRaceGoal);  // the gimmick ends it
 }
 
 // The dispatch runs every written script only for its own event: the others
@@ -207,9 +207,9 @@ TEST_F(MishapEvents, EachWrittenScriptClaimsTheFrameOnlyForItsOwnEvent) {
       player->eventStep = kStepDone;
       const int claimed = RunEventScriptOfRow(row, *player);
       if (other.eventId == row.eventId)
-        EXPECT_EQ(claimed, 1) << row.eventId;
+        EXPECT_EQ(claimed, 1) << EventNumber(row.eventId);
       else
-        EXPECT_EQ(claimed, 0) << row.eventId << " ran for " << other.eventId;
+        EXPECT_EQ(claimed, 0) << EventNumber(row.eventId) << " ran for " << EventNumber(other.eventId);
     }
   }
 }

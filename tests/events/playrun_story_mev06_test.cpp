@@ -47,7 +47,8 @@ struct Watch {
 
   void operator()(int frame) {
     if (frame == 0) SetPartyByStory();  // the party of the gate, as a save there gives it
-    if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+    if (g_eventId != kNoEvent && (events.empty() || events.back() != EventNumber(g_eventId)))
+      events.push_back(EventNumber(g_eventId));
     if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
     int kept[kPartySize];
     std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);

@@ -89,11 +89,11 @@ TEST_F(StoryMev05, EachSceneShowsItsLinesFightsAndLeavesWithItsFloor) {
     EXPECT_EQ(player->eventStep, 999999);
     ExpectPartyOfTheStory();
     if (c.mapChange < 0) {
-      EXPECT_EQ(g_eventId, 0);
+      EXPECT_EQ(g_eventId, kNoEvent);
       EXPECT_EQ(CountMapChanges(), 0);
       EXPECT_EQ(player->facing, c.facingAtEnd.value_or(kFacingLeft));
     } else {
-      EXPECT_EQ(g_eventId, c.eventId) << "the scene change ends it";
+      EXPECT_EQ(g_eventId, EventOf(c.eventId)) << "the scene change ends it";
       ASSERT_NE(QueuedMapChange(), nullptr);
       EXPECT_EQ(QueuedMapChange()->targetMap, c.mapChange);
     }
@@ -229,14 +229,14 @@ TEST_F(StoryMev05, AFloorBelowTheStoryLeavesItWhereItIs) {
 
 TEST_F(StoryMev05, EachScriptRunsOnlyForItsOwnEvent) {
   for (const int id : {67, 68, 72, 73, 74, 75}) {
-    const EventScriptRow* row = FindEventScript(id);
+    const EventScriptRow* row = FindEventScript(EventOf(id));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->run, nullptr) << id;
-    g_eventId = id == 67 ? 68 : 67;
+    g_eventId = EventOf(id == 67 ? 68 : 67);
     player->eventStep = 0;
     EXPECT_EQ(RunEventScriptOfRow(*row, *player), 0) << id;
   }
-  g_eventId = 0;
+  g_eventId = kNoEvent;
 }
 
 }  // namespace

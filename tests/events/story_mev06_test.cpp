@@ -79,7 +79,7 @@ TEST_F(StoryMev06, At480TheFriendsArriveAndTheSceneHandsOverToMap406) {
   EXPECT_EQ(QueuedMapChange()->music, kBgmMine);
   EXPECT_EQ(g_storyProgress, 490);
   EXPECT_EQ(g_eventPhase, 900);
-  EXPECT_EQ(g_eventId, 76);  // the scene change ends it
+  EXPECT_EQ(g_eventId, kEventJourneyBack);  // the scene change ends it
   EXPECT_EQ(player->eventStep, 999999);
   EXPECT_EQ(g_controlledMember, 0);
   EXPECT_EQ(player->y + player->halfY, 176);
@@ -113,7 +113,7 @@ TEST_F(StoryMev06, Before480ThePlayerOnlyStandsAndAfterItTheFirstAnswerSendsTheP
     for (int frame = 0; frame < 300; ++frame) Frame();
     EXPECT_TRUE(shown.empty());  // the villager speaks, not the player
     EXPECT_EQ(g_storyProgress, c.progress);
-    EXPECT_EQ(g_eventId, 76);
+    EXPECT_EQ(g_eventId, kEventJourneyBack);
     if (!c.travels) {
       EXPECT_EQ(CountMapChanges(), 0);
       EXPECT_EQ(player->eventStep, 100);
@@ -157,7 +157,7 @@ TEST_F(StoryMev06, TheQuietScenesShowTheirLinesAndEndWithTheirFloorMusicAndFacin
     player->facing = kFacingRight;
     StartAt(c.eventId, c.progress, 1);
     EXPECT_LT(Play({}, 6000), 6000);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(shown, c.keys);
     EXPECT_EQ(g_storyProgress, c.floor);
     EXPECT_EQ(g_currentBgm, c.track);
@@ -309,15 +309,15 @@ TEST_F(StoryMev06, TheGhostShipsPlayerVanishesOnTheSecondFrameOfTheLight) {
 
 TEST_F(StoryMev06, EachScriptRunsOnlyForItsOwnEvent) {
   for (const int id : {76, 77, 81, 83, 86, 89, 95}) {
-    const EventScriptRow* row = FindEventScript(id);
+    const EventScriptRow* row = FindEventScript(EventOf(id));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->run, nullptr) << id;
-    g_eventId = id == 76 ? 77 : 76;
+    g_eventId = EventOf(id == 76 ? 77 : 76);
     const int step = player->eventStep;
     EXPECT_EQ(RunEventScriptOfRow(*row, *player), 0) << id;
     EXPECT_EQ(player->eventStep, step) << id;
   }
-  g_eventId = 0;
+  g_eventId = kNoEvent;
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(StoryMev07Reunion, EachSceneEndsOnItsFloorWithThePartyOfTheStory) {
     StartAt(c.event, c.progress);
     g_currentBgm = kNoTrackPlayed;
     EXPECT_LT(Play(c.replies), 6000);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(shown, c.keys);
     EXPECT_EQ(g_storyProgress, c.floor);
     EXPECT_EQ(Membership(), c.party);
@@ -119,7 +119,7 @@ TEST_F(StoryMev07Reunion, TheJoinWalksToTheApprenticeWaitsForItToLeaveAndRefills
   for (int frame = 0; frame < 3000; ++frame) Frame();
   EXPECT_EQ(g_eventPhase, 500);
   EXPECT_EQ(player->eventStep, 1100);
-  EXPECT_EQ(g_eventId, 108);
+  EXPECT_EQ(g_eventId, kEventReunion);
   EXPECT_EQ(player->x, 1120);
   EXPECT_EQ(player->z, 288);  // walked back up from 372
   EXPECT_EQ(g_storyProgress, 690);
@@ -197,7 +197,7 @@ TEST_F(StoryMev07Reunion, TheLastBattleRingAndFanfareEndOnMap283AtTheArrivalTile
   EXPECT_EQ(g_arrivalExit.y, 8);
   EXPECT_EQ(g_arrivalExit.z, 49);
   EXPECT_EQ(g_arrivalExit.facingKind, 0);
-  EXPECT_EQ(g_eventId, 111);  // the scene change ends it
+  EXPECT_EQ(g_eventId, kEventChangingProp);  // the scene change ends it
   EXPECT_EQ(player->eventStep, 999999);
 }
 
@@ -229,7 +229,7 @@ TEST_F(StoryMev07Reunion, ThePassageEmptiesEveryCellOfItsBoxAndOnlyTheWallsMarke
 
   StartAt(112, 730);
   EXPECT_LT(Play({{500, 600}}, 9000), 9000);
-  ASSERT_EQ(g_eventId, 0);
+  ASSERT_EQ(g_eventId, kNoEvent);
 
   for (int x = 40; x <= 51; ++x)
     for (int z = 22; z <= 33; ++z) {

@@ -97,11 +97,11 @@ TEST_F(StoryMev07, EachSceneReadsItsLinesAndEndsWhereTheStoryGoesOn) {
       EXPECT_EQ(g_arrivalExit.z, c.change.z);
       EXPECT_EQ(g_arrivalExit.facingKind, 0);
       EXPECT_EQ(g_arrivalExit.arrivalPending, 1);
-      EXPECT_EQ(g_eventId, c.event);  // the scene change ends it
+      EXPECT_EQ(g_eventId, EventOf(c.event));  // the scene change ends it
       EXPECT_EQ(player->eventStep, 999999);
     } else {
       EXPECT_EQ(CountMapChanges(), 0);
-      EXPECT_EQ(g_eventId, 0);
+      EXPECT_EQ(g_eventId, kNoEvent);
       if (c.facing) {
         EXPECT_EQ(player->facing, *c.facing);
       }
@@ -124,13 +124,13 @@ TEST_F(StoryMev07, TheGuardianOfTheTowerIsASetBattleAndTheSceneEndsTwoFramesAfte
   EXPECT_EQ(g_encounterCanEscape, 0);
   EXPECT_EQ(g_musicAfterBattle, kBgmClockTower);
   Frame();
-  EXPECT_EQ(g_eventId, 97);  // no end while the battle runs
+  EXPECT_EQ(g_eventId, EventOf(97));  // no end while the battle runs
   g_battleResult = 1;
   Frame();  // back from the battle: the wait's first frame
   EXPECT_EQ(g_eventPhase, 300);
-  EXPECT_EQ(g_eventId, 97);
+  EXPECT_EQ(g_eventId, EventOf(97));
   Frame();
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_storyProgress, 630);
   EXPECT_EQ(player->facing, kFacingDown);
 }
@@ -160,7 +160,7 @@ TEST_F(StoryMev07, ThoseWhoComeBackOrGoOnAloneAreRestedAndStandOnTheirRow) {
     Frame();
     EXPECT_EQ(player->y + player->halfY, c.row * 16.0);
     Play(c.cueReplies);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     if (c.refilled >= 0) {
       EXPECT_EQ(g_partyRecords[c.refilled].hp, LevelMax(c.refilled, 0));
       EXPECT_EQ(g_partyRecords[c.refilled].mp, LevelMax(c.refilled, 1));

@@ -88,7 +88,7 @@ TEST_F(Hazards, TouchingTheChaserStartsTheHazardEventAndFreezesIt) {
   PutPlayer(g->x + 12 + 80 + 8, 168, 132);  // its box reaches 80 right of its centre
   Sounds();
   g->Update();
-  EXPECT_EQ(g_eventId, 15);
+  EXPECT_EQ(g_eventId, kEventHazard);
   EXPECT_EQ(g_updateMode, ModeEvent);
   EXPECT_EQ(g->state, 20);
   EXPECT_EQ(Sounds(), std::vector<int>{kSeCaught});
@@ -203,12 +203,12 @@ TEST_F(Hazards, TheFlameJetsBeamCatchesThePlayerUpToItsEndInEachDirection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "sub " << c.sub << " at " << c.dx << ", " << c.dy << ", " << c.dz);
     g_updateMode = ModePlay;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     auto* g = Bound(29, c.sub, 500, 400, 500);
     PutPlayer(500 + c.dx, 400 + c.dy, 500 + c.dz);
     Sounds();
     g->Update();
-    EXPECT_EQ(g_eventId, c.caught ? 15 : 0);
+    EXPECT_EQ(g_eventId, c.caught ? kEventHazard : kNoEvent);
     EXPECT_EQ(g->state, c.caught ? 10 : 0);
     EXPECT_EQ(Sounds(), c.caught ? std::vector<int>{kSeCaught} : std::vector<int>{});
     g->lifeState = 2;
@@ -332,17 +332,17 @@ TEST_F(Hazards, OnlyTheFirstCharacterHeavesTheBoulderAndTheEventEndsWhenTheScrip
     SCOPED_TRACE(member);
     g_controlledMember = member;
     g_updateMode = ModePlay;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     auto* g = Bound(45, 0, 400, 200, 300);
     PutPlayer(g->x + 30, g->y, g->z - 10);
     g->Update();
     if (member != 0) {
-      EXPECT_EQ(g_eventId, 0);
+      EXPECT_EQ(g_eventId, kNoEvent);
       EXPECT_EQ(g->state, 0);
       g->lifeState = 2;
       continue;
     }
-    EXPECT_EQ(g_eventId, 22);
+    EXPECT_EQ(g_eventId, kEventHeave);
     EXPECT_EQ(g_updateMode, ModeEvent);
     EXPECT_EQ(player_->x, g->x - 20);
     EXPECT_EQ(player_->y + player_->halfY, g->y + g->halfY);
@@ -353,7 +353,7 @@ TEST_F(Hazards, OnlyTheFirstCharacterHeavesTheBoulderAndTheEventEndsWhenTheScrip
     g_eventPhase = 100;
     g->Update();
     EXPECT_EQ(g->lifeState, 2);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(g_nextUpdateMode, ModePlay);
     EXPECT_EQ(g_eventPhase, 0);
   }
@@ -388,14 +388,14 @@ TEST_F(Hazards, TheGatekeeperSendsBackAPlayerInItsSightUnlessHeCrouches) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     g_updateMode = ModePlay;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_eventVarA = 0;
     auto* g = Bound(46, c.sub, 400, 200, 400);
     PutPlayer(g->x + c.dx, g->y, g->z + c.dz);
     player_->springState = c.crouch;
     Sounds();
     g->Update();
-    EXPECT_EQ(g_eventId, c.seen ? 24 : 0);
+    EXPECT_EQ(g_eventId, c.seen ? kEventSentBack : kNoEvent);
     EXPECT_EQ(g_eventVarA, c.seen ? 4 : 0);
     EXPECT_EQ(Sounds(), c.seen ? std::vector<int>{kSeEnemySpotted} : std::vector<int>{});
     player_->springState = 0;
@@ -409,7 +409,7 @@ TEST_F(Hazards, TheSensorLineShowsInRevealModeAndCatchesThePlayerEitherWay) {
     for (int side : {-1, 1}) {
       SCOPED_TRACE(testing::Message() << "reveal " << reveal << " side " << side);
       g_updateMode = ModePlay;
-      g_eventId = 0;
+      g_eventId = kNoEvent;
       g_revealMode = static_cast<unsigned char>(reveal);
       auto* g = Bound(47, 0, 400, 200, 400);
       g->Update();
@@ -417,7 +417,7 @@ TEST_F(Hazards, TheSensorLineShowsInRevealModeAndCatchesThePlayerEitherWay) {
       PutPlayer(g->x + 8 * side, g->y, g->z + 50);
       Sounds();
       g->Update();
-      EXPECT_EQ(g_eventId, 24);
+      EXPECT_EQ(g_eventId, kEventSentBack);
       EXPECT_EQ(g_eventVarA, side < 0 ? 2 : 6);
       EXPECT_EQ(g->image, SheetCell(Sheet::EnemyLarge, 138));
       EXPECT_EQ(Sounds(), std::vector<int>{kSeHazard});

@@ -38,7 +38,7 @@ TEST_F(MapChange, WritesABareTileArrivalAndQueuesTheFade) {
 
 TEST_F(MapChange, ARequestDuringAnEventEndsItWithTheSceneChange) {
   g_updateMode = ModeEvent;
-  g_eventId = 40;
+  g_eventId = EventOf(40);
   RequestMapChange(1, 500, kBgmNone, 2, 0, kFacingDown, 1, 1);  // map and speed out of range
   auto* fade = dynamic_cast<C_SeniFeedio*>(g_liveObjectList.front());
   ASSERT_NE(fade, nullptr);
@@ -49,7 +49,7 @@ TEST_F(MapChange, ARequestDuringAnEventEndsItWithTheSceneChange) {
   EXPECT_EQ(g_currentMap, 0);
   EXPECT_TRUE(RunFrames(2));
   EXPECT_EQ(g_updateMode, ModePlay);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 }  // namespace
