@@ -358,7 +358,7 @@ TEST_F(CraneAdvice, PlayedByTheCueItNamesItWinsTheKeyPrizeOnTheFirstPlay) {
     }
     if (g_eventFlags[kFlagCraneKeyPrize] == 1 && dropsWhenWon < 0) dropsWhenWon = drops;
   };
-  o.stopWhen = [] { return g_run.phase == Done && g_eventId == 0; };
+  o.stopWhen = [] { return g_run.phase == Done && g_eventId == kNoEvent; };
   std::string message;
   ASSERT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
   HeadlessRecordDraws(false);
