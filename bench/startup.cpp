@@ -15,8 +15,10 @@
 // set (`cmake --build build --target full_size_data`) when they exist. The
 // window back end runs on SDL's dummy video and audio drivers, so no display is
 // needed and no graphics driver is counted (SDL_VIDEODRIVER=offscreen counts
-// Mesa's software GL, about 50 MiB more). A benchmark, not a test: it prints
-// figures and never fails the build.
+// Mesa's software GL, about 50 MiB more). It prints figures, timed against
+// nothing; a run that fails (the game did not start, present its first frame
+// or enter the map) ends the program with status 1, after the rest have run.
+// ctest runs it once on the sample data (`startup --runs 1 DATA_DIR`).
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -59,6 +61,13 @@ void WaitForEveryEffect() {
   }
 }
 
+// After the moments are written: the scene's objects go, as at the game's own
+// end, so that a leak checker has nothing to report.
+void EndChild() {
+  DeleteAllObjects();
+  ShutdownLibrary();
+}
+
 // The map the entry is measured on.
 constexpr int kEntryMap = 1;
 
@@ -90,7 +99,7 @@ int Child(const char* dir, int fd, bool mapEntry) {
     long long shown = NowNs();
     long long moments[4] = {windowUp, loaded, asked, shown};
     if (::write(fd, moments, sizeof moments) != static_cast<ssize_t>(sizeof moments)) return 5;
-    ShutdownLibrary();
+    EndChild();
     return 0;
   }
   if (!RunOneFrame()) return 4;
@@ -105,7 +114,7 @@ int Child(const char* dir, int fd, bool mapEntry) {
   long long ready = NowNs();
   long long moments[4] = {windowUp, loaded, firstFrame, ready};
   if (::write(fd, moments, sizeof moments) != static_cast<ssize_t>(sizeof moments)) return 5;
-  ShutdownLibrary();
+  EndChild();
   return 0;
 }
 
@@ -232,6 +241,7 @@ int main(int argc, char** argv) {
               "average (1, 5, 15 minutes) when the row was done\n", kEntryMap);
   std::printf("%-32s %-4s %12s %12s %12s %12s %10s %12s  %s\n", "data", "CPUs", "window", "loaded",
               "first frame", "all drawn", "peak MiB", "map entry", "load");
+  bool failed = false;
   for (const std::string& dir : dirs) {
     bool made = false;
     const std::string roomsDir = FolderWithRooms(dir, &made);
@@ -240,8 +250,10 @@ int main(int argc, char** argv) {
       for (int r = 0; r < runs; ++r) {
         Figures f;
         if (RunOnce(dir, pinned, false, f)) all.push_back(f);
+        else failed = true;
         Figures m;
         if (RunOnce(roomsDir, pinned, true, m)) entries.push_back(m);
+        else failed = true;
       }
       if (all.empty()) continue;
       auto column = [](const std::vector<Figures>& runsDone, double Figures::*field,
@@ -266,5 +278,5 @@ int main(int argc, char** argv) {
     }
     if (made) RemoveFolderWithRooms(roomsDir);
   }
-  return 0;
+  return failed ? 1 : 0;
 }
