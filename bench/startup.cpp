@@ -9,7 +9,7 @@
 // set has no rooms: the map entry takes them, and the dialogue, from the
 // sample data beside it.
 //
-//   startup [--runs N] [DATA_DIR]...
+//   startup [--runs N] [--once] [DATA_DIR]...
 //
 // Without folders it measures the generated placeholder set and the full-size
 // set (`cmake --build build --target full_size_data`) when they exist. The
@@ -18,7 +18,8 @@
 // Mesa's software GL, about 50 MiB more). It prints figures, timed against
 // nothing; a run that fails (the game did not start, present its first frame
 // or enter the map) ends the program with status 1, after the rest have run.
-// ctest runs it once on the sample data (`startup --runs 1 DATA_DIR`).
+// --once is one run of each kind on every CPU, none pinned: what ctest runs
+// on the sample data (`startup --once DATA_DIR`).
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -218,11 +219,14 @@ int main(int argc, char** argv) {
     return Child(argv[2], std::atoi(argv[3]), std::strcmp(argv[1], "--child-map") == 0);
   }
   int runs = 3;
+  bool once = false;
   std::vector<std::string> dirs;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+    else if (std::strcmp(argv[i], "--once") == 0) once = true;
     else dirs.push_back(argv[i]);
   }
+  if (once) runs = 1;
   if (dirs.empty()) {
     for (const char* d : {SAMPLE_DATA_DIR, FULL_SIZE_DATA_DIR})
       if (IsFolder(std::string(d) + "/gazo")) dirs.push_back(d);
@@ -246,6 +250,7 @@ int main(int argc, char** argv) {
     bool made = false;
     const std::string roomsDir = FolderWithRooms(dir, &made);
     for (int pinned : {0, 2}) {
+      if (once && pinned != 0) continue;
       std::vector<Figures> all, entries;
       for (int r = 0; r < runs; ++r) {
         Figures f;
