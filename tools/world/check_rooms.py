@@ -504,6 +504,30 @@ def object_tops(grid, walker, boxes):
     return out
 
 
+def wall_in_front(grid, x, z, r, halves):
+    """The level of a wall raised in front of a player standing on row r at
+    column x, level z, whose drawn blocks cover part of its figure,
+    whichever member leads; or None. Only the levels nearer than the camera
+    shows (mp.near) count, which the room shuts: blocks drawn there above
+    the map's floor row are such a wall. (Other ground in front may hide a
+    player's feet as he walks behind it, as it would in any room.) A block
+    on row d of level k shows from d * 16 - k * 24 - 24 (the back of its
+    top) to d * 16 + 16 - k * 24 (the foot of its front) on the screen, as
+    the player's centre shows at its height less its depth; the nearer
+    level is drawn over him."""
+    for k in range(min(z, grid.mp.near) - 1, -1, -1):
+        rows = grid.drawn[x][k] >> grid.ABOVE
+        for d in range(min(r, grid.mp.floor)):
+            if not rows >> d & 1:
+                continue
+            top, bottom = d * 16 - k * 24 - 24, d * 16 + 16 - k * 24
+            for half_y in halves:
+                centre = r * 16 - half_y - (z * 24 + 12)
+                if top < centre + gen.FIGURE[3] and bottom > centre + gen.FIGURE[1]:
+                    return k
+    return None
+
+
 def check_camera(grids, walkers, problems, kinds=None):
     """Wherever a player stands, the whole of its figure shows on the screen
     once the camera has settled (the 512 x 384 view; gen.FIGURE, whichever
@@ -532,11 +556,20 @@ def check_camera(grids, walkers, problems, kinds=None):
                         break
         count += len(cells)
         if off:
-            cells = sorted(off)
-            (x, z, r), box = cells[0], off[cells[0]]
+            (x, z, r), box = min(off.items())
             problems.append("map %d: the player's figure leaves the view at %d cell(s), e.g. column %d level %d "
                             "row %d, drawn at screen (%d, %d)..(%d, %d)"
-                            % ((m, len(cells), x + 1, z + 1, r) + tuple(int(v) for v in box)))
+                            % ((m, len(off), x + 1, z + 1, r) + tuple(int(v) for v in box)))
+        hidden = {}
+        for x, z, r in cells:
+            if not walker.exits_standing(x, z, r):
+                k = wall_in_front(grid, x, z, r, halves)
+                if k is not None:
+                    hidden[(x, z, r)] = k
+        if hidden:
+            (x, z, r), k = min(hidden.items())
+            problems.append("map %d: a wall in front hides part of the player's figure at %d cell(s), e.g. column %d "
+                            "level %d row %d, behind the wall on level %d" % (m, len(hidden), x + 1, z + 1, r, k + 1))
         if kinds is None:
             continue
         boxes = solids.on_map(kinds, grid, rooms.SAVE_POINTS.get(m), resting=True)

@@ -500,7 +500,10 @@ class Room:
         c = (x, z)
         f = self.plain(c)
         if c in self.walls:
-            cap = max(0, f - 4)
+            # A wall raised in front of the nearest level the camera shows
+            # would hide the legs of a player standing there: the levels
+            # nearer than that are shut by the marker alone, over the ground.
+            cap = f - 1 if c[1] < self.mp.near else max(0, f - 4)
             if y == cap:
                 return INVISIBLE_TOP
             if cap < y < f:

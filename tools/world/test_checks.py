@@ -31,13 +31,15 @@ class FixtureMap:
         self.id, self.name, self.sx, self.sy, self.sz = mid, "fixture%d" % mid, sx, sy, sz
         self.flat = sz == 1
         self.near, self.far = 0, sz - 1
+        self.floor = sy - 2
         self.depth_shift = 0
 
 
-def room_text(mp, floor, walled=()):
-    """A room with its ground from row floor(x, z) down, and the columns of
+def room_text(mp, floor, walled=(), shut=()):
+    """A room with its ground from row floor(x, z) down, the columns of
     `walled` (x, z) solid from the top (a wall-top marker in row 0 over
-    blocks all the way down)."""
+    blocks all the way down) and those of `shut` solid from the top by the
+    marker alone, right over the ground."""
     lines = []
     for y in range(mp.sy):
         cells = []
@@ -46,6 +48,8 @@ def room_text(mp, floor, walled=()):
             for z in range(mp.sz):
                 if (x, z) in walled:
                     levels.append(WALL_TOP if y == 0 else GROUND)
+                elif (x, z) in shut and y == floor(x, z) - 1:
+                    levels.append(WALL_TOP)
                 else:
                     levels.append(GROUND if y >= floor(x, z) else "0")
             cells.append("|".join(levels))
@@ -53,14 +57,14 @@ def room_text(mp, floor, walled=()):
     return "\n".join(lines) + "\n"
 
 
-def walked_map(mp, floor, walled=(), camera_row=-1, door_level=0, text=None):
+def walked_map(mp, floor, walled=(), camera_row=-1, door_level=0, text=None, shut=()):
     """The grid and walker of a fixture map with one doorway in its near side
     (its box on level `door_level`, counted from 1, 0 beyond the map)."""
     rooms.CAMERA_ROWS.pop(mp.id, None)
     if camera_row != -1:
         rooms.CAMERA_ROWS[mp.id] = camera_row
     problems = []
-    grid = check_rooms.Grid(mp, False, text or room_text(mp, floor, walled), problems)
+    grid = check_rooms.Grid(mp, False, text or room_text(mp, floor, walled, shut), problems)
     door = gen.Exit(mp.id, 0, 1, 0, 4, (mp.sx // 2, floor(0, 0), door_level, 2, 4, 1))
     walker = check_rooms.Walker(grid, {0: door})
     start, _ = walker.arrive(door)
@@ -112,22 +116,27 @@ class CameraCheck(unittest.TestCase):
         # A room whose camera follows the player, shifted 128 pixels in depth
         # (as the clock tower's): the player's feet on the four nearest
         # levels (sixteen columns each, the doorway's left out) show below
-        # the window; walled off there, with the doorway on the fifth
-        # level, every walked cell shows whole.
+        # the window; shut off there, with the doorway on the fifth level,
+        # every walked cell shows whole. A wall raised there instead is
+        # drawn over the legs of a player on the fifth level.
         mp = FixtureMap(396, 16, 9, 12)
         near = {(x, z) for x in range(mp.sx) for z in (0, 1, 2, 3)}
         cases = [
-            ("no shift", 0, (), 0, []),
-            ("shifted, open to the near side", 128, (), 0, ["map 396", "60 cell(s)", "level 1",
-                                                           "drawn at screen (0, 398)..(33, 476)"]),
-            ("shifted, three near levels walled", 128, set(c for c in near if c[1] < 3), 3,
+            ("no shift", 0, (), (), 0, []),
+            ("shifted, open to the near side", 128, (), (), 0, ["map 396", "60 cell(s)", "level 1",
+                                                               "drawn at screen (0, 398)..(33, 476)"]),
+            ("shifted, three near levels shut", 128, (), set(c for c in near if c[1] < 3), 3,
              ["map 396", "12 cell(s)", "level 4", "(33, 404)"]),
-            ("shifted, the near levels walled", 128, near, 4, []),
+            ("shifted, the near levels shut", 128, (), near, 4, []),
+            ("shifted, a wall raised on the near levels", 128, near, (), 4,
+             ["map 396: a wall in front hides part of the player's figure", "level 5 row 7, behind the wall on "
+              "level 4"]),
         ]
-        for name, shift, walled, door_level, expected in cases:
+        for name, shift, walled, shut, door_level, expected in cases:
             with self.subTest(name):
                 mp.depth_shift = shift
-                grid, walker = walked_map(mp, lambda x, z: 7, walled, door_level=door_level)
+                mp.near = door_level  # the levels in front of the doorway's are shut
+                grid, walker = walked_map(mp, lambda x, z: 7, walled, door_level=door_level, shut=shut)
                 problems = []
                 seen = check_rooms.check_camera({mp.id: grid}, {mp.id: walker}, problems)
                 self.assertGreater(seen, 0)
