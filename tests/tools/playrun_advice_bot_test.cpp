@@ -60,21 +60,21 @@ struct GuidanceCase {
 const GuidanceCase kGuidance[] = {
     {"a talk and its way, in Japanese",
      u8"【ｒｕｄ】\nつぎは　マップ４の　ロマ（え４９６）に\nはなしかけよう。\nみち　マップ２　↓マップ１"
-     u8"↑（ひだりから２）マップ３\n↑マップ４。",
+     u8"↑（ひだりへ２）マップ３\n↑マップ４。",
      {Goal(Talk, 4, 496, U8(u8"ロマ"))},
-     {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::FromLeft}, {Far, 0, 4}}}}},
+     {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::Left}, {Far, 0, 4}}}}},
     {"a talk and its way, in English, words broken over lines",
      u8"【ＮＡＢＥＯ】\nＮｅｘｔ　ｔａｌｋ　ｔｏ　ＲＯＭＡ\n（ｆｉｇｕｒｅ　４９６）　ｏｎ　ｍａｐ\n４．Ｗａｙ　ｍａｐ　２"
-     u8"　↓　ｍａｐ　１\n↑（２　ｆｒｏｍ　ｌｅｆｔ）　ｍａｐ\n３　↑　ｍａｐ　４．",
+     u8"　↓　ｍａｐ　１\n↑（２\nｌｅｆｔ）　ｍａｐ\n３　↑　ｍａｐ　４．",
      {Goal(Talk, 4, 496, "roma")},
-     {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::FromLeft}, {Far, 0, 4}}}}},
+     {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::Left}, {Far, 0, 4}}}}},
     {"a member named with no figure",
      u8"つぎは　マップ３４の　ｚｕｒｏに　はなしかけよう。", {Goal(Talk, 34, -1, "zuro")}, {}},
-    {"two alternatives, the way counted from the top",
+    {"two alternatives, the way counted up and down",
      u8"（１）つぎは　マップ３へ　いこう。（２）つぎは　マップ１９を　すすもう。\nみち　マップ３　↓マップ１"
-     u8"\n←（うえから１）マップ７\n→（うえから１）マップ１７→マップ１９。",
+     u8"\n←（うえへ１）マップ７\n→（したへ１）マップ１７→マップ１９。",
      {Goal(GoTo, 3, -1, "", 1), Goal(WalkAcross, 19, -1, "", 2)},
-     {{3, {{Near, 0, 1}, {Left, 1, 7, AdviceCount::FromTop}, {Right, 1, 17, AdviceCount::FromTop}, {Right, 0, 19}}}}},
+     {{3, {{Near, 0, 1}, {Left, 1, 7, AdviceCount::Up}, {Right, 1, 17, AdviceCount::Down}, {Right, 0, 19}}}}},
     {"counts from where the party came in, in Japanese",
      u8"つぎは　マップ２４１へ　いこう。みち　マップ２３８　↓２３３　↑（みぎへ１）２３９　↑（ひだりへ２）２４１"
      u8"　→（したへ３）２５０　←（うえへ１）２５２。",
@@ -114,7 +114,7 @@ const GuidanceCase kGuidance[] = {
      u8"つぎは　マップ４の　マップ３への　でぐちの　そばの　ＫＡＮＡ（え４９６）に　はなしかけよう。",
      {{.kind = Talk, .map = 4, .figure = 496, .name = "kana", .place = U8(u8"{Q}へのでぐちのそばの")}}, {}},
     {"the prizes, then the grader with a count, the way's steps by number, in Japanese",
-     u8"つぎは　マップ２４７の　クレーンで　だいじな　けいひんを　とろう。\nみち　マップ２４３　↑（ひだりから２）２４５"
+     u8"つぎは　マップ２４７の　クレーンで　だいじな　けいひんを　とろう。\nみち　マップ２４３　↑（みぎへ２）２４５"
      u8"　↑２４７。\nそれから　マップ２４６で　けいひんを　ひろおう。みち　マップ２４７　↓２４６。"
      u8"それから　けいひん　７この　うち　５こを　もって　マップ２３８の　ひだりがわの　ＮＯＲＡ（え２６９）に　はなしかけよう。"
      u8"みち　マップ２４６　ゆかのあな２３８。",
@@ -122,10 +122,10 @@ const GuidanceCase kGuidance[] = {
       {.kind = PickUp, .map = 246, .then = true},
       {.kind = Talk, .map = 238, .figure = 269, .name = "nora", .then = true, .place = U8(u8"ひだりがわの"),
        .count = 5, .total = 7}},
-     {{243, {{Far, 2, 245, AdviceCount::FromLeft}, {Far, 0, 247}}}, {247, {{Near, 0, 246}}}, {246, {{Hole, 0, 238}}}}},
+     {{243, {{Far, 2, 245, AdviceCount::Right}, {Far, 0, 247}}}, {247, {{Near, 0, 246}}}, {246, {{Hole, 0, 238}}}}},
     {"the prizes, then the grader with a count, in English",
      u8"Ｎｅｘｔ　ｗｉｎ　ｔｈｅ　ｋｅｙ　ｐｒｉｚｅ　ａｔ　ｔｈｅ　ｃｒａｎｅ　ｏｎ　ｍａｐ　２４７．　Ｗａｙ　ｍａｐ　２４３　↑（２"
-     u8"\nｆｒｏｍ　ｌｅｆｔ）　２４５　↑　２４７．　Ｔｈｅｎ　ｐｉｃｋ　ｕｐ　ｔｈｅ　ｐｒｉｚｅ　ｏｎ　ｍａｐ　２４６．"
+     u8"\nｒｉｇｈｔ）　２４５　↑　２４７．　Ｔｈｅｎ　ｐｉｃｋ　ｕｐ　ｔｈｅ　ｐｒｉｚｅ　ｏｎ　ｍａｐ　２４６．"
      u8"　Ｔｈｅｎ　ｐｉｃｋ　ｕｐ　ｔｈｅ　ｔｈｉｎｇ　ｏｎ　ｍａｐ　２４９．"
      u8"　Ｔｈｅｎ　ｗｉｔｈ　５　ｏｆ　ｔｈｅ　７　ｐｒｉｚｅｓ　ｔａｌｋ　ｔｏ"
      u8"　ＮＯＲＡ　（ｆｉｇｕｒｅ　２６９）　ｏｎ　ｍａｐ　２３８　ｏｎ　ｔｈｅ　ｌｅｆｔ　ｓｉｄｅ．",
@@ -134,7 +134,7 @@ const GuidanceCase kGuidance[] = {
       {.kind = PickUp, .map = 249, .then = true},
       {.kind = Talk, .map = 238, .figure = 269, .name = "nora", .then = true, .place = "ontheleftside",
        .count = 5, .total = 7}},
-     {{243, {{Far, 2, 245, AdviceCount::FromLeft}, {Far, 0, 247}}}}},
+     {{243, {{Far, 2, 245, AdviceCount::Right}, {Far, 0, 247}}}}},
     {"a ride, in English",
      u8"Ｎｅｘｔ　ｔａｌｋ　ｔｏ　ＳＥＮＤＯ　（ｆｉｇｕｒｅ　３００）　ｏｎ　ｍａｐ　２０５　ｉｎ　ｔｈｅ　ｍｉｄｄｌｅ　ａｎｄ"
      u8"　ａｎｓｗｅｒ　１　ｔｏ　ｒｉｄｅ　ｔｏ　ｍａｐ　６．",
@@ -324,10 +324,9 @@ SeenLabel Read(int number, int x, int z) { return {number, x, z, 1, 12, x, z - 1
 // The label a way's step names among those read: the ones reading its map;
 // where several do, the one the step's count names (from where the party
 // came in: as many labels toward that side up to it as the count says, the
-// doorway it came in by and the map's own labels not counted; from the
-// side's end: at that place), else the nearest; a mat that did not let the
-// party through is passed over, and a mat read twice (a sign and a floor
-// label) counts once.
+// doorway it came in by and the map's own labels not counted), else the
+// nearest; a mat that did not let the party through is passed over, and a
+// mat read twice (a sign and a floor label) counts once.
 TEST(AdviceMats, AWaysStepNamesTheLabelByItsMapAndCount) {
   // Map 3 (the numbers are the maps the labels read): along the far side 2,
   // 4, [came in by 1's doorway at column 12], 6, 4, 3, 4; down the left
@@ -335,7 +334,7 @@ TEST(AdviceMats, AWaysStepNamesTheLabelByItsMapAndCount) {
   const std::vector<SeenLabel> read = {Read(2, 5, 25),  Read(4, 8, 25),  Read(1, 12, 2),  Read(6, 13, 25),
                                        Read(4, 15, 25), Read(3, 17, 25), Read(4, 20, 25), Read(5, 2, 10),
                                        Read(5, 3, 40),  Read(3, 10, 25), Read(4, 8, 25)};
-  const SeenLabel sign{4, 7, 27, 3, 8, 8, 24};  // hung over the mat of the label at column 8
+  const SeenLabel sign{4, 14, 27, 3, 8, 15, 24};  // hung over the mat of the label at column 15
   std::vector<SeenLabel> withSign = read;
   withSign.push_back(sign);
   const auto none = [](const SeenLabel&) { return false; };
@@ -344,7 +343,7 @@ TEST(AdviceMats, AWaysStepNamesTheLabelByItsMapAndCount) {
   const StandingAt elsewhere{3, 19, 20, 12, 2};
   const StandingAt unknown{3, 19, 20};
   constexpr AdviceCount kRight = AdviceCount::Right, kLeft = AdviceCount::Left, kUp = AdviceCount::Up,
-                        kDown = AdviceCount::Down, kFromLeft = AdviceCount::FromLeft, kFromTop = AdviceCount::FromTop;
+                        kDown = AdviceCount::Down;
   const struct {
     const char* what;
     const std::vector<SeenLabel>* read;
@@ -365,12 +364,9 @@ TEST(AdviceMats, AWaysStepNamesTheLabelByItsMapAndCount) {
       {"the first up from where it came in", &read, 5, {Left, 1, 5, kUp}, true, none, StandingAt{3, 2, 20, 2, 25}, 3},
       {"the first down", &read, 5, {Left, 1, 5, kDown}, true, none, StandingAt{3, 2, 30, 2, 25}, 2},
       {"where it came in not known: the nearest", &read, 4, {Far, 1, 4, kLeft}, true, none, unknown, 20},
-      {"first from the left end", &read, 4, {Far, 1, 4, kFromLeft}, true, none, elsewhere, 8},
-      {"third from the left end", &read, 4, {Far, 3, 4, kFromLeft}, true, none, cameIn, 20},
-      {"first from the top", &read, 5, {Left, 1, 5, kFromTop}, true, none, cameIn, 3},
       {"a mat that did not let the party through is passed over", &read, 4, {Far, 2, 4, kRight}, true, shutAt15,
        elsewhere, 20},
-      {"a sign over a mat read already counts once", &withSign, 4, {Far, 2, 4, kFromLeft}, true, none, cameIn, 15},
+      {"a sign over a mat read already counts once", &withSign, 4, {Far, 3, 4, kRight}, true, none, elsewhere, 20},
       {"no label reads the map", &read, 9, {Far, 1, 9}, true, none, cameIn, -1},
   };
   for (const auto& c : cases) {

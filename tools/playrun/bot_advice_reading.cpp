@@ -84,7 +84,7 @@ constexpr const char8_t* kHereForms[] = {u8"thisis{M}", u8"ここは{M}"};
 
 // The words that start a way, each side's words, and the count that tells
 // one label of a side from the others ("(1 right)": the first to the right
-// of where the party came in; "(2 from left)", from the side's end).
+// of where the party came in).
 struct SideWords {
   const char8_t* words;
   AdviceSide side;
@@ -107,8 +107,6 @@ constexpr RankWords kRanks[] = {
     {u8"(うえへ", u8")", AdviceCount::Up},            {u8"(したへ", u8")", AdviceCount::Down},
     {u8"(", u8"right)", AdviceCount::Right},          {u8"(", u8"left)", AdviceCount::Left},
     {u8"(", u8"up)", AdviceCount::Up},                {u8"(", u8"down)", AdviceCount::Down},
-    {u8"(ひだりから", u8")", AdviceCount::FromLeft},  {u8"(うえから", u8")", AdviceCount::FromTop},
-    {u8"(", u8"fromleft)", AdviceCount::FromLeft},    {u8"(", u8"fromtop)", AdviceCount::FromTop},
 };
 
 // Scanning a normalised sentence: each step moves `at` past what it took,

@@ -42,11 +42,10 @@ struct AdviceGoal {
 // Which side's EXIT mat a step of a way takes.
 enum class AdviceSide { Far, Near, Left, Right, Hole, Opening };
 
-// Where a way's count counts from: from where the party came onto the map,
-// to the right or left (columns: the far and near sides) or up or down
-// (levels, up the farther: the left and right sides); or from the side's
-// left end or top.
-enum class AdviceCount { Right, Left, Up, Down, FromLeft, FromTop };
+// Where a way's count counts from where the party came onto the map: to the
+// right or left (columns: the far and near sides) or up or down (levels, up
+// the farther: the left and right sides).
+enum class AdviceCount { Right, Left, Up, Down };
 
 struct AdviceWayStep {
   AdviceSide side = AdviceSide::Far;
