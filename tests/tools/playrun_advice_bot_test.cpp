@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/event_ids.h"
@@ -217,6 +218,27 @@ TEST(AdviceReading, KeepsTheLocationAdvicePartOfTheLastSceneRead) {
   EXPECT_EQ(CurrentParts(plain, 60).goals, plain.goals);
 }
 
+// Where on its map a place the lines name puts a villager: the middle of the
+// third of the map's width and depth it names; none where the place is told
+// by what stands there.
+TEST(AdviceReading, APlaceNamesAThirdOfTheMap) {
+  const struct {
+    const char8_t* place;
+    std::optional<std::pair<double, double>> at;
+  } cases[] = {
+      {u8"ひだりおくの", std::pair{1.0 / 6, 5.0 / 6}},   {u8"inthefarleftcorner", std::pair{1.0 / 6, 5.0 / 6}},
+      {u8"みぎてまえの", std::pair{5.0 / 6, 1.0 / 6}},   {u8"inthemiddle", std::pair{0.5, 0.5}},
+      {u8"onthenearside", std::pair{0.5, 1.0 / 6}},      {u8"bythesavecrystal", std::nullopt},
+      {u8"{Q}へのでぐちのそばの", std::nullopt},          {u8"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlaceOnMap(U8(c.place)), c.at) << U8(c.place);
+  // As the reading keeps it.
+  EXPECT_EQ(PlaceOnMap(ReadGuidance(U8(u8"つぎは　マップ２０２の　ひだりおくの　ＳＵＹＵ（え４４）に　はなしかけよう。"))
+                           .goals.at(0)
+                           .place),
+            (std::pair{1.0 / 6, 5.0 / 6}));
+}
+
 TEST(AdviceReading, AnswersAQuestionByItsSumOrTheMapItWants) {
   const std::vector<std::string> numbers = {U8(u8"１"), U8(u8"２"), U8(u8"３"), U8(u8"４")};
   const std::vector<std::string> rides = {U8(u8"マップ２８３"), U8(u8"マップ６"), U8(u8"やめる")};
@@ -280,15 +302,17 @@ FloorLabel ExitPlate(int number, int matX, int matZ, int row = 12) {
 
 // What a map has shown stays known on later frames and visits, map by map:
 // the labels read (a plate that reads no number is none), which mat each
-// lies at (on its own floor), and the numbers seen over the figures.
+// lies at (on its own floor), and the numbers seen over the figures and where
+// each showed last.
 TEST(AdviceSights, RemembersTheLabelsAndFiguresEachMapHasShown) {
   AdviceSights sights;
   LabelsInView first;
   first.exits = {ExitPlate(7, 1, 45), ExitPlate(-1, 30, 30)};
-  first.figures = {{84, 9}};
+  first.figures = {{84, 9, 30, 20}};
   sights.See(1, first);
   LabelsInView later;
   later.exits = {ExitPlate(3, 40, 61), ExitPlate(7, 1, 45)};
+  later.figures = {{84, 9, 31, 21}};
   FloorLabel onItsMat;  // digits that cover the whole of their mat: no EXIT cell beside them
   onItsMat.number = 12, onItsMat.tileX = 70, onItsMat.tileZ = 6, onItsMat.cells = 2, onItsMat.row = 16;
   later.exits.push_back(onItsMat);
@@ -312,11 +336,42 @@ TEST(AdviceSights, RemembersTheLabelsAndFiguresEachMapHasShown) {
       {"the plate that reads no number", 30, 30, 30, 30, 12, false},
   };
   for (const auto& m : mats) EXPECT_EQ(sights.LabelBeside(1, m.x0, m.x1, m.z0, m.z1, m.row), m.beside) << m.what;
-  EXPECT_EQ(sights.FigureShowing(1, 84), 9);
-  EXPECT_EQ(sights.FigureShowing(1, 85), -1);
-  EXPECT_EQ(sights.FigureShowing(3, 84), -1);
-  EXPECT_TRUE(sights.FigureSeen(1, 9));
-  EXPECT_FALSE(sights.FigureSeen(1, 10));
+  EXPECT_EQ(sights.FigureSeenAt(1, 84), (std::pair{31, 21}));
+  EXPECT_FALSE(sights.FigureSeenAt(1, 85));
+  EXPECT_FALSE(sights.FigureSeenAt(3, 84));
+  sights.FigureGone(1, 84);  // not where it showed last
+  EXPECT_FALSE(sights.FigureSeenAt(1, 84));
+  // A mat taken with no label read beside it is known by the map it led to.
+  EXPECT_FALSE(sights.LabelBeside(1, 50, 51, 10, 10, 20));
+  sights.Led(1, WalkerMat{50, 10, 50, 10, 20}, 9);
+  EXPECT_TRUE(sights.ExitSeen(1, 9));
+  EXPECT_TRUE(sights.LabelBeside(1, 50, 51, 10, 10, 20));
+  EXPECT_FALSE(sights.ExitSeen(9, 1));
+}
+
+// The things lying about seen on a visit: remembered where they showed while
+// the screen does not show their place (one that walks, where it showed
+// last); forgotten once their place shows without them, and taken only
+// where the player stood at them; a new visit looks afresh.
+TEST(AdviceSights, RemembersTheThingsLyingAboutTillTheirPlaceShowsWithoutThem) {
+  ThingsSeen things;
+  bool placeShows = false;
+  const auto shows = [&](const PictureArea&) { return placeShows; };
+  things.See({{10, 10, {}}, {30, 5, {}}}, shows, 1, 1);
+  ASSERT_NE(things.Nearest(12, 10), nullptr);
+  EXPECT_EQ(things.Nearest(12, 10)->tileX, 10);
+  EXPECT_EQ(things.Nearest(29, 5)->tileX, 30);
+  things.See({}, shows, 1, 1);  // both out of view: still there as far as the screen told
+  EXPECT_EQ(things.Nearest(29, 5)->tileX, 30);
+  placeShows = true;
+  things.See({{11, 10, {}}}, shows, 20, 20);  // one stepped a tile; the other's place shows empty, far off
+  EXPECT_EQ(things.Nearest(29, 5)->tileX, 11);
+  EXPECT_FALSE(things.Taken());
+  things.See({}, shows, 11, 11);  // the player stands at it, and it is gone
+  EXPECT_EQ(things.Nearest(1, 1), nullptr);
+  EXPECT_TRUE(things.Taken());
+  things.Clear();
+  EXPECT_FALSE(things.Taken());
 }
 
 SeenLabel Read(int number, int x, int z) { return {number, x, z, 1, 12, x, z - 1}; }
@@ -409,6 +464,9 @@ class AdviceBotRun : public StoryChainTest {
           labelsSeen_[g_currentMap].insert(l.number);
           matsOf_[{g_currentMap, l.number}].insert({l.matX, l.matZ});
         }
+      if (const auto now = LabelsInViewNow())
+        for (const FloorLabel& l : now->maps)
+          if (l.number != g_currentMap) otherMapLabels_.push_back({g_currentMap, l.number});
       if (const C_chara* p = g_fieldPlayer.Get())
         tileBefore_ = {CellIndexOf(p->x, 32) + 1, CellIndexOf(p->z, 24) + 1};
       eventBefore_ = g_eventId;
@@ -479,6 +537,7 @@ class AdviceBotRun : public StoryChainTest {
   std::map<std::pair<int, int>, std::set<std::pair<int, int>>> matsOf_;  // (map, number) -> the mats of its labels
   std::vector<std::pair<int, int>> unseenWays_;  // (from, to) walked with no label of `to` seen on `from`
   std::vector<std::pair<int, int>> leftAt_;      // the player's tile on the last frame on each map left
+  std::vector<std::pair<int, int>> otherMapLabels_;  // (map, the MAP label of another map the field gave there)
   std::pair<int, int> tileBefore_{0, 0};
   int progress_ = -1, eventBefore_ = kNoEvent;
 };
@@ -497,6 +556,9 @@ TEST_F(AdviceBotRun, ANewGameIsPlayedFromTheScenesLastLinesToTheFirstBattle) {
   EXPECT_EQ(maps_, (std::vector<int>{2, 1, 3, 4, 3, 1}));
   EXPECT_TRUE(unseenWays_.empty()) << unseenWays_.front().first << " -> " << unseenWays_.front().second;
   EXPECT_TRUE(pausedOn_.empty());  // every scene named the next goal: no advice was needed
+  // The field never gives the room left behind under the next map's number
+  // (its number changes a frame before its room comes).
+  EXPECT_TRUE(otherMapLabels_.empty()) << otherMapLabels_.front().first << ": " << otherMapLabels_.front().second;
   // The state log's shown field gives the text the bot read: the figure of the villager it names.
   std::ifstream log(o.stateFile);
   bool named = false;
