@@ -124,7 +124,7 @@ TEST(FigureLabels, NoEnemyWearsAVillagersNumber) {
 // behind a low one (the figure's middle shows over it); a wall beside or
 // behind them, or a block the field does not draw, hides nothing, and off the
 // screen nothing shows.
-class ScreenSight : public RoomTest {
+class PlayrunScreenSight : public RoomTest {
  protected:
   static constexpr int kFloorRow = 10, kBlock = 310, kUndrawn = 6;
 
@@ -152,7 +152,7 @@ class ScreenSight : public RoomTest {
   }
 };
 
-TEST_F(ScreenSight, AWallDrawnInFrontHidesWhatStandsBehindIt) {
+TEST_F(PlayrunScreenSight, AWallDrawnInFrontHidesWhatStandsBehindIt) {
   C_obj figure;
   figure.x = 48, figure.halfY = 30, figure.y = kFloorRow * 16 - figure.halfY, figure.z = 5 * 24 + 12;
   const struct {
