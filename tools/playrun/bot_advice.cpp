@@ -8,16 +8,19 @@
 // map (among several, the one at the way's rank), else, while that label has
 // not come into view, it walks toward the mats whose labels it has not read
 // on the side the way's arrow names. On the goal's map it walks to what the
-// text names as the screen shows it: the figure that has shown the named
-// number (walking toward the figures not seen yet till one has), the thing
-// lying there by its picture, the far side of the map from where the party
-// came in. Off the way it heads for a map of the way over the labels it has
-// read, else for maps it has not been on. The route finder walks its legs
-// over the room's cells; the exit, trigger, villager and gimmick tables
-// choose nothing. It presses Action at every line, answers a question with
-// the sum it asks or the choice that names a map of the way, and leaves
-// battles and the side games to their own bots (attack, guard, crane,
-// rhythm). It knows no table of the story's goals.
+// text names as the screen shows it: the figure that shows the named number
+// (looking round the map where the screen has not shown, from the part the
+// words name, till it shows), the thing lying there by its picture (looking
+// round likewise), the far side of the map from where the party came in.
+// Only what a frame showed counts as seen (screen_sight.h: on the screen, no
+// wall drawn in front of it). Off the way it heads for a map of the way over
+// the labels it has read, else for maps it has not been on. The route finder
+// walks its legs over the room's cells; the exit, trigger, villager and
+// gimmick tables choose nothing. It presses Action at every line, answers a
+// question with the sum it asks or the choice that names a map of the way,
+// and leaves battles and the side games to their own bots (attack, guard,
+// crane, rhythm). It knows no table of the story's goals; where it still
+// knows more than the screen showed, tools/README.md says.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -749,8 +752,9 @@ const PlayrunBotRow kAdviceBot{
     "plays the story from the screen: reads the goal and the way from the scenes' last lines and the pause "
     "menu's advice, the exit labels and the figures' numbers from the labels field; leaves a map by the EXIT "
     "mat whose label reads the way's next map (by the way's rank among several, looking round the side the "
-    "arrow names for one not read yet), talks to the figure that has shown the named number, picks up what "
-    "is drawn as a thing lying there, walks across the map from where it came in for a scene at a spot; "
+    "arrow names for one not read yet), talks to the figure that shows the named number and picks up what "
+    "is drawn as a thing lying there (looking round the map till the screen shows them), walks across the "
+    "map from where it came in for a scene at a spot; "
     "presses Action at every line and answers questions by their sums or the map they name (with attack, "
     "guard, crane, rhythm for the battles and side games)",
     &MakePlayrunBot<AdviceBot>, PlayrunBotNoArgument};
