@@ -9,6 +9,7 @@
 #include "actors/kikuo.h"
 #include "actors/murabito.h"
 #include "core/event_triggers.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/map_info_record.h"
@@ -195,8 +196,8 @@ C_kikuo* BuildScene() {
 // it.
 bool BoxOnMapColumns(double x, double z, double halfX, double halfZ, const MapExtent& e, bool flat,
                      double over) {
-  if (!(x - halfX >= -over && x + halfX <= e.sizeX * 32.0)) return false;
-  return flat || (z - halfZ >= -over && z + halfZ <= e.sizeZ * 24.0);
+  if (!(x - halfX >= -over && x + halfX <= e.sizeX * kCellWidth)) return false;
+  return flat || (z - halfZ >= -over && z + halfZ <= e.sizeZ * kCellDepth);
 }
 
 // Placed at the arrival, with the box his first frame gives him, the player
@@ -210,7 +211,7 @@ bool StaysOnMap(const C_kikuo& p, const MapExtent& e, bool flat) {
 }
 
 // Below the bottom row there is no ground: a box whose feet are there falls.
-bool FeetOnMapRows(const C_obj& box, const MapExtent& e) { return box.y + box.halfY <= e.sizeY * 16.0; }
+bool FeetOnMapRows(const C_obj& box, const MapExtent& e) { return box.y + box.halfY <= e.sizeY * kCellHeight; }
 
 // A falling player leaves the map by a hole exit his box touches (facing
 // kinds 8 to 11: taken standing or falling), as the field player finds it.

@@ -15,7 +15,8 @@
 // The story state the map's block edits and objects read.
 struct ArrivalStory {
   int storyProgress = 0;
-  const int* eventFlags = nullptr;  // 82 flags; null: the game's own
+  // kEventFlagCount flags (core/game_state.h); null: the game's own.
+  const int* eventFlags = nullptr;
 };
 
 // True when party character `member` (0..3) leading, placed on field map `map`

@@ -10,6 +10,7 @@
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "core/tile_box.h"
+#include "platform/platform.h"
 #include "ui/seni_feedio.h"
 
 namespace {
@@ -152,7 +153,7 @@ void C_eSinboru::Update() {
     case SymbolKnockedAway:
       x += knockDirection * kKnockSpeedX;
       y -= kKnockRiseY;
-      if (x + halfX < g_cameraX || x - halfX > g_cameraX + 512) lifeState = 2;
+      if (x + halfX < g_cameraX || x - halfX > g_cameraX + kFrameWidth) lifeState = 2;
       break;
     case SymbolInBattle:
       if (g_battleResult == 1) {
@@ -168,12 +169,12 @@ void C_eSinboru::Update() {
 }
 
 bool C_eSinboru::IsOnScreen() const {
-  if (!activeHorizontally && (g_cameraX > x + halfX + screenMargin || g_cameraX + 512 < x - halfX - screenMargin))
+  if (!activeHorizontally && (g_cameraX > x + halfX + screenMargin || g_cameraX + kFrameWidth < x - halfX - screenMargin))
     return false;
   if (activeVertically) return true;
   const double s = y - z - g_cameraY + g_cameraZ;
   const double h = halfZ + halfY;
-  return !(s + h + screenMargin < 0 || s - h - screenMargin > 384);
+  return !(s + h + screenMargin < 0 || s - h - screenMargin > kFrameHeight);
 }
 
 // ---- Looks ----

@@ -441,14 +441,14 @@ bool C_eSinboru::SeesPlayer() {
 
 void C_eSinboru::StartSpottedEvent() {
   // The player facing that looks at the sentry, by the sentry's direction.
-  static constexpr int kFacingTowardSentry[4] = {4, 2, 0, 6};
+  static constexpr Facing kFacingTowardSentry[4] = {kFacingUp, kFacingRight, kFacingDown, kFacingLeft};
   PlaySe(kSeSparrow1);
   g_eventId = kEventSpotted;
   g_updateMode = ModeEvent;
   for (C_obj* o : g_liveObjectList) o->eventStep = 0;
   g_eventVarA = encounterId;
   g_eventPhase = 0;
-  g_eventVarB = kFacingTowardSentry[direction & 3];
+  g_eventVarB = FacingIndex(kFacingTowardSentry[direction & 3]);
   g_battleResult = 0;
   symbolState = SymbolInBattle;
 }

@@ -12,6 +12,7 @@
 #include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/floor_blocks.h"
+#include "platform/platform.h"
 #include "ui/seni_feedio.h"
 
 namespace {
@@ -39,7 +40,7 @@ const AttackKindRow& AttackKindOf(int kind) {
 }
 
 // The shot's flight angle in degrees by the facing it was thrown in (0 along +z).
-constexpr int kShotAngles[8] = {180, 135, 90, 45, 0, 315, 270, 225};
+constexpr int kShotAngles[kFacingCount] = {180, 135, 90, 45, 0, 315, 270, 225};
 
 constexpr int kShotFirstCell = 157, kShotLastCell = 158, kBlastCell = 63;
 constexpr int kBlastSweepLimit = 1000;
@@ -128,9 +129,9 @@ void C_fAtack::Update() {
   if (age > life) lifeState = 2;
 }
 
-int C_fAtack::StrikeGimmick(int*) { return attackKind; }
+int C_fAtack::StrikeGimmick(Facing*) { return attackKind; }
 
-C_ftobiDogu::C_ftobiDogu(int direction, int kind, double px, double py, double pz)
+C_ftobiDogu::C_ftobiDogu(Facing direction, int kind, double px, double py, double pz)
     : projectileKind(kind), projectileDirection(direction) {
   name = "ftobiDogu";
   x = px;
@@ -151,7 +152,7 @@ C_ftobiDogu::C_ftobiDogu(int direction, int kind, double px, double py, double p
       castsShadow = 1;
       collideWithObjects = 1;
       shadowOnObjects = 1;
-      flightAngle = kShotAngles[direction >= 0 && direction <= 7 ? direction : 0];
+      flightAngle = kShotAngles[FacingIndex(direction)];
       animFirst = kShotFirstCell;
       animLast = kShotLastCell;
       animTicks = 4;
@@ -181,11 +182,11 @@ C_ftobiDogu::C_ftobiDogu(int direction, int kind, double px, double py, double p
 
 void C_ftobiDogu::Remove() {
   if (projectileKind == ProjectileShot && lifeState == 1)
-    SpawnObject(new C_ftobiDogu(0, ProjectileBlast, x, y, z), ListEnd::Front);
+    SpawnObject(new C_ftobiDogu(kFacingDown, ProjectileBlast, x, y, z), ListEnd::Front);
   lifeState = 2;
 }
 
-int C_ftobiDogu::StrikeGimmick(int* direction) {
+int C_ftobiDogu::StrikeGimmick(Facing* direction) {
   *direction = projectileDirection;
   if (projectileKind == ProjectileShot) Remove();
   return projectileKind;
@@ -216,7 +217,7 @@ void C_ftobiDogu::Update() {
     for (int side = SideMinusX; side <= SideMinusZ; ++side) hit = HitMapSide(this, side) == 1 || hit;
     if (hit) Remove();
     const double s = y - z - g_cameraY + g_cameraZ;
-    if (x + halfX < g_cameraX || x - halfX > g_cameraX + 512 || s + halfY < 0 || s - halfY > 384)
+    if (x + halfX < g_cameraX || x - halfX > g_cameraX + kFrameWidth || s + halfY < 0 || s - halfY > kFrameHeight)
       lifeState = 2;  // gone from view: no blast
   } else if (projectileKind == ProjectileBlast) {
     BlastSweep();

@@ -16,7 +16,7 @@ class C_fAtack : public C_fieldAttack {
  public:
   C_fAtack(C_kikuo* owner, int attackKind, double x, double y, double z);
   void Update() override;
-  int StrikeGimmick(int* direction) override;  // attackKind
+  int StrikeGimmick(Facing* direction) override;  // attackKind
 
   ObjRef<C_kikuo> owner;
   int attackKind = 0;
@@ -29,19 +29,19 @@ class C_fAtack : public C_fieldAttack {
 
 class C_ftobiDogu : public C_fieldAttack {
  public:
-  // direction: the facing 0..7 it was made with.
-  C_ftobiDogu(int direction, int projectileKind, double x, double y, double z);
+  // direction: the facing it was made with.
+  C_ftobiDogu(Facing direction, int projectileKind, double x, double y, double z);
   void Update() override;
   // A shot bursts into a blast; every kind then dies.
   void Remove() override;
-  int StrikeGimmick(int* direction) override;
+  int StrikeGimmick(Facing* direction) override;
 
   int projectileKind = 0;
   int shortAge = 0;           // the two boxes
   int age = 0;
   int sweepCount = 0;
   int sweepX = 0, sweepY = 0, sweepZ = 0;
-  int projectileDirection = 0;
+  Facing projectileDirection = kFacingDown;
   int blastCounter = 0;
   double blastGrowth = 0;
   double flightAngle = 0;     // the shot's, in degrees (0 along +z)

@@ -8,6 +8,7 @@
 
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
@@ -82,7 +83,7 @@ C_kikuo::C_kikuo(double px, double py, double pz) {
   if (g_flatMap == 1) {
     depthKey = 2500;
     keepDepthKeys = 1;
-    facing = 2;
+    facing = kFacingRight;
   }
   fieldLife = kKikuoFullLife;
 
@@ -297,9 +298,9 @@ void C_kikuo::RecordAreaReached() {
 }
 
 void C_kikuo::ClearBlocksAtStart() {
-  const int cx = std::max(0, CellIndexOf(x, 32) - 2);
-  const int cy = std::max(0, CellIndexOf(y + halfY + 4, 16) - 6);
-  const int cz = std::max(0, CellIndexOf(z, 24) - 2);
+  const int cx = std::max(0, CellIndexOf(x, kCellWidth) - 2);
+  const int cy = std::max(0, CellIndexOf(y + halfY + 4, kCellHeight) - 6);
+  const int cz = std::max(0, CellIndexOf(z, kCellDepth) - 2);
   for (int i = cx; i < cx + 5 && i < kGridColumns; ++i)
     for (int j = cy; j < cy + 10 && j < kGridRows; ++j)
       for (int k = cz; k < cz + 4; ++k) {

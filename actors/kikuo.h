@@ -12,11 +12,13 @@
 // use), and the files of the last section below.
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/anim_window.h"
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
+#include "core/facing.h"
 #include "core/obj.h"
 #include "core/tile_box.h"
 #include "field/map.h"
@@ -149,13 +151,13 @@ class C_kikuo : public C_playerView {
   void StepAnimation();
   void StepAnimationSilent();
   void DrawChargeOverlay();
-  void SetDirectionPose(int direction, int kind);
+  void SetDirectionPose(Facing direction, int kind);
 
   // ---- Operations event scripts use (kikuo_script_ops.cpp) ----
   void ResetActionState();
   void FallStep();
   void FallStepWithPose();
-  int DropToRow(int direction, int row);
+  int DropToRow(Facing direction, int row);
   void PlaceAtColumn(int column, int level);
   void RunFanfareSequence();
 
@@ -215,7 +217,7 @@ class C_kikuo : public C_playerView {
   // Where the player entered the map, kept at the first update.
   unsigned char firstUpdateDone = 0;
   double entryX = 0, entryY = 0, entryZ = 0;
-  int entryFacing = 0;
+  Facing entryFacing = kFacingDown;
   unsigned char entryAutoWalk = 0;
 
   // Contacts.
@@ -247,7 +249,8 @@ class C_kikuo : public C_playerView {
   // Field actions: one state (0 idle, 1 start) and counters each.
   int attackState = 0, attackCounter = 0;
   int dashState = 0, dashCounter = 0;
-  int desiredFacing = 0, turnCooldown = 0, dashStepCounter = 0;
+  Facing desiredFacing = kFacingDown;
+  int turnCooldown = 0, dashStepCounter = 0;
   double recoilSpeedX = 0, recoilDecelX = 0, recoilSpeedZ = 0, recoilDecelZ = 0;
   double brakeSpeed = 0;
   int spinState = 0, spinCounter = 0, spinEffectCell = 312, spinSubCounter = 0, spinCell = 388;
@@ -283,7 +286,7 @@ class C_kikuo : public C_playerView {
 
   // Poses.
   int pose = PoseStanding;      // the last pose asked for
-  int pushDirection = 0;        // facing of the push poses
+  Facing pushDirection = kFacingDown;  // facing of the push poses
   unsigned char footstepPlayed = 0;
   double drawY = 0;
 
@@ -296,7 +299,7 @@ class C_kikuo : public C_playerView {
   void RestartMap(int holdFrames);
   void StepAutoWalk();
   // Event start, triggers and the event-mode run (kikuo_events.cpp).
-  void StartEvent(int eventId, int param);
+  void StartEvent(EventId eventId, int param);
   bool CheckTriggers();  // true when an event started this frame
   bool InTriggerBox(const EventTrigger& trigger) const;
   bool FacesTrigger(const EventTrigger& trigger) const;
@@ -325,13 +328,13 @@ class C_kikuo : public C_playerView {
   void SpringCrouch();
   void ElectricFloat();
   void StepChargeMeter();
-  int FacingFromInput() const;  // -1 when no direction is held
-  bool BumpSolidObject(int facing);
+  std::optional<Facing> FacingFromInput() const;  // none when no direction is held
+  bool BumpSolidObject(Facing facing);
   void StompBlocks(double atX, double atZ);
   bool HitsWallAhead();
   void Bump(int& actionState);
   void StepRecoil();
-  bool SlideDash(int slideFacing);  // false when a wall ended the dash
+  bool SlideDash(Facing slideFacing);  // false when a wall ended the dash
   void BreakBlocksAhead();
   // The dash's, the charge's and their recoils' own motion inside MoveX / MoveZ.
   void AddActionMotionX();
@@ -373,7 +376,7 @@ double FeetOnRowY(double y, double halfY);
 
 // Exits and trigger events that the story opens or closes.
 bool ExitAllowedByStory(int map, int exit);
-bool EventAllowedByStory(int eventId);
+bool EventAllowedByStory(EventId eventId);
 // Event 10, which the player runs itself, at its place in the event-script
 // order (event 119, which it also runs, is events/story_mev08.h's).
 int RunEvent010PlayerWaits(C_kikuo& player);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "actors/kikuo.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/numeric.h"
@@ -51,8 +52,8 @@ void C_kikuo::UpdateCamera() {
           autoScrollSpeed = 1;
           autoScrollState = 2;
         }
-      } else if ((cameraMaxColumn - 15) * 32.0 <= cameraTargetX) {
-        cameraTargetX = (cameraMaxColumn - 15) * 32.0;
+      } else if ((cameraMaxColumn - 15) * kCellWidth <= cameraTargetX) {
+        cameraTargetX = (cameraMaxColumn - 15) * kCellWidth;
         autoScrollState = 99;
       }
     }
@@ -66,7 +67,7 @@ void C_kikuo::UpdateCamera() {
     UpdateCameraZ();
 
   if (r.cameraRow == -1) {
-    const double bottom = r.sizeY * 16.0 - 16;
+    const double bottom = r.sizeY * kCellHeight - 16;
     const bool onSlope = standingSlopeDeg != 0;
     const bool swimming = inWater != 0;
     const bool onLadder = climbing != 0;
@@ -118,19 +119,19 @@ void C_kikuo::UpdateCameraX() {
   if (hi - lo + 1 < 16) {
     // Narrower than the screen: centred and still.
     cameraTargetX = ((lo + hi) * 0.5) * 32 + 16 - kHalfViewWidth;
-  } else if (x < (lo + 8) * 32.0) {
-    cameraTargetX = lo * 32.0;
-  } else if (x <= (hi - 7) * 32.0) {
+  } else if (x < (lo + 8) * kCellWidth) {
+    cameraTargetX = lo * kCellWidth;
+  } else if (x <= (hi - 7) * kCellWidth) {
     cameraTargetX = x - kHalfViewWidth;
   } else {
-    cameraTargetX = (hi - 15) * 32.0;
+    cameraTargetX = (hi - 15) * kCellWidth;
   }
 }
 
 void C_kikuo::UpdateCameraZ() {
   if (depthHigh <= depthLow) {
-    cameraTargetZ = GetMapInfo(g_currentMap).cameraRow == -1 ? cameraFirstRow * 24.0 + 192 - halfY - 32
-                                                       : cameraFirstRow * 24.0 + 232;
+    cameraTargetZ = GetMapInfo(g_currentMap).cameraRow == -1 ? cameraFirstRow * kCellDepth + 192 - halfY - 32
+                                                       : cameraFirstRow * kCellDepth + 232;
   } else {
     cameraTargetZ = std::clamp(z, depthLow, depthHigh);
   }
@@ -162,8 +163,8 @@ void C_kikuo::ComputeCameraBounds() {
     cameraLastRow = std::max(cameraLastRow, last);
   }
 
-  depthLow = cameraFirstRow * 24.0 + 162;
-  depthHigh = cameraLastRow * 24.0 - 120;
+  depthLow = cameraFirstRow * kCellDepth + 162;
+  depthHigh = cameraLastRow * kCellDepth - 120;
   UpdateCameraX();
   UpdateCameraZ();
   g_cameraX = cameraTargetX;
@@ -180,7 +181,7 @@ void C_kikuo::SnapFeetToRow() {
     cameraTargetY = y - kHalfViewHeight;
     groundRefY = y;
   } else {
-    cameraTargetY = (cameraRow - 12) * 16.0;
+    cameraTargetY = (cameraRow - 12) * kCellHeight;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "actors/field_contacts.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/sound_names.h"
@@ -38,18 +39,18 @@ constexpr RailRow kRailRows[] = {
 };
 
 // The ride's pose, by character: the first of two cells.
-constexpr int kUphillRight[4] = {88, 85, 83, 365};    // facing 2 on slope kind 2
-constexpr int kDownhillRight[4] = {85, 82, 80, 362};  // facing 2 on slope kind 4
-constexpr int kUphillLeft[4] = {216, 213, 211, 371};  // facing 6 on slope kind 4
-constexpr int kDownhillLeft[4] = {213, 210, 208, 368};// facing 6 on slope kind 2
-constexpr int kRideCell[4] = {18, 15, 13, 23};        // after facing * 32
+constexpr int kUphillRight[4] = {88, 85, 83, 365};    // facing right on kGroundSteepRight
+constexpr int kDownhillRight[4] = {85, 82, 80, 362};  // facing right on kGroundSteepLeft
+constexpr int kUphillLeft[4] = {216, 213, 211, 371};  // facing left on kGroundSteepLeft
+constexpr int kDownhillLeft[4] = {213, 210, 208, 368};// facing left on kGroundSteepRight
+constexpr int kRideCell[4] = {18, 15, 13, 23};        // after the facing's first cell
 
-int SideOfFacing(int facing) {
+int SideOfFacing(Facing facing) {
   switch (facing) {
-    case 2: return SidePlusX;
-    case 6: return SideMinusX;
-    case 4: return SidePlusZ;
-    case 0: return SideMinusZ;
+    case kFacingRight: return SidePlusX;
+    case kFacingLeft: return SideMinusX;
+    case kFacingUp: return SidePlusZ;
+    case kFacingDown: return SideMinusZ;
     default: return 0;
   }
 }
@@ -57,13 +58,13 @@ int SideOfFacing(int facing) {
 }  // namespace
 
 void C_kikuo::SetCartDirection(int direction) {
-  constexpr int kFacings[4] = {0, 2, 4, 6};
+  constexpr Facing kFacings[4] = {kFacingDown, kFacingRight, kFacingUp, kFacingLeft};
   rideDirection = direction >= 0 && direction <= 3 ? direction : 1;
   facing = kFacings[rideDirection];
 }
 
 void C_kikuo::LeaveCart() {
-  standingGroundKind = 0;
+  standingGroundKind = kGroundLevel;
   standingSlopeDeg = 0;
   standingSlopeRad = 0;
   jumpCut = 0;
@@ -77,11 +78,11 @@ void C_kikuo::LeaveCart() {
 
 void C_kikuo::SetRidePose() {
   const int c = g_controlledMember >= 0 && g_controlledMember <= 3 ? g_controlledMember : 0;
-  int first = facing * 32 + kRideCell[c];
-  if (facing == 2 && standingGroundKind == 2) first = kUphillRight[c];
-  if (facing == 2 && standingGroundKind == 4) first = kDownhillRight[c];
-  if (facing == 6 && standingGroundKind == 4) first = kUphillLeft[c];
-  if (facing == 6 && standingGroundKind == 2) first = kDownhillLeft[c];
+  int first = FacingCells(facing) + kRideCell[c];
+  if (facing == kFacingRight && standingGroundKind == kGroundSteepRight) first = kUphillRight[c];
+  if (facing == kFacingRight && standingGroundKind == kGroundSteepLeft) first = kDownhillRight[c];
+  if (facing == kFacingLeft && standingGroundKind == kGroundSteepLeft) first = kUphillLeft[c];
+  if (facing == kFacingLeft && standingGroundKind == kGroundSteepRight) first = kDownhillLeft[c];
   SetAnimWindow(*this, first, first + 1, 4, AnimLoop);
 }
 
@@ -148,7 +149,7 @@ void C_kikuo::RideCart() {
       const int side = SideOfFacing(facing);
       if ((side != 0 && HitMapSide(this, side) == 1) || BumpSolidObject(facing)) {
         LeaveCart();
-        SpawnEfect(ListEnd::Front, kEfectCartCrash, x, y, z, facing);
+        SpawnEfect(ListEnd::Front, kEfectCartCrash, x, y, z, FacingIndex(facing));
         if (ride != nullptr) SetCartState(ride, kCartCrashed);
         if (ControlPressed(GameButton::Action)) {  // jumps clear, forward
           speedY = -8;

@@ -92,8 +92,9 @@ void C_kikuo::UpdatePrompt() {
   interactionKind = TouchNothing;
   C_obj* front = objectInFront.Get();
   if (front == nullptr || !(OnGround() && speedY >= 0)) return;
-  const bool facesIt = (frontSide == 4 && facing == 4) || (frontSide == 3 && facing == 0) ||
-                       (frontSide == 2 && facing == 6) || (frontSide == 1 && facing == 2);
+  const bool facesIt = (frontSide == 4 && facing == kFacingUp) || (frontSide == 3 && facing == kFacingDown) ||
+                       (frontSide == 2 && facing == kFacingLeft) ||
+                       (frontSide == 1 && facing == kFacingRight);
   if (!facesIt) return;
   if (front->touchKind == TouchVillager) {
     interactionKind = TouchVillager;
@@ -169,7 +170,7 @@ bool C_kikuo::SymbolBehind(const C_obj& symbol) const {
   double a = std::atan2(symbol.z - z, symbol.x - x);
   if (a < 0) a += 2 * kPi;
   const double d = a * 180 / 3.1415926;
-  const double lo = facing * 45.0, hi = lo + 180;
+  const double lo = FacingDegrees(facing), hi = lo + 180;
   if (hi <= 360) return d > lo && d < hi;
   return d > lo || d < hi - 360;
 }

@@ -8,6 +8,7 @@
 #include "actors/f_atack.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -26,55 +27,53 @@ constexpr int kBumpState = 100;
 constexpr int kChargeFrames = 60;
 constexpr int kChargeBreakKind = 6, kPoundBreakKind = 3;
 
-bool FacingIn(int f, int lo, int hi) { return f >= lo && f <= hi; }
-bool FacesPlusX(int f) { return FacingIn(f, 1, 3); }
-bool FacesMinusX(int f) { return FacingIn(f, 5, 7); }
-bool FacesPlusZ(int f) { return FacingIn(f, 3, 5); }
-bool FacesMinusZ(int f) { return f == 0 || f == 1 || f == 7; }
-
 // Facing steps between two facings, counted the short way round (0..4).
-int TurnSteps(int a, int b) {
-  const int d = std::abs(a - b) % 8;
-  return d > 4 ? 8 - d : d;
+int TurnSteps(Facing a, Facing b) {
+  const int d = std::abs(FacingIndex(a) - FacingIndex(b)) % kFacingCount;
+  return d > kFacingCount / 2 ? kFacingCount - d : d;
 }
 
-int FlatHalf(int facing, int first, int second) { return facing < 4 ? first : second; }
+int FlatHalf(Facing facing, int first, int second) { return FacingHalf(facing) == 0 ? first : second; }
 
 bool IsCell(const MapCell& c, int variant, int block) { return c.variant == variant && c.blockId == block; }
 
 }  // namespace
 
-int C_kikuo::FacingFromInput() const {
+std::optional<Facing> C_kikuo::FacingFromInput() const {
   const bool right = Held(GameButton::Right), left = Held(GameButton::Left);
   const bool up = Held(GameButton::Up), down = Held(GameButton::Down);
-  if (g_flatMap == 1) return right ? 2 : left ? 6 : -1;
-  if (right) return up ? 3 : down ? 1 : 2;
-  if (left) return up ? 5 : down ? 7 : 6;
-  if (up) return 4;
-  if (down) return 0;
-  return -1;
+  if (g_flatMap == 1) {
+    if (right) return kFacingRight;
+    if (left) return kFacingLeft;
+    return std::nullopt;
+  }
+  if (right) return up ? kFacingUpRight : down ? kFacingDownRight : kFacingRight;
+  if (left) return up ? kFacingUpLeft : down ? kFacingDownLeft : kFacingLeft;
+  if (up) return kFacingUp;
+  if (down) return kFacingDown;
+  return std::nullopt;
 }
 
-bool C_kikuo::BumpSolidObject(int f) {
+bool C_kikuo::BumpSolidObject(Facing f) {
   for (C_obj* o : g_liveObjectList) {
     if (o->lifeState != 1 || o->solid != 1 || o->objectId == objectId) continue;
     if (!(y + halfY >= o->y - o->halfY + 1 && y - halfY <= o->y + o->halfY)) continue;
     if (x + halfX > o->x - o->halfX && x - halfX < o->x + o->halfX) {
-      if (FacesPlusZ(f) && z < o->z && z + halfZ > o->z - o->halfZ - 10) {
+      if (FacesUp(f) && z < o->z && z + halfZ > o->z - o->halfZ - 10) {
         z = o->z - o->halfZ - halfZ - 2;
         return true;
       }
-      if (FacesMinusZ(f) && z > o->z && z - halfZ < o->z + o->halfZ + 10) {
+      if (FacesDown(f) && z > o->z && z - halfZ < o->z + o->halfZ + 10) {
         z = o->z + o->halfZ + halfZ + 2;
         return true;
       }
     }
     if (z + halfZ > o->z - o->halfZ && z - halfZ < o->z + o->halfZ) {
-      if (FacesPlusX(f) && o->x > x && x + halfX > o->x - o->halfX - 10) {
+      if (FacesRight(f) && o->x > x && x + halfX > o->x - o->halfX - 10) {
         x = o->x - o->halfX - halfX - 2;
         return true;
       }
-      if (FacesMinusX(f) && o->x < x && x - halfX < o->x + o->halfX + 10) {
+      if (FacesLeft(f) && o->x < x && x - halfX < o->x + o->halfX + 10) {
         x = o->x + o->halfX + halfX + 2;
         return true;
       }
@@ -84,20 +83,20 @@ bool C_kikuo::BumpSolidObject(int f) {
 }
 
 bool C_kikuo::HitsWallAhead() {
-  return (FacesPlusX(facing) && HitMapSide(this, SidePlusX) == 1) ||
-         (FacesMinusX(facing) && HitMapSide(this, SideMinusX) == 1) ||
-         (FacesPlusZ(facing) && HitMapSide(this, SidePlusZ) == 1) ||
-         (FacesMinusZ(facing) && HitMapSide(this, SideMinusZ) == 1);
+  return (FacesRight(facing) && HitMapSide(this, SidePlusX) == 1) ||
+         (FacesLeft(facing) && HitMapSide(this, SideMinusX) == 1) ||
+         (FacesUp(facing) && HitMapSide(this, SidePlusZ) == 1) ||
+         (FacesDown(facing) && HitMapSide(this, SideMinusZ) == 1);
 }
 
 void C_kikuo::Bump(int& state) {
   speedY = -5;
   countdown = 10;
   recoilSpeedX = recoilDecelX = recoilSpeedZ = recoilDecelZ = 0;
-  if (FacesPlusX(facing)) recoilSpeedX = -6, recoilDecelX = 0.4;
-  if (FacesMinusX(facing)) recoilSpeedX = 6, recoilDecelX = -0.4;
-  if (FacesPlusZ(facing)) recoilSpeedZ = -6, recoilDecelZ = 0.4;
-  if (FacesMinusZ(facing)) recoilSpeedZ = 6, recoilDecelZ = -0.4;
+  if (FacesRight(facing)) recoilSpeedX = -6, recoilDecelX = 0.4;
+  if (FacesLeft(facing)) recoilSpeedX = 6, recoilDecelX = -0.4;
+  if (FacesUp(facing)) recoilSpeedZ = -6, recoilDecelZ = 0.4;
+  if (FacesDown(facing)) recoilSpeedZ = 6, recoilDecelZ = -0.4;
   PlaySe(kSeBump);
   jumpCut = 0;
   gravityOn = 1;
@@ -106,11 +105,11 @@ void C_kikuo::Bump(int& state) {
 
 void C_kikuo::StepRecoil() {
   bool over = false;
-  if (facing != 0 && facing != 4) {
+  if (facing != kFacingDown && facing != kFacingUp) {
     recoilSpeedX += recoilDecelX;
     over = over || recoilSpeedX * recoilDecelX > 0;
   }
-  if (facing != 2 && facing != 6) {
+  if (facing != kFacingRight && facing != kFacingLeft) {
     recoilSpeedZ += recoilDecelZ;
     over = over || recoilSpeedZ * recoilDecelZ > 0;
   }
@@ -120,10 +119,10 @@ void C_kikuo::StepRecoil() {
 void C_kikuo::AddActionMotionX() {
   const bool running = dashState == 3 || chargeState == 3;
   if (running) {
-    if (facing == 2) x += walkSpeed;
-    if (facing == 6) x -= walkSpeed;
-    if (facing == 1 || facing == 3) x += walkSpeed * std::cos(kQuarterPi);
-    if (facing == 5 || facing == 7) x -= walkSpeed * std::cos(kQuarterPi);
+    if (facing == kFacingRight) x += walkSpeed;
+    if (facing == kFacingLeft) x -= walkSpeed;
+    if (facing == kFacingDownRight || facing == kFacingUpRight) x += walkSpeed * std::cos(kQuarterPi);
+    if (facing == kFacingUpLeft || facing == kFacingDownLeft) x -= walkSpeed * std::cos(kQuarterPi);
   }
   if ((dashState == kBumpState || chargeState == kBumpState) && recoilSpeedX != 0 &&
       HitMapSide(this, recoilSpeedX > 0 ? SidePlusX : SideMinusX) == 0)
@@ -133,11 +132,11 @@ void C_kikuo::AddActionMotionX() {
 void C_kikuo::AddActionMotionZ() {
   const bool running = dashState == 3 || chargeState == 3;
   if (running) {
-    const double slope = standingGroundKind == 6 ? 0.5 : 1.0;
-    if (facing == 4) z += walkSpeed * slope;
-    if (facing == 0) z -= walkSpeed * slope;
-    if (facing == 3 || facing == 5) z += walkSpeed * std::sin(kQuarterPi) * slope;
-    if (facing == 1 || facing == 7) z -= walkSpeed * std::sin(kQuarterPi) * slope;
+    const double slope = standingGroundKind == kGroundSteepAway ? 0.5 : 1.0;
+    if (facing == kFacingUp) z += walkSpeed * slope;
+    if (facing == kFacingDown) z -= walkSpeed * slope;
+    if (facing == kFacingUpRight || facing == kFacingUpLeft) z += walkSpeed * std::sin(kQuarterPi) * slope;
+    if (facing == kFacingDownRight || facing == kFacingDownLeft) z -= walkSpeed * std::sin(kQuarterPi) * slope;
   }
   if ((dashState == kBumpState || chargeState == kBumpState) && recoilSpeedZ != 0 &&
       HitMapSide(this, recoilSpeedZ > 0 ? SidePlusZ : SideMinusZ) == 0)
@@ -145,32 +144,32 @@ void C_kikuo::AddActionMotionZ() {
 }
 
 // The skid and the brake slide on by the falling brake speed; a wall ends them.
-bool C_kikuo::SlideDash(int slideFacing) {
+bool C_kikuo::SlideDash(Facing slideFacing) {
   const double step = std::floor(brakeSpeed);
-  const double zStep = standingGroundKind == 6 ? step / 2 : step;
+  const double zStep = standingGroundKind == kGroundSteepAway ? step / 2 : step;
   struct Side {
     bool applies;
     int side;
   };
-  const Side sides[] = {{FacesPlusX(slideFacing), SidePlusX},
-                        {FacesMinusX(slideFacing), SideMinusX},
-                        {FacesPlusZ(slideFacing), SidePlusZ},
-                        {FacesMinusZ(slideFacing), SideMinusZ}};
+  const Side sides[] = {{FacesRight(slideFacing), SidePlusX},
+                        {FacesLeft(slideFacing), SideMinusX},
+                        {FacesUp(slideFacing), SidePlusZ},
+                        {FacesDown(slideFacing), SideMinusZ}};
   for (const Side& s : sides)
     if (s.applies && HitMapSide(this, s.side) == 1) {
       ResetActionState();
       return false;
     }
-  if (FacesPlusX(slideFacing)) x += step;
-  if (FacesMinusX(slideFacing)) x -= step;
-  if (FacesPlusZ(slideFacing)) z += zStep;
-  if (FacesMinusZ(slideFacing)) z -= zStep;
+  if (FacesRight(slideFacing)) x += step;
+  if (FacesLeft(slideFacing)) x -= step;
+  if (FacesUp(slideFacing)) z += zStep;
+  if (FacesDown(slideFacing)) z -= zStep;
   return true;
 }
 
 void C_kikuo::Dash() {
   if (dashState == 0) return;
-  const int f = facing * 32;
+  const int f = FacingCells(facing);
   switch (dashState) {
     case 1:
       recoilSpeedX = recoilDecelX = recoilSpeedZ = recoilDecelZ = 0;
@@ -215,8 +214,7 @@ void C_kikuo::Dash() {
         --turnCooldown;
         break;
       }
-      const int wanted = FacingFromInput();
-      if (wanted >= 0) desiredFacing = wanted;
+      if (const std::optional<Facing> wanted = FacingFromInput()) desiredFacing = *wanted;
       const int steps = TurnSteps(desiredFacing, facing);
       if (steps == 1) {
         facing = desiredFacing;
@@ -230,8 +228,8 @@ void C_kikuo::Dash() {
     }
     case 4:    // skidding round
     case 5: {  // braking to a stop
-      const int shown = dashState == 4 ? desiredFacing : facing;
-      const int cell = g_flatMap == 1 ? FlatHalf(shown, 413, 414) : shown * 32 + 13;
+      const Facing shown = dashState == 4 ? desiredFacing : facing;
+      const int cell = g_flatMap == 1 ? FlatHalf(shown, 413, 414) : FacingCells(shown) + 13;
       SetAnimWindow(*this, cell, cell, 10, AnimOnce);
       brakeSpeed -= 0.25;
       if (!SlideDash(facing)) break;
@@ -263,20 +261,20 @@ void C_kikuo::BreakBlocksAhead() {
   for (int row = -32; row <= 16; row += 16)
     for (int across = -1; across <= 1; ++across)
       for (int further = 0; further <= 1; ++further) {
-        if (FacesPlusX(facing))
+        if (FacesRight(facing))
           BreakMapBlock(this, kChargeBreakKind, x + halfX + further * 32, y + row, z + across * 24);
-        if (FacesMinusX(facing))
+        if (FacesLeft(facing))
           BreakMapBlock(this, kChargeBreakKind, x - halfX - further * 32, y + row, z + across * 24);
-        if (FacesPlusZ(facing))
+        if (FacesUp(facing))
           BreakMapBlock(this, kChargeBreakKind, x + across * 32, y + row, z + halfZ + further * 24);
-        if (FacesMinusZ(facing))
+        if (FacesDown(facing))
           BreakMapBlock(this, kChargeBreakKind, x + across * 32, y + row, z - halfZ - further * 24);
       }
 }
 
 void C_kikuo::Charge() {
   if (chargeState == 0) return;
-  const int f = facing * 32;
+  const int f = FacingCells(facing);
   switch (chargeState) {
     case 1:
       recoilSpeedX = recoilDecelX = recoilSpeedZ = recoilDecelZ = 0;
@@ -375,7 +373,7 @@ void C_kikuo::StompBlocks(double px, double pz) {
 
 void C_kikuo::GroundPound() {
   if (poundState == 0) return;
-  const int cell = g_flatMap == 1 ? FlatHalf(facing, 326, 334) : facing * 32 + 9;
+  const int cell = g_flatMap == 1 ? FlatHalf(facing, 326, 334) : FacingCells(facing) + 9;
   SetAnimWindow(*this, cell, cell, 10, AnimOnce);
   switch (poundState) {
     case 1:
@@ -405,7 +403,7 @@ void C_kikuo::GroundPound() {
         g_screenShakeFrames = 10;
         PlaySe(kSeQuake);
         poundCounter = 0;
-        SpawnObject(new C_ftobiDogu(0, ProjectileWideBox, x, y + halfY - 4, z), ListEnd::Front);
+        SpawnObject(new C_ftobiDogu(kFacingDown, ProjectileWideBox, x, y + halfY - 4, z), ListEnd::Front);
         poundState = 4;
       }
       break;
@@ -426,7 +424,7 @@ void C_kikuo::SpringCrouch() {
     springState = 2;
     return;
   }
-  const int f = facing * 32;
+  const int f = FacingCells(facing);
   if (idle == 1) {
     const int cell = g_flatMap == 1 ? 352 : f + 19;
     SetAnimWindow(*this, cell, cell, 20, AnimOnce);

@@ -27,26 +27,32 @@ constexpr int kScriptWaits = 100;  // the step of a player who only stands in a 
 // use thresholds. Every id not listed is always allowed.
 enum GateKind { GateExactly, GateRhythmPlayed, GateAbove };
 struct EventGate {
-  int eventId;
+  EventId eventId;
   int progress;
   GateKind kind = GateExactly;
 };
 constexpr EventGate kEventGates[] = {
-    {28, 0},    {31, 30},   {33, 50},   {34, 60},   {37, 100},  {38, 110},  {39, 140},
-    {40, 150},  {41, 160},  {42, 170},  {45, 210},  {46, 220},  {48, 230},  {49, 240},
-    {50, 250},  {51, 260},  {54, 290},  {55, 300},  {56, 310},  {57, 320},  {58, 330},
-    {59, 340},  {61, 360, GateRhythmPlayed},        {63, 360},  {66, 370},  {67, 380},
-    {68, 390},  {72, 440},  {73, 450},  {74, 460},  {75, 470},  {77, 490},  {81, 510},
-    {83, 570},  {86, 580},  {89, 590},  {95, 610},  {97, 620},  {98, 630},  {100, 650},
-    {101, 660}, {102, 660}, {105, 670}, {106, 680}, {107, 680}, {109, 700}, {110, 710},
-    {111, 720}, {112, 730}, {113, 740}, {114, 750}, {116, 760}, {117, 770}, {118, 780},
-    {119, 790}, {120, 800}, {127, 739, GateAbove},
+    {EventOf(28), 0},    {EventOf(31), 30},   {EventOf(33), 50},   {EventOf(34), 60},   {EventOf(37), 100},
+    {EventOf(38), 110},  {EventOf(39), 140},  {EventOf(40), 150},  {EventOf(41), 160},  {EventOf(42), 170},
+    {EventOf(45), 210},  {EventOf(46), 220},  {EventOf(48), 230},  {EventOf(49), 240},  {EventOf(50), 250},
+    {EventOf(51), 260},  {EventOf(54), 290},  {EventOf(55), 300},  {EventOf(56), 310},  {EventOf(57), 320},
+    {EventOf(58), 330},  {EventOf(59), 340},  {EventOf(61), 360, GateRhythmPlayed},     {EventOf(63), 360},
+    {EventOf(66), 370},  {EventOf(67), 380},  {EventOf(68), 390},  {EventOf(72), 440},  {EventOf(73), 450},
+    {EventOf(74), 460},  {EventOf(75), 470},  {EventOf(77), 490},  {EventOf(81), 510},  {EventOf(83), 570},
+    {EventOf(86), 580},  {EventOf(89), 590},  {EventOf(95), 610},  {EventOf(97), 620},  {EventOf(98), 630},
+    {EventOf(100), 650}, {EventOf(101), 660}, {EventOf(102), 660}, {EventOf(105), 670}, {EventOf(106), 680},
+    {EventOf(107), 680}, {EventOf(109), 700}, {EventOf(110), 710}, {EventOf(111), 720}, {EventOf(112), 730},
+    {EventOf(113), 740}, {EventOf(114), 750}, {EventOf(116), 760}, {EventOf(117), 770}, {EventOf(118), 780},
+    {EventOf(119), 790}, {EventOf(120), 800}, {EventOf(127), 739, GateAbove},
 };
 
 // Events whose scenes other actors play: with no script of its own the
 // player stands through them.
-constexpr int kStandingEvents[] = {1,  25, 26, 30,  32,  44,  60,  70,  79,  88, 94,
-                                   96, 103, 104, 122, 123, 126, 128, 129, 130, 131};
+constexpr EventId kStandingEvents[] = {EventOf(1), EventOf(25), EventOf(26), EventOf(30), EventOf(32),
+                                       EventOf(44), EventOf(60), EventOf(70), EventOf(79), EventOf(88),
+                                       EventOf(94), EventOf(96), EventOf(103), EventOf(104), EventOf(122),
+                                       EventOf(123), EventOf(126), EventOf(128), EventOf(129), EventOf(130),
+                                       EventOf(131)};
 
 }  // namespace
 
@@ -59,7 +65,7 @@ void EndUnscriptedUnfilled(C_kikuo&) {
 
 EventModeScripts g_eventModeScripts;
 
-bool EventAllowedByStory(int eventId) {
+bool EventAllowedByStory(EventId eventId) {
   for (const EventGate& gate : kEventGates) {
     if (gate.eventId != eventId) continue;
     switch (gate.kind) {
@@ -71,7 +77,7 @@ bool EventAllowedByStory(int eventId) {
   return true;
 }
 
-void C_kikuo::StartEvent(int eventId, int param) {
+void C_kikuo::StartEvent(EventId eventId, int param) {
   ResetActionState();
   g_updateMode = ModeEvent;
   for (C_obj* o : g_liveObjectList) o->eventStep = 0;
@@ -93,12 +99,12 @@ bool C_kikuo::FacesTrigger(const EventTrigger& t) const {
   const bool xOverlap = x + halfX >= box.left + 4 && x - halfX <= box.right - 4;
   if (xOverlap) {
     const bool beyond = (box.nearZ + box.farZ) / 2 > z;
-    return beyond ? facing >= 3 && facing <= 5 : facing == 7 || facing == 0 || facing == 1;
+    return beyond ? FacesUp(facing) : FacesDown(facing);
   }
   const bool zOverlap = z + halfZ >= box.nearZ + 4 && z - halfZ <= box.farZ - 4;
   if (zOverlap) {
     const bool right = (box.left + box.right) / 2 > x;
-    return right ? facing >= 1 && facing <= 3 : facing >= 5 && facing <= 7;
+    return right ? FacesRight(facing) : FacesLeft(facing);
   }
   return false;
 }

@@ -9,6 +9,7 @@
 #include "core/assets.h"
 #include "core/event_flags.h"
 #include "core/event_ids.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/scene.h"
@@ -88,8 +89,6 @@ constexpr ExitTransitionRow kExitTransitions[] = {
     {345, kAnyExit, kAnyProgress, 0, kKeepMusic, 1},
 };
 
-int FacingOrZero(int f) { return f >= 0 && f <= 7 ? f : 0; }
-
 }  // namespace
 
 bool ExitAllowedByStory(int map, int exit) {
@@ -99,11 +98,13 @@ bool ExitAllowedByStory(int map, int exit) {
 }
 
 bool C_kikuo::ExitFacingAllows(int facingKind) const {
+  // A doorway or an edge is taken walking into it: against the facing its
+  // kind gives on arrival.
   switch (facingKind) {
-    case 4: return facing == 0 || facing == 1 || facing == 7;
-    case 2: return facing >= 5 && facing <= 7;
-    case 0: return facing >= 3 && facing <= 5;
-    case 6: return facing >= 1 && facing <= 3;
+    case 4: return FacesDown(facing);
+    case 2: return FacesLeft(facing);
+    case 0: return FacesUp(facing);
+    case 6: return FacesRight(facing);
     case 8: case 9: case 10: case 11: return speedY >= 0;  // holes: standing or falling
     case 12: return speedY < 0 || climbing != 0;           // openings above: rising or climbing
     default: return false;
@@ -173,7 +174,7 @@ bool C_kikuo::CheckExits() {
 }
 
 ArrivalPoint ArrivalPointOf(const ExitRecord& r, double halfX, double halfZ, double halfY) {
-  ArrivalPoint at{r.x * 32.0 - 16, r.y * 16.0 - 8, r.z * 24.0 - 12};
+  ArrivalPoint at{r.x * kCellWidth - 16, r.y * kCellHeight - 8, r.z * kCellDepth - 12};
   if (r.present != 1) return at;  // a bare tile from a map-change request
   if (r.width % 2 == 0) at.x += 16;
   if (r.depth % 2 == 0) at.z -= 12;
@@ -182,12 +183,12 @@ ArrivalPoint ArrivalPointOf(const ExitRecord& r, double halfX, double halfZ, dou
       at.y += halfY + 8;
       break;
     case 8: case 9: case 10: case 11:  // pops up out of a hole
-      at.y -= r.height * 16.0 - 8 + halfY;
+      at.y -= r.height * kCellHeight - 8 + halfY;
       break;
-    case 0: at.z -= halfZ + r.depth * 12.0 + 8; break;  // just outside the exit box
-    case 4: at.z += halfZ + r.depth * 12.0 + 8; break;
-    case 2: at.x += halfX + r.width * 16.0 + 8; break;
-    case 6: at.x -= halfX + r.width * 16.0 + 8; break;
+    case 0: at.z -= halfZ + r.depth * (kCellDepth / 2) + 8; break;  // just outside the exit box
+    case 4: at.z += halfZ + r.depth * (kCellDepth / 2) + 8; break;
+    case 2: at.x += halfX + r.width * (kCellWidth / 2) + 8; break;
+    case 6: at.x -= halfX + r.width * (kCellWidth / 2) + 8; break;
     default: break;
   }
   return at;
@@ -201,15 +202,15 @@ void C_kikuo::PlaceAtArrival(double halfSizeX, double halfSizeZ, double halfSize
   y = at.y;
   z = at.z;
   if (r.present != 1) {
-    facing = FacingOrZero(r.facingKind);
+    facing = FacingFromIndex(r.facingKind);
     return;
   }
   switch (r.facingKind) {
     case 12:  // facing as he fell
-      facing = FacingOrZero(g_fallFacing);
+      facing = g_fallFacing;
       break;
     case 8: case 9: case 10: case 11:  // pops up out of a hole and walks on
-      facing = (r.facingKind - 8) * 2;
+      facing = FacingFromIndex((r.facingKind - 8) * 2);
       speedY = -9.5;
       jumpCut = 0;
       canWalk = 0;
@@ -218,7 +219,7 @@ void C_kikuo::PlaceAtArrival(double halfSizeX, double halfSizeZ, double halfSize
       autoWalk = 1;
       break;
     default:  // stands just outside the exit box, facing away from it
-      facing = FacingOrZero(r.facingKind);
+      facing = FacingFromIndex(r.facingKind);
       break;
   }
 }

@@ -7,6 +7,7 @@
 #include "actors/f_atack.h"
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/scene.h"
@@ -16,31 +17,32 @@ namespace {
 
 constexpr double kDegree = 3.1415926 / 180;
 
-// Where the drop shadow moves while an attack or a throw swings, by facing.
+// Where the drop shadow moves while an attack or a throw swings, by facing
+// (FacingIndex).
 struct ShadowShift {
   bool setX;
   double x;
   bool setZ;
   double z;
 };
-constexpr ShadowShift kSlashShadow[8] = {  // character 1
+constexpr ShadowShift kSlashShadow[kFacingCount] = {  // character 1
     {true, 0, true, -2}, {true, 4, true, -4}, {true, 4, true, 0},  {true, 4, true, 8},
     {true, 0, true, 10}, {true, -4, true, 8}, {true, -4, true, 0}, {true, -4, true, -4}};
-constexpr ShadowShift kSwingShadow[8] = {  // characters 2 and 3: only the named axis moves
+constexpr ShadowShift kSwingShadow[kFacingCount] = {  // characters 2 and 3: only the named axis moves
     {false, 0, true, -4}, {true, 4, true, -4}, {true, 8, false, 0}, {true, 4, true, 8},
     {false, 0, true, 6},  {true, -4, true, 8}, {true, -8, false, 0}, {true, -4, true, -4}};
-constexpr ShadowShift kThrowShadow[8] = {
+constexpr ShadowShift kThrowShadow[kFacingCount] = {
     {true, 0, true, -4}, {true, 4, true, -4}, {true, 8, true, 0},  {true, 4, true, 8},
     {true, 0, true, 6},  {true, -4, true, 8}, {true, -8, true, 0}, {true, -4, true, -4}};
 
 // One character's basic attack: the frames of its swing and when it hits.
 struct AttackRow {
-  int swingFirst, swingLast, ticks;  // cells after facing * 32
+  int swingFirst, swingLast, ticks;  // cells after the facing's first
   int hitFrame, endFrame;
   int attackKind;
   double distance;
   SoundEffect sound;
-  int flatSwing[2], flatEnd[2];      // one-level maps: facing 0..3, then 4..7
+  int flatSwing[2], flatEnd[2];      // one-level maps: by FacingHalf
 };
 constexpr AttackRow kAttacks[4] = {
     {10, 12, 3, 4, 30, 1, 45, kSeSpin, {373, 381}, {369, 377}},  // after a 10-frame wind-up
@@ -50,8 +52,8 @@ constexpr AttackRow kAttacks[4] = {
 };
 constexpr int kWindUpFrames = 10, kWindUpCell = 9, kFlatWindUp[2] = {372, 380};
 
-// One-level maps show one set of cells for the facings 0..3 and one for 4..7.
-int FlatCell(int facing, const int (&cells)[2]) { return cells[facing < 4 ? 0 : 1]; }
+// One-level maps show one set of cells for each half of the facings (FacingHalf).
+int FlatCell(Facing facing, const int (&cells)[2]) { return cells[FacingHalf(facing)]; }
 
 // Character by character, what Select moves the selection to, and from
 // which story progress; the selection then wraps to 0.
@@ -65,8 +67,8 @@ constexpr SelectStep kSelectSteps[] = {
     {0, 1, 0},   {1, 2, 470}, {2, 0, 0},  // character 3
 };
 
-void ShiftShadow(C_kikuo& player, const ShadowShift (&shifts)[8]) {
-  const ShadowShift& shift = shifts[player.facing >= 0 && player.facing <= 7 ? player.facing : 0];
+void ShiftShadow(C_kikuo& player, const ShadowShift (&shifts)[kFacingCount]) {
+  const ShadowShift& shift = shifts[FacingIndex(player.facing)];
   if (shift.setX) player.shadowOffsetX = shift.x;
   if (shift.setZ) player.shadowOffsetZ = shift.z;
 }
@@ -94,13 +96,13 @@ void C_kikuo::SwitchFieldAction() {
 }
 
 void C_kikuo::SpawnFieldAttack(int kind, double distance, double angleOffset) {
-  const double t = (facing * 45 + angleOffset) * kDegree;
+  const double t = (FacingDegrees(facing) + angleOffset) * kDegree;
   SpawnObject(new C_fAtack(this, kind, x + std::sin(t) * distance, y, z - std::cos(t) * distance),
               ListEnd::Front);
 }
 
 void C_kikuo::SpawnProjectile(double distance, double angleOffset) {
-  const double t = (facing * 45 + angleOffset) * kDegree;
+  const double t = (FacingDegrees(facing) + angleOffset) * kDegree;
   SpawnObject(new C_ftobiDogu(facing, ProjectileSmallBox, x + std::sin(t) * distance, y,
                               z - std::cos(t) * distance),
               ListEnd::Front);
@@ -111,14 +113,14 @@ void C_kikuo::EndActionStanding(int flatCell, int flatTicks) {
   if (g_flatMap == 1)
     SetAnimWindow(*this, flatCell, flatCell, flatTicks, AnimOnce);
   else
-    SetAnimWindow(*this, facing * 32 + 1, facing * 32 + 1, 20, AnimOnce);
+    SetAnimWindow(*this, FacingCells(facing) + 1, FacingCells(facing) + 1, 20, AnimOnce);
 }
 
 void C_kikuo::BasicAttack() {
   if (attackState == 0) return;
   const int character = g_controlledMember >= 0 && g_controlledMember <= 3 ? g_controlledMember : 0;
   const AttackRow& row = kAttacks[character];
-  const int f = facing * 32;
+  const int f = FacingCells(facing);
   if (attackState == 1) {
     canWalk = canJump = canAct = 0;
     attackCounter = 0;
@@ -166,17 +168,17 @@ void C_kikuo::Throw() {
   }
   ++throwCounter;
   if (g_flatMap == 1) {
-    const int first = facing < 4 ? 342 : 350;
+    const int first = FacingHalf(facing) == 0 ? 342 : 350;
     SetAnimWindow(*this, first, first + 1, 10, AnimOnce);
   } else {
-    SetAnimWindow(*this, facing * 32 + 17, facing * 32 + 18, 10, AnimOnce);
+    SetAnimWindow(*this, FacingCells(facing) + 17, FacingCells(facing) + 18, 10, AnimOnce);
   }
   if (throwCounter == 11) {
     PlaySe(kSeThrow);
     ShiftShadow(*this, kThrowShadow);
     SpawnObject(new C_ftobiDogu(facing, ProjectileShot, x, y, z), ListEnd::Front);
   }
-  if (throwCounter >= 40) EndActionStanding(facing < 4 ? 336 : 344, 10);
+  if (throwCounter >= 40) EndActionStanding(FacingHalf(facing) == 0 ? 336 : 344, 10);
 }
 
 void C_kikuo::SpinBurst() {
@@ -189,7 +191,7 @@ void C_kikuo::SpinBurst() {
     spinCounter = 0;
     spinEffectCell = 312;
     spinSubCounter = 0;
-    spinCell = g_flatMap == 1 ? (facing < 4 ? 396 : 399) : 388 + facing;
+    spinCell = g_flatMap == 1 ? (FacingHalf(facing) == 0 ? 396 : 399) : 388 + FacingIndex(facing);
     for (int angle = 0; angle < 360; angle += 45)
       SpawnObject(new C_fAtack(this, 5, x + std::sin(angle * kDegree) * 40, y,
                                z - std::cos(angle * kDegree) * 40),
@@ -199,7 +201,7 @@ void C_kikuo::SpinBurst() {
     return;
   }
   SetAnimWindow(*this, spinCell, spinCell, 2, AnimOnce);
-  if (OnGround() && standingGroundKind == 0) countdown = 5;
+  if (OnGround() && standingGroundKind == kGroundLevel) countdown = 5;
   ++spinSubCounter;
   if (spinSubCounter % 2 == 0) spinEffectCell = spinEffectCell >= 315 ? 312 : spinEffectCell + 1;
   if (speedY >= 0) speedY = -1;  // hovers, rising slowly
@@ -213,8 +215,8 @@ void C_kikuo::SpinBurst() {
     speedY = 0;
     ResetActionState();
     if (g_flatMap == 1)
-      SetAnimWindow(*this, facing < 4 ? 371 : 380, facing < 4 ? 371 : 380, 20, AnimOnce);
+      SetAnimWindow(*this, FacingHalf(facing) == 0 ? 371 : 380, FacingHalf(facing) == 0 ? 371 : 380, 20, AnimOnce);
     else
-      SetAnimWindow(*this, facing * 32 + 4, facing * 32 + 4, 20, AnimOnce);
+      SetAnimWindow(*this, FacingCells(facing) + 4, FacingCells(facing) + 4, 20, AnimOnce);
   }
 }

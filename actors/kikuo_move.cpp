@@ -7,6 +7,7 @@
 
 #include "actors/kikuo.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
@@ -14,6 +15,7 @@
 #include "core/scene.h"
 #include "core/sound_names.h"
 #include "field/collision.h"
+#include "platform/platform.h"
 #include "ui/efect.h"
 
 namespace {
@@ -89,22 +91,22 @@ void C_kikuo::UpdateFacing() {
   bool turned = false;
   if (g_flatMap == 1) {
     if (right) {
-      facing = 2;
+      facing = kFacingRight;
       turned = true;
     } else if (left) {
-      facing = 6;
+      facing = kFacingLeft;
       turned = true;
     }
   } else {
     turned = true;
     if (right)
-      facing = up ? 3 : down ? 1 : 2;
+      facing = up ? kFacingUpRight : down ? kFacingDownRight : kFacingRight;
     else if (left)
-      facing = up ? 5 : down ? 7 : 6;
+      facing = up ? kFacingUpLeft : down ? kFacingDownLeft : kFacingLeft;
     else if (up)
-      facing = 4;
+      facing = kFacingUp;
     else if (down)
-      facing = 0;
+      facing = kFacingDown;
     else
       turned = false;
   }
@@ -128,8 +130,8 @@ void C_kikuo::MoveX() {
     if (rideDirection == 3) x -= sign * speed;
   }
   if (autoWalk == 1) {
-    if (facing == 2) x += speed;
-    if (facing == 6) x -= speed;
+    if (facing == kFacingRight) x += speed;
+    if (facing == kFacingLeft) x -= speed;
   }
   if (carried == 1 && !WearsSlipperyDrawers()) x += carrierDX;
 }
@@ -138,7 +140,7 @@ void C_kikuo::MoveZ() {
   const double speed = walkSpeed;
   // In solid the directions do not move him in depth, as walls hold him on x.
   if (canWalk == 1 && climbing == 0 && !InSolid()) {
-    const double step = standingGroundKind == 6 ? speed / 2 : speed;
+    const double step = standingGroundKind == kGroundSteepAway ? speed / 2 : speed;
     if (Held(Up)) z += step;
     if (Held(Down)) z -= step;
   }
@@ -149,8 +151,8 @@ void C_kikuo::MoveZ() {
     if (rideDirection == 2) z += sign * speed;
   }
   if (autoWalk == 1) {
-    if (facing == 0) z -= speed;
-    if (facing == 4) z += speed;
+    if (facing == kFacingDown) z -= speed;
+    if (facing == kFacingUp) z += speed;
   }
   if (carried == 1 && !WearsSlipperyDrawers()) z += carrierDZ;
 }
@@ -178,7 +180,7 @@ void C_kikuo::ResolveX() {
     pushCounters[SideMinusX] = 0;
   }
   if (screenLock == 1) {
-    if (x + halfX > g_cameraX + 512) x = g_cameraX + 512 - halfX;
+    if (x + halfX > g_cameraX + kFrameWidth) x = g_cameraX + kFrameWidth - halfX;
     if (g_cameraX > x - halfX) x = g_cameraX + halfX;
   }
   KeepOnMapX();
@@ -243,13 +245,13 @@ void C_kikuo::StopAtWall(int side) {
 // Against the map's near edges a wall snap leaves the box one pixel over
 // them, on the last pixel of the cell beyond, as against any wall.
 void C_kikuo::KeepOnMapX() {
-  const double right = CurrentMapExtent().sizeX * 32.0;
+  const double right = CurrentMapExtent().sizeX * kCellWidth;
   if (x + halfX > right) x = right - halfX;
   if (x - halfX < -1) x = halfX - 1;
 }
 
 void C_kikuo::KeepOnMapZ() {
-  const double back = CurrentMapExtent().sizeZ * 24.0;
+  const double back = CurrentMapExtent().sizeZ * kCellDepth;
   if (z + halfZ > back) z = back - halfZ;
   if (z - halfZ < -1) z = halfZ - 1;
 }
@@ -274,7 +276,7 @@ void C_kikuo::ApplyGravity() {
     SetPose(speedY < 0 ? PoseRising : PoseFalling);
     standingSlopeDeg = 0;
     standingSlopeRad = 0;
-    standingGroundKind = 0;
+    standingGroundKind = kGroundLevel;
     y += std::floor(speedY);
   }
   if (HitCeiling(this) && gravityOn == 1) {
@@ -305,14 +307,14 @@ void C_kikuo::Land() {
 }
 
 void C_kikuo::Jump() {
-  const bool againstSlope = (facing == 4 && standingGroundKind == 6) ||
-                            (facing == 0 && standingGroundKind == 8) ||
-                            (facing == 2 && standingGroundKind == 2) ||
-                            (facing == 6 && standingGroundKind == 4);
+  const bool againstSlope = (facing == kFacingUp && standingGroundKind == kGroundSteepAway) ||
+                            (facing == kFacingDown && standingGroundKind == kGroundSteepToward) ||
+                            (facing == kFacingRight && standingGroundKind == kGroundSteepRight) ||
+                            (facing == kFacingLeft && standingGroundKind == kGroundSteepLeft);
   if ((dashState == 3 || rideState >= 20) && againstSlope) return;
   standingSlopeDeg = 0;
   standingSlopeRad = 0;
-  standingGroundKind = 0;
+  standingGroundKind = kGroundLevel;
   countdown = 5;
   if (OnStickyGround()) {
     PlaySe(kSeSticky);

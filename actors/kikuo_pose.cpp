@@ -3,8 +3,9 @@
 // the water bob, the spin effect and the charge overlay.
 //
 // Sheets hold 16 cells a row; on maps with depth each facing has a block of
-// 32 cells (cell = facing * 32 + offset). One-level maps use fixed cells: the
-// first value for facings 0..3, the second for 4..7.
+// 32 cells (FacingCells, actors/kikuo.h). One-level maps use fixed cells: the
+// first value for the facings Down to UpRight, the second for Up to DownLeft
+// (FacingHalf).
 #include <cmath>
 
 #include "actors/kikuo.h"
@@ -21,8 +22,8 @@ namespace {
 
 // Where a pose's cells count from.
 enum CellBase : unsigned char {
-  ByFacing,    // facing * 32 + offset
-  ByPush,      // push direction * 32 + offset
+  ByFacing,    // the facing's first cell + offset
+  ByPush,      // the push direction's first cell + offset
   Absolute,    // the cell numbers themselves
   HoldCurrent, // the cell shown now
   Unchanged,   // the animation goes on as it is
@@ -90,7 +91,7 @@ constexpr FlatCells kFlatPoses[4][kColumns] = {
 constexpr int kSpinJumpFirst[kColumns] = {293, 262, 257, 257, 259};
 
 // Push side (1 -x, 2 +x, 3 +z, 4 -z) to the facing the push poses show.
-constexpr int kPushFacing[5] = {0, 6, 2, 4, 0};
+constexpr Facing kPushFacing[5] = {kFacingDown, kFacingLeft, kFacingRight, kFacingUp, kFacingDown};
 
 int Column(int member) {
   if (member == 0 && g_leaderVariant == 2) return kCharacter0Charged;
@@ -119,13 +120,12 @@ void C_kikuo::SetPose(int pose, int side) {
     pushDirection = kPushFacing[side];
   const int member = g_controlledMember;
   const int column = Column(member);
-  const int f = (facing >= 0 && facing <= 7) ? facing : 0;
   const bool airborne = pose == PoseRising || pose == PoseFalling;
   const bool springJump = member == 3 && restoreSpeedOnLanding[1] != 0;
 
   if (g_flatMap == 1 && pose <= PoseWalking) {
     const FlatCells& c = kFlatPoses[pose][column];
-    const bool away = f >= 4;
+    const bool away = FacingHalf(facing) == 1;
     int first = away ? c.firstB : c.firstA, last = away ? c.lastB : c.lastA;
     int ticks = pose == PoseWalking ? 10 : 20;
     int mode = pose == PoseWalking ? AnimPingPong : AnimOnce;
@@ -159,12 +159,12 @@ void C_kikuo::SetPose(int pose, int side) {
       animFirst = animLast = currentCell;
       break;
     case ByFacing:
-      animFirst = f * 32 + p.first;
-      animLast = f * 32 + p.last;
+      animFirst = FacingCells(facing) + p.first;
+      animLast = FacingCells(facing) + p.last;
       break;
     case ByPush:
-      animFirst = pushDirection * 32 + p.first;
-      animLast = pushDirection * 32 + p.last;
+      animFirst = FacingCells(pushDirection) + p.first;
+      animLast = FacingCells(pushDirection) + p.last;
       break;
     case Absolute:
       animFirst = p.first;
@@ -264,15 +264,15 @@ void C_kikuo::DrawChargeOverlay() {
                          scale, spriteAngleRad, handle, 1, 0);
 }
 
-void C_kikuo::SetDirectionPose(int direction, int kind) {
-  const int d = direction;
+void C_kikuo::SetDirectionPose(Facing direction, int kind) {
+  const int d = FacingCells(direction);
   const int member = g_controlledMember;
-  const int standing = d * 32 + (member == 3 ? 7 : 1);
-  const int dropping = d * 32 + (member == 1 ? 4 : 3);
+  const int standing = d + (member == 3 ? 7 : 1);
+  const int dropping = d + (member == 1 ? 4 : 3);
   switch (kind) {
     case 0: SetAnimWindow(*this, standing, standing, 20, AnimOnce); break;
     case 2: SetAnimWindow(*this, dropping, dropping, 20, AnimOnce); break;
-    case 3: SetAnimWindow(*this, d * 32, d * 32 + 2, 10, AnimPingPong); break;
+    case 3: SetAnimWindow(*this, d, d + 2, 10, AnimPingPong); break;
     default: break;
   }
 }

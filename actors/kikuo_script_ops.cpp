@@ -7,6 +7,7 @@
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/event_ids.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
@@ -71,24 +72,24 @@ void C_kikuo::FallStepWithPose() {
   y += std::floor(speedY);
 }
 
-int C_kikuo::DropToRow(int direction, int row) {
+int C_kikuo::DropToRow(Facing direction, int row) {
   SetDirectionPose(direction, 2);  // dropping
   StepAnimationSilent();
   ++walkSteps;
   FallStepWithPose();
   if (OnGround() || walkSteps > kDropLimit) {
-    y = row * 16.0 - halfY;
+    y = row * kCellHeight - halfY;
     return 1;
   }
   return 0;
 }
 
 void C_kikuo::PlaceAtColumn(int column, int level) {
-  x = column * 32.0 - 16;
+  x = column * kCellWidth - 16;
   y = 104;
-  z = level * 24.0 - 12;
+  z = level * kCellDepth - 12;
   SnapFeetToRow();
-  facing = 0;
+  facing = kFacingDown;
   SetPose(PoseStanding);
   StepAnimation();
 }

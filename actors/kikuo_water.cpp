@@ -6,6 +6,7 @@
 #include "actors/kikuo.h"
 #include "core/assets.h"
 #include "core/event_ids.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/input.h"
@@ -43,7 +44,7 @@ bool C_kikuo::InWaterAt(double px, double py, double pz) {
 void C_kikuo::FindSurface(double fromY) {
   if (waterKindFound == 2) {
     const MapInfoRecord& r = GetMapInfo(g_currentMap);
-    surfaceY = r.waterKind == 2 ? g_waterLevel : r.waterKind == 1 ? r.waterRow * 16.0 : kNoMapSurface;
+    surfaceY = r.waterKind == 2 ? g_waterLevel : r.waterKind == 1 ? r.waterRow * kCellHeight : kNoMapSurface;
   } else if (waterKindFound == 1) {
     // Up through the water cells to the first that is not water; water that
     // reaches the top row has its surface at 0.
@@ -188,8 +189,8 @@ void C_kikuo::LeaveWater() {
 void C_kikuo::CheckFallOut() {
   const MapInfoRecord& r = GetMapInfo(g_currentMap);
   if (g_flatMap == 1) {
-    if (y > r.sizeY * 16.0 + halfY) KnockOut();
-  } else if (y > (r.sizeY + 24) * 16.0 + halfY) {
+    if (y > r.sizeY * kCellHeight + halfY) KnockOut();
+  } else if (y > (r.sizeY + 24) * kCellHeight + halfY) {
     PlaySe(kSeCaught);
     StartEvent(kEventFellOff, 0);
   }

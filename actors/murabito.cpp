@@ -7,17 +7,18 @@
 #include "core/anim_window.h"
 #include "core/assets.h"
 #include "core/event_flags.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/scene.h"
 #include "core/tile_box.h"
 #include "field/collision.h"
 #include "field/map_info.h"
+#include "platform/platform.h"
 #include "ui/efect_decorations.h"
 
 namespace {
 
-constexpr double kScreenWidth = 512, kScreenHeight = 384;
 constexpr int kHiddenShownCell = 517;
 constexpr int kFastTicks = 3;
 
@@ -26,8 +27,8 @@ constexpr int kFastTicks = 3;
 void SpawnMapSavePoint() {
   const MapInfoRecord& r = GetMapInfo(g_currentMap);
   if (r.savePointX >= 1 && r.savePointY >= 1 && r.savePointZ >= 1)
-    SpawnObject(new C_murabito(kSavePointType, r.savePointX * 32.0 - 16, r.savePointY * 16.0 - 8,
-                               r.savePointZ * 24.0 - 12),
+    SpawnObject(new C_murabito(kSavePointType, r.savePointX * kCellWidth - 16, r.savePointY * kCellHeight - 8,
+                               r.savePointZ * kCellDepth - 12),
                 ListEnd::Front);
 }
 
@@ -196,10 +197,10 @@ void C_murabito::SetVillagerWalkWindow() {
 }
 
 bool C_murabito::IsVillagerOnScreen() const {
-  if (x + 32 < g_cameraX || x - 32 > g_cameraX + kScreenWidth) return false;
+  if (x + 32 < g_cameraX || x - 32 > g_cameraX + kFrameWidth) return false;
   const double screenY = y - z - g_cameraY + g_cameraZ;
   const double h = halfY + halfZ;
-  return screenY + h + 48 >= 0 && screenY - h - 48 <= kScreenHeight;
+  return screenY + h + 48 >= 0 && screenY - h - 48 <= kFrameHeight;
 }
 
 void C_murabito::RecordSavePointReached() {

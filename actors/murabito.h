@@ -5,6 +5,7 @@
 // villager idles, wanders and animates while on screen; in event mode it runs
 // its scripts (actors/murabito_scripts.h) one step a frame.
 #pragma once
+#include "core/event_ids.h"
 #include "core/obj.h"
 
 // How a villager's cells lie on the villager sheet from its first cell B.
@@ -53,7 +54,7 @@ class C_murabito : public C_Rchara {
   int scriptTimer = 0;          // frames counted by the scripts' waits
   int talkSide = 0;             // where the player stood: 1 left, 2 right, 3 far side, 4 near side
   int villagerType = 0;
-  int talkEventId = 1;          // the event talking starts; 1 is the ordinary talk
+  EventId talkEventId = kEventVillagerTalk;  // the event talking starts
   int talkParam = 0;            // becomes g_eventParam (shop number, fee number)
   unsigned char setsTalkTarget = 1;  // 1: the talk also sets g_talkTargetId to the type
   int standImages[4];           // front, back, left, right (the blank image)

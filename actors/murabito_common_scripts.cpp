@@ -602,20 +602,20 @@ void Event59Pictures(C_murabito& v) {
 
 // One row per event: its id, talk script and participant script.
 constexpr VillagerScriptRow kScripts[] = {
-    {1, OrdinaryTalk, nullptr},
-    {4, nullptr, FeeCollectorTurns},
-    {8, nullptr, ShopkeeperTurns},
-    {21, nullptr, Runner},
-    {25, YesNoExplainer, nullptr},
-    {26, TwoQuestions, nullptr},
-    {29, Story20Caller, Event29Bystanders},
-    {30, ProgressTalker, nullptr},
-    {32, Story40Talker, nullptr},
-    {35, Story70And90Talker, nullptr},
-    {44, Story190Talker, nullptr},
-    {52, Story270Talker, nullptr},
-    {58, nullptr, Event58Jumpers},
-    {59, nullptr, Event59Pictures},
+    {EventOf(1), OrdinaryTalk, nullptr},
+    {EventOf(4), nullptr, FeeCollectorTurns},
+    {EventOf(8), nullptr, ShopkeeperTurns},
+    {EventOf(21), nullptr, Runner},
+    {EventOf(25), YesNoExplainer, nullptr},
+    {EventOf(26), TwoQuestions, nullptr},
+    {EventOf(29), Story20Caller, Event29Bystanders},
+    {EventOf(30), ProgressTalker, nullptr},
+    {EventOf(32), Story40Talker, nullptr},
+    {EventOf(35), Story70And90Talker, nullptr},
+    {EventOf(44), Story190Talker, nullptr},
+    {EventOf(52), Story270Talker, nullptr},
+    {EventOf(58), nullptr, Event58Jumpers},
+    {EventOf(59), nullptr, Event59Pictures},
 };
 static_assert(EventsUnique(kScripts), "an event has one row");
 

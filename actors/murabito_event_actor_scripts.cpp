@@ -300,15 +300,15 @@ void GatheringCaller(C_murabito& v) {
 
 // One row per event: its id, talk script and participant script.
 constexpr VillagerScriptRow kScripts[] = {
-    {61, nullptr, Event61Pictures},
-    {63, nullptr, Event63Figure},
-    {68, nullptr, Event68Figure},
-    {72, nullptr, Event72Figure},
-    {89, nullptr, AmusementParkCarrier},
-    {108, WalkingAwayFigure, nullptr},
-    {113, nullptr, Event113Figures},
-    {121, GatheringCaller, GatheringFigures},
-    {125, nullptr, Event125Figure},
+    {EventOf(61), nullptr, Event61Pictures},
+    {EventOf(63), nullptr, Event63Figure},
+    {EventOf(68), nullptr, Event68Figure},
+    {EventOf(72), nullptr, Event72Figure},
+    {EventOf(89), nullptr, AmusementParkCarrier},
+    {EventOf(108), WalkingAwayFigure, nullptr},
+    {EventOf(113), nullptr, Event113Figures},
+    {EventOf(121), GatheringCaller, GatheringFigures},
+    {EventOf(125), nullptr, Event125Figure},
 };
 static_assert(EventsUnique(kScripts), "an event has one row");
 

@@ -609,16 +609,16 @@ void TenQuestionQuiz(C_murabito& v) {
 
 // One row per event: its id, talk script and participant script.
 constexpr VillagerScriptRow kScripts[] = {
-    {79, FourQuestionQuiz, nullptr},
-    {88, CollectionGrader, nullptr},
-    {96, GiftVillager, nullptr},
-    {104, FullRecoveryVillager, nullptr},
-    {122, SixFlagCheck, nullptr},
-    {126, TreasureChestHint, nullptr},
-    {128, OneHourWait, nullptr},
-    {129, BattleChallenge, nullptr},
-    {130, FeeChecker, nullptr},
-    {131, TenQuestionQuiz, nullptr},
+    {EventOf(79), FourQuestionQuiz, nullptr},
+    {EventOf(88), CollectionGrader, nullptr},
+    {EventOf(96), GiftVillager, nullptr},
+    {EventOf(104), FullRecoveryVillager, nullptr},
+    {EventOf(122), SixFlagCheck, nullptr},
+    {EventOf(126), TreasureChestHint, nullptr},
+    {EventOf(128), OneHourWait, nullptr},
+    {EventOf(129), BattleChallenge, nullptr},
+    {EventOf(130), FeeChecker, nullptr},
+    {EventOf(131), TenQuestionQuiz, nullptr},
 };
 static_assert(EventsUnique(kScripts), "an event has one row");
 

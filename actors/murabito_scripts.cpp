@@ -25,8 +25,9 @@ const std::array<VillagerScripts, kEventIdLimit>& ScriptIndex() {
     std::array<VillagerScripts, kEventIdLimit> built{};
     for (FamilyRows family : kFamilies) {
       for (const VillagerScriptRow& row : family()) {
-        if (row.eventId < 0 || row.eventId >= kEventIdLimit) continue;
-        VillagerScripts& scripts = built[row.eventId];
+        const int number = EventNumber(row.eventId);
+        if (number < 0 || number >= kEventIdLimit) continue;
+        VillagerScripts& scripts = built[number];
         if (scripts.talk == nullptr) scripts.talk = row.talk;
         if (scripts.participant == nullptr) scripts.participant = row.participant;
       }
@@ -38,7 +39,7 @@ const std::array<VillagerScripts, kEventIdLimit>& ScriptIndex() {
 
 // A talk script parks on one of these steps when it hands the event over to
 // another participant; the event-29 caller parks on 200 after a yes.
-bool ParkedAfterHandOver(int eventId, int step) {
+bool ParkedAfterHandOver(EventId eventId, int step) {
   switch (step) {
     case kParkedAt989: case kParkedAt999: case kParkedAt9898: case kParkedAt9989: case kParkedAt9999:
       return true;
@@ -58,13 +59,14 @@ bool ParkedAfterHandOver(int eventId, int step) {
 }  // namespace
 
 
-VillagerScripts FindVillagerScripts(int eventId) {
-  if (eventId < 0 || eventId >= kEventIdLimit) return {};
-  return ScriptIndex()[eventId];
+VillagerScripts FindVillagerScripts(EventId eventId) {
+  const int number = EventNumber(eventId);
+  if (number < 0 || number >= kEventIdLimit) return {};
+  return ScriptIndex()[number];
 }
 
 void RunVillagerScripts(C_murabito& v) {
-  const int eventId = g_eventId;
+  const EventId eventId = g_eventId;
   const VillagerScripts scripts = FindVillagerScripts(eventId);
   if (g_talkTargetId == v.villagerType) {
     if (v.eventStep == 0) {

@@ -35,7 +35,7 @@ struct VillagerScripts {
 
 // One row per event a family scripts.
 struct VillagerScriptRow {
-  int eventId;
+  EventId eventId;
   VillagerScript talk;         // null: no talk script in this family
   VillagerScript participant;  // null: no participant script in this family
 };
@@ -48,13 +48,14 @@ std::span<const VillagerScriptRow> EventActorVillagerScriptRows();  // villagers
 
 // For each family's static_assert: every row an event id, none twice.
 constexpr bool EventsUnique(std::span<const VillagerScriptRow> rows) {
-  return CheckKindTable<kEventIdLimit>(rows, [](const VillagerScriptRow& r) { return r.eventId; }).Unique();
+  return CheckKindTable<kEventIdLimit>(rows, [](const VillagerScriptRow& r) { return EventNumber(r.eventId); })
+      .Unique();
 }
 
 
 // The scripts of an event, from its family's row (an event without a row has
 // none).
-VillagerScripts FindVillagerScripts(int eventId);
+VillagerScripts FindVillagerScripts(EventId eventId);
 
 // One event-mode frame of a villager: its talk script when it is the talk
 // target (then the end of the event when the script is done), then its

@@ -527,21 +527,21 @@ void SwitchVillager(C_murabito& v) {
 
 // One row per event: its id, talk script and participant script.
 constexpr VillagerScriptRow kScripts[] = {
-    {60, RhythmGameHost, nullptr},
-    {62, Story350Scene, nullptr},
-    {64, PassageTo403, nullptr},
-    {65, Event65Question, nullptr},
-    {69, Story400To430Scene, nullptr},
-    {70, Story410Scene, nullptr},
-    {76, Story480Scene, nullptr},
-    {78, ThreeWayQuestion, nullptr},
-    {84, QuestionWithMemory, nullptr},
-    {85, Event85Question, nullptr},
-    {87, Event87Question, nullptr},
-    {94, PassageTo263, nullptr},
-    {99, Story640Reward, nullptr},
-    {103, LeavingVillager, nullptr},
-    {123, SwitchVillager, nullptr},
+    {EventOf(60), RhythmGameHost, nullptr},
+    {EventOf(62), Story350Scene, nullptr},
+    {EventOf(64), PassageTo403, nullptr},
+    {EventOf(65), Event65Question, nullptr},
+    {EventOf(69), Story400To430Scene, nullptr},
+    {EventOf(70), Story410Scene, nullptr},
+    {EventOf(76), Story480Scene, nullptr},
+    {EventOf(78), ThreeWayQuestion, nullptr},
+    {EventOf(84), QuestionWithMemory, nullptr},
+    {EventOf(85), Event85Question, nullptr},
+    {EventOf(87), Event87Question, nullptr},
+    {EventOf(94), PassageTo263, nullptr},
+    {EventOf(99), Story640Reward, nullptr},
+    {EventOf(103), LeavingVillager, nullptr},
+    {EventOf(123), SwitchVillager, nullptr},
 };
 static_assert(EventsUnique(kScripts), "an event has one row");
 

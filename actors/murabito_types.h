@@ -25,7 +25,8 @@ struct VillagerTypeRow {
   int images[4] = {-1, -1, -1, -1};  // custom standing cells (front, back, left, right); -1 blank
   int halfX = 12, halfY = 32, halfZ = 12;
   int shiftX = 0;
-  int event = 1, param = 0;
+  EventId event = kEventVillagerTalk;
+  int param = 0;
   unsigned char target = 1, wander = 0, animate = 1;
   int ticks = 20;
   unsigned char prompt = 0;
@@ -48,7 +49,7 @@ struct VillagerTypeRow {
     auto r = *this; r.halfX = hx; r.halfY = hy; r.halfZ = hz; return r;
   }
   constexpr VillagerTypeRow Shift(int dx) const { auto r = *this; r.shiftX = dx; return r; }
-  constexpr VillagerTypeRow Event(int e) const { auto r = *this; r.event = e; return r; }
+  constexpr VillagerTypeRow Event(EventId e) const { auto r = *this; r.event = e; return r; }
   constexpr VillagerTypeRow Param(int p) const { auto r = *this; r.param = p; return r; }
   constexpr VillagerTypeRow NoTarget() const { auto r = *this; r.target = 0; return r; }
   constexpr VillagerTypeRow Wander() const { auto r = *this; r.wander = 1; return r; }
@@ -62,8 +63,8 @@ struct VillagerTypeRow {
   constexpr VillagerTypeRow Rule(VillagerTypeRule u) const { auto r = *this; r.rule = u; return r; }
 };
 
-// The row of a type; the defaults for a type outside 0..126 (talk event 1,
-// blank images, no lines).
+// The row of a type; the defaults for a type outside 0..126 (the ordinary
+// talk, blank images, no lines).
 const VillagerTypeRow& VillagerTypeFor(int type);
 std::span<const VillagerTypeRow> VillagerTypeRows();
 

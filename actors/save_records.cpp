@@ -708,7 +708,7 @@ void ResetNewGameState() {
   g_controlledMember = 0;
   g_money = 0;
   g_leaderVariant = 0;
-  g_fallFacing = 0;
+  g_fallFacing = kFacingDown;
   g_storySideState = 0;
   g_rhythmDifficulty = 0;
   g_rhythmResult = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/numeric.h"
@@ -11,6 +12,7 @@
 #include "core/sound_names.h"
 #include "field/collision.h"
 #include "field/floor_blocks.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ C_ykDekahan::C_ykDekahan(double px) {
   AddHitBox(-80, -112, -8, 80, 112, 8);
   // Further back than any object of the map can be.
   const MapInfoRecord map = GetMapInfo(g_currentMap);
-  const double depth = map.sizeZ * 24.0 + 12 + 2400, height = map.sizeY * 16.0 + 8 + 1600;
+  const double depth = map.sizeZ * kCellDepth + 12 + 2400, height = map.sizeY * kCellHeight + 8 + 1600;
   backDepthKey = TruncToInt(std::sqrt(depth * depth + height * height)) + 11000 + depthBias;
   depthKey = backDepthKey;
   SetHovering();
@@ -135,7 +137,7 @@ void C_ykDekahan::Follow() {
     if (counter > kSlamAfter && arrived == 1) subState = 10;
     return;
   }
-  const bool far = g_cameraX >= x + kOffScreenMargin || g_cameraX + 512 <= x - kOffScreenMargin;
+  const bool far = g_cameraX >= x + kOffScreenMargin || g_cameraX + kFrameWidth <= x - kOffScreenMargin;
   const double step = far ? kFarStep : kNearStep;
   if (player->x > x)
     x += std::min(step, player->x - x);
@@ -155,7 +157,7 @@ void C_ykDekahan::Slam() {
       BreakMapBlock(this, kHandAttackKind, x + 32 * sweepColumn, y + halfY + 16 * sweepRow, z);
   if (FindGround(this) == 0) speedY += 0.5;
   y += speedY;
-  const double bottom = GetMapInfo(g_currentMap).sizeY * 16.0 + halfY + 16;
+  const double bottom = GetMapInfo(g_currentMap).sizeY * kCellHeight + halfY + 16;
   if (FindGround(this) == 1) {
     y = groundHeight - halfY;
     speedY = 0;

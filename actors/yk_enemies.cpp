@@ -7,6 +7,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "field/collision.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ C_ykSmall::C_ykSmall(double px, double py, Sheet sheet, int rightOffset)
 
 bool C_ykSmall::FarOffScreen() const {
   const double margin = 1.5 * halfX;
-  return g_cameraX > x + margin || g_cameraX + 512 < x - margin;
+  return g_cameraX > x + margin || g_cameraX + kFrameWidth < x - margin;
 }
 
 void C_ykSmall::Update() {

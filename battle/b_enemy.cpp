@@ -306,7 +306,7 @@ bool C_bEnemy::WalkOffScreen(int direction, double margin, double speedX, double
   bool gone;
   if (direction == 0) {
     x += speedX;
-    gone = g_cameraX + 512 < x - margin;
+    gone = g_cameraX + kFrameWidth < x - margin;
   } else if (direction == 2) {
     x -= speedX;
     gone = x + margin < g_cameraX;
@@ -315,7 +315,7 @@ bool C_bEnemy::WalkOffScreen(int direction, double margin, double speedX, double
     gone = ScreenY(y, z) + margin < 0;
   } else {
     z -= speedZ;
-    gone = ScreenY(y, z) - margin > 384;
+    gone = ScreenY(y, z) - margin > kFrameHeight;
   }
   if (gone) return true;
   return ++walkSteps > kWalkOffLimit;

@@ -384,7 +384,7 @@ void C_bMazin::Tackle() {
       SetAnimWindow(*this, 304, 306, dashTicks, AnimPingPong);
       if (++frameTimer % 3 == 0)
         g_liveObjectList.push_front(new C_efect(kEfectDashDust, 0, 0, 0, 0, x - 16, y + halfY, z, 0, 0, 0, 0, 0));
-      if (x - 64 > g_cameraX + 512) {
+      if (x - 64 > g_cameraX + kFrameWidth) {
         frameTimer = 0;
         actionStep = 70;
       }

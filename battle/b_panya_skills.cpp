@@ -254,7 +254,7 @@ void C_bPanya::SleepingPill() {
         frameTimer = 0;
       }
       x += runSpeed * runDirection;
-      if (runDirection > 0 && x + 16 > g_cameraX + 512) {
+      if (runDirection > 0 && x + 16 > g_cameraX + kFrameWidth) {
         x = g_cameraX + 496;
         runDirection = -1;
       } else if (runDirection < 0 && x - 16 < g_cameraX) {

@@ -12,6 +12,7 @@
 #include "battle/battle_setup.h"
 #include "core/game_state.h"
 #include "core/sound_names.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void C_bVizov::NormalAttack() {
       runStepCounter = 0;
     }
     // Out on the right, back in from the left.
-    if (x - 100 >= g_cameraX + 512) x = g_cameraX - 100;
+    if (x - 100 >= g_cameraX + kFrameWidth) x = g_cameraX - 100;
     if (ButtonPressed(GameButton::Action)) {
       frameTimer = 0;
       PlaySe(kSeSpin);

@@ -413,7 +413,7 @@ void C_bVizov::PoisonAttack() {
     ShowCell(*this, 359);
     x += 20;
     y -= 20;
-    if (x - 64 > g_cameraX + 512) {
+    if (x - 64 > g_cameraX + kFrameWidth) {
       frameTimer = 0;
       actionStep = 420;
     }
@@ -736,7 +736,7 @@ void C_bVizov::StarNight() {
       spawnOffsetZ = spot.offsetZ;
       robotPicture = starNightPictures[RandomUpTo(56)];
       PushFront(new C_tobidogu(8, robotSpeed, robotPicture, robotDirection, x + spawnOffsetX,
-                               y - 384, z + spawnOffsetZ, 0, 0));
+                               y - kFrameHeight, z + spawnOffsetZ, 0, 0));
       frameTimer = 0;
       if (robotSpeed < kFastestRobots && ++robotsAtSpeed >= robotSpeed * robotSpeed / 5) {
         ++robotSpeed;

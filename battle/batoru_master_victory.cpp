@@ -309,8 +309,8 @@ void C_batoruMaster::LevelUpStep() {
     if (levelUpLightDir[i] < 0 && levelUpLightY[i] <= 100) {
       levelUpLightY[i] = 100;
       levelUpLightDir[i] = 1;
-    } else if (levelUpLightDir[i] > 0 && levelUpLightY[i] + 100 >= 384) {
-      levelUpLightY[i] = 284;
+    } else if (levelUpLightDir[i] > 0 && levelUpLightY[i] + 100 >= kFrameHeight) {
+      levelUpLightY[i] = kFrameHeight - 100;
       levelUpLightDir[i] = -1;
     }
   }
@@ -388,7 +388,7 @@ void C_batoruMaster::UpdateConfetti() {
     if (!p.active) continue;
     p.x += p.vx;
     p.y += p.vy;
-    if ((p.vx > 0 && p.x + 8 > g_cameraX + 512) || (p.vx < 0 && p.x - 8 < g_cameraX)) p.vx = -p.vx;
+    if ((p.vx > 0 && p.x + 8 > g_cameraX + kFrameWidth) || (p.vx < 0 && p.x - 8 < g_cameraX)) p.vx = -p.vx;
     if (++p.flutterTimer >= 4) {
       p.flutterTimer = 0;
       if (p.flutterDir < 0) {
@@ -401,7 +401,7 @@ void C_batoruMaster::UpdateConfetti() {
         p.flutterDir = -1;
       }
     }
-    if (p.y - 12 > g_cameraY + 384) p.active = 0;
+    if (p.y - 12 > g_cameraY + kFrameHeight) p.active = 0;
   }
 }
 

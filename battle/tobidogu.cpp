@@ -113,7 +113,7 @@ C_tobidogu::C_tobidogu(int kind, int v, int picture, int value, double px, doubl
   ResetHitBox();
 }
 
-bool C_tobidogu::OffRightEdge(double margin) const { return x - margin > g_cameraX + 512; }
+bool C_tobidogu::OffRightEdge(double margin) const { return x - margin > g_cameraX + kFrameWidth; }
 
 void C_tobidogu::LaunchToward(double tx, double ty, double tz, double launchSpeedY) {
   heading = std::atan2(tz - z, tx - x);
@@ -176,7 +176,7 @@ void C_tobidogu::UpdateTennisBall() {
     ++ballReturns;
     C_bEnemy* target = GetBattleEnemy(aimSlot);
     if (target->GetStatus(StatHp) < 1 || ballReturns > 9999)
-      LaunchToward(g_cameraX + 512 + 64, y, z, -3);
+      LaunchToward(g_cameraX + kFrameWidth + 64, y, z, -3);
     else
       LaunchToward(target->x, target->y, target->z, -3);
     dirX = 1;
@@ -220,7 +220,7 @@ void C_tobidogu::UpdateTennisBall() {
     actionStep = 2;
   }
 
-  if (g_cameraX > x + 32 || g_cameraX + 512 < x - 32 || y - 32 > g_cameraY + 384 + z - g_cameraZ) {
+  if (g_cameraX > x + 32 || g_cameraX + kFrameWidth < x - 32 || y - 32 > g_cameraY + kFrameHeight + z - g_cameraZ) {
     frameTimer = 0;
     battleState = 1;
   }
@@ -309,7 +309,7 @@ void C_tobidogu::UpdateItemFlyingAway() {
   x += 3;
   speedY += gravity;
   y += speedY;
-  if (x >= g_cameraX + 512 || ScreenY(y, z) + 100 < 0) lifeState = 2;
+  if (x >= g_cameraX + kFrameWidth || ScreenY(y, z) + 100 < 0) lifeState = 2;
 }
 
 void C_tobidogu::UpdateRocket() {
@@ -406,7 +406,7 @@ void C_tobidogu::UpdateRobot() {
         }
       }
       const double sy = ScreenY(y, z);
-      if (g_cameraX > x + 64 || g_cameraX + 512 < x - 64 || sy - 64 > 384 || sy + 64 < 0)
+      if (g_cameraX > x + 64 || g_cameraX + kFrameWidth < x - 64 || sy - 64 > kFrameHeight || sy + 64 < 0)
         lifeState = 2;
     }
   } else if (battleState == 1) {
@@ -458,7 +458,7 @@ void C_tobidogu::UpdatePill() {
       x += 6;
       speedY += gravity;
       y += speedY;
-      if (x - 64 > g_cameraX + 512 || ScreenY(y, z) - 64 > 384 || ++frameTimer > 300)
+      if (x - 64 > g_cameraX + kFrameWidth || ScreenY(y, z) - 64 > kFrameHeight || ++frameTimer > 300)
         lifeState = 2;
       break;
     case 3:  // landed on the floor

@@ -42,6 +42,6 @@ void BM_BattleFrame(benchmark::State& state) {
   ClearSceneObjects();
   ShutdownLibrary();
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 }  // namespace

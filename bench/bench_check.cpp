@@ -38,9 +38,7 @@ void FailBenchmark(benchmark::State& state, const std::string& message) {
   s_failed = true;
 }
 
-// google benchmark's own main, but a failed benchmark ends the program with
-// status 1.
-int main(int argc, char** argv) {
+int RunBenchmarks(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -20,6 +20,12 @@ long long PixelsDrawn(const std::function<void()>& drawFrame,
 // with status 1.
 void FailBenchmark(benchmark::State& state, const std::string& message);
 
+// Google Benchmark's own main, but a failed benchmark ends the program with
+// status 1: what main returns. bench_main.cpp is the main of every program
+// that registers its benchmarks as it starts; a program that registers them
+// from its command line calls it from a main of its own.
+int RunBenchmarks(int argc, char** argv);
+
 // Reports count as the benchmark's counter of that name; fewer than atLeast
 // fails the benchmark: "drew <count> <counter>, fewer than <atLeast>: <what>".
 void ExpectDrawn(benchmark::State& state, const char* counter, long long count, long long atLeast,

@@ -29,8 +29,12 @@ constexpr int kLargestMap = 251;
 std::string g_folder;
 
 // The block sheet is decoded when first drawn, from its file, and the room is
-// read from ./csv: both stay until the process ends.
+// read from ./csv: both stay until the process ends. Then the objects the room
+// made and the library's pictures go too, so that a leak checker has nothing
+// to report.
 void RemoveFolder() {
+  DeleteAllObjects();
+  ShutdownLibrary();
   unlink((g_folder + "/blocks.png").c_str());
   unlink((g_folder + "/csv/" + g_mapInfoTable[kLargestMap].roomName + ".csv").c_str());
   rmdir((g_folder + "/csv").c_str());
@@ -144,7 +148,7 @@ void BM_DrawFieldView(benchmark::State& state) {
               kFrameWidth * kFrameHeight / 2, "the blocks and their shades over the background");
 }
 
-BENCHMARK(BM_LoadLargestRoom)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_DrawFieldView)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadLargestRoom)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawFieldView)->Unit(benchmark::kMillisecond)->ReportAggregatesOnly(true);
 
 }  // namespace

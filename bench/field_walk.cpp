@@ -14,6 +14,7 @@
 #include "core/map_info_record.h"
 #include "core/obj.h"
 #include "core/scene.h"
+#include "core/sound_names.h"
 #include "platform/headless.h"
 #include "field/haikei.h"
 #include "field/map.h"
@@ -23,7 +24,9 @@
 namespace {
 
 // The music of the villages and towns marks their maps.
-constexpr int kVillageTracks[] = {3, 8, 12, 16, 21, 24, 33};
+constexpr MusicTrack kVillageTracks[] = {kBgmCastleTown,    kBgmFirstVillage, kBgmNoisyVillage,
+                                         kBgmSandTown,      kBgmSouthVillage, kBgmChiritoteTown,
+                                         kBgmSkyTown};
 
 int LargestVillageMap() {
   int best = 1;
@@ -31,7 +34,7 @@ int LargestVillageMap() {
   for (int map = 1; map < kMapCount - 1; ++map) {
     const MapInfoRecord& r = g_mapInfoTable[map];
     bool village = false;
-    for (int t : kVillageTracks) village = village || r.bgm == t;
+    for (MusicTrack t : kVillageTracks) village = village || r.bgm == t;
     const long long cells = static_cast<long long>(r.sizeX) * r.sizeY * r.sizeZ;
     if (village && cells > bestCells) {
       best = map;
@@ -93,6 +96,6 @@ void BM_FieldWalkFrame(benchmark::State& state) {
   ClearSceneObjects();
   ShutdownLibrary();
 }
-BENCHMARK(BM_FieldWalkFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FieldWalkFrame)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 }  // namespace

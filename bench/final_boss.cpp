@@ -49,6 +49,6 @@ void BM_LastFormThunder(benchmark::State& state) {
   ClearSceneObjects();
   ShutdownLibrary();
 }
-BENCHMARK(BM_LastFormThunder)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_LastFormThunder)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 }  // namespace

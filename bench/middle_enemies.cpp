@@ -70,7 +70,7 @@ void BM_MermaidFishSchool(benchmark::State& state) {
   ClearSceneObjects();
   ShutdownLibrary();
 }
-BENCHMARK(BM_MermaidFishSchool)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MermaidFishSchool)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 // A mummy's dash: it crosses the party and the view, a puff of dust every
 // eighth frame.
@@ -93,7 +93,7 @@ void BM_MummyDash(benchmark::State& state) {
   ClearSceneObjects();
   ShutdownLibrary();
 }
-BENCHMARK(BM_MummyDash)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MummyDash)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 // Encounter 149, the electric boss's revenge, while its eight glowing balls
 // roll across the field (step 60 of its ball attack): eight blended glows and
@@ -125,6 +125,6 @@ void BM_ElectricBallsRoll(benchmark::State& state) {
   ClearSceneObjects();
   ShutdownLibrary();
 }
-BENCHMARK(BM_ElectricBallsRoll)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ElectricBallsRoll)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -29,9 +29,11 @@ constexpr long long kMinPicturePixels = kFramePixels;
 constexpr long long kMinTilePixels = kFramePixels / 2;
 
 // Pictures are decoded when first drawn, from their files: these stay until
-// the process ends.
+// the process ends, and then go with the library, so that a leak checker has
+// nothing to report.
 std::string s_folder;
 void RemoveFolder() {
+  ShutdownLibrary();
   for (const char* f : {"/sprite.png", "/picture.png", "/tiles.png"}) unlink((s_folder + f).c_str());
   rmdir(s_folder.c_str());
 }

@@ -81,7 +81,7 @@ void BM_StarNight(benchmark::State& state) {
   ClearSceneObjects();
   ShutdownLibrary();
 }
-BENCHMARK(BM_StarNight)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StarNight)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 // Meteor shower: the roulette's meteor outcome, a star every 4 frames; the
 // frames measured are those with the most stars and fragments on screen.
@@ -110,7 +110,7 @@ void BM_MeteorShower(benchmark::State& state) {
   ClearSceneObjects();
   ShutdownLibrary();
 }
-BENCHMARK(BM_MeteorShower)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_MeteorShower)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 // The fish school in full swim: some 150 fish crossing the screen.
 void BM_FishSchool(benchmark::State& state) {
@@ -132,6 +132,6 @@ void BM_FishSchool(benchmark::State& state) {
   ClearSceneObjects();
   ShutdownLibrary();
 }
-BENCHMARK(BM_FishSchool)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FishSchool)->Unit(benchmark::kMicrosecond)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -9,14 +9,17 @@
 // set has no rooms: the map entry takes them, and the dialogue, from the
 // sample data beside it.
 //
-//   startup [--runs N] [DATA_DIR]...
+//   startup [--runs N] [--once] [DATA_DIR]...
 //
 // Without folders it measures the generated placeholder set and the full-size
 // set (`cmake --build build --target full_size_data`) when they exist. The
 // window back end runs on SDL's dummy video and audio drivers, so no display is
 // needed and no graphics driver is counted (SDL_VIDEODRIVER=offscreen counts
-// Mesa's software GL, about 50 MiB more). A benchmark, not a test: it prints
-// figures and never fails the build.
+// Mesa's software GL, about 50 MiB more). It prints figures, timed against
+// nothing; a run that fails (the game did not start, present its first frame
+// or enter the map) ends the program with status 1, after the rest have run.
+// --once is one run of each kind on every CPU, none pinned: what ctest runs
+// on the sample data (`startup --once DATA_DIR`).
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -59,6 +62,13 @@ void WaitForEveryEffect() {
   }
 }
 
+// After the moments are written: the scene's objects go, as at the game's own
+// end, so that a leak checker has nothing to report.
+void EndChild() {
+  DeleteAllObjects();
+  ShutdownLibrary();
+}
+
 // The map the entry is measured on.
 constexpr int kEntryMap = 1;
 
@@ -90,7 +100,7 @@ int Child(const char* dir, int fd, bool mapEntry) {
     long long shown = NowNs();
     long long moments[4] = {windowUp, loaded, asked, shown};
     if (::write(fd, moments, sizeof moments) != static_cast<ssize_t>(sizeof moments)) return 5;
-    ShutdownLibrary();
+    EndChild();
     return 0;
   }
   if (!RunOneFrame()) return 4;
@@ -105,7 +115,7 @@ int Child(const char* dir, int fd, bool mapEntry) {
   long long ready = NowNs();
   long long moments[4] = {windowUp, loaded, firstFrame, ready};
   if (::write(fd, moments, sizeof moments) != static_cast<ssize_t>(sizeof moments)) return 5;
-  ShutdownLibrary();
+  EndChild();
   return 0;
 }
 
@@ -209,11 +219,14 @@ int main(int argc, char** argv) {
     return Child(argv[2], std::atoi(argv[3]), std::strcmp(argv[1], "--child-map") == 0);
   }
   int runs = 3;
+  bool once = false;
   std::vector<std::string> dirs;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+    else if (std::strcmp(argv[i], "--once") == 0) once = true;
     else dirs.push_back(argv[i]);
   }
+  if (once) runs = 1;
   if (dirs.empty()) {
     for (const char* d : {SAMPLE_DATA_DIR, FULL_SIZE_DATA_DIR})
       if (IsFolder(std::string(d) + "/gazo")) dirs.push_back(d);
@@ -232,16 +245,20 @@ int main(int argc, char** argv) {
               "average (1, 5, 15 minutes) when the row was done\n", kEntryMap);
   std::printf("%-32s %-4s %12s %12s %12s %12s %10s %12s  %s\n", "data", "CPUs", "window", "loaded",
               "first frame", "all drawn", "peak MiB", "map entry", "load");
+  bool failed = false;
   for (const std::string& dir : dirs) {
     bool made = false;
     const std::string roomsDir = FolderWithRooms(dir, &made);
     for (int pinned : {0, 2}) {
+      if (once && pinned != 0) continue;
       std::vector<Figures> all, entries;
       for (int r = 0; r < runs; ++r) {
         Figures f;
         if (RunOnce(dir, pinned, false, f)) all.push_back(f);
+        else failed = true;
         Figures m;
         if (RunOnce(roomsDir, pinned, true, m)) entries.push_back(m);
+        else failed = true;
       }
       if (all.empty()) continue;
       auto column = [](const std::vector<Figures>& runsDone, double Figures::*field,
@@ -266,5 +283,5 @@ int main(int argc, char** argv) {
     }
     if (made) RemoveFolderWithRooms(roomsDir);
   }
-  return 0;
+  return failed ? 1 : 0;
 }

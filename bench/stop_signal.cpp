@@ -3,9 +3,13 @@
 // sample data on SDL's dummy video and audio drivers, is signalled once its
 // frame loop runs; the time is from the signal to the end of the process.
 // Every run proves it did the work: the game reached its frame loop and
-// ended with status 0 on the signal, else the benchmark reports an error.
+// ended with status 0 on the signal, else the benchmark reports an error and
+// the program ends with status 1.
 //
-//   cmake --build build-bench --target stop_signal sample_data && build-bench/bench/stop_signal
+//   cmake --build build-bench --target stop_signal sample_data && build-bench/bench/stop_signal [--runs=N]
+//
+// Seven runs a signal unless --runs says otherwise (Google Benchmark's flags
+// cannot change a set number of iterations); ctest runs one of each.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,6 +24,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_check.h"
 #include "tools/game_process.h"
 
 namespace fs = std::filesystem;
@@ -63,14 +68,14 @@ void BM_StopSignal(benchmark::State& state) {
   state.SetLabel(strsignal(signal));
   GameFolder folder;
   if (folder.path().empty()) {
-    state.SkipWithError("no sample data: build the sample_data target");
+    FailBenchmark(state, "no sample data: build the sample_data target");
     return;
   }
   double slowest = 0;
   for (auto _ : state) {
     const pid_t game = StartGame(folder.path());
     if (game <= 0 || !WaitForFrameLoop(game)) {
-      state.SkipWithError("the game did not reach its frame loop");
+      FailBenchmark(state, "the game did not reach its frame loop");
       break;
     }
     const long long sent = NowNs();
@@ -79,7 +84,7 @@ void BM_StopSignal(benchmark::State& state) {
     waitpid(game, &status, 0);
     const double seconds = (NowNs() - sent) / 1e9;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      state.SkipWithError("the game did not end with status 0 on the signal");
+      FailBenchmark(state, "the game did not end with status 0 on the signal");
       break;
     }
     state.SetIterationTime(seconds);
@@ -88,11 +93,21 @@ void BM_StopSignal(benchmark::State& state) {
   state.counters["slowest_ms"] = slowest * 1000;
 }
 
-BENCHMARK(BM_StopSignal)
-    ->Arg(SIGTERM)
-    ->Arg(SIGINT)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(7);
-
 }  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 7;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--runs=", 7) == 0) runs = std::max(1, std::atoi(argv[i] + 7));
+    else argv[kept++] = argv[i];
+  }
+  argv[kept] = nullptr;
+  benchmark::RegisterBenchmark("BM_StopSignal", BM_StopSignal)
+      ->Arg(SIGTERM)
+      ->Arg(SIGINT)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(runs);
+  return RunBenchmarks(kept, argv);
+}

@@ -8,9 +8,12 @@
 //   xvfb-run -a -s "-screen 0 1920x1200x24" window_present [--frames N] [DRIVER]...
 //
 // Drivers default to "software" (the game's choice) and "opengl". It needs a
-// display (a real one or Xvfb); the frame's pacing sleep is not counted, the
-// renderer's own threads are. A benchmark, not a test: it prints figures and
-// never fails the build.
+// display (a real one or Xvfb), or SDL_VIDEODRIVER=dummy, on which only the
+// software renderer runs; the frame's pacing sleep is not counted, the
+// renderer's own threads are. It prints figures, timed against nothing; a
+// renderer that does not come up and present ends the program with status 1,
+// after the others have run. ctest runs it once, briefly, on the dummy driver
+// (`SDL_VIDEODRIVER=dummy window_present --frames 5 software`).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -130,8 +133,8 @@ int main(int argc, char** argv) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     return Child(std::max(1, std::atoi(argv[2])), std::atoi(argv[3]));
   }
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    std::fprintf(stderr, "window_present: no display (run it under xvfb-run)\n");
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    std::fprintf(stderr, "window_present: no display (run it under xvfb-run, or on SDL_VIDEODRIVER=dummy)\n");
     return 0;
   }
   int frames = 300;
@@ -147,10 +150,14 @@ int main(int argc, char** argv) {
               frames);
   std::printf("%-10s %10s %8s %8s %8s %10s %6s\n", "driver", "window ms", "1x", "2x", "3x", "peak MiB",
               "LLVM");
+  bool failed = false;
   for (const std::string& driver : drivers) {
     Moments m;
     double peak = 0;
-    if (!RunOnce(driver, frames, m, peak)) continue;
+    if (!RunOnce(driver, frames, m, peak)) {
+      failed = true;
+      continue;
+    }
     char cells[3][16];
     for (int s = 0; s < 3; ++s)
       if (m.frameCpuMs[s] < 0) std::snprintf(cells[s], sizeof cells[s], "-");
@@ -159,5 +166,5 @@ int main(int argc, char** argv) {
                 cells[2], peak, m.llvm ? "yes" : "no");
     std::fflush(stdout);
   }
-  return 0;
+  return failed ? 1 : 0;
 }

@@ -1,12 +1,13 @@
-# Fails when game code tells an event or a map apart by a bare number in one
-# of the forms build.sound_and_flag_names does not read: a case of a switch on
-# an event or a map (`case 29:` under `switch (eventId)`), an assignment to
-# g_eventId or g_currentMap (`g_eventId = 47`), an event id or a map held in a
-# local or a row compared with a number (`eventId == 47`, `c.map == 13`), and
-# a name of its own for an event or a map (`constexpr int kWalkerEvent = 82`)
-# outside core/event_ids.h and core/map_ids.h, which name each one once. The
-# compiler holds what it can (StartGimmickEvent takes an EventId); this holds
-# the rest. A bound test against 0 is no event and no map.
+# Fails when game code tells a map apart by a bare number in one of the forms
+# build.sound_and_flag_names does not read: a case of a switch on a map
+# (`case 13:` under `switch (c.map)`), an assignment to g_currentMap
+# (`g_currentMap = 13`), a map held in a local or a row compared with a number
+# (`c.map == 13`); and when it keeps a name of its own for an event or a map
+# (`constexpr int kWalkerEvent = 82`, `constexpr EventId kWalkerEvent =
+# EventOf(82)`) outside core/event_ids.h and core/map_ids.h, which name each
+# one once. Events are an EventId, which the compiler holds in every other
+# form (build.event_id_typed); maps are numbers, held here. A bound test
+# against 0 is no map.
 #   cmake -DSOURCE_DIR=<tree> -P cmake/check_event_and_map_names.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
@@ -17,18 +18,18 @@ endforeach()
 file(GLOB_RECURSE sources ${globs})
 list(SORT sources)
 
-set(held "(g_eventId|g_currentMap|eventId|mapId|map)")
+set(held "(g_currentMap|mapId|map)")
 set(start "(^|[^A-Za-z0-9_])")
 set(switch_on "switch[ \t]*\\([ \t]*([A-Za-z0-9_]+\\.)?${held}[ \t]*\\)")
-set(assign "(g_eventId|g_currentMap)[ \t]*=[ \t]*[1-9]")
-set(compare "${start}([A-Za-z0-9_]+\\.)?(eventId|mapId|map)[ \t]*(==|!=)[ \t]*[1-9]")
-set(compare_back "[1-9][0-9]*[ \t]*(==|!=)[ \t]*([A-Za-z0-9_]+\\.)?(eventId|mapId|map)([^A-Za-z0-9_(]|$)")
-set(own_name "(constexpr int|enum[ \t]*\\{)[^;]*k(Event[A-Za-z0-9]*|[A-Za-z0-9]*(Event|Map))[ \t]*=[ \t]*[0-9]")
+set(assign "g_currentMap[ \t]*=[ \t]*[1-9]")
+set(compare "${start}([A-Za-z0-9_]+\\.)?(mapId|map)[ \t]*(==|!=)[ \t]*[1-9]")
+set(compare_back "[1-9][0-9]*[ \t]*(==|!=)[ \t]*([A-Za-z0-9_]+\\.)?(mapId|map)([^A-Za-z0-9_(]|$)")
+set(own_name "(constexpr (int|EventId)|enum[ \t]*\\{)[^;]*k(Event[A-Za-z0-9]*|[A-Za-z0-9]*(Event|Map))[ \t]*=[ \t]*(EventOf\\()?[0-9]")
 
 set(bad "")
 foreach(f ${sources})
   file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
-  file(STRINGS ${f} lines REGEX "eventId|[Mm]ap|Event")
+  file(STRINGS ${f} lines REGEX "[Mm]ap|Event")
   foreach(line ${lines})
     if(line MATCHES "${assign}" OR line MATCHES "${compare}" OR line MATCHES "${compare_back}")
       # told apart by number
@@ -38,7 +39,7 @@ foreach(f ${sources})
       endif()
       # Counts, limits, flags and record offsets that mention events or maps
       # name no event and no map.
-      string(REGEX MATCHALL "k(Event[A-Za-z0-9]*|[A-Za-z0-9]*(Event|Map))[ \t]*=[ \t]*[0-9]" named "${line}")
+      string(REGEX MATCHALL "k(Event[A-Za-z0-9]*|[A-Za-z0-9]*(Event|Map))[ \t]*=[ \t]*(EventOf\\()?[0-9]" named "${line}")
       set(own FALSE)
       foreach(n ${named})
         if(NOT n MATCHES "Flag|Count|Limit|^kOff")
@@ -54,7 +55,7 @@ foreach(f ${sources})
     string(STRIP "${line}" line)
     list(APPEND bad "  ${rel}: ${line}\n")
   endforeach()
-  # The cases of a switch on an event or a map, up to the brace that closes it
+  # The cases of a switch on a map, up to the brace that closes it
   # at the switch's own indentation.
   file(STRINGS ${f} switches REGEX "${switch_on}")
   if(NOT switches)
@@ -78,6 +79,6 @@ foreach(f ${sources})
 endforeach()
 if(bad)
   string(REPLACE ";" "" bad "${bad}")
-  message(FATAL_ERROR "an event or a map told apart by its number, or named outside "
+  message(FATAL_ERROR "a map told apart by its number, or an event or a map named outside "
                       "core/event_ids.h and core/map_ids.h:\n${bad}")
 endif()

@@ -115,10 +115,10 @@ void ChooseStep(C_Rchara& a) {
   }
   if (a.wanderAxis == 1) {
     a.wanderFacing = a.wanderDirection > 0 ? 0 : 2;
-    a.stepTarget = a.wanderHomeZ + a.cellOffsetZ * 24.0;
+    a.stepTarget = a.wanderHomeZ + a.cellOffsetZ * kCellDepth;
   } else {
     a.wanderFacing = a.wanderDirection > 0 ? 1 : 3;
-    a.stepTarget = a.wanderHomeX + a.cellOffsetX * 32.0;
+    a.stepTarget = a.wanderHomeX + a.cellOffsetX * kCellWidth;
   }
   const int cellClass = a.wanderAxis == 1 ? g_fieldMap->CellClassAt(a.x, a.y, a.stepTarget)
                                           : g_fieldMap->CellClassAt(a.stepTarget, a.y, a.z);

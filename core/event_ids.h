@@ -2,16 +2,23 @@
 // event scripts and the villagers' scripts index their tables by, and a name
 // for each event that code outside its own script and rows tells apart or
 // starts; no file keeps a name of its own for one. The scripts' rows carry
-// their ids as numbers, like the trigger table that starts them
-// (core/event_trigger_data.cpp).
+// their ids as numbers, written EventOf(number), like the trigger table that
+// starts them (core/event_trigger_data.cpp).
 #pragma once
 
 // Event ids are below this.
 enum { kEventIdLimit = 132 };
 
-enum EventId : int {
+// The type of g_eventId and of every row, parameter and field that carries an
+// event. A scoped enum, so a number neither becomes an event nor stands for
+// one by itself (a switch on an event takes only names or EventOf); its names
+// are brought out below, so code says kEventShop.
+enum class EventId : int {
   // No event runs: the field is in play.
   kNoEvent = 0,
+  // A villager's ordinary talk: the talk event of every villager type that
+  // has none of its own.
+  kEventVillagerTalk = 1,
   // The field player's own: knocked out (HP gone), taken to another place of
   // the same map by an exit, the shop's counter.
   kEventKnockedOut = 6,
@@ -95,3 +102,12 @@ enum EventId : int {
   kEventRaceCarFinish = 124,
   kEventRaceGoal = 125,
 };
+using enum EventId;
+
+// The one way from a number to an event: the rows of the tables that carry
+// events by number (the scripts', the triggers', the gates'), an id read from
+// a command line.
+constexpr EventId EventOf(int number) { return static_cast<EventId>(number); }
+// And back, where an event counts as its number: a table indexed by event, a
+// record or a log that keeps the number.
+constexpr int EventNumber(EventId event) { return static_cast<int>(event); }

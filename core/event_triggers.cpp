@@ -19,14 +19,14 @@ void BuildEventTriggerTable() {
   }
 }
 
-void AddEventTrigger(int map, int eventId, int kind, int x, int y, int z, int width, int depth,
+void AddEventTrigger(int map, EventId eventId, int kind, int x, int y, int z, int width, int depth,
                      int hintKind, int eventParam, int lineMode, std::string key1,
                      std::string key2, std::string key3, std::string key4) {
   // The world's own rows always fit (the generated table's static_assert);
   // a row added past the capacity is dropped with a warning.
   if (g_eventTriggerCount < 0 || g_eventTriggerCount >= kTriggerCapacity) {
     PrintDebugText("警告：トリガーは%d個までです。マップ%dのイベント%dは置けません。\n", kTriggerCapacity,
-                   map, eventId);
+                   map, EventNumber(eventId));
     return;
   }
   EventTrigger& trigger = g_eventTriggers[g_eventTriggerCount];

@@ -4,13 +4,15 @@
 #pragma once
 #include <string>
 
+#include "core/event_ids.h"
+
 // How many triggers the game holds at once: the world's rows (their table
 // asserts that they fit, and tools/world/generate.py reads this line).
 enum { kTriggerCapacity = 120 };
 
 // Kinds: 1 examine, 2 touch, 3 on screen, 4 on entry, 5 crossing a line.
 struct EventTrigger {
-  int eventId = 0;
+  EventId eventId = kNoEvent;
   int x = 0, y = 0, z = 0;   // tile, counted from 1, as in an exit
   int width = 0, height = 0, depth = 0;
   int kind = 0;
@@ -27,7 +29,9 @@ extern int g_eventTriggerCount;
 
 // One row of the world's trigger data, in the order the build adds them.
 struct TriggerRow {
-  int map, eventId, kind;
+  int map;
+  EventId eventId;
+  int kind;
   int x, y, z, width, depth;
   int hintKind, eventParam, lineMode;
   const char* dialogueKeys[4];
@@ -38,6 +42,6 @@ extern const int kWorldTriggerRowCount;
 void BuildEventTriggerTable();
 // Ignored, with a warning in the debug text, once kTriggerCapacity triggers
 // are in use.
-void AddEventTrigger(int map, int eventId, int kind, int x, int y, int z, int width, int depth,
+void AddEventTrigger(int map, EventId eventId, int kind, int x, int y, int z, int width, int depth,
                      int hintKind, int eventParam, int lineMode, std::string key1,
                      std::string key2, std::string key3, std::string key4);

@@ -12,6 +12,27 @@
 class C_chara;
 class C_obj;
 
+// A map cell's size in pixels: its width along x (a column), its height along
+// y (a row) and its depth along z (a level). Cell n spans n * size up to the
+// next cell's start.
+inline constexpr double kCellWidth = 32, kCellHeight = 16, kCellDepth = 24;
+
+// The ground a character stands on, as the field collision finds it
+// (groundKind and standingGroundKind of core/obj.h): level, or a ramp named
+// by the way it rises, gently (26 degrees along x, 33 along z) or steeply (45
+// and 53 degrees).
+enum GroundKind {
+  kGroundLevel = 0,
+  kGroundGentleRight = 1,   // rises toward +x
+  kGroundSteepRight = 2,
+  kGroundGentleLeft = 3,    // rises toward -x
+  kGroundSteepLeft = 4,
+  kGroundGentleAway = 5,    // rises toward +z, away from the viewer
+  kGroundSteepAway = 6,
+  kGroundGentleToward = 7,  // rises toward -z
+  kGroundSteepToward = 8,
+};
+
 // blockId -1 = no block; variant -1 none (neither drawn nor solid), 0/2/3 solid
 // sheets, 1 ramps, water and free cells by block id.
 struct MapCell {

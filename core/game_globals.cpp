@@ -56,7 +56,7 @@ double g_waterLevel = -1.0;
 double g_targetWaterLevel = -1.0;
 int g_previousMap = -1;
 int g_leaderVariant = 0;
-int g_fallFacing = 0;
+Facing g_fallFacing = kFacingDown;
 int g_storySideState = 0;
 int g_scriptSignal = 0;
 int g_bgmVolume = 255;
@@ -77,7 +77,8 @@ int g_testPlayValues[5] = {};
 unsigned char g_debugMode = 0;
 
 double g_cameraX = 0, g_cameraY = 0, g_cameraZ = 0;
-int g_eventId = 0, g_eventPhase = 0, g_eventParam = 0, g_eventVarA = 0, g_eventVarB = 0;
+EventId g_eventId = kNoEvent;
+int g_eventPhase = 0, g_eventParam = 0, g_eventVarA = 0, g_eventVarB = 0;
 int g_talkTargetId = -1;
 
 ObjRef<C_chara> g_fieldPlayer;

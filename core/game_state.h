@@ -1,6 +1,8 @@
 // The game's state: plain globals with the start values GameInit gives them.
 // Saving and loading copy most of them into and out of the save record.
 #pragma once
+#include "core/event_ids.h"
+#include "core/facing.h"
 #include "core/map_info_record.h"
 #include "core/master_records.h"
 #include "core/obj_ref.h"
@@ -35,7 +37,7 @@ extern double g_waterLevel;       // -1 none
 extern double g_targetWaterLevel; // -1 idle
 extern int g_previousMap;         // -1 none
 extern int g_leaderVariant;       // 0..2
-extern int g_fallFacing;          // 0..7
+extern Facing g_fallFacing;       // as the player fell through a hole
 extern int g_storySideState;      // 0..2
 extern int g_scriptSignal;        // a cue between objects that do not know each other
 extern int g_bgmVolume;           // 0..255
@@ -66,7 +68,8 @@ enum TestPlayValue {
 extern unsigned char g_debugMode; // never written; 1 prints extra debug texts
 
 extern double g_cameraX, g_cameraY, g_cameraZ;
-extern int g_eventId, g_eventPhase, g_eventParam, g_eventVarA, g_eventVarB, g_talkTargetId;
+extern EventId g_eventId;
+extern int g_eventPhase, g_eventParam, g_eventVarA, g_eventVarB, g_talkTargetId;
 
 // The field player: a checked link, so it answers "none" once the player is
 // deleted; scene entry also clears it.

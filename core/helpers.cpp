@@ -81,7 +81,7 @@ std::string SubstrOrDefault(int length, const std::string& text, int pos,
 
 void EndEvent() {
   g_talkTargetId = -1;
-  g_eventId = 0;
+  g_eventId = kNoEvent;
   g_nextUpdateMode = ModePlay;
   g_nextUpdateModeFrames = 0;
 }
@@ -202,7 +202,7 @@ std::string C_chara::ToFullWidthDigits(int value) {
 
 void C_obj::CullOffscreen(double marginX, double marginY) {
   const double screenY = ::ScreenY(y, z);
-  if (x - marginX > g_cameraX + 512 || x + marginX < g_cameraX || screenY - marginY > 384 ||
+  if (x - marginX > g_cameraX + kFrameWidth || x + marginX < g_cameraX || screenY - marginY > kFrameHeight ||
       screenY + marginY < 0)
     lifeState = 2;
 }

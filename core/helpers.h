@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <type_traits>
 
 class C_obj;
 class C_chara;
@@ -55,9 +56,9 @@ std::string SubstrOrDefault(int length, const std::string& text, int pos,
                             const std::string& defaultText);
 
 // Whether the list (a table of block ids, event ids, ...) holds the value.
-template <std::size_t N>
-bool Contains(const int (&list)[N], int value) {
-  for (int entry : list)
+template <class T, std::size_t N>
+bool Contains(const T (&list)[N], std::type_identity_t<T> value) {
+  for (const T& entry : list)
     if (entry == value) return true;
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/numeric.h"
@@ -26,7 +27,7 @@ C_mizuDraw::C_mizuDraw()
 
 void C_mizuDraw::Draw() {
   const double top = surfaceY - stripDepth - g_cameraY + g_cameraZ;
-  if (top > 384 || top + 4 < 0) return;
+  if (top > kFrameHeight || top + 4 < 0) return;
   FilledBox(this, leftX - g_cameraX, top, rightX - g_cameraX, top + 4, stripColour);
 }
 
@@ -52,21 +53,21 @@ void SetWaterColours() {
 
 void PlaceWaterStrip(C_mizuDraw* w) {
   const MapInfoRecord& r = GetMapInfo(g_currentMap);
-  w->stripDepth = r.sizeZ * 24.0;
+  w->stripDepth = r.sizeZ * kCellDepth;
   if (r.waterKind == 2)
     w->surfaceY = g_waterLevel;
   else if (r.waterKind == 1)
-    w->surfaceY = r.waterRow * 16.0;
+    w->surfaceY = r.waterRow * kCellHeight;
   else
     w->surfaceY = 1280;
   w->leftX = g_cameraX > 0 ? g_cameraX : 0;
-  w->rightX = std::min((r.sizeX + 1) * 32.0, g_cameraX + 512);
+  w->rightX = std::min((r.sizeX + 1) * kCellWidth, g_cameraX + kFrameWidth);
 }
 
 void DrawWaterSurface(C_mizuDraw* w) {
   const MapInfoRecord& r = GetMapInfo(g_currentMap);
   const double top = w->surfaceY - w->stripDepth - g_cameraY + g_cameraZ;
-  FilledBox(w, -g_cameraX, top, (r.sizeX + 1) * 32.0 - g_cameraX, top + r.sizeY * 16.0,
+  FilledBox(w, -g_cameraX, top, (r.sizeX + 1) * kCellWidth - g_cameraX, top + r.sizeY * kCellHeight,
             w->surfaceColour);
 }
 

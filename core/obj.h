@@ -76,7 +76,7 @@ class C_obj {
   virtual void Remove() {}
   virtual ~C_obj();
 
-  // Life state 2 when the object lies outside the 512 x 384 view widened by the
+  // Life state 2 when the object lies outside the frame-sized view widened by the
   // margins.
   void CullOffscreen(double marginX, double marginY);
 
@@ -174,7 +174,7 @@ class C_chara : public C_obj {
   double groundHeight = 800.0;   // DBL_MAX when nothing was found
   double slopeAngle = 0;
   int slopeDegrees = 0;
-  int groundKind = 0;            // 0 level, 1..8 the ramp kinds
+  int groundKind = 0;            // a GroundKind (core/field_map.h)
   int standingSlopeDeg = 0;      // slope of the ground last landed on
   int image = 0;
   int animCounter = -1;          // -1 restarts the window

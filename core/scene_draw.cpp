@@ -99,7 +99,7 @@ void SceneDraw() {
       // edge is deeper than the candidate's corner goes first; otherwise the
       // larger key, the strip on ties.
       const ::DrawStrip& strip = g_fieldMap->StripAt(s_stripIndex);
-      const double front = strip.depth * 24.0 + 24.0;
+      const double front = strip.depth * kCellDepth + kCellDepth;
       const int b = strip.depthKey;
       if ((front > best.depth - best.halfDepth && best.cornerKey < strip.backKey) || b >= best.key)
         best = {Stream::Strip, b, 0, 0, 0};

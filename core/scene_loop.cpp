@@ -44,7 +44,7 @@ int FrameSleepMs(unsigned now, unsigned previous) {
 
 int StartUp() {
   ChangeWindowMode(1);
-  SetScreenMode(512, 384, 16, 60);
+  SetScreenMode(kFrameWidth, kFrameHeight, 16, 60);
   SetWindowIcon(101);
   SetWindowTitle("すたこらステラＲＰＧ");
   if (InitLibrary() < 0) return -1;

@@ -77,7 +77,7 @@ bool WaterSurface(const MapInfoRecord& r, const C_obj* c, double probe, Surface&
     return true;
   }
   if (r.waterKind == 1 || r.waterKind == 2) {
-    const double level = r.waterKind == 2 ? g_waterLevel : r.waterRow * 16.0;
+    const double level = r.waterKind == 2 ? g_waterLevel : r.waterRow * kCellHeight;
     if (level <= probe) {
       out = {(r.waterKind == 2 ? g_waterLevel : g_fieldMap->WaterSurface()) - 1, -12};
       return true;
@@ -103,7 +103,7 @@ void PlaceShadow(C_shadow* shadows, C_obj* c) {
     return;
   }
   const MapInfoRecord& r = GetMapInfo(g_currentMap);
-  const double bottom = r.sizeY * 16.0;
+  const double bottom = r.sizeY * kCellHeight;
   shadows->probeY = c->y;
   if (!std::isfinite(shadows->probeY) || shadows->probeY >= bottom) return;
   Surface found{};

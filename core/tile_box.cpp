@@ -1,5 +1,7 @@
 #include "core/tile_box.h"
 
+#include "platform/platform.h"
+
 namespace {
 
 // "Even" is a remainder of 0, so -2 is even and -3 is not.
@@ -52,7 +54,7 @@ WorldPoint TriggerScreenPoint(int x, int y, int z, int width, int height, int de
 
 bool PointOnScreen(const WorldPoint& point, double cameraX, double cameraY, double cameraZ) {
   const double screenY = point.y - point.z - cameraY + cameraZ;
-  return cameraX <= point.x && point.x <= cameraX + 512 && 0 <= screenY && screenY <= 384;
+  return cameraX <= point.x && point.x <= cameraX + kFrameWidth && 0 <= screenY && screenY <= kFrameHeight;
 }
 
 bool LineCrossed(int lineMode, int x, int y, int z, double px, double py, double pz) {

@@ -36,7 +36,7 @@ WorldPoint TileCentre(int x, int y, int z);
 // (shifted like the box for even sizes) and the middle of its height in y.
 WorldPoint TriggerScreenPoint(int x, int y, int z, int width, int height, int depth);
 
-// True while the point lies within the 512 x 384 view of the camera.
+// True while the point lies within the camera's view, the frame's size.
 bool PointOnScreen(const WorldPoint& point, double cameraX, double cameraY, double cameraZ);
 
 // Line modes: 0 x at or right of the tile centre, 1 x at or left of it,

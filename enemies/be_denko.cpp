@@ -70,8 +70,8 @@ void BounceInView(C_chara& c, double& dx, double& dz) {
     dx = 1;
     dz = RandomSign();
   }
-  if (dx > 0 && c.x + kBounceEdge >= g_cameraX + 512) {
-    c.x = g_cameraX + 512 - kBounceEdge;
+  if (dx > 0 && c.x + kBounceEdge >= g_cameraX + kFrameWidth) {
+    c.x = g_cameraX + kFrameWidth - kBounceEdge;
     dx = -1;
     dz = RandomSign();
   }

@@ -10,6 +10,7 @@
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
+#include "platform/platform.h"
 #include "ui/efect.h"
 
 namespace {
@@ -68,7 +69,7 @@ void C_beHekiga::Act() {
   if (actionStep == 40) {
     x += kLeaveStep;
     ++walkSteps;
-    if (x - 32 > g_cameraX + 512 || walkSteps > 300) {
+    if (x - 32 > g_cameraX + kFrameWidth || walkSteps > 300) {
       frameTimer = 0;
       actionStep = 50;
     }

@@ -79,10 +79,10 @@ void RushStep(C_chara& c, int stopAngle, double speed) {
       if (sy + kRunMargin > 0) c.z += speed;
       break;
     case 270:
-      if (c.x - kRunMargin < g_cameraX + 512) c.x += speed;
+      if (c.x - kRunMargin < g_cameraX + kFrameWidth) c.x += speed;
       break;
     default:
-      if (sy - kRunMargin < 384) c.z -= speed;
+      if (sy - kRunMargin < kFrameHeight) c.z -= speed;
       break;
   }
 }
@@ -92,8 +92,8 @@ bool RushedOffView(const C_chara& c, int stopAngle) {
   switch (stopAngle) {
     case 90: return c.x + kRunMargin <= g_cameraX;
     case 180: return sy + kRunMargin <= 0;
-    case 270: return c.x - kRunMargin >= g_cameraX + 512;
-    default: return sy - kRunMargin >= 384;
+    case 270: return c.x - kRunMargin >= g_cameraX + kFrameWidth;
+    default: return sy - kRunMargin >= kFrameHeight;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr int kBulletThrow = 20;
@@ -83,7 +84,7 @@ void C_beKigurumi::Act() {
   if (actionStep == 70) {
     x += kRunSpeed;
     SetAnimWindow(*this, 118, 120, 10, AnimPingPong);
-    if (x - kOffViewRight > g_cameraX + 512 || ++walkSteps > kRunLimit) {
+    if (x - kOffViewRight > g_cameraX + kFrameWidth || ++walkSteps > kRunLimit) {
       frameTimer = 0;
       x = g_cameraX + kComeBackX;
       actionStep = 80;

@@ -7,6 +7,7 @@
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr int kBulletSnake = 6;
@@ -50,7 +51,7 @@ void C_beKobura::Act() {
   if (actionStep == 30) {
     ++frameTimer;
     SetAnimWindow(*this, 223, 223, 20, AnimOnce);
-    if (x - 30 < g_cameraX + 512) x += kWalkOffStep;
+    if (x - 30 < g_cameraX + kFrameWidth) x += kWalkOffStep;
     if (frameTimer >= 200) {
       z = homeZ;
       x = g_cameraX + kComeBackOffsetX;

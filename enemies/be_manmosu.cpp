@@ -7,11 +7,12 @@
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr double kBehindZ = 72;
 constexpr double kWalkSpeed = 5, kChargeStep = 1, kBounceStep = 2;
-constexpr double kViewHeight = 384, kBelowViewMargin = 40;
+constexpr double kBelowViewMargin = 40;
 constexpr int kChargeLimit = 600;
 }  // namespace
 
@@ -44,7 +45,7 @@ void C_beManmosu::Act() {
     SetAnimWindow(*this, 30, 32, 5, AnimPingPong);
     ChargeDust(*this, 0.15, 0, -2.0, 0.003, 0.1);
     const SweepEnd end =
-        ChargeFrameEnd(*this, ScreenY(y, z) - kBelowViewMargin > kViewHeight, kChargeLimit);
+        ChargeFrameEnd(*this, ScreenY(y, z) - kBelowViewMargin > kFrameHeight, kChargeLimit);
     if (end == SweepEnd::ReEntered) actionStep = 60;
     if (end == SweepEnd::Bounced) actionStep = 50;
   }

@@ -127,7 +127,7 @@ void C_beMaoTekkyu::ReturnTest(C_beMao& boss) {
   if (IsOnGround() && speedY >= 0) speedY = kRollingHop;
   if (x >= boss.x + 16 && boss.actionStep != C_beMao::kStepBallPassed)
     boss.actionStep = C_beMao::kStepBallPassed;
-  if (x - 64 >= g_cameraX + 512) {
+  if (x - 64 >= g_cameraX + kFrameWidth) {
     frameTimer = 0;
     battleState = Gone;
   }

@@ -62,7 +62,7 @@ void C_beNoratoro::Act() {
   if (actionStep == 10) {
     x += kCartSpeed;
     ++walkSteps;
-    if (x - 32 > g_cameraX + 512 || walkSteps > kRunLimit) {
+    if (x - 32 > g_cameraX + kFrameWidth || walkSteps > kRunLimit) {
       x = g_cameraX + 544;
       actionStep = 20;
     }

@@ -8,12 +8,13 @@
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr int kChargeFromBehind = 0, kChargeFromRight = 1;
 constexpr double kStartOffsetX = -32, kBehindZ = 72, kBesideX = 96;
 constexpr double kWalkSpeed = 5, kRunStep = 3, kBehindChargeStep = 2, kSideStep = 3;
-constexpr double kViewHeight = 384, kBelowViewMargin = 48;
+constexpr double kBelowViewMargin = 48;
 }  // namespace
 
 C_beOda::C_beOda() { ApplyEnemyStats(*this, "beOda"); }
@@ -58,7 +59,7 @@ void C_beOda::Act() {
   if (actionStep == 40) {
     ++walkSteps;
     z -= kBehindChargeStep;
-    if (ScreenY(y, z) - kBelowViewMargin > kViewHeight || walkSteps > 600) {
+    if (ScreenY(y, z) - kBelowViewMargin > kFrameHeight || walkSteps > 600) {
       ReEnter(*this);
       actionStep = 70;
     }

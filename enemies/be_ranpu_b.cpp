@@ -48,9 +48,9 @@ bool RanOffView(const C_bEnemy& e, int side) {
   const double sy = ScreenY(e.y, e.z);
   switch (side) {
     case 0: return e.x + kRunMargin < g_cameraX;
-    case 1: return e.x - kRunMargin > g_cameraX + 512;
+    case 1: return e.x - kRunMargin > g_cameraX + kFrameWidth;
     case 2: return sy + kRunMargin < 0;
-    default: return sy - kRunMargin > 384;
+    default: return sy - kRunMargin > kFrameHeight;
   }
 }
 

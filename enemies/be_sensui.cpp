@@ -8,6 +8,7 @@
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr int kBulletTorpedo = 8;
@@ -72,7 +73,7 @@ void C_beSensui::Act() {
     z -= kDiveStep;
     ++walkSteps;
     HurtOnce(*this);
-    if (ScreenY(y, z) - 32 > 384 || walkSteps > 600) {
+    if (ScreenY(y, z) - 32 > kFrameHeight || walkSteps > 600) {
       ReEnter(*this);
       actionStep = 80;
     }

@@ -96,7 +96,7 @@ void C_beSensya::ActRunOver() {
     Drive();
     ChargeDust(*this, 0.15, -1.0);
   }
-  if (actionStep == 35 && (x - kOffRightMargin >= g_cameraX + 512 || walkSteps > kDriveLimit)) {
+  if (actionStep == 35 && (x - kOffRightMargin >= g_cameraX + kFrameWidth || walkSteps > kDriveLimit)) {
     frameTimer = 0;
     x = kEnterX;
     actionStep = 36;
@@ -113,7 +113,7 @@ void C_beSensya::ActRunOver() {
       actionStep = 40;
     }
   }
-  if (actionStep == 40 && (x - kPassedMargin >= g_cameraX + 512 || walkSteps > kDriveLimit)) {
+  if (actionStep == 40 && (x - kPassedMargin >= g_cameraX + kFrameWidth || walkSteps > kDriveLimit)) {
     ReEnter(*this);
     actionStep = 50;
   }

@@ -8,6 +8,7 @@
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr int kBulletPartner = 13;
@@ -71,7 +72,7 @@ void C_beTakenoko::Act() {
       gone = x + kPastEdge < g_cameraX;
     } else {
       z -= kColumnStep;
-      gone = ScreenY(y, z) - kPastEdge > 384;
+      gone = ScreenY(y, z) - kPastEdge > kFrameHeight;
     }
     if (gone || walkSteps > 300) actionStep = 50;
   }

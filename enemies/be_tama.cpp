@@ -13,6 +13,7 @@
 #include "enemies/be_tama_rasubosu.h"
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
+#include "platform/platform.h"
 #include "ui/efect.h"
 
 namespace {
@@ -235,7 +236,7 @@ void FlyMissile(C_beTama& b) {
   b.x += 5;
   b.angle += 45;
   if (b.angle >= 360) b.angle = 0;
-  if (b.x - 16 < g_cameraX + 512) return;
+  if (b.x - 16 < g_cameraX + kFrameWidth) return;
   // battleState counts the crossings.
   if (b.battleState == 0) {
     b.x = g_cameraX - 16;
@@ -838,9 +839,9 @@ void C_beTama::Update() {
 }
 
 bool C_beTama::OffLeft() const { return x + 4 * halfX < g_cameraX; }
-bool C_beTama::OffRight() const { return x - 4 * halfX > g_cameraX + 512; }
+bool C_beTama::OffRight() const { return x - 4 * halfX > g_cameraX + kFrameWidth; }
 bool C_beTama::OffTop() const { return ScreenY(y, z) + 4 * (halfY + halfZ) < 0; }
-bool C_beTama::OffBottom() const { return ScreenY(y, z) - 4 * (halfY + halfZ) > 384; }
+bool C_beTama::OffBottom() const { return ScreenY(y, z) - 4 * (halfY + halfZ) > kFrameHeight; }
 bool C_beTama::Landed() const {
   return groundOffset + groundY - halfY - 1 <= y && speedY >= 0;
 }

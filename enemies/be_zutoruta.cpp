@@ -7,6 +7,7 @@
 #include "enemies/enemy_family.h"
 #include "enemies/enemy_moves.h"
 #include "enemies/enemy_stats.h"
+#include "platform/platform.h"
 
 namespace {
 constexpr int kCellsPerVariant = 11;
@@ -57,7 +58,7 @@ void C_beZutoruta::Act() {
   if (actionStep == 100) {
     x += kSkyStepX;
     y -= kSkyStepY;
-    if (x - 32 > g_cameraX + 512 || ++walkSteps > 300) {
+    if (x - 32 > g_cameraX + kFrameWidth || ++walkSteps > 300) {
       // Gravity brings it down from the sky while it walks home.
       gravityOn = 1;
       actionStep = 1040;

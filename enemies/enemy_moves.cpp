@@ -9,6 +9,7 @@
 #include "enemies/be_atari.h"
 #include "enemies/be_tama.h"
 #include "enemies/enemy_family.h"
+#include "platform/platform.h"
 #include "ui/efect.h"
 #include "ui/seni_feedio.h"
 
@@ -86,7 +87,7 @@ void JumpAtTarget(C_bEnemy& e, double verticalSpeed) {
 }
 
 bool LeftViewAtBottom(const C_bChara& c) {
-  return c.y - c.z - g_cameraY + g_cameraZ - 40 > 384;
+  return c.y - c.z - g_cameraY + g_cameraZ - 40 > kFrameHeight;
 }
 
 bool LeftViewAtTop(const C_bChara& c) { return c.y - c.z - g_cameraY + g_cameraZ + 32 < 0; }
@@ -282,7 +283,7 @@ bool ChargeOn(C_bEnemy& e, bool endBelowView, double dust2, double dust3) {
   ++e.walkSteps;
   ChargeDust(e, 0.15, dust2, dust3);
   const bool below =
-      endBelowView && e.y - e.z - g_cameraY + g_cameraZ - kBelowViewMargin > 384;
+      endBelowView && e.y - e.z - g_cameraY + g_cameraZ - kBelowViewMargin > kFrameHeight;
   if (!OffViewLeft(e) && !below && e.walkSteps <= kChargeLimit) return false;
   ReEnter(e);
   return true;

@@ -10,7 +10,7 @@
 #include "ui/talk_queue.h"  // StartTalk: the talk before an action
 
 // A charge that leaves the view by this much has missed; the enemy then comes
-// back from this far beyond the right edge of the 512-pixel view.
+// back from this far beyond the right edge of the frame-wide view.
 constexpr double kOffViewMargin = 100;
 constexpr double kReEntryOffsetX = 612;
 // A wait for the player's cue gives up after this many frames (about a minute).

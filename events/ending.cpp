@@ -18,7 +18,6 @@ enum {
   kThanksFrames = 450,
   kShownFrames = 300,
 };
-constexpr double kScreenWidth = 512;
 
 // The thank-you scene's steps.
 enum {
@@ -93,7 +92,7 @@ C_ending::C_ending() {
   FillEndingCast(panels);
   for (int p = 0; p < kEndingPanelCount; ++p) {
     EndingPanel& panel = panels[p];
-    panel.x = panel.halfWidth + kScreenWidth;  // the left edge at the screen's right edge
+    panel.x = panel.halfWidth + kFrameWidth;  // the left edge at the screen's right edge
     if (panel.speed <= 0) panel.speed = 1.0;
     for (EndingEntry& e : panel.entries)
       if (e.cellCount > 4) e.cellCount = 4;

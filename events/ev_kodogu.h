@@ -10,6 +10,7 @@
 #pragma once
 #include <span>
 
+#include "core/event_ids.h"
 #include "core/obj.h"
 #include "core/obj_ref.h"
 
@@ -33,8 +34,8 @@ enum { kEvKodoguTypeLimit = 142 };
 
 // 0..28 and 49..141; the types 29..48 do not exist.
 bool IsEvKodoguType(int type);
-// The event an actor type plays in; -1 for no such type.
-int EvKodoguEventId(int type);
+// The event an actor type plays in; kNoEvent for no such type.
+EventId EvKodoguEventId(int type);
 // The script of a type, gathered from the families; null for none.
 EvKodoguScript FindEvKodoguScript(int type);
 

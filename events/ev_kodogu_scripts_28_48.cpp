@@ -9,6 +9,7 @@
 #include "core/sound_names.h"
 #include "events/ev_kodogu_moves.h"
 #include "field/collision.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -268,7 +269,7 @@ void Type17(C_evKodogu& a) {
   if (In(a, 50)) {  // off the right edge of the screen, and it waits there
     a.x += 15;
     a.y -= 15;
-    if (a.x - 64 > g_cameraX + 512) Next(a);
+    if (a.x - 64 > g_cameraX + kFrameWidth) Next(a);
   }
   Wait(a, 60, 799);
   if (In(a, 70) || In(a, 80)) AnimateOnSheet(a, kMb, 44, 45, 10, AnimLoop);

@@ -13,7 +13,7 @@ class C_kikuo;
 using EventScript = int (*)(C_kikuo& player);
 
 struct EventScriptRow {
-  int eventId;
+  EventId eventId;
   EventScript run;  // null while the script is not written, or run by the player itself
 };
 
@@ -25,11 +25,11 @@ bool RunEventScripts(C_kikuo& player);
 // row without a script.
 int RunEventScriptOfRow(const EventScriptRow& row, C_kikuo& player);
 // The row of an event id; null for an id no script runs.
-const EventScriptRow* FindEventScript(int eventId);
+const EventScriptRow* FindEventScript(EventId eventId);
 // Every row, in the order of the calls.
 std::span<const EventScriptRow> EventScriptRows();
 
 // The events the dispatch has run for since the last call, in the order first
 // seen (at most 8 different ids); the record is emptied. An event can start
 // and end within one frame: the run log asks this once a frame.
-std::vector<int> TakeEventsSeen();
+std::vector<EventId> TakeEventsSeen();

@@ -199,7 +199,7 @@ int RunEvent027(C_kikuo& p) {
       SpawnObject(new C_niniFeedio(5, 5, PackColor(0, 0, 0), 0), ListEnd::Back);
       sub = 10;
     } else if (sub == 10 && FramesPassed(p, 180)) {
-      p.facing = 0;
+      p.facing = kFacingDown;
       StandStill(p);
       if (g_controlledMember == 1) {
         g_fadeRelease = 1;

@@ -20,7 +20,7 @@ struct MemberCells {
   int cells[4];
 };
 constexpr MemberCells kKnockedOut{{366, 376, 314, 322}};
-constexpr int kKnockedOutTurnedAway = 385;  // member 1 facing away (facings 4..7)
+constexpr int kKnockedOutTurnedAway = 385;  // member 1 turned away (FacingHalf 1)
 constexpr MemberCells kHurt{{366, 274, 256, 256}};
 
 int MemberCell(const MemberCells& cells) {
@@ -33,7 +33,7 @@ constexpr int kScreenTop = -64;         // a hurt player rises until above this
 
 // The startled loop of an ambush: two cells by member and facing.
 struct StartledRow {
-  int firstCell[4];  // facing 0, 2, 4, 6
+  int firstCell[4];  // facing Down, Right, Up, Left
   int ticks;
 };
 constexpr StartledRow kStartled[] = {
@@ -45,17 +45,18 @@ constexpr StartledRow kStartled[] = {
 
 void StartledLoop(C_kikuo& p) {
   const int member = g_controlledMember >= 0 && g_controlledMember < 4 ? g_controlledMember : 0;
-  if (p.facing % 2 != 0 || p.facing < 0 || p.facing > 6) {
+  const int f = FacingIndex(p.facing);
+  if (f % 2 != 0) {  // a diagonal
     SetAnimWindow(p, 1, 1, 20, AnimOnce);
   } else {
-    const int first = kStartled[member].firstCell[p.facing / 2];
+    const int first = kStartled[member].firstCell[f / 2];
     SetAnimWindow(p, first, first + 1, kStartled[member].ticks, AnimLoop);
   }
   p.StepAnimation();
 }
 
 // The ambush up to the end of its line; true in the frame the line is read.
-bool AmbushLineRead(C_kikuo& p, int facing) {
+bool AmbushLineRead(C_kikuo& p, Facing facing) {
   p.FallStep();
   p.ResolveY();
   bool read = false;
@@ -87,7 +88,7 @@ int RunEvent006KnockedOut(C_kikuo& p) {
     p.keepDepthKeys = 1;
     p.castsShadow = 0;
     ResetFrames(p);
-    const bool turnedAway = g_controlledMember == 1 && p.facing > 3;
+    const bool turnedAway = g_controlledMember == 1 && FacingHalf(p.facing) == 1;
     ShowMemberCell(p, g_controlledMember, turnedAway ? kKnockedOutTurnedAway : MemberCell(kKnockedOut));
     StopBgm();
     p.eventStep = 100;
@@ -158,7 +159,7 @@ int RunEvent007SameMapExit(C_kikuo& p) {
     p.eventStep = 200;
   }
   if (p.eventStep == 200) {
-    HoldCell(p, p.facing * 32 + 1);
+    HoldCell(p, FacingCells(p.facing) + 1);
     // The event ends here; the step stays, as nothing runs it again.
     if (FramesPassed(p, 13)) EndEvent();
   }
@@ -166,7 +167,7 @@ int RunEvent007SameMapExit(C_kikuo& p) {
 }
 
 int RunEvent023SymbolBattle(C_kikuo& p) {
-  if (AmbushLineRead(p, g_eventVarB)) {
+  if (AmbushLineRead(p, FacingFromIndex(g_eventVarB))) {
     StartScriptBattle(g_eventVarA, 117, 23, kBgmBattle, kBgmLostForest);
     p.eventStep = 400;
   }
@@ -175,6 +176,6 @@ int RunEvent023SymbolBattle(C_kikuo& p) {
 }
 
 int RunEvent024(C_kikuo& p) {
-  if (AmbushLineRead(p, g_eventVarA)) RestartHere(p, 10);
+  if (AmbushLineRead(p, FacingFromIndex(g_eventVarA))) RestartHere(p, 10);
   return 1;
 }

@@ -5,6 +5,7 @@
 
 #include "core/anim_window.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
 
@@ -180,7 +181,7 @@ void C_moveKodogu::Update() {
 void C_moveKodogu::Remove() { lifeState = 2; }
 
 void C_moveKodogu::PlaceAtTile(int tileX, int tileY, int tileZ) {
-  x = 32.0 * tileX - 16;
-  z = 24.0 * tileZ - 12;
-  y = 16.0 * tileY - halfY;
+  x = kCellWidth * tileX - 16;
+  z = kCellDepth * tileZ - 12;
+  y = kCellHeight * tileY - halfY;
 }

@@ -22,7 +22,8 @@ struct CutSceneLine {
 // The way back: the story map, the arrival tile and facing, the music the new
 // map starts (kBgmNone none), the frames held black and the fade speed.
 struct WayBack {
-  int map, x, y, z, facing;
+  int map, x, y, z;
+  Facing facing;
   MusicTrack music;
   int hold, speed;
 };
@@ -95,7 +96,7 @@ constexpr CutSceneLine k400Second[] = {
     {"MEV010615"}, {"MEV010616"}, {"MEV010617"}, {"MEV010618"}, {"MEV010619"},
 };
 constexpr CutSceneLine k400Last[] = {{"MEV010620"}, {"MEV010621"}};
-constexpr WayBack k400Back{25, 11, 1, 17, 0, kBgmRoaringMountain, 60, 5};
+constexpr WayBack k400Back{25, 11, 1, 17, kFacingDown, kBgmRoaringMountain, 60, 5};
 
 // ---- Map 401 ----
 
@@ -104,7 +105,7 @@ constexpr CutSceneLine k401Lines[] = {
     {"MEV021105"}, {"MEV021106"}, {"MEV021107"},    {"MEV021108"}, {"MEV021109"},
     {"MEV021110", 1, 1}, {"MEV021111"}, {"MEV021112"}, {"MEV021113"}, {"MEV021114"},
 };
-constexpr DirectorPlan k401{true, 180, k401Lines, {}, {31, 10, 18, 25, 0, kBgmNoisyVillage, 60, 5}};
+constexpr DirectorPlan k401{true, 180, k401Lines, {}, {31, 10, 18, 25, kFacingDown, kBgmNoisyVillage, 60, 5}};
 
 // ---- Map 402 ----
 
@@ -112,12 +113,12 @@ constexpr CutSceneLine k402Lines[] = {
     {"MEV031200"}, {"MEV031201"}, {"MEV031202"}, {"MEV031203"}, {"MEV031204"},
     {"MEV031205"}, {"MEV031206"}, {"MEV031207"}, {"MEV031208"}, {"MEV031209"},
 };
-constexpr DirectorPlan k402{true, 180, k402Lines, {}, {70, 24, 7, 52, 0, kBgmSandTown, 60, 5}};
+constexpr DirectorPlan k402{true, 180, k402Lines, {}, {70, 24, 7, 52, kFacingDown, kBgmSandTown, 60, 5}};
 
 // ---- Map 403: no lines; the scene leaves after 540 frames ----
 
 constexpr int k403Frames = 540;
-constexpr WayBack k403Back{130, 5, 15, 5, 0, kBgmRuins, 60, 5};
+constexpr WayBack k403Back{130, 5, 15, 5, kFacingDown, kBgmRuins, 60, 5};
 
 // ---- Map 404 ----
 
@@ -125,7 +126,7 @@ constexpr CutSceneLine k404Lines[] = {
     {"MEV040700"}, {"MEV040701"}, {"MEV040702"}, {"MEV040703"}, {"MEV040704"}, {"MEV040705"},
     {"MEV040706"}, {"MEV040707"}, {"MEV040708"}, {"MEV040709"}, {"MEV040710"},
 };
-constexpr DirectorPlan k404{true, 180, k404Lines, {}, {129, 8, 2, 7, 0, kBgmBeach, 60, 5}};
+constexpr DirectorPlan k404{true, 180, k404Lines, {}, {129, 8, 2, 7, kFacingDown, kBgmBeach, 60, 5}};
 
 // ---- Map 405: the music stops with the second batch ----
 
@@ -138,7 +139,7 @@ constexpr CutSceneLine k405Second[] = {
     {"MEV050713"}, {"MEV050714"}, {"MEV050715"}, {"MEV050716"},
 };
 constexpr DirectorPlan k405{true, 180, k405First, k405Second,
-                            {160, 12, 8, 6, 0, kBgmChiritoteTown, 60, 5}};
+                            {160, 12, 8, 6, kFacingDown, kBgmChiritoteTown, 60, 5}};
 
 // ---- Map 406: the cue and the camera are left as the scene entry set them ----
 
@@ -146,7 +147,7 @@ constexpr CutSceneLine k406Lines[] = {
     {"MEV060100"}, {"MEV060101"}, {"MEV060102"}, {"MEV060103"},
     {"MEV060104"}, {"MEV060105"}, {"MEV060106"}, {"MEV060107", 1, 1},
 };
-constexpr DirectorPlan k406{false, 180, k406Lines, {}, {204, 15, 7, 9, 0, kBgmHero, 80, 5}};
+constexpr DirectorPlan k406{false, 180, k406Lines, {}, {204, 15, 7, 9, kFacingDown, kBgmHero, 80, 5}};
 
 // ---- Map 407: the train ride ----
 
@@ -157,7 +158,7 @@ constexpr CutSceneLine k407Second[] = {
     {"MEV060513"}, {"MEV060514"}, {"MEV060515"}, {"MEV060516"},
     {"MEV060517"}, {"MEV060518"}, {"MEV060519"},
 };
-constexpr WayBack k407Back{240, 11, 7, 3, 0, kBgmCastleTown, 30, 5};
+constexpr WayBack k407Back{240, 11, 7, 3, kFacingDown, kBgmCastleTown, 30, 5};
 
 // ---- Map 408 ----
 
@@ -168,14 +169,14 @@ constexpr CutSceneLine k408Lines[] = {
     {"MEV060915"}, {"MEV060916"}, {"MEV060917"}, {"MEV060918"}, {"MEV060919"},
     {"MEV060920"}, {"MEV060921"}, {"MEV060922"}, {"MEV060923"}, {"MEV060924"},
 };
-constexpr DirectorPlan k408{true, 180, k408Lines, {}, {243, 16, 1, 7, 0, kBgmAmusementPark, 60, 5}};
+constexpr DirectorPlan k408{true, 180, k408Lines, {}, {243, 16, 1, 7, kFacingDown, kBgmAmusementPark, 60, 5}};
 
 // ---- Map 409: the party arrives facing away, to silence ----
 
 constexpr CutSceneLine k409Lines[] = {
     {"MEV080101"}, {"MEV080102"}, {"MEV080103"}, {"MEV080104"}, {"MEV080105"}, {"MEV080106"},
 };
-constexpr DirectorPlan k409{true, 90, k409Lines, {}, {334, 8, 16, 12, 4, kBgmNone, 60, 5}};
+constexpr DirectorPlan k409{true, 90, k409Lines, {}, {334, 8, 16, 12, kFacingUp, kBgmNone, 60, 5}};
 
 }  // namespace
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-enum { kFacingAway = 4 };
-
 // The surprised look of events 52, 62 and 69 by member; -1 keeps the picture.
 struct SurpriseRow {
   int progress;      // the one story progress at which the scene plays
@@ -87,7 +85,7 @@ int RunEvent022(C_kikuo& p) {
     p.eventStep = 100;
   }
   if (p.eventStep == 100) {
-    if (p.facing == kFacingAway)
+    if (p.facing == kFacingUp)
       SetAnimWindow(p, 426, 427, 10, AnimLoop);
     else
       SetAnimWindow(p, 291, 291, 10, AnimLoop);
@@ -96,7 +94,7 @@ int RunEvent022(C_kikuo& p) {
     if (FramesPassed(p, 120)) {
       PlaySe(kSeHeave);
       SetCue(100);
-      ShowMemberCell(p, 0, p.facing == kFacingAway ? 129 : 1);
+      ShowMemberCell(p, 0, p.facing == kFacingUp ? 129 : 1);
       p.eventStep = 200;
     }
   }
@@ -141,7 +139,7 @@ int RunEvent069(C_kikuo& p) { return RunSurprise(p, kSurprises[2]); }
 int RunEvent125(C_kikuo& p) {
   if (p.eventStep == kStepFirst) p.eventStep = 100;
   if (p.eventStep == 100 && CueIs(100)) {
-    PlaceAt(p, 63, 20, 8, 2);  // column 63, row 20, depth 8, facing right
+    PlaceAt(p, 63, 20, 8, kFacingRight);  // column 63, row 20, depth 8
     p.UpdateCamera();
     p.eventStep = 200;
   }

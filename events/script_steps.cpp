@@ -5,6 +5,7 @@
 #include "actors/kikuo.h"
 #include "core/anim_window.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/helpers.h"
 #include "core/map_info_record.h"
@@ -71,7 +72,7 @@ bool MoveToward(C_chara& mover, double& coordinate, double target, double speed)
   return evkd::MoveTo(mover, coordinate, coordinate < target ? speed : -speed, target, kMoveLimit);
 }
 
-bool FallOntoRow(C_kikuo& p, int direction, int row) { return p.DropToRow(direction, row) == 1; }
+bool FallOntoRow(C_kikuo& p, Facing direction, int row) { return p.DropToRow(direction, row) == 1; }
 
 void StartScriptBattle(int encounter, int background, int floor, MusicTrack music,
                        MusicTrack musicAfter, int initiative) {
@@ -83,7 +84,7 @@ void RestoreLeader() { FullRecover(0); }
 
 MusicTrack MapTrack(int map) { return GetMapInfo(map).bgm; }
 
-void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, MusicTrack music,
+void TravelTo(C_kikuo& p, int map, int x, int y, int z, Facing facing, MusicTrack music,
               int holdFrames, int waitStep) {
   RequestMapChange(x, map, music, holdFrames, kScriptFadeSpeed, facing, y, z);
   p.eventStep = waitStep;
@@ -114,6 +115,20 @@ void CloseWithMapMusic(C_kikuo& p, int stopStep, int waitStep, int floor) {
   }
 }
 
+void CloseTalkAndMusic(C_kikuo& p) {
+  CloseTalk(p);
+  StopBgm();
+}
+
+void CloseScene(C_kikuo& p, int step, MusicTrack track, int floor, std::optional<Facing> facing) {
+  if (p.eventStep == step && TalkDone(p)) {
+    CloseTalkAndMusic(p);
+    ResetFrames(p);
+    p.eventStep = step + 100;
+  }
+  if (p.eventStep == step + 100 && FramesPassed(p, kCloseWait)) FinishScene(p, track, floor, facing);
+}
+
 void StartShake(C_kikuo& p, int amplitude, int axis, bool decaying) {
   p.StartCameraShake(amplitude, axis, decaying ? 1 : 0);
 }
@@ -124,6 +139,20 @@ void ShakeWithQuake(C_kikuo& p, SoundEffect sound) {
 }
 
 void StepShake(C_kikuo& p) { p.StepCameraShake(); }
+
+bool QuakeOverAfter(C_kikuo& p, int frames) {
+  StepShake(p);
+  if (!FramesPassed(p, frames)) return false;
+  EndShake(p);
+  return true;
+}
+
+bool QuakeOverWhenRead(C_kikuo& p) {
+  StepShake(p);
+  if (!TalkDone(p)) return false;
+  EndShake(p);
+  return true;
+}
 
 void EndShake(C_kikuo& p) {
   g_cameraX = p.shakeOriginX;
@@ -148,10 +177,10 @@ void FadeThroughBlack(int fadeSpeed, int holdFrames) {
   SpawnObject(new C_feedio(fadeSpeed, holdFrames, PackColor(0, 0, 0)), ListEnd::Front);
 }
 
-void FinishScene(C_kikuo& p, MusicTrack track, int floor, int facing) {
+void FinishScene(C_kikuo& p, MusicTrack track, int floor, std::optional<Facing> facing) {
   PlayBgm(track);
   StoryFloor(floor);
-  if (facing >= 0) p.facing = facing;
+  if (facing) p.facing = *facing;
   EndScript(p);
 }
 
@@ -182,8 +211,8 @@ void EffectOverHead(C_kikuo& p, EfectKind kind, int rise, int param) {
   SpawnEfect(ListEnd::Front, kind, p.x, p.y - p.halfY - rise, p.z, param);
 }
 
-void MemberBeside(int member, int facing, int row, int untilCue, double x, double y, double z) {
-  SpawnObject(new C_efect(kEfectMemberFigure, member, facing, untilCue, row, x, y, z, 0, 0, 0, 0, 0), ListEnd::Back);
+void MemberBeside(int member, Facing facing, int row, int untilCue, double x, double y, double z) {
+  SpawnObject(new C_efect(kEfectMemberFigure, member, FacingIndex(facing), untilCue, row, x, y, z, 0, 0, 0, 0, 0), ListEnd::Back);
 }
 
 void WriteMapCell(int x, int y, int z, int variant, int block) {
@@ -229,10 +258,10 @@ void AddEquipCount(int equipment, int delta) {
   g_equipCounts[equipment] = AddClamped(g_equipCounts[equipment], delta, 0, kMaxOwned);
 }
 
-void PlaceAt(C_kikuo& p, int column, int row, int level, int facing, double shiftX) {
-  p.x = column * 32.0 - 16;
-  p.y = row * 16.0 - 8;
-  p.z = level * 24.0 - 12;
+void PlaceAt(C_kikuo& p, int column, int row, int level, Facing facing, double shiftX) {
+  p.x = column * kCellWidth - 16;
+  p.y = row * kCellHeight - 8;
+  p.z = level * kCellDepth - 12;
   p.SnapFeetToRow();
   p.SetDirectionPose(facing, 0);  // standing
   p.StepAnimationSilent();
@@ -250,8 +279,8 @@ void DropIn(C_kikuo& p, int row) {
     StartDrop(p);
     p.eventStep = 100;
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, row)) {
-    StandFacing(p, 4);
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, row)) {
+    StandFacing(p, kFacingUp);
     HeadSign(p);
     StopBgm();
     ResetFrames(p);
@@ -298,12 +327,12 @@ void LeadWith(C_kikuo& p, int member) {
 
 void LeaderTakesControl(C_kikuo& p) { LeadWith(p, 0); }
 
-void StandFacing(C_kikuo& p, int facing) {
+void StandFacing(C_kikuo& p, Facing facing) {
   p.SetDirectionPose(facing, 0);  // standing
   p.StepAnimationSilent();
 }
 
-void WalkFacing(C_kikuo& p, int facing) {
+void WalkFacing(C_kikuo& p, Facing facing) {
   p.SetDirectionPose(facing, 3);
   p.StepAnimationSilent();
 }

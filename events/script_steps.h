@@ -20,7 +20,9 @@
 // over runs in the same frame as the one before it.
 #pragma once
 #include <initializer_list>
+#include <optional>
 
+#include "core/facing.h"
 #include "core/sound_names.h"
 #include "core/story_progress.h"
 #include "ui/efect.h"
@@ -71,7 +73,7 @@ bool BattleOver();                           // g_battleResult is not 0
 bool MoveToward(C_chara& mover, double& coordinate, double target, double speed);
 // A scripted fall onto row (C_kikuo::DropToRow): true on landing or when the
 // safety count passes 300.
-bool FallOntoRow(C_kikuo& p, int direction, int row);
+bool FallOntoRow(C_kikuo& p, Facing direction, int row);
 
 // ---- Battles ----
 
@@ -89,7 +91,7 @@ void RestoreLeader();
 MusicTrack MapTrack(int map);
 // RequestMapChange to the cell, fade speed 5; the script waits in waitStep
 // (989; the last story scenes use 999999).
-void TravelTo(C_kikuo& p, int map, int x, int y, int z, int facing, MusicTrack music,
+void TravelTo(C_kikuo& p, int map, int x, int y, int z, Facing facing, MusicTrack music,
               int holdFrames, int waitStep = kStepMapChange);
 // The cut-scene maps (400, 401, 402, 404..410) and the rhythm game's map 117:
 // a map-change fade appended directly, hold 60, speed 5; the arrival record
@@ -105,6 +107,13 @@ void RestartHere(C_kikuo& p, int holdFrames);
 // waitStep); after it the map's track plays, the story floor rises to floor
 // (0: none) and the event ends.
 void CloseWithMapMusic(C_kikuo& p, int stopStep, int waitStep, int floor);
+// The close of a scene's talk, once its lines are read: the windows close
+// and the music stops.
+void CloseTalkAndMusic(C_kikuo& p);
+// The close of a scene that ends in play mode, over two steps: in step, once
+// the lines are read, CloseTalkAndMusic; 30 frames later (in step + 100) the
+// scene finishes (FinishScene) with track, floor and facing.
+void CloseScene(C_kikuo& p, int step, MusicTrack track, int floor, std::optional<Facing> facing = std::nullopt);
 
 // A decaying shake of the camera globals on axis 0 (x) or 1 (y); step it each
 // frame and put the camera back with EndShake when the script is done with it.
@@ -114,6 +123,12 @@ void EndShake(C_kikuo& p);
 // The quake of a scene: a decaying shake of the camera's y, amplitude 10, with
 // its sound (a quake, an explosion, a cannon).
 void ShakeWithQuake(C_kikuo& p, SoundEffect sound);
+// The wait while the camera shakes, a step of its own: the shake steps each
+// frame, and once frames have passed since ResetFrames (QuakeOverAfter) or
+// the lines are read (QuakeOverWhenRead) the camera is put back (EndShake)
+// and it is true.
+bool QuakeOverAfter(C_kikuo& p, int frames);
+bool QuakeOverWhenRead(C_kikuo& p);
 // A camera pan; PanDone steps it and is true when it has arrived. PanBack pans
 // to where the player's camera follow would be.
 void StartPan(C_kikuo& p, int frames, double x, double y, double z);
@@ -126,8 +141,8 @@ void ShowPicture(int pictureId);
 void FadeThroughBlack(int fadeSpeed, int holdFrames);
 
 // The last beat of a story scene: the track plays, the story floor rises and
-// the event ends, the player turned to facing (-1 keeps the facing).
-void FinishScene(C_kikuo& p, MusicTrack track, int floor, int facing = -1);
+// the event ends, the player turned to facing (none keeps the facing).
+void FinishScene(C_kikuo& p, MusicTrack track, int floor, std::optional<Facing> facing = std::nullopt);
 // The end of the event (EndEvent) and the step 999999.
 void EndScript(C_kikuo& p);
 // In step: once the lines are read, the windows close and the event ends.
@@ -146,12 +161,12 @@ void HoldCell(C_kikuo& p, int cell);
 void EffectOverHead(C_kikuo& p, EfectKind kind, int rise, int param = 0);
 // A party member's standing picture beside the player, gone once the cue
 // reaches untilCue.
-void MemberBeside(int member, int facing, int row, int untilCue, double x, double y, double z);
+void MemberBeside(int member, Facing facing, int row, int untilCue, double x, double y, double z);
 
 // Standing (kind 0) or walking (the three-cell ping-pong) facing d, stepped
 // without footstep sounds.
-void StandFacing(C_kikuo& p, int facing);
-void WalkFacing(C_kikuo& p, int facing);
+void StandFacing(C_kikuo& p, Facing facing);
+void WalkFacing(C_kikuo& p, Facing facing);
 // Character member becomes the one the player shows, unless it already is;
 // the feet stay where they were.
 void LeadWith(C_kikuo& p, int member);
@@ -191,7 +206,7 @@ void AddEquipCount(int equipment, int delta);
 // moved shiftX to the right: kHalfCellRight stands it half a cell right of the
 // cell's middle.
 constexpr double kHalfCellRight = 16;
-void PlaceAt(C_kikuo& p, int column, int row, int level, int facing, double shiftX = 0);
+void PlaceAt(C_kikuo& p, int column, int row, int level, Facing facing, double shiftX = 0);
 
 // The drop that opens a scene: frame counter, vertical speed and walk counter
 // 0 (then FallOntoRow each frame).

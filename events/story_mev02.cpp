@@ -26,7 +26,7 @@ constexpr int kJoiningWeapon = 18, kJoiningArmour = 25;
 // scene goes on in the town of map 34.
 int RunEvent039(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 6, 19)) { StartWalk(p, 192, 194); p.eventStep = 150; }
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingLeft, 19)) { StartWalk(p, 192, 194); p.eventStep = 150; }
   if (p.eventStep == 150 && WalkDone(p, 384, 420, 2)) { p.eventStep = 200; }
   if (p.eventStep == 200) { StandStill(p); ResetFrames(p); p.eventStep = 300; }
   if (p.eventStep == 300 && FramesPassed(p, 120)) { QueueLines(p, {"MEV020300"}); p.eventStep = 400; }
@@ -43,10 +43,7 @@ int RunEvent039(C_kikuo& p) {
     QueueLines(p, {"MEV020302"});
     PlayBgm(kBgmHappening);
     p.eventStep = 900;
-  } else if (p.eventStep == 900) {
-    StepShake(p);
-    if (TalkDone(p)) { EndShake(p); CloseTalk(p); ResetFrames(p); p.eventStep = 1000; }
-  }
+  } else if (p.eventStep == 900 && QuakeOverWhenRead(p)) { CloseTalk(p); ResetFrames(p); p.eventStep = 1000; }
   if (p.eventStep == 1000 && FramesPassed(p, 120)) { QueueLines(p, {"MEV020303"}); p.eventStep = 1100; }
   if (p.eventStep == 1100 && TalkDone(p)) {
     ShowMemberCell(p, 0, 114);
@@ -58,7 +55,7 @@ int RunEvent039(C_kikuo& p) {
   if (p.eventStep == 1300 && FramesPassed(p, 60)) {
     StoryFloor(150);
     StopBgm();
-    TravelTo(p, 34, 38, 7, 6, 0, kBgmNoisyVillage, 60, kStepDone);
+    TravelTo(p, 34, 38, 7, 6, kFacingDown, kBgmNoisyVillage, 60, kStepDone);
   }
   return 1;
 }
@@ -74,14 +71,14 @@ int RunEvent040(C_kikuo& p) {
     p.eventStep = 200;
   }
   if (p.eventStep == 200 && TalkDone(p)) { CloseTalk(p); ResetFrames(p); p.eventStep = 300; }
-  if (p.eventStep == 300 && FramesPassed(p, 30)) { StoryFloor(160); EndScript(p); p.facing = 0; }
+  if (p.eventStep == 300 && FramesPassed(p, 30)) { StoryFloor(160); EndScript(p); p.facing = kFacingDown; }
   return 1;
 }
 
 // Map 36: a set battle (encounter 142) and what is said after it.
 int RunEvent041(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 2)) { StandStill(p); ResetFrames(p); p.eventStep = 200; }
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 2)) { StandStill(p); ResetFrames(p); p.eventStep = 200; }
   if (p.eventStep == 200 && FramesPassed(p, 30)) { QueueLines(p, {"MEV020400"}); p.eventStep = 300; }
   if (p.eventStep == 300 && TalkDone(p)) { CloseTalk(p); SetCue(100); PlayBgm(kBgmBrave); p.eventStep = 400; }
   if (p.eventStep == 400 && CueReached(200)) { QueueLines(p, {"MEV020401", "MEV020402"}); p.eventStep = 500; }
@@ -98,13 +95,7 @@ int RunEvent041(C_kikuo& p) {
   }
   if (p.eventStep == 800 && TalkDone(p)) { CloseTalk(p); SetCue(400); p.eventStep = 900; }
   if (p.eventStep == 900 && CueReached(500)) { QueueLines(p, {"MEV020409"}); p.eventStep = 1000; }
-  if (p.eventStep == 1000 && TalkDone(p)) { CloseTalk(p); StopBgm(); ResetFrames(p); p.eventStep = 1100; }
-  if (p.eventStep == 1100 && FramesPassed(p, 30)) {
-    PlayBgm(kBgmLostForest);
-    StoryFloor(170);
-    EndScript(p);
-    p.facing = 4;
-  }
+  CloseScene(p, 1000, kBgmLostForest, 170, kFacingUp);
   return 1;
 }
 
@@ -112,7 +103,7 @@ int RunEvent041(C_kikuo& p) {
 // its music-after keeps playing.
 int RunEvent042(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 14)) { StartWalk(p); p.eventStep = 150; }
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 14)) { StartWalk(p); p.eventStep = 150; }
   if (p.eventStep == 150 && WalkDone(p, 256, 192, 2)) { p.eventStep = 200; }
   if (p.eventStep == 200) {
     StandStill(p);
@@ -131,9 +122,7 @@ int RunEvent042(C_kikuo& p) {
   } else if (p.eventStep == 600) {
     SetAnimWindow(p, 392, 393, 3, AnimLoop);
     ShowMemberCell(p, 0, p.C_chara::StepAnimation());
-    StepShake(p);
-    if (FramesPassed(p, 90)) {
-      EndShake(p);
+    if (QuakeOverAfter(p, 90)) {
       QueueLines(p, {"MEV020501", "MEV020502", "MEV020503", "MEV020504"});
       p.eventStep = 700;
     }
@@ -148,7 +137,7 @@ int RunEvent042(C_kikuo& p) {
     p.UpdateCamera();
     StoryFloor(180);
     EndScript(p);
-    p.facing = 4;
+    p.facing = kFacingUp;
   }
   return 1;
 }
@@ -156,7 +145,7 @@ int RunEvent042(C_kikuo& p) {
 // Map 34: character 1 joins the party, with her two pieces of equipment.
 int RunEvent045(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    PlaceAt(p, 40, 7, 5, 4, kHalfCellRight);
+    PlaceAt(p, 40, 7, 5, kFacingUp, kHalfCellRight);
     ResetFrames(p);
     StopBgm();
     p.eventStep = 100;
@@ -168,7 +157,7 @@ int RunEvent045(C_kikuo& p) {
       p.eventStep = 200;
     }
   }
-  if (p.eventStep == 200 && TalkDone(p)) { CloseTalk(p); SetCue(100); StopBgm(); ResetFrames(p); p.eventStep = 300; }
+  if (p.eventStep == 200 && TalkDone(p)) { CloseTalkAndMusic(p); SetCue(100); ResetFrames(p); p.eventStep = 300; }
   if (p.eventStep == 300 && FramesPassed(p, 120)) { QueueLines(p, {"MEV020705", "MEV020706"}); p.eventStep = 400; }
   if (p.eventStep == 400 && TalkDone(p)) {
     QueueLines(p, {"MEV020707", "MEV020708", "MEV020709", "MEV020710", "MEV020711", "MEV020712",
@@ -206,7 +195,7 @@ int RunEvent045(C_kikuo& p) {
 int RunEvent046(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeaderTakesControl(p);
-    PlaceAt(p, 17, 7, 10, 0);
+    PlaceAt(p, 17, 7, 10, kFacingDown);
     SpawnObject(new C_efect(kEfectMemberFigure, 1, 0, 300, 7, p.x - 32, p.y, p.z + 12, 0, 0, 0, 0, 0), ListEnd::Front);
     ResetFrames(p);
     p.eventStep = 100;
@@ -237,7 +226,7 @@ int RunEvent046(C_kikuo& p) {
 // cut-scene map 401.
 int RunEvent048(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 13)) {
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 13)) {
     StandStill(p);
     QueueLines(p, {"MEV020900"});
     HeadSign(p);
@@ -251,18 +240,14 @@ int RunEvent048(C_kikuo& p) {
     ShakeWithQuake(p, kSeQuake);
     ResetFrames(p);
     p.eventStep = 600;
-  } else if (p.eventStep == 600) {
-    StepShake(p);
-    if (FramesPassed(p, 150)) {
-      EndShake(p);
-      StartScriptBattle(18, 103, 7, kBgmBoss, kBgmNone);
-      p.eventStep = 700;
-    }
+  } else if (p.eventStep == 600 && QuakeOverAfter(p, 150)) {
+    StartScriptBattle(18, 103, 7, kBgmBoss, kBgmNone);
+    p.eventStep = 700;
   }
   if (p.eventStep == 700 && BattleOver()) {
     LeaderTakesControl(p);
     ResetFrames(p);
-    PlaceAt(p, 11, 13, 13, 4, kHalfCellRight);
+    PlaceAt(p, 11, 13, 13, kFacingUp, kHalfCellRight);
     SetCue(300);
     p.eventStep = 800;
   }
@@ -271,10 +256,7 @@ int RunEvent048(C_kikuo& p) {
     QueueLines(p, {"MEV021000"});
     SetCue(400);
     p.eventStep = 900;
-  } else if (p.eventStep == 900) {
-    StepShake(p);
-    if (TalkDone(p)) { EndShake(p); CloseTalk(p); ResetFrames(p); p.eventStep = 1000; }
-  }
+  } else if (p.eventStep == 900 && QuakeOverWhenRead(p)) { CloseTalk(p); ResetFrames(p); p.eventStep = 1000; }
   if (p.eventStep == 1000 && FramesPassed(p, 60)) { SetCue(500); p.eventStep = 1100; }
   if (p.eventStep == 1100 && CueReached(600)) { QueueLines(p, {"MEV021001", "MEV021002"}); p.eventStep = 1200; }
   if (p.eventStep == 1200 && TalkDone(p)) { CloseTalk(p); StartWalk(p); p.eventStep = 1250; }

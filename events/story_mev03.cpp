@@ -47,7 +47,7 @@ constexpr int kJoiningWeapon = 32, kJoiningArmour = 38;
 
 // Map 61, on entering: the pair in the mine, who turn and leave.
 int RunEvent049(C_kikuo& p) {
-  if (p.eventStep == kStepFirst) { ResetFrames(p); StandFacing(p, 4); p.eventStep = 100; }
+  if (p.eventStep == kStepFirst) { ResetFrames(p); StandFacing(p, kFacingUp); p.eventStep = 100; }
   if (p.eventStep == 100 && FramesPassed(p, 120)) {
     QueueLines(p, {"MEV030000", "MEV030001", "MEV030002"});
     p.eventStep = 200;
@@ -68,8 +68,7 @@ int RunEvent049(C_kikuo& p) {
     SetCue(300);
     p.eventStep = 500;
   }
-  if (p.eventStep == 500 && TalkDone(p)) { CloseTalk(p); StopBgm(); ResetFrames(p); p.eventStep = 600; }
-  if (p.eventStep == 600 && FramesPassed(p, 30)) FinishScene(p, kBgmMine, 250);
+  CloseScene(p, 500, kBgmMine, 250);
   return 1;
 }
 
@@ -77,8 +76,8 @@ int RunEvent049(C_kikuo& p) {
 // (encounter 22).
 int RunEvent050(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 2)) {
-    StandFacing(p, 4);
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 2)) {
+    StandFacing(p, kFacingUp);
     SetCue(100);
     StopBgm();
     p.eventStep = 200;
@@ -102,11 +101,8 @@ int RunEvent050(C_kikuo& p) {
     SetCue(300);
     p.eventStep = 600;
   }
-  if (p.eventStep == 600) {
-    StepShake(p);
-    if (TalkDone(p)) { EndShake(p); CloseTalk(p); StopBgm(); ResetFrames(p); p.eventStep = 700; }
-  }
-  if (p.eventStep == 700 && FramesPassed(p, 30)) FinishScene(p, kBgmMine, 260, 4);
+  if (p.eventStep == 600 && QuakeOverWhenRead(p)) { CloseTalkAndMusic(p); ResetFrames(p); p.eventStep = 700; }
+  if (p.eventStep == 700 && FramesPassed(p, 30)) FinishScene(p, kBgmMine, 260, kFacingUp);
   return 1;
 }
 
@@ -116,7 +112,7 @@ int RunEvent051(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 8, 7, 3, 4);
+    PlaceAt(p, 8, 7, 3, kFacingUp);
     p.UpdateCamera();
     SpawnObject(new C_efect(kEfectMemberFigure, 1, 4, 100, 7, p.x + 32, p.y, p.z - 12, 0, 0, 0, 0, 0),
                 ListEnd::Back);
@@ -146,7 +142,7 @@ int RunEvent051(C_kikuo& p) {
                             "MEV030318", "MEV030319", "MEV030320", "MEV030321", "MEV030322",
                             "MEV030323", "MEV030324", "MEV030325", "MEV030326"})
       QueueMoreLine(p, key);
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) { CloseTalk(p); FadeThroughBlack(5, 20); ResetFrames(p); p.eventStep = 600; }
@@ -154,11 +150,11 @@ int RunEvent051(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(100);
-      PlaceAt(p, 8, 7, 4, 0);
+      PlaceAt(p, 8, 7, 4, kFacingDown);
       p.x += 16;
       StopBgm();
     }
-    if (waited) FinishScene(p, kBgmSandTown, 270, 0);
+    if (waited) FinishScene(p, kBgmSandTown, 270, kFacingDown);
   }
   return 1;
 }
@@ -170,7 +166,7 @@ int RunEvent014(C_kikuo& p) {
   if (p.eventStep == kStepFirst) p.eventStep = 100;
   if (p.eventStep == 100 && CueReached(100)) {
     LeadWith(p, 0);
-    PlaceAt(p, 13, 8, 16, 4);
+    PlaceAt(p, 13, 8, 16, kFacingUp);
     p.walkSteps = 0;
     p.eventStep = 200;
   }
@@ -184,18 +180,18 @@ int RunEvent014(C_kikuo& p) {
   }
   if (p.eventStep == 700 && TalkDone(p)) { CloseTalk(p); ResetFrames(p); SetCue(400); p.eventStep = 800; }
   if (p.eventStep == 800 && FramesPassed(p, 60)) {
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     SetCue(500);
     QueueLines(p, {"MEV030603", "MEV030604", "MEV030605", "MEV030606", "MEV030607", "MEV030608"});
     p.eventStep = 900;
   }
   if (p.eventStep == 900 && TalkDone(p)) { CloseTalk(p); SetCue(600); p.walkSteps = 0; p.eventStep = 1000; }
   if (p.eventStep == 1000) {
-    WalkFacing(p, 6);
-    if (MoveToward(p, p.x, 384, 3)) { StandFacing(p, 4); PanBack(p, 30); p.eventStep = 1100; }
+    WalkFacing(p, kFacingLeft);
+    if (MoveToward(p, p.x, 384, 3)) { StandFacing(p, kFacingUp); PanBack(p, 30); p.eventStep = 1100; }
   }
   if (p.eventStep == 1100 && PanDone(p)) { ResetFrames(p); StopBgm(); p.eventStep = 1200; }
-  if (p.eventStep == 1200 && FramesPassed(p, 30)) FinishScene(p, kBgmDesert, 290, 4);
+  if (p.eventStep == 1200 && FramesPassed(p, 30)) FinishScene(p, kBgmDesert, 290, kFacingUp);
   return 1;
 }
 
@@ -204,7 +200,7 @@ int RunEvent014(C_kikuo& p) {
 int RunEvent054(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeadWith(p, 1);
-    PlaceAt(p, 10, 46, 10, 4);
+    PlaceAt(p, 10, 46, 10, kFacingUp);
     ShowMemberCell(p, 1, 256);
     p.UpdateCamera();
     SpawnEfect(ListEnd::Back, kEfectPyramidFigure, p.x - 128, p.y, p.z + 24);
@@ -237,16 +233,13 @@ int RunEvent054(C_kikuo& p) {
     PlaySe(kSeRumble);
     p.eventStep = 500;
   }
-  if (p.eventStep == 500) {
-    StepShake(p);
-    if (TalkDone(p)) { EndShake(p); CloseTalk(p); FadeThroughBlack(5, 20); ResetFrames(p); p.eventStep = 600; }
-  }
+  if (p.eventStep == 500 && QuakeOverWhenRead(p)) { CloseTalk(p); FadeThroughBlack(5, 20); ResetFrames(p); p.eventStep = 600; }
   if (p.eventStep == 600) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(100);
-      StandFacing(p, 0);
-      p.facing = 0;
+      StandFacing(p, kFacingDown);
+      p.facing = kFacingDown;
       StopBgm();
     }
     if (waited) FinishScene(p, kBgmPyramid, 300);
@@ -258,13 +251,13 @@ int RunEvent054(C_kikuo& p) {
 // and character 2 joins the party.
 int RunEvent055(C_kikuo& p) {
   if (p.eventStep == kStepFirst) { StartDrop(p); p.eventStep = 100; }
-  if (p.eventStep == 100 && FallOntoRow(p, 2, 1)) { LeadWith(p, 0); SetCue(100); ResetFrames(p); p.eventStep = 200; }
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingRight, 1)) { LeadWith(p, 0); SetCue(100); ResetFrames(p); p.eventStep = 200; }
   if (p.eventStep == 200) {
     p.x += 2;
-    WalkFacing(p, 2);
+    WalkFacing(p, kFacingRight);
     p.UpdateCamera();
     if (FramesPassed(p, 60)) {
-      StandFacing(p, 2);
+      StandFacing(p, kFacingRight);
       HeadSign(p);
       StopBgm();
       ResetFrames(p);
@@ -275,14 +268,14 @@ int RunEvent055(C_kikuo& p) {
   if (p.eventStep == 400 && TalkDone(p)) { CloseTalk(p); p.walkSteps = 0; p.eventStep = 500; }
   if (p.eventStep == 500 && CameraRightTo(p, 512, 2, 600)) { ResetFrames(p); p.eventStep = 600; }
   if (p.eventStep == 600 && FramesPassed(p, 60)) {
-    PlaceAt(p, 15, 1, 4, 2);
+    PlaceAt(p, 15, 1, 4, kFacingRight);
     SetCue(200);
     p.walkSteps = 0;
     p.eventStep = 700;
   }
   if (p.eventStep == 700) {
-    WalkFacing(p, 2);
-    if (MoveToward(p, p.x, 736, 3)) { StandFacing(p, 2); ResetFrames(p); p.eventStep = 800; }
+    WalkFacing(p, kFacingRight);
+    if (MoveToward(p, p.x, 736, 3)) { StandFacing(p, kFacingRight); ResetFrames(p); p.eventStep = 800; }
   }
   if (p.eventStep == 800 && FramesPassed(p, 120)) {
     QueueLines(p, {"MEV030802", "MEV030803", "MEV030804", "MEV030805"});
@@ -291,9 +284,9 @@ int RunEvent055(C_kikuo& p) {
   }
   if (p.eventStep == 900 && TalkDone(p)) { CloseTalk(p); p.walkSteps = 0; p.eventStep = 1000; }
   if (p.eventStep == 1000) {
-    WalkFacing(p, 2);
+    WalkFacing(p, kFacingRight);
     if (MoveToward(p, p.x, 800, 3)) {
-      StandFacing(p, 6);
+      StandFacing(p, kFacingLeft);
       QueueLines(p, {"MEV030806", "MEV030807"});
       p.eventStep = 1100;
     }
@@ -321,7 +314,7 @@ int RunEvent055(C_kikuo& p) {
     const bool waited = FramesPassed(p, 120);
     if (p.scriptFrame == 60) {
       SetCue(400);
-      PlaceAt(p, 23, 1, 3, 4);
+      PlaceAt(p, 23, 1, 3, kFacingUp);
       p.x += 16;
       EndShake(p);
     }
@@ -331,7 +324,7 @@ int RunEvent055(C_kikuo& p) {
     RudCells(p, 392, 393, 3, AnimPingPong);
     if (FramesPassed(p, 180)) {
       QueueLines(p, {"MEV030811"});
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       SetCue(500);
       p.eventStep = 1600;
     }
@@ -353,7 +346,7 @@ int RunEvent055(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(600);
-      PlaceAt(p, 24, 1, 6, 0);
+      PlaceAt(p, 24, 1, 6, kFacingDown);
       p.UpdateCamera();
       StopBgm();
     }
@@ -361,7 +354,7 @@ int RunEvent055(C_kikuo& p) {
   }
   if (p.eventStep == 2000) {
     JoinParty(p, kJoiningMember, kJoiningWeapon, kJoiningArmour);
-    FinishScene(p, kBgmPyramid, 310, 0);
+    FinishScene(p, kBgmPyramid, 310, kFacingDown);
   }
   return 1;
 }
@@ -374,14 +367,14 @@ int RunEvent056(C_kikuo& p) {
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
     LeadWith(p, 0);
-    PlaceAt(p, 11, 10, 10, 4);
+    PlaceAt(p, 11, 10, 10, kFacingUp);
     SetCue(100);
     p.walkSteps = 0;
     p.eventStep = 600;
   }
   if (p.eventStep == 600) {
-    WalkFacing(p, 4);
-    if (MoveToward(p, p.z, 372, 5)) { StandFacing(p, 4); QueueLines(p, {"MEV030901"}); p.eventStep = 700; }
+    WalkFacing(p, kFacingUp);
+    if (MoveToward(p, p.z, 372, 5)) { StandFacing(p, kFacingUp); QueueLines(p, {"MEV030901"}); p.eventStep = 700; }
   }
   if (p.eventStep == 700 && TalkDone(p)) {
     QueueLines(p, {"MEV030902", "MEV030903", "MEV030904"});
@@ -429,15 +422,11 @@ int RunEvent056(C_kikuo& p) {
     PlaySe(kSeRumble);
     p.eventStep = 1700;
   }
-  if (p.eventStep == 1700) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV030927", "MEV030928", "MEV030929", "MEV030930", "MEV030931", "MEV030932",
-                     "MEV030933", "MEV030934", "MEV030935"});
-      PlayBgm(kBgmRival);
-      p.eventStep = 1800;
-    }
+  if (p.eventStep == 1700 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV030927", "MEV030928", "MEV030929", "MEV030930", "MEV030931", "MEV030932",
+                   "MEV030933", "MEV030934", "MEV030935"});
+    PlayBgm(kBgmRival);
+    p.eventStep = 1800;
   }
   if (p.eventStep == 1800 && TalkDone(p)) {
     CloseTalk(p);
@@ -461,11 +450,11 @@ int RunEvent056(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(1000);
-      PlaceAt(p, 12, 8, 20, 0);
+      PlaceAt(p, 12, 8, 20, kFacingDown);
       p.x += 16;
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       p.UpdateCamera();
-      p.facing = 0;
+      p.facing = kFacingDown;
       StopBgm();
     }
     if (waited) FinishScene(p, kBgmPyramid, 320);
@@ -478,7 +467,7 @@ int RunEvent056(C_kikuo& p) {
 int RunEvent057(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeadWith(p, 0);
-    PlaceAt(p, 8, 7, 4, 4);
+    PlaceAt(p, 8, 7, 4, kFacingUp);
     p.x += 16;
     p.UpdateCamera();
     ResetFrames(p);
@@ -486,14 +475,14 @@ int RunEvent057(C_kikuo& p) {
   }
   if (p.eventStep == 100 && FramesPassed(p, 10)) { p.walkSteps = 0; p.eventStep = 200; }
   if (p.eventStep == 200) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     if (MoveToward(p, p.z, 132, 2)) {
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       QueueLines(p, {"MEV031100", "MEV031101", "MEV031102"});
       p.eventStep = 300;
     }
   }
-  if (p.eventStep == 300 && TalkDone(p)) { CloseTalk(p); SetCue(100); StopBgm(); p.eventStep = 400; }
+  if (p.eventStep == 300 && TalkDone(p)) { CloseTalkAndMusic(p); SetCue(100); p.eventStep = 400; }
   if (p.eventStep == 400 && CueReached(200)) {
     QueueLines(p, {"MEV031103", "MEV031104", "MEV031105"});
     ShowMemberCell(p, 0, 50);
@@ -515,14 +504,14 @@ int RunEvent057(C_kikuo& p) {
   if (p.eventStep == 800 && TalkDone(p)) {
     QueueLines(p, {"MEV031107", "MEV031108", "MEV031109", "MEV031110", "MEV031111", "MEV031112",
                    "MEV031113", "MEV031114", "MEV031115", "MEV031116", "MEV031117", "MEV031118"});
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     PlayBgm(kBgmHero);
     p.eventStep = 900;
   }
   if (p.eventStep == 900 && TalkDone(p)) {
     QueueLines(p, {"MEV031119", "MEV031120", "MEV031121", "MEV031122", "MEV031123", "MEV031124",
                    "MEV031125", "MEV031126"});
-    StandFacing(p, 0);
+    StandFacing(p, kFacingDown);
     p.eventStep = 1000;
   }
   if (p.eventStep == 1000 && TalkDone(p)) { CloseTalk(p); ResetFrames(p); p.eventStep = 1100; }

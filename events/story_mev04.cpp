@@ -77,10 +77,10 @@ int RunEvent058(C_kikuo& p) {
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 8, 10, 3, 4, kHalfCellRight);
+    PlaceAt(p, 8, 10, 3, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
-    MemberBeside(1, 4, 10, kUnreachedCue, p.x - 32, p.y, p.z);
-    MemberBeside(2, 4, 10, kUnreachedCue, p.x + 32, p.y, p.z - 24);
+    MemberBeside(1, kFacingUp, 10, kUnreachedCue, p.x - 32, p.y, p.z);
+    MemberBeside(2, kFacingUp, 10, kUnreachedCue, p.x + 32, p.y, p.z - 24);
     ResetFrames(p);
     p.eventStep = 100;
   }
@@ -89,9 +89,9 @@ int RunEvent058(C_kikuo& p) {
     p.eventStep = 200;
   }
   if (p.eventStep == 200) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     if (MoveToward(p, p.z, 96, 1)) {
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       SetCue(100);
       ResetFrames(p);
       p.eventStep = 300;
@@ -123,7 +123,7 @@ int RunEvent058(C_kikuo& p) {
   if (p.eventStep == 600 && TalkDone(p)) {
     QueueLines(p, {"MEV040014", "MEV040015"});
     SetCue(400);
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     p.eventStep = 700;
   }
   // The question comes back until the first choice is taken.
@@ -157,7 +157,7 @@ int RunEvent058(C_kikuo& p) {
 int RunEvent059(C_kikuo& p) {
   if (p.eventStep == 0) {
     ResetFrames(p);
-    PlaceAt(p, 8, 10, 4, 4, kHalfCellRight);
+    PlaceAt(p, 8, 10, 4, kFacingUp, kHalfCellRight);
     p.eventStep = 100;
   }
   if (p.eventStep == 100 && FramesPassed(p, 60)) {
@@ -177,25 +177,14 @@ int RunEvent059(C_kikuo& p) {
     SetCue(300);
     p.eventStep = 400;
   }
-  if (p.eventStep == 400 && TalkDone(p)) {
-    CloseTalk(p);
-    ResetFrames(p);
-    StopBgm();
-    p.eventStep = 500;
-  }
-  if (p.eventStep == 500 && FramesPassed(p, 30)) {
-    PlayBgm(kBgmSouthVillage);
-    StoryFloor(350);
-    EndScript(p);
-    p.facing = 4;
-  }
+  CloseScene(p, 400, kBgmSouthVillage, 350, kFacingUp);
   return 1;
 }
 
 int RunEvent061(C_kikuo& p) {
   if (p.eventStep == 0) {
     ResetFrames(p);
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     p.sequencePhase = 0;
     p.eventStep = 100;
   }
@@ -209,7 +198,7 @@ int RunEvent061(C_kikuo& p) {
     CloseTalk(p);
     g_rhythmResult = 0;
     EndScript(p);
-    p.facing = 0;
+    p.facing = kFacingDown;
   }
   return 1;
 }
@@ -253,16 +242,12 @@ int RunEvent063(C_kikuo& p) {
     SetCue(200);
     p.eventStep = 900;
   }
-  if (p.eventStep == 900) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV040420", "MEV040421", "MEV040422", "MEV040423", "MEV040424", "MEV040425",
-                     "MEV040426", "MEV040427"});
-      SetCue(300);
-      PlayBgm(kBgmBrave);
-      p.eventStep = 1000;
-    }
+  if (p.eventStep == 900 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV040420", "MEV040421", "MEV040422", "MEV040423", "MEV040424", "MEV040425",
+                   "MEV040426", "MEV040427"});
+    SetCue(300);
+    PlayBgm(kBgmBrave);
+    p.eventStep = 1000;
   }
   if (p.eventStep == 1000 && TalkDone(p)) {
     CloseTalk(p);
@@ -275,8 +260,8 @@ int RunEvent063(C_kikuo& p) {
     if (p.scriptFrame == 60) {
       SetCue(400);
       p.UpdateCamera();
-      StandFacing(p, 0);
-      p.facing = 0;
+      StandFacing(p, kFacingDown);
+      p.facing = kFacingDown;
       StopBgm();
     }
     if (waited) {
@@ -292,15 +277,15 @@ int RunEvent066(C_kikuo& p) {
   DropInAndLookRound(p, 9, 60, 180, 128, 144, 576);
   if (p.eventStep == 400 && FramesPassed(p, 60)) {
     LeadWith(p, 0);
-    PlaceAt(p, 12, 9, 12, 4, kHalfCellRight);
+    PlaceAt(p, 12, 9, 12, kFacingUp, kHalfCellRight);
     SetCue(100);
     p.eventStep = 500;
   }
   // The walk goes on with the count the pan left in the walk counter.
   if (p.eventStep == 500) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     if (MoveToward(p, p.z, 432, 5)) {
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       QueueLines(p, {"MEV040500", "MEV040501", "MEV040502", "MEV040503", "MEV040504", "MEV040505",
                      "MEV040506", "MEV040507", "MEV040508", "MEV040509", "MEV040510"});
       p.eventStep = 600;
@@ -317,14 +302,10 @@ int RunEvent066(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 800;
   }
-  if (p.eventStep == 800) {
-    StepShake(p);
-    if (FramesPassed(p, 90)) {
-      EndShake(p);
-      QueueLines(p, {"MEV040511", "MEV040512", "MEV040513", "MEV040514", "MEV040515", "MEV040516",
-                     "MEV040517", "MEV040518", "MEV040519", "MEV040520", "MEV040521"});
-      p.eventStep = 900;
-    }
+  if (p.eventStep == 800 && QuakeOverAfter(p, 90)) {
+    QueueLines(p, {"MEV040511", "MEV040512", "MEV040513", "MEV040514", "MEV040515", "MEV040516",
+                   "MEV040517", "MEV040518", "MEV040519", "MEV040520", "MEV040521"});
+    p.eventStep = 900;
   }
   if (p.eventStep == 900 && TalkDone(p)) {
     QueueLines(p, {"MEV040522", "MEV040523", "MEV040524"});
@@ -335,7 +316,7 @@ int RunEvent066(C_kikuo& p) {
   // The player turns round once the cue has come, even with a line still open.
   if (p.eventStep == 1000) {
     if (CueReached(500) && p.sequencePhase == 0) {
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       p.sequencePhase = 1;
     }
     if (TalkDone(p)) {
@@ -347,7 +328,7 @@ int RunEvent066(C_kikuo& p) {
   if (p.eventStep == 1100 && BattleOver()) {
     ResetFrames(p);
     SetCue(600);
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     p.eventStep = 1200;
   }
   if (p.eventStep == 1200 && FramesPassed(p, 30)) {
@@ -356,14 +337,10 @@ int RunEvent066(C_kikuo& p) {
     ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 1300;
   }
-  if (p.eventStep == 1300) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      SetCue(800);
-      p.eventStep = 1400;
-    }
+  if (p.eventStep == 1300 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    SetCue(800);
+    p.eventStep = 1400;
   }
   if (p.eventStep == 1400 && CueReached(900)) {
     ShowMemberCell(p, 0, 50);
@@ -382,7 +359,7 @@ int RunEvent066(C_kikuo& p) {
     if (p.sequencePhase >= kFanfareDone) {
       SetCue(1100);
       QueueLines(p, {"MEV040604", "MEV040605", "MEV040606"});
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       PlayBgm(kBgmHermit);
       p.eventStep = 1700;
     }
@@ -393,7 +370,7 @@ int RunEvent066(C_kikuo& p) {
                    "MEV040619", "MEV040620", "MEV040621", "MEV040622", "MEV040623", "MEV040624",
                    "MEV040625", "MEV040626", "MEV040627"});
     SetCue(1200);
-    StandFacing(p, 6);
+    StandFacing(p, kFacingLeft);
     p.eventStep = 1800;
   }
   if (p.eventStep == 1800 && TalkDone(p)) {

@@ -32,9 +32,9 @@ void HoldBlack(int fadeIn, int fadeOut, int depthKey) {
 // A walk away from the viewer along z; once there the player stands and a
 // frame wait starts.
 bool WalkedAwayTo(C_kikuo& p, double z, double speed) {
-  WalkFacing(p, 4);
+  WalkFacing(p, kFacingUp);
   if (!MoveToward(p, p.z, z, speed)) return false;
-  StandFacing(p, 4);
+  StandFacing(p, kFacingUp);
   ResetFrames(p);
   return true;
 }
@@ -44,7 +44,7 @@ bool WalkedAwayTo(C_kikuo& p, double z, double speed) {
 // Map 160: a few words on arriving; the facing stays as it was.
 int RunEvent067(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     ResetFrames(p);
     p.eventStep = 100;
   }
@@ -66,7 +66,7 @@ int RunEvent067(C_kikuo& p) {
 int RunEvent068(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeadWith(p, 0);
-    PlaceAt(p, 24, 7, 37, 4, kHalfCellRight);
+    PlaceAt(p, 24, 7, 37, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -87,10 +87,9 @@ int RunEvent068(C_kikuo& p) {
     p.eventStep = 300;
   }
   if (p.eventStep == 300 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     HoldBlack(5, 5, 0);
     ResetFrames(p);
-    StopBgm();
     p.eventStep = 400;
   }
   // Ten seconds behind the fades: the picture, the fall's sound, and the
@@ -119,11 +118,9 @@ int RunEvent068(C_kikuo& p) {
   }
   // The player slides toward the viewer while the lines run; no snap.
   if (p.eventStep == 500) {
-    StepShake(p);
     if (p.z > 144) p.z -= 15;
     if (p.z <= 864) SetCue(200);
-    if (TalkDone(p)) {
-      EndShake(p);
+    if (QuakeOverWhenRead(p)) {
       QueueLines(p, {"MEV050124", "MEV050125", "MEV050126", "MEV050127", "MEV050128", "MEV050129"});
       SetCue(300);
       p.eventStep = 600;
@@ -140,10 +137,9 @@ int RunEvent068(C_kikuo& p) {
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     StoryFloor(400);
-    StopBgm();
-    TravelTo(p, 159, 19, 11, 33, 0, kBgmChiritoteTown, 60, kStepDone);
+    TravelTo(p, 159, 19, 11, 33, kFacingDown, kBgmChiritoteTown, 60, kStepDone);
   }
   return 1;
 }
@@ -154,10 +150,10 @@ int RunEvent072(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 24, 7, 36, 4, kHalfCellRight);
+    PlaceAt(p, 24, 7, 36, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
-    MemberBeside(1, 4, 7, 300, p.x - 32, p.y, p.z);
-    MemberBeside(2, 4, 7, 300, p.x + 32, p.y, p.z);
+    MemberBeside(1, kFacingUp, 7, 300, p.x - 32, p.y, p.z);
+    MemberBeside(2, kFacingUp, 7, 300, p.x + 32, p.y, p.z);
     ResetFrames(p);
     p.eventStep = 100;
   }
@@ -197,14 +193,14 @@ int RunEvent072(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(300);
-      PlaceAt(p, 24, 7, 38, 0, kHalfCellRight);
+      PlaceAt(p, 24, 7, 38, kFacingDown, kHalfCellRight);
       StopBgm();
     }
     if (waited) p.eventStep = 800;
   }
   if (p.eventStep == 800) {
     JoinParty(p, kBaker, kBakerWeapon, kBakerArmour);
-    FinishScene(p, kBgmChiritoteTown, 450, 0);
+    FinishScene(p, kBgmChiritoteTown, 450, kFacingDown);
   }
   return 1;
 }
@@ -216,8 +212,8 @@ int RunEvent073(C_kikuo& p) {
     StartDrop(p);
     p.eventStep = 100;
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 20)) {
-    StandFacing(p, 4);
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 20)) {
+    StandFacing(p, kFacingUp);
     QueueLines(p, {"MEV050300"});
     StopBgm();
     p.eventStep = 200;
@@ -252,7 +248,7 @@ int RunEvent073(C_kikuo& p) {
   if (p.eventStep == 700 && FramesPassed(p, 30)) {
     StoryFloor(460);
     EndScript(p);
-    p.facing = 4;
+    p.facing = kFacingUp;
   }
   return 1;
 }
@@ -263,7 +259,7 @@ int RunEvent074(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, kBaker);
-    PlaceAt(p, 8, 12, 2, 4, kHalfCellRight);
+    PlaceAt(p, 8, 12, 2, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -308,13 +304,12 @@ int RunEvent074(C_kikuo& p) {
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     SetCue(300);
-    StopBgm();
     p.eventStep = 900;
   }
-  if (p.eventStep == 900 && FramesPassed(p, 30)) FinishScene(p, kBgmMountain, 470, 0);
+  if (p.eventStep == 900 && FramesPassed(p, 30)) FinishScene(p, kBgmMountain, 470, kFacingDown);
   return 1;
 }
 
@@ -331,13 +326,13 @@ int RunEvent075(C_kikuo& p) {
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
     LeadWith(p, 0);
-    PlaceAt(p, 11, 15, 4, 4, kHalfCellRight);
+    PlaceAt(p, 11, 15, 4, kFacingUp, kHalfCellRight);
     SetCue(200);
     p.walkSteps = 0;
     p.eventStep = 600;
   }
   if (p.eventStep == 600) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     if (MoveToward(p, p.z, 288, 4)) {
       ResetFrames(p);
       p.eventStep = 700;
@@ -381,16 +376,12 @@ int RunEvent075(C_kikuo& p) {
       p.eventStep = 1400;
     }
   }
-  if (p.eventStep == 1400) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV050518", "MEV050519", "MEV050520"});
-      QueueMoreLine(p, "MEV050521", 1, 1);
-      QueueMoreLine(p, "MEV050522");
-      SetCue(700);
-      p.eventStep = 1500;
-    }
+  if (p.eventStep == 1400 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV050518", "MEV050519", "MEV050520"});
+    QueueMoreLine(p, "MEV050521", 1, 1);
+    QueueMoreLine(p, "MEV050522");
+    SetCue(700);
+    p.eventStep = 1500;
   }
   if (p.eventStep == 1500 && TalkDone(p)) {
     CloseTalk(p);
@@ -408,16 +399,12 @@ int RunEvent075(C_kikuo& p) {
     ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 1800;
   }
-  if (p.eventStep == 1800) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV050601", "MEV050602", "MEV050603", "MEV050604", "MEV050605", "MEV050606",
-                     "MEV050607", "MEV050608"});
-      SetCue(1000);
-      PlayBgm(kBgmBrave);
-      p.eventStep = 1900;
-    }
+  if (p.eventStep == 1800 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV050601", "MEV050602", "MEV050603", "MEV050604", "MEV050605", "MEV050606",
+                   "MEV050607", "MEV050608"});
+    SetCue(1000);
+    PlayBgm(kBgmBrave);
+    p.eventStep = 1900;
   }
   if (p.eventStep == 1900 && TalkDone(p)) {
     CloseTalk(p);
@@ -441,10 +428,9 @@ int RunEvent075(C_kikuo& p) {
     p.eventStep = 2300;
   }
   if (p.eventStep == 2300 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(1300);
     PlaySe(kSeLanding);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 2400;
   }
@@ -462,10 +448,9 @@ int RunEvent075(C_kikuo& p) {
     p.eventStep = 2600;
   }
   if (p.eventStep == 2600 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(1500);
     PlaySe(kSeIce);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 2700;
   }
@@ -481,9 +466,9 @@ int RunEvent075(C_kikuo& p) {
     p.eventStep = 2900;
   }
   if (p.eventStep == 2900) {
-    WalkFacing(p, 0);
+    WalkFacing(p, kFacingDown);
     if (p.WalkTo(384, 264, 8) == 1) {
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       ResetFrames(p);
       p.eventStep = 3000;
     }
@@ -505,7 +490,7 @@ int RunEvent075(C_kikuo& p) {
   }
   if (p.eventStep == 3300 && FanfareDone(p)) {
     SetCue(2000);
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     PlayBgm(kBgmHermit);
     p.walkSteps = 0;
     p.eventStep = 3400;
@@ -515,10 +500,9 @@ int RunEvent075(C_kikuo& p) {
     p.eventStep = 3500;
   }
   if (p.eventStep == 3500 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     HoldBlack(5, 10, 200);
     ResetFrames(p);
-    StopBgm();
     p.eventStep = 3600;
   }
   if (p.eventStep == 3600 && FramesPassed(p, 90)) {

@@ -34,20 +34,6 @@ constexpr int kSparkSpreadX = 192, kSparkSpreadY = 96;
 // that step runs (it stops at 5; the player vanishes at 1).
 constexpr int kVanishCount = 5;
 
-// The close of the scenes that end in play mode, over two steps: in step,
-// once the lines are read, the windows close and the music stops; 30 frames
-// later (in step + 100) track plays, the story floor rises and the event
-// ends, the player turned to facing (-1 keeps it).
-void CloseScene(C_kikuo& p, int step, MusicTrack track, int floor, int facing = -1) {
-  if (p.eventStep == step && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = step + 100;
-  }
-  if (p.eventStep == step + 100 && FramesPassed(p, 30)) FinishScene(p, track, floor, facing);
-}
-
 // The scene of event 76 at progress 480 (the villager gives cue 100 at once).
 void FriendsArrive(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
@@ -61,12 +47,12 @@ void FriendsArrive(C_kikuo& p) {
     p.eventStep = 200;
   }
   if (p.eventStep == 200) {
-    WalkFacing(p, 0);
+    WalkFacing(p, kFacingDown);
     const bool arrived = p.WalkTo(kMeetingX, kMeetingZ, 2) == 1;
     p.UpdateCamera();
     if (arrived) {
       LeadWith(p, 0);
-      p.SetDirectionPose(4, 0);
+      p.SetDirectionPose(kFacingUp, 0);
       ResetFrames(p);
       SetCue(200);
       p.eventStep = 300;
@@ -77,11 +63,10 @@ void FriendsArrive(C_kikuo& p) {
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(300);
     PlaySe(kSeFall);
-    StopBgm();
-    p.SetDirectionPose(2, 0);
+    p.SetDirectionPose(kFacingRight, 0);
     p.eventStep = 500;
   }
   // The baker is up and out of sight.
@@ -90,15 +75,11 @@ void FriendsArrive(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 600;
   }
-  if (p.eventStep == 600) {
-    StepShake(p);
-    if (FramesPassed(p, 60)) {
-      EndShake(p);
-      QueueLines(p, {"MEV060006", "MEV060007", "MEV060008", "MEV060009", "MEV060010", "MEV060011",
-                     "MEV060012", "MEV060013"});
-      PlayBgm(kBgmBaker);
-      p.eventStep = 700;
-    }
+  if (p.eventStep == 600 && QuakeOverAfter(p, 60)) {
+    QueueLines(p, {"MEV060006", "MEV060007", "MEV060008", "MEV060009", "MEV060010", "MEV060011",
+                   "MEV060012", "MEV060013"});
+    PlayBgm(kBgmBaker);
+    p.eventStep = 700;
   }
   if (p.eventStep == 700 && TalkDone(p)) {
     QueueLines(p, {"MEV060014"});
@@ -128,7 +109,7 @@ void FriendsArrive(C_kikuo& p) {
     QueueLines(p, {"MEV060018", "MEV060019", "MEV060020", "MEV060021", "MEV060022", "MEV060023",
                    "MEV060024", "MEV060025", "MEV060026", "MEV060027", "MEV060028"});
     SetCue(700);
-    p.SetDirectionPose(4, 0);
+    p.SetDirectionPose(kFacingUp, 0);
     p.eventStep = 1200;
   }
   if (p.eventStep == 1200 && TalkDone(p)) {
@@ -139,7 +120,7 @@ void FriendsArrive(C_kikuo& p) {
   }
   // Off to the left with the others; the walk stops where it is at its cap.
   if (p.eventStep == 1300) {
-    WalkFacing(p, 6);
+    WalkFacing(p, kFacingLeft);
     p.x -= 3;
     if (p.x <= kLeavingX || ++p.walkSteps > kWalkCap) {
       ResetFrames(p);
@@ -179,7 +160,7 @@ int RunEvent076(C_kikuo& p) {
   }
   if (g_storyProgress > 480 && p.eventStep == 100 && CueIs(100)) {
     StopBgm();
-    TravelTo(p, 204, 11, 7, 10, 0, MapTrack(204), 90, 200);
+    TravelTo(p, 204, 11, 7, 10, kFacingDown, MapTrack(204), 90, 200);
   }
   return 1;
 }
@@ -187,7 +168,7 @@ int RunEvent076(C_kikuo& p) {
 // Map 204, the morning after the baker's climb.
 int RunEvent077(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    PlaceAt(p, 15, 7, 9, 4);
+    PlaceAt(p, 15, 7, 9, kFacingUp);
     ResetFrames(p);
     p.eventStep = 100;
   }
@@ -206,7 +187,7 @@ int RunEvent081(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 15, 4, 2, 4, kHalfCellRight);
+    PlaceAt(p, 15, 4, 2, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
     p.eventStep = 100;
   }
@@ -231,7 +212,7 @@ int RunEvent081(C_kikuo& p) {
     SetCue(200);
     p.eventStep = 400;
   }
-  CloseScene(p, 400, kBgmMine, 520, 4);
+  CloseScene(p, 400, kBgmMine, 520, kFacingUp);
   return 1;
 }
 
@@ -240,7 +221,7 @@ int RunEvent083(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 4, 9, 6, 4);
+    PlaceAt(p, 4, 9, 6, kFacingUp);
     p.z -= 12;
     p.UpdateCamera();
     p.eventStep = 100;
@@ -260,7 +241,7 @@ int RunEvent083(C_kikuo& p) {
     PlayBgm(kBgmHappening);
     p.eventStep = 400;
   }
-  CloseScene(p, 400, kBgmTrain, 580, 4);
+  CloseScene(p, 400, kBgmTrain, 580, kFacingUp);
   return 1;
 }
 
@@ -272,8 +253,8 @@ int RunEvent086(C_kikuo& p) {
     StartDrop(p);
     p.eventStep = 100;
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 2, 2)) {
-    StandFacing(p, 2);
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingRight, 2)) {
+    StandFacing(p, kFacingRight);
     ResetFrames(p);
     SetCue(100);
     StopBgm();
@@ -293,7 +274,7 @@ int RunEvent086(C_kikuo& p) {
     ResetFrames(p);
     SetCue(200);
     LeadWith(p, 0);
-    PlaceAt(p, 30, 2, 5, 2);
+    PlaceAt(p, 30, 2, 5, kFacingRight);
     ShowMemberCell(p, 0, 258);
     p.UpdateCamera();
     p.eventStep = 500;
@@ -309,16 +290,12 @@ int RunEvent086(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 700;
   }
-  if (p.eventStep == 700) {
-    StepShake(p);
-    if (FramesPassed(p, 180)) {
-      EndShake(p);
-      QueueLines(p, {"MEV060502"});
-      SetCue(400);
-      StandFacing(p, 0);
-      PlayBgm(kBgmTrain);
-      p.eventStep = 800;
-    }
+  if (p.eventStep == 700 && QuakeOverAfter(p, 180)) {
+    QueueLines(p, {"MEV060502"});
+    SetCue(400);
+    StandFacing(p, kFacingDown);
+    PlayBgm(kBgmTrain);
+    p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
     CloseTalk(p);
@@ -341,11 +318,10 @@ int RunEvent086(C_kikuo& p) {
     p.eventStep = 1200;
   }
   if (p.eventStep == 1200 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     p.walkSteps = 0;
     SetCue(900);
-    StandFacing(p, 2);
-    StopBgm();
+    StandFacing(p, kFacingRight);
     p.eventStep = 1300;
   }
   if (p.eventStep == 1300 && MoveToward(p, g_cameraX, 784, 2)) {
@@ -357,16 +333,12 @@ int RunEvent086(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 1500;
   }
-  if (p.eventStep == 1500) {
-    StepShake(p);
-    if (FramesPassed(p, 120)) {
-      EndShake(p);
-      StartShake(p, 4, 1, false);
-      ResetFrames(p);
-      SetCue(1000);
-      PlayBgm(kBgmHappening);
-      p.eventStep = 1600;
-    }
+  if (p.eventStep == 1500 && QuakeOverAfter(p, 120)) {
+    StartShake(p, 4, 1, false);
+    ResetFrames(p);
+    SetCue(1000);
+    PlayBgm(kBgmHappening);
+    p.eventStep = 1600;
   }
   if (p.eventStep == 1600) {
     CellsOfSheet(p, 0, kShakenCells, kShakenCells + 1, 3, AnimPingPong);
@@ -388,7 +360,7 @@ int RunEvent086(C_kikuo& p) {
 // Map 243, the amusement park.
 int RunEvent089(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    PlaceAt(p, 16, 1, 4, 4, kHalfCellRight);
+    PlaceAt(p, 16, 1, 4, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -404,7 +376,7 @@ int RunEvent089(C_kikuo& p) {
     PlayBgm(kBgmBrave);
     p.eventStep = 300;
   }
-  CloseScene(p, 300, kBgmAmusementPark, 600, 4);
+  CloseScene(p, 300, kBgmAmusementPark, 600, kFacingUp);
   return 1;
 }
 
@@ -415,7 +387,7 @@ int RunEvent095(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 6, 5, 2, 4);
+    PlaceAt(p, 6, 5, 2, kFacingUp);
     p.z += 12;
     p.UpdateCamera();
     g_cameraZ = 330;
@@ -440,9 +412,9 @@ int RunEvent095(C_kikuo& p) {
     p.eventStep = 500;
   }
   if (p.eventStep == 500) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     if (MoveToward(p, p.z, 240, 4)) {
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       ResetFrames(p);
       p.eventStep = 600;
     }
@@ -468,7 +440,7 @@ int RunEvent095(C_kikuo& p) {
     StepShake(p);
     if (CueReached(500)) {
       EndShake(p);
-      StandFacing(p, 2);
+      StandFacing(p, kFacingRight);
       QueueLines(p, {"MEV060705", "MEV060706", "MEV060707", "MEV060708", "MEV060709"});
       QueueMoreLine(p, "MEV060710", 1, 1);
       p.eventStep = 1000;
@@ -491,17 +463,13 @@ int RunEvent095(C_kikuo& p) {
     ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 1300;
   }
-  if (p.eventStep == 1300) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      ResetFrames(p);
-      p.eventStep = 1400;
-    }
+  if (p.eventStep == 1300 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    ResetFrames(p);
+    p.eventStep = 1400;
   }
   if (p.eventStep == 1400 && FramesPassed(p, 90)) {
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     SetCue(800);
     p.eventStep = 1500;
   }
@@ -517,10 +485,9 @@ int RunEvent095(C_kikuo& p) {
     p.eventStep = 1700;
   }
   if (p.eventStep == 1700 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(1000);
     PlaySe(kSeIce);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 1800;
   }
@@ -535,9 +502,9 @@ int RunEvent095(C_kikuo& p) {
     p.eventStep = 2000;
   }
   if (p.eventStep == 2000) {
-    WalkFacing(p, 2);
+    WalkFacing(p, kFacingRight);
     if (MoveToward(p, p.x, 256, 4)) {
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       ResetFrames(p);
       p.eventStep = 2100;
     }
@@ -559,7 +526,7 @@ int RunEvent095(C_kikuo& p) {
   }
   if (p.eventStep == 2400 && FanfareDone(p)) {
     SetCue(1500);
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     PlayBgm(kBgmHermit);
     p.walkSteps = 0;
     p.eventStep = 2500;
@@ -572,10 +539,9 @@ int RunEvent095(C_kikuo& p) {
     p.eventStep = 2600;
   }
   if (p.eventStep == 2600 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(1600);
     SpawnEfect(ListEnd::Front, kEfectVanish, p.x, p.y, p.z);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 2700;
   }

@@ -58,8 +58,8 @@ int RunEvent097(C_kikuo& p) {
     p.walkSteps = 0;
     p.eventStep = 100;
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 0, 16)) {
-    StandFacing(p, 0);
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingDown, 16)) {
+    StandFacing(p, kFacingDown);
     QueueLines(p, {"MEV070000"});
     HeadSign(p);
     StopBgm();
@@ -76,15 +76,11 @@ int RunEvent097(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 400;
   }
-  if (p.eventStep == 400) {
-    StepShake(p);
-    if (FramesPassed(p, 90)) {
-      EndShake(p);
-      QueueLines(p, {"MEV070001", "MEV070002", "MEV070003", "MEV070004", "MEV070005", "MEV070006",
-                     "MEV070007"});
-      PlayBgm(kBgmBrave);
-      p.eventStep = 500;
-    }
+  if (p.eventStep == 400 && QuakeOverAfter(p, 90)) {
+    QueueLines(p, {"MEV070001", "MEV070002", "MEV070003", "MEV070004", "MEV070005", "MEV070006",
+                   "MEV070007"});
+    PlayBgm(kBgmBrave);
+    p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) {
     CloseTalk(p);
@@ -99,7 +95,7 @@ int RunEvent097(C_kikuo& p) {
   if (p.eventStep == 700 && FramesPassed(p, 2)) {
     StoryFloor(630);
     EndScript(p);
-    p.facing = 0;
+    p.facing = kFacingDown;
   }
   return 1;
 }
@@ -108,7 +104,7 @@ int RunEvent098(C_kikuo& p) {
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 0);
-    PlaceAt(p, 51, 8, 4, 4);
+    PlaceAt(p, 51, 8, 4, kFacingUp);
     p.UpdateCamera();
     p.eventStep = 100;
   }
@@ -141,13 +137,7 @@ int RunEvent098(C_kikuo& p) {
     QueueLines(p, {"MEV070108", "MEV070109", "MEV070110"});
     p.eventStep = 700;
   }
-  if (p.eventStep == 700 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = 800;
-  }
-  if (p.eventStep == 800 && FramesPassed(p, 30)) FinishScene(p, kBgmSkyTown, 640);
+  CloseScene(p, 700, kBgmSkyTown, 640);
   return 1;
 }
 
@@ -155,7 +145,7 @@ int RunEvent100(C_kikuo& p) {
   if (p.eventStep == 0) {
     ResetFrames(p);
     LeadWith(p, 1);
-    PlaceAt(p, 16, 9, 21, 0);
+    PlaceAt(p, 16, 9, 21, kFacingDown);
     p.UpdateCamera();
     g_cameraZ = 470;
     // Character 1 goes on alone.
@@ -168,7 +158,7 @@ int RunEvent100(C_kikuo& p) {
   }
   if (p.eventStep == 200 && TalkDone(p)) {
     QueueLines(p, {"MEV070301"});
-    StandFacing(p, 6);
+    StandFacing(p, kFacingLeft);
     p.eventStep = 300;
   }
   if (p.eventStep == 300 && TalkDone(p)) {
@@ -196,7 +186,7 @@ int RunEvent100(C_kikuo& p) {
     QueueMoreLine(p, "MEV070315", 1, 1);
     QueueMoreLine(p, "MEV070316");
     QueueMoreLine(p, "MEV070317");
-    StandFacing(p, 2);
+    StandFacing(p, kFacingRight);
     p.eventStep = 800;
   }
   if (p.eventStep == 800 && TalkDone(p)) {
@@ -228,8 +218,8 @@ int RunEvent101(C_kikuo& p) {
     StartDrop(p);
     p.eventStep = 100;
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 9)) {
-    StandFacing(p, 4);
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 9)) {
+    StandFacing(p, kFacingUp);
     g_leaderVariant = 0;
     g_revealMode = 0;
     HeadSign(p);
@@ -246,7 +236,7 @@ int RunEvent101(C_kikuo& p) {
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && PanDone(p)) {
-    PlaceAt(p, 9, 9, 7, 4, kHalfCellRight);
+    PlaceAt(p, 9, 9, 7, kFacingUp, kHalfCellRight);
     ResetFrames(p);
     p.eventStep = 500;
   }
@@ -272,7 +262,7 @@ int RunEvent101(C_kikuo& p) {
   }
   if (p.eventStep == 1600 && TalkDone(p)) {
     QueueLines(p, {"MEV070412"});
-    StandFacing(p, 0);
+    StandFacing(p, kFacingDown);
     p.eventStep = 1700;
   }
   // The black stays until the map change clears the scene.
@@ -283,7 +273,7 @@ int RunEvent101(C_kikuo& p) {
   }
   if (p.eventStep == 1800 && TalkDone(p)) {
     CloseTalk(p);
-    TravelTo(p, 295, 8, 9, 18, 0, kBgmNone, 90, kStepDone);
+    TravelTo(p, 295, 8, 9, 18, kFacingDown, kBgmNone, 90, kStepDone);
   }
   return 1;
 }
@@ -298,16 +288,10 @@ int RunEvent102(C_kikuo& p) {
   }
   if (p.eventStep == 100 && FramesPassed(p, 180)) {
     QueueLines(p, {"MEV070414", "MEV070415"});
-    StandFacing(p, 0);
+    StandFacing(p, kFacingDown);
     p.eventStep = 200;
   }
-  if (p.eventStep == 200 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
-    ResetFrames(p);
-    p.eventStep = 300;
-  }
-  if (p.eventStep == 300 && FramesPassed(p, 30)) FinishScene(p, kBgmLostForest, 670, 0);
+  CloseScene(p, 200, kBgmLostForest, 670, kFacingDown);
   return 1;
 }
 
@@ -317,13 +301,13 @@ int RunEvent105(C_kikuo& p) {
     StartDrop(p);
     p.eventStep = 100;
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 2, 10)) {
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingRight, 10)) {
     p.heading = std::atan2(kFireZ - p.z, kFireX - p.x);
     p.walkSteps = 0;
     p.eventStep = 200;
   }
   if (p.eventStep == 200) {
-    WalkFacing(p, 2);
+    WalkFacing(p, kFacingRight);
     p.UpdateCamera();
     if (p.WalkTo(kFireX, kFireZ, 2) == 1) {
       ShowMemberCell(p, 1, 97);
@@ -348,7 +332,7 @@ int RunEvent105(C_kikuo& p) {
     p.UpdateCamera();
     CellsOfSheet(p, 1, 285, 287, 4, AnimPingPong);
     if (there) {
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       QueueLines(p, {"MEV070501"});
       p.eventStep = 600;
     }
@@ -385,16 +369,15 @@ int RunEvent105(C_kikuo& p) {
     p.eventStep = 1100;
   }
   if (p.eventStep == 1100 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     SetCue(400);
-    StopBgm();
     p.eventStep = 1200;
   }
   if (p.eventStep == 1200 && FramesPassed(p, 30)) {
     g_partyMembership[0] = 1;
     FullRecover(0);
-    FinishScene(p, kBgmLostForest, 680, 4);
+    FinishScene(p, kBgmLostForest, 680, kFacingUp);
   }
   return 1;
 }
@@ -402,7 +385,7 @@ int RunEvent105(C_kikuo& p) {
 int RunEvent106(C_kikuo& p) {
   if (p.eventStep == 0) {
     LeadWith(p, 0);
-    PlaceAt(p, 8, 10, 2, 4, kHalfCellRight);
+    PlaceAt(p, 8, 10, 2, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -416,11 +399,11 @@ int RunEvent106(C_kikuo& p) {
     }
   }
   if (p.eventStep == 200) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     const bool there = MoveToward(p, p.z, 264, 2);
     p.UpdateCamera();
     if (there) {
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       ResetFrames(p);
       p.eventStep = 300;
     }
@@ -436,7 +419,7 @@ int RunEvent106(C_kikuo& p) {
   }
   if (p.eventStep == 500 && FramesPassed(p, 90)) {
     StopBgm();
-    TravelTo(p, 294, 11, 9, 13, 0, kBgmNone, 90, kStepDone);
+    TravelTo(p, 294, 11, 9, 13, kFacingDown, kBgmNone, 90, kStepDone);
   }
   return 1;
 }
@@ -446,7 +429,7 @@ int RunEvent107(C_kikuo& p) {
     // Character 2 goes on alone, first shown as a cell of another sheet.
     for (int c = 0; c < kPartySize; ++c) g_partyMembership[c] = c == 2 ? 1 : 0;
     LeadWith(p, 2);
-    PlaceAt(p, 11, 9, 13, 0);
+    PlaceAt(p, 11, 9, 13, kFacingDown);
     p.image = SheetCell(Sheet::MobEnemy2, 549);
     p.z -= 25;
     p.castsShadow = 0;
@@ -472,7 +455,7 @@ int RunEvent107(C_kikuo& p) {
     CellsOfSheet(p, 3, 281, 282, 3, AnimLoop);
     if (FramesPassed(p, 120)) {
       p.castsShadow = 1;
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       PlayBgm(kBgmRival);
       ResetFrames(p);
       p.eventStep = 500;
@@ -483,14 +466,13 @@ int RunEvent107(C_kikuo& p) {
     p.eventStep = 600;
   }
   if (p.eventStep == 600 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     p.eventStep = 700;
   }
   if (p.eventStep == 700 && FramesPassed(p, 30)) {
     FullRecover(2);
-    FinishScene(p, kBgmTunnel, 690, 0);
+    FinishScene(p, kBgmTunnel, 690, kFacingDown);
   }
   return 1;
 }

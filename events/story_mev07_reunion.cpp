@@ -58,8 +58,8 @@ void AfterTheFade(C_kikuo& p, int cue, MusicTrack track, int floor) {
   if (p.scriptFrame == 60) {
     SetCue(cue);
     p.UpdateCamera();
-    StandFacing(p, 0);
-    p.facing = 0;
+    StandFacing(p, kFacingDown);
+    p.facing = kFacingDown;
     StopBgm();
   }
   if (waited) FinishScene(p, track, floor);
@@ -79,10 +79,10 @@ int RunEvent108(C_kikuo& p) {
     p.eventStep = 200;
   }
   if (p.eventStep == 200) {
-    WalkFacing(p, 2);
+    WalkFacing(p, kFacingRight);
     p.UpdateCamera();
     if (p.WalkTo(kMeetX, kMeetZ, 2) == 1) {
-      StandFacing(p, 6);
+      StandFacing(p, kFacingLeft);
       ResetFrames(p);
       p.eventStep = 300;
     }
@@ -92,9 +92,8 @@ int RunEvent108(C_kikuo& p) {
     p.eventStep = 400;
   }
   if (p.eventStep == 400 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(200);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 500;
   }
@@ -122,16 +121,16 @@ int RunEvent108(C_kikuo& p) {
   if (p.eventStep == 800) {
     const bool there = MoveToward(p, p.z, 288, 2);
     p.UpdateCamera();
-    WalkFacing(p, 0);
+    WalkFacing(p, kFacingDown);
     if (there) {
-      StandFacing(p, 0);
+      StandFacing(p, kFacingDown);
       ResetFrames(p);
       p.eventStep = 900;
     }
   }
   if (p.eventStep == 900) {
     const bool waited = FramesPassed(p, 120);
-    if (p.scriptFrame == 60) StandFacing(p, 4);
+    if (p.scriptFrame == 60) StandFacing(p, kFacingUp);
     if (waited) {
       QueueLines(p, {"MEV070720", "MEV070721", "MEV070722"});
       QueueMoreLine(p, "MEV070723", 1, 1);
@@ -152,7 +151,7 @@ int RunEvent108(C_kikuo& p) {
   if (p.eventStep == 1200 && FramesPassed(p, 30)) {
     g_partyMembership[kJoiner] = 1;
     FullRecover(kJoiner);
-    FinishScene(p, kBgmLostForest, 700, 0);
+    FinishScene(p, kBgmLostForest, 700, kFacingDown);
   }
   return 1;
 }
@@ -161,7 +160,7 @@ int RunEvent109(C_kikuo& p) {
   if (p.eventStep == 0) {
     for (int& member : g_partyMembership) member = 1;
     LeadWith(p, 0);
-    PlaceAt(p, 8, 10, 8, 0, kHalfCellRight);
+    PlaceAt(p, 8, 10, 8, kFacingDown, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
@@ -172,15 +171,11 @@ int RunEvent109(C_kikuo& p) {
     ResetFrames(p);
     p.eventStep = 200;
   }
-  if (p.eventStep == 200) {
-    StepShake(p);
-    if (FramesPassed(p, 90)) {
-      EndShake(p);
-      EffectOverHead(p, kEfectHeadSign, 20, 1);
-      PlaySe(kSeDodge);
-      ResetFrames(p);
-      p.eventStep = 300;
-    }
+  if (p.eventStep == 200 && QuakeOverAfter(p, 90)) {
+    EffectOverHead(p, kEfectHeadSign, 20, 1);
+    PlaySe(kSeDodge);
+    ResetFrames(p);
+    p.eventStep = 300;
   }
   if (p.eventStep == 300 && FramesPassed(p, 60)) {
     SetCue(100);
@@ -193,14 +188,10 @@ int RunEvent109(C_kikuo& p) {
     PlayBgm(kBgmRival);
     p.eventStep = 500;
   }
-  if (p.eventStep == 500) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      SetCue(300);
-      p.eventStep = 600;
-    }
+  if (p.eventStep == 500 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    SetCue(300);
+    p.eventStep = 600;
   }
   if (p.eventStep == 600 && CueReached(400)) {
     QueueLines(p, {"MEV070802", "MEV070803", "MEV070804", "MEV070805", "MEV070806"});
@@ -240,14 +231,14 @@ int RunEvent109(C_kikuo& p) {
 int RunEvent110(C_kikuo& p) {
   if (p.eventStep == 0) {
     ResetFrames(p);
-    StandFacing(p, 0);
+    StandFacing(p, kFacingDown);
     p.eventStep = 100;
   }
   if (p.eventStep == 100) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 30) {
       HeadSign(p);
-      StandFacing(p, 2);
+      StandFacing(p, kFacingRight);
     }
     if (waited) {
       p.walkSteps = 0;
@@ -284,7 +275,7 @@ int RunEvent110(C_kikuo& p) {
   if (p.eventStep == 800 && FramesPassed(p, 30)) {
     StoryFloor(720);
     EndScript(p);
-    p.facing = 2;
+    p.facing = kFacingRight;
   }
   return 1;
 }
@@ -293,17 +284,17 @@ int RunEvent111(C_kikuo& p) {
   DropInAndLookRound(p, 9, 60, 180, 32, 144, 768);
   if (p.eventStep == 400 && FramesPassed(p, 30)) {
     LeadWith(p, 0);
-    PlaceAt(p, 8, 9, 21, 4, kHalfCellRight);
+    PlaceAt(p, 8, 9, 21, kFacingUp, kHalfCellRight);
     SetCue(100);
     p.walkSteps = 0;
     p.eventStep = 500;
   }
   if (p.eventStep == 500) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     if (MoveToward(p, p.z, 720, 4)) {
       QueueLines(p, {"MEV071000", "MEV071001", "MEV071002", "MEV071003", "MEV071004", "MEV071005",
                      "MEV071006"});
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       p.eventStep = 600;
     }
   }
@@ -337,8 +328,7 @@ int RunEvent111(C_kikuo& p) {
     p.eventStep = 1100;
   }
   if (p.eventStep == 1100 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
+    CloseTalkAndMusic(p);
     PlaySe(kSeWrong);
     ResetFrames(p);
     p.eventStep = 1200;
@@ -358,14 +348,10 @@ int RunEvent111(C_kikuo& p) {
       p.eventStep = 1400;
     }
   }
-  if (p.eventStep == 1400) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      ResetFrames(p);
-      p.eventStep = 1500;
-    }
+  if (p.eventStep == 1400 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    ResetFrames(p);
+    p.eventStep = 1500;
   }
   if (p.eventStep == 1500) {
     const bool waited = FramesPassed(p, 180);
@@ -423,27 +409,19 @@ int RunEvent111(C_kikuo& p) {
     ShakeWithQuake(p, kSeExplosion);
     p.eventStep = 2500;
   }
-  if (p.eventStep == 2500) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      SetCue(800);
-      p.eventStep = 2600;
-    }
+  if (p.eventStep == 2500 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    SetCue(800);
+    p.eventStep = 2600;
   }
   if (p.eventStep == 2600 && CueReached(900)) {
     ResetFrames(p);
     ShakeWithQuake(p, kSeQuake);
     p.eventStep = 2700;
   }
-  if (p.eventStep == 2700) {
-    StepShake(p);
-    if (FramesPassed(p, 120)) {
-      EndShake(p);
-      p.walkSteps = 0;
-      p.eventStep = 2800;
-    }
+  if (p.eventStep == 2700 && QuakeOverAfter(p, 120)) {
+    p.walkSteps = 0;
+    p.eventStep = 2800;
   }
   if (p.eventStep == 2800 && CameraZMoves(p, 2, 970, 600)) {
     ResetFrames(p);
@@ -462,11 +440,10 @@ int RunEvent111(C_kikuo& p) {
     p.eventStep = 3100;
   }
   if (p.eventStep == 3100 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(1100);
-    PlaceAt(p, 8, 9, 28, 0);
+    PlaceAt(p, 8, 9, 28, kFacingDown);
     PlaySe(kSeIce);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 3200;
   }
@@ -495,7 +472,7 @@ int RunEvent111(C_kikuo& p) {
   }
   if (p.eventStep == 3700 && FanfareDone(p)) {
     SetCue(1500);
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     PlayBgm(kBgmHermit);
     ResetFrames(p);
     p.eventStep = 3800;
@@ -512,7 +489,7 @@ int RunEvent111(C_kikuo& p) {
   if (p.eventStep == 4000 && FramesPassed(p, 60)) {
     StoryFloor(730);
     StopBgm();
-    TravelTo(p, 283, 46, 8, 49, 0, kBgmNone, 90, kStepDone);
+    TravelTo(p, 283, 46, 8, 49, kFacingDown, kBgmNone, 90, kStepDone);
   }
   return 1;
 }
@@ -520,18 +497,18 @@ int RunEvent111(C_kikuo& p) {
 int RunEvent112(C_kikuo& p) {
   if (p.eventStep == 0) {
     LeadWith(p, 0);
-    PlaceAt(p, 46, 8, 49, 0, kHalfCellRight);
+    PlaceAt(p, 46, 8, 49, kFacingDown, kHalfCellRight);
     p.UpdateCamera();
     p.walkSteps = 0;
     p.eventStep = 100;
   }
   if (p.eventStep == 100) {
-    WalkFacing(p, 0);
+    WalkFacing(p, kFacingDown);
     const bool there = MoveToward(p, p.z, 1008, 2);
     p.UpdateCamera();
     if (there) {
       HeadSign(p);
-      StandFacing(p, 6);
+      StandFacing(p, kFacingLeft);
       ResetFrames(p);
       p.eventStep = 200;
     }
@@ -551,10 +528,9 @@ int RunEvent112(C_kikuo& p) {
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(100);
     PlaySe(kSeHammer);
-    StopBgm();
     ResetFrames(p);
     p.eventStep = 600;
   }
@@ -611,20 +587,16 @@ int RunEvent112(C_kikuo& p) {
     PlaySe(kSeQuake);
     p.eventStep = 1400;
   }
-  if (p.eventStep == 1400) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      ResetFrames(p);
-      p.eventStep = 1500;
-    }
+  if (p.eventStep == 1400 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    ResetFrames(p);
+    p.eventStep = 1500;
   }
   if (p.eventStep == 1500 && FramesPassed(p, 60)) {
     SetCue(700);
     EmptyMapRegion(kPassageX0, kPassageX1, kPassageY0, kPassageY1, kPassageZ0, kPassageZ1);
     p.x -= 20;
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     MemberBehind(1, p.x + 40, p.y, p.z);
     MemberBehind(2, p.x - 16, p.y, p.z - 48);
     MemberBehind(3, p.x + 48, p.y, p.z - 48);
@@ -660,8 +632,7 @@ int RunEvent112(C_kikuo& p) {
     p.eventStep = 2100;
   }
   if (p.eventStep == 2100 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     p.eventStep = 2200;
   }

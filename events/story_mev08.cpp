@@ -39,10 +39,10 @@ void Vanish(C_kikuo& p) {
 
 // ---- The stages' shared steps ----
 
-// The way on from every stage: cell (3, 36, 3) of the next, facing 4, with
+// The way on from every stage: cell (3, 36, 3) of the next, facing up, with
 // track 35.
 constexpr int kLeaveX = 3, kLeaveY = 36, kLeaveZ = 3, kLeaveHold = 60;
-constexpr int kLeaveFacing = 4;
+constexpr Facing kLeaveFacing = kFacingUp;
 
 void LeaveFor(C_kikuo& p, int map) {
   TravelTo(p, map, kLeaveX, kLeaveY, kLeaveZ, kLeaveFacing, kBgmDemonCastle, kLeaveHold, kStepDone);
@@ -88,15 +88,15 @@ void DropAndPan(C_kikuo& p) { DropInAndLookRound(p, 11, 60, 120, 112, 176, 360);
 void LeadInAtTheDoor(C_kikuo& p) {
   CloseTalk(p);
   LeaderTakesControl(p);
-  PlaceAt(p, 11, 11, 5, 4);
+  PlaceAt(p, 11, 11, 5, kFacingUp);
   p.walkSteps = 0;
 }
 
 // The walk in, to depth 264: true on arrival, standing, the wait started.
 bool WalkedIn(C_kikuo& p) {
-  WalkFacing(p, 4);
+  WalkFacing(p, kFacingUp);
   if (!MoveToward(p, p.z, 264, 4)) return false;
-  StandFacing(p, 4);
+  StandFacing(p, kFacingUp);
   ResetFrames(p);
   return true;
 }
@@ -201,7 +201,7 @@ void PetitionerComes(C_kikuo& p, const ShrineCycle& c) {
     CloseTalk(p);
     p.walkSteps = 0;
     SetCue(400 + c.cue);
-    StandFacing(p, 0);
+    StandFacing(p, kFacingDown);
     p.eventStep = r + 100;
   }
   if (p.eventStep == r + 100 && CameraZMoves(p, -3, 400)) {
@@ -239,7 +239,7 @@ void PetitionAtTheStone(C_kikuo& p, const ShrineCycle& c, const Petition& t) {
   const int b = c.returnStep + 600;
   if (p.eventStep == b && CueReached(800 + c.cue)) {
     p.walkSteps = 0;
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     p.eventStep = b + 100;
   }
   if (p.eventStep == b + 100 && CameraZMoves(p, 3, 670, 600)) {
@@ -297,10 +297,9 @@ void PetitionAtTheStone(C_kikuo& p, const ShrineCycle& c, const Petition& t) {
 // queued on the way into s + 600.
 void Vision(C_kikuo& p, int s, int index, int cue, Lines told, Lines seen) {
   if (p.eventStep == s && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     SetCue(1200 + cue);
-    StopBgm();
     p.eventStep = s + 100;
   }
   if (p.eventStep == s + 100 && FramesPassed(p, 120)) {
@@ -380,16 +379,16 @@ constexpr const char* kSeen3[] = {"MEV080080", "MEV080081", "MEV080082", "MEV080
 void ShrineOpening(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
     LeaderTakesControl(p);
-    PlaceAt(p, 12, 5, 2, 4, kHalfCellRight);
+    PlaceAt(p, 12, 5, 2, kFacingUp, kHalfCellRight);
     p.UpdateCamera();
     ResetFrames(p);
     p.eventStep = 100;
   }
   if (p.eventStep == 100) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     p.z += 2;
     if (FramesPassed(p, 60)) {
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       ResetFrames(p);
       p.eventStep = 200;
     }
@@ -411,8 +410,7 @@ void ShrineOpening(C_kikuo& p) {
     p.eventStep = 500;
   }
   if (p.eventStep == 500 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
+    CloseTalkAndMusic(p);
     PlaySe(kSeWrong);
     ResetFrames(p);
     p.eventStep = 600;
@@ -433,14 +431,10 @@ void ShrineOpening(C_kikuo& p) {
       p.eventStep = 800;
     }
   }
-  if (p.eventStep == 800) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      CloseTalk(p);
-      ResetFrames(p);
-      p.eventStep = 900;
-    }
+  if (p.eventStep == 800 && QuakeOverWhenRead(p)) {
+    CloseTalk(p);
+    ResetFrames(p);
+    p.eventStep = 900;
   }
   if (p.eventStep == 900) {
     const bool waited = FramesPassed(p, 180);
@@ -455,8 +449,7 @@ void ShrineOpening(C_kikuo& p) {
     }
   }
   if (p.eventStep == 1000 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
+    CloseTalkAndMusic(p);
     p.walkSteps = 0;
     p.eventStep = 1100;
   }
@@ -465,16 +458,16 @@ void ShrineOpening(C_kikuo& p) {
     p.eventStep = 1200;
   }
   if (p.eventStep == 1200 && FramesPassed(p, 60)) {
-    PlaceAt(p, 11, 5, 19, 4);
+    PlaceAt(p, 11, 5, 19, kFacingUp);
     p.z = 456;
     p.walkSteps = 0;
     SetCue(300);
     p.eventStep = 1300;
   }
   if (p.eventStep == 1300) {
-    WalkFacing(p, 4);
+    WalkFacing(p, kFacingUp);
     if (MoveToward(p, p.z, 528, 3)) {
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       ResetFrames(p);
       p.eventStep = 1400;
     }
@@ -489,7 +482,7 @@ void ShrineOpening(C_kikuo& p) {
 // scene from 7300.
 void ShrineClose(C_kikuo& p) {
   if (p.eventStep == 6300 && CueReached(2800)) {
-    StandFacing(p, 4);
+    StandFacing(p, kFacingUp);
     QueueLines(p, {"MEV080073"});
     PlaySe(kSeHeave);
     p.eventStep = 6400;
@@ -517,8 +510,8 @@ void ShrineEnd(C_kikuo& p) {
     const bool waited = FramesPassed(p, 90);
     if (p.scriptFrame == 60) {
       SetCue(3400);
-      PlaceAt(p, 12, 5, 22, 0, kHalfCellRight);
-      p.facing = 0;
+      PlaceAt(p, 12, 5, 22, kFacingDown, kHalfCellRight);
+      p.facing = kFacingDown;
       p.UpdateCamera();
       StopBgm();
     }
@@ -693,7 +686,7 @@ int RunEvent117(C_kikuo& p) {
   if (p.eventStep == 900 && TalkDone(p)) {
     QueueLines(p, {"MEV080409", "MEV080410", "MEV080411", "MEV080412", "MEV080413", "MEV080414",
                    "MEV080415"});
-    StandFacing(p, 0);
+    StandFacing(p, kFacingDown);
     SetCue(400);
     p.eventStep = 1000;
   }
@@ -728,14 +721,10 @@ int RunEvent117(C_kikuo& p) {
     PlayBgm(kBgmPyramid);
     p.eventStep = 1700;
   }
-  if (p.eventStep == 1700) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV080506", "MEV080507"});
-      SetCue(800);
-      p.eventStep = 1800;
-    }
+  if (p.eventStep == 1700 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV080506", "MEV080507"});
+    SetCue(800);
+    p.eventStep = 1800;
   }
   if (p.eventStep == 1800 && TalkDone(p)) {
     QueueLines(p, {"MEV080508"});
@@ -762,13 +751,9 @@ int RunEvent117(C_kikuo& p) {
     PlaySe(kSeQuake);
     p.eventStep = 2200;
   }
-  if (p.eventStep == 2200) {
-    StepShake(p);
-    if (FramesPassed(p, 360)) {
-      EndShake(p);
-      StoryFloor(780);
-      LeaveFor(p, 395);
-    }
+  if (p.eventStep == 2200 && QuakeOverAfter(p, 360)) {
+    StoryFloor(780);
+    LeaveFor(p, 395);
   }
   return 1;
 }
@@ -860,22 +845,17 @@ int RunEvent118(C_kikuo& p) {
     p.eventStep = 2200;
   }
   if (p.eventStep == 2200 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     ResetFrames(p);
     StartShake(p, 5, 1, true);
     PlaySe(kSeQuake);
-    StopBgm();
     p.eventStep = 2300;
   }
-  if (p.eventStep == 2300) {
-    StepShake(p);
-    if (FramesPassed(p, 120)) {
-      EndShake(p);
-      ShowPicture(9);  // stays until the map change ends event mode
-      ResetFrames(p);
-      PlaySe(kSeWind);
-      p.eventStep = 2400;
-    }
+  if (p.eventStep == 2300 && QuakeOverAfter(p, 120)) {
+    ShowPicture(9);  // stays until the map change ends event mode
+    ResetFrames(p);
+    PlaySe(kSeWind);
+    p.eventStep = 2400;
   }
   if (p.eventStep == 2400) {
     const bool waited = FramesPassed(p, 240);
@@ -1006,7 +986,7 @@ int RunEvent120(C_kikuo& p) {
   }
   if (p.eventStep == 200 && TalkDone(p)) {
     QueueLines(p, {"MEV081203"});
-    PlaceAt(p, 24, 7, 11, 6, kHalfCellRight);
+    PlaceAt(p, 24, 7, 11, kFacingLeft, kHalfCellRight);
     ShowMemberCell(p, 0, 114);
     ResetFrames(p);
     p.eventStep = 300;
@@ -1048,7 +1028,7 @@ int RunEvent120(C_kikuo& p) {
   if (p.eventStep == 800) {
     const bool waited = FramesPassed(p, 180);
     if (p.scriptFrame == 150) StopBgm();
-    if (waited) FinishScene(p, kBgmCastleTown, 810, 0);
+    if (waited) FinishScene(p, kBgmCastleTown, 810, kFacingDown);
   }
   return 1;
 }
@@ -1060,7 +1040,7 @@ constexpr double kGatheringLights[5][2] = {{549, 508}, {592, 468}, {640, 468}, {
 constexpr int kFootstepEvery = 5;  // frames between the rumble's sounds
 
 void GatheringOpens(C_kikuo& p) {
-  PlaceAt(p, 20, 12, 18, 0, kHalfCellRight);
+  PlaceAt(p, 20, 12, 18, kFacingDown, kHalfCellRight);
   p.UpdateCamera();
   for (int i = 0; i < 5; ++i)
     SpawnObject(new C_efect(kEfectGatheringLight, i, 0, 0, 0, kGatheringLights[i][0], p.y,
@@ -1144,7 +1124,7 @@ int RunEvent121(C_kikuo& p) {
   if (p.eventStep == 1300) {
     CellsOfSheet(p, 0, 396, 397, 3, AnimLoop);
     if (CueReached(700)) {
-      PlaceAt(p, 20, 12, 19, 0);
+      PlaceAt(p, 20, 12, 19, kFacingDown);
       ShowMemberCell(p, 0, 4);
       p.x += 16;
       StartShake(p, 5, 1, false);
@@ -1182,7 +1162,7 @@ int RunEvent121(C_kikuo& p) {
     if (p.z <= 264 || ++p.walkSteps > 600) {
       p.z = 264;
       g_cameraZ = 300;
-      StandFacing(p, 4);
+      StandFacing(p, kFacingUp);
       ResetFrames(p);
       p.eventStep = 1800;
     }

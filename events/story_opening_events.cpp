@@ -85,7 +85,7 @@ int RunEvent028(C_kikuo& p) {
   }
   if (p.eventStep == 600 && BattleOver()) {
     ResetFrames(p);
-    PlaceAt(p, 24, 7, 11, 6);
+    PlaceAt(p, 24, 7, 11, kFacingLeft);
     Step(p, 700);
   }
   if (p.eventStep == 700 && FramesPassed(p, 20)) {
@@ -101,14 +101,13 @@ int RunEvent028(C_kikuo& p) {
     Step(p, 900);
   }
   if (p.eventStep == 900 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     EndShake(p);
-    StopBgm();
     ResetFrames(p);
     Step(p, 1000);
   }
   if (p.eventStep == 1000 && FramesPassed(p, 30)) {
-    FinishScene(p, kBgmCastleTown, 10, 6);
+    FinishScene(p, kBgmCastleTown, 10, kFacingLeft);
   }
   return 1;
 }
@@ -150,23 +149,18 @@ int RunEvent029(C_kikuo& p) {
     Step(p, 200);
   }
   if (p.eventStep == 200 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     EmptyMapRegion(17, 22, 6, 10, 23, 25);
     StartShake(p, 10, kAxisX);
     for (const PictureCell& c : kPictureCells)
       WriteMapCell(c.x, c.y, kPictureCellsDepth, kPictureCellsVariant, c.block);
     PlaySe(kSeQuake);
-    StopBgm();
     ResetFrames(p);
     Step(p, 300);
   }
-  if (p.eventStep == 300) {
-    StepShake(p);
-    if (FramesPassed(p, 100)) {
-      QueueLines(p, {"MEV000103"});
-      EndShake(p);
-      Step(p, 400);
-    }
+  if (p.eventStep == 300 && QuakeOverAfter(p, 100)) {
+    QueueLines(p, {"MEV000103"});
+    Step(p, 400);
   }
   if (p.eventStep == 400 && TalkDone(p)) {
     CloseTalk(p);
@@ -192,7 +186,7 @@ int RunEvent029(C_kikuo& p) {
   }
   if (p.eventStep == 800 && TalkDone(p)) {
     CloseTalk(p);
-    PlaceAt(p, 20, 12, 26, 4, kHalfCellRight);
+    PlaceAt(p, 20, 12, 26, kFacingUp, kHalfCellRight);
     PlaySe(kSeHammer);
     p.walkSteps = 0;
     Step(p, 900);
@@ -255,7 +249,7 @@ int RunEvent029(C_kikuo& p) {
     Step(p, 1900);
   }
   if (p.eventStep == 1900 && FramesPassed(p, 30)) {
-    FinishScene(p, kBgmCastleTown, 30, 4);
+    FinishScene(p, kBgmCastleTown, 30, kFacingUp);
   }
   return 1;
 }
@@ -263,7 +257,7 @@ int RunEvent029(C_kikuo& p) {
 // ---- Event 31 (map 11), progress 30 ----
 int RunEvent031(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    PlaceAt(p, 12, 5, 2, 4, kHalfCellRight);
+    PlaceAt(p, 12, 5, 2, kFacingUp, kHalfCellRight);
     ResetFrames(p);
     Step(p, 100);
   }
@@ -331,9 +325,8 @@ int RunEvent031(C_kikuo& p) {
     Step(p, 1200);
   }
   if (p.eventStep == 1200 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     ResetFrames(p);
-    StopBgm();
     Step(p, 1300);
   }
   if (p.eventStep == 1300 && FramesPassed(p, 60)) {
@@ -388,7 +381,7 @@ int RunEvent031(C_kikuo& p) {
 // ---- Event 33 (map 3), progress 50: two pictures ----
 int RunEvent033(C_kikuo& p) {
   if (p.eventStep == kStepFirst) {
-    PlaceAt(p, 12, 14, 19, 0, kHalfCellRight);
+    PlaceAt(p, 12, 14, 19, kFacingDown, kHalfCellRight);
     p.UpdateCamera();
     ShowPicture(5);
     ResetFrames(p);
@@ -421,7 +414,7 @@ int RunEvent033(C_kikuo& p) {
     Step(p, 500);
   }
   if (p.eventStep == 500 && FramesPassed(p, 30)) {
-    FinishScene(p, kBgmCastleTown, 60, 0);
+    FinishScene(p, kBgmCastleTown, 60, kFacingDown);
   }
   return 1;
 }
@@ -440,7 +433,7 @@ int RunEvent034(C_kikuo& p) {
     p.walkSteps = 0;
     Step(p, 50);
   }
-  if (p.eventStep == 50 && FallOntoRow(p, 4, 9)) {
+  if (p.eventStep == 50 && FallOntoRow(p, kFacingUp, 9)) {
     p.heading = std::atan2(624 - p.z, 256 - p.x);
     p.walkSteps = 0;
     Step(p, 100);
@@ -450,7 +443,7 @@ int RunEvent034(C_kikuo& p) {
     p.UpdateCamera();
     if (p.WalkTo(256, 624, 2) != 0) {
       HeadSign(p);
-      p.facing = 4;
+      p.facing = kFacingUp;
       StandAlert(p);
       QueueLines(p, {"MEV010000"});
       StopBgm();
@@ -535,7 +528,7 @@ int RunEvent037(C_kikuo& p) {
     p.walkSteps = 0;
     Step(p, 100);
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 6)) {
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 6)) {
     StandAlert(p);
     ResetFrames(p);
     Step(p, 200);
@@ -578,15 +571,7 @@ int RunEvent037(C_kikuo& p) {
     QueueLines(p, {"MEV010310"});
     Step(p, 1000);
   }
-  if (p.eventStep == 1000 && TalkDone(p)) {
-    CloseTalk(p);
-    StopBgm();
-    ResetFrames(p);
-    Step(p, 1100);
-  }
-  if (p.eventStep == 1100 && FramesPassed(p, 30)) {
-    FinishScene(p, kBgmFirstVillage, 110, 4);
-  }
+  CloseScene(p, 1000, kBgmFirstVillage, 110, kFacingUp);
   return 1;
 }
 
@@ -609,7 +594,7 @@ int RunEvent038(C_kikuo& p) {
     p.walkSteps = 0;
     Step(p, 100);
   }
-  if (p.eventStep == 100 && FallOntoRow(p, 4, 10)) {
+  if (p.eventStep == 100 && FallOntoRow(p, kFacingUp, 10)) {
     p.y = 160;
     StandAlert(p);
     HeadSign(p);
@@ -636,7 +621,7 @@ int RunEvent038(C_kikuo& p) {
   }
   if (p.eventStep == 600 && FramesPassed(p, 90)) {
     p.walkSteps = 0;
-    PlaceAt(p, 10, 10, 15, 4, kHalfCellRight);
+    PlaceAt(p, 10, 10, 15, kFacingUp, kHalfCellRight);
     Step(p, 700);
   }
   if (p.eventStep == 700 && MoveToward(p, p.z, 432, 5)) {
@@ -677,19 +662,14 @@ int RunEvent038(C_kikuo& p) {
     QueueLines(p, {"MEV010500"});
     Step(p, 1400);
   }
-  if (p.eventStep == 1400) {
-    StepShake(p);
-    if (TalkDone(p)) {
-      EndShake(p);
-      QueueLines(p, {"MEV010501", "MEV010502", "MEV010503", "MEV010504", "MEV010505", "MEV010506"});
-      Step(p, 1500);
-    }
+  if (p.eventStep == 1400 && QuakeOverWhenRead(p)) {
+    QueueLines(p, {"MEV010501", "MEV010502", "MEV010503", "MEV010504", "MEV010505", "MEV010506"});
+    Step(p, 1500);
   }
   if (p.eventStep == 1500 && TalkDone(p)) {
-    CloseTalk(p);
+    CloseTalkAndMusic(p);
     SetCue(500);
     PlaySe(kSeIce);
-    StopBgm();
     Step(p, 1600);
   }
   if (p.eventStep == 1600 && CueReached(600)) {

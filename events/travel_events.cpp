@@ -23,7 +23,7 @@ struct Destination {
 };
 
 struct Ride {
-  int eventId;
+  EventId eventId;
   bool standsFirst;  // pose 0 on the first frame
   bool exactCue;
   bool stopsMusic;   // the music stops just before the request
@@ -46,19 +46,19 @@ constexpr Destination kTo287[] = {{100, 287, 15, 9, 21, kBgmHero}};
 constexpr Destination kTo251[] = {{100, 251, 63, 20, 8, kMapTrack}};
 
 constexpr Ride kRides[] = {
-    {64, true, false, false, 60, kTo130},
-    {65, true, false, false, 60, kTo129},
-    {78, true, true, true, 90, kFerry},
-    {84, true, true, true, 90, kBoat84},
-    {85, true, true, true, 90, kTo236},
-    {87, true, true, true, 90, kTo204},
-    {99, true, true, true, 90, kTo287},
-    {124, false, true, true, 60, kTo251},
+    {EventOf(64), true, false, false, 60, kTo130},
+    {EventOf(65), true, false, false, 60, kTo129},
+    {EventOf(78), true, true, true, 90, kFerry},
+    {EventOf(84), true, true, true, 90, kBoat84},
+    {EventOf(85), true, true, true, 90, kTo236},
+    {EventOf(87), true, true, true, 90, kTo204},
+    {EventOf(99), true, true, true, 90, kTo287},
+    {EventOf(124), false, true, true, 60, kTo251},
 };
 
 enum { kWaitForCue = 100 };
 
-int RunRide(C_kikuo& p, int eventId) {
+int RunRide(C_kikuo& p, EventId eventId) {
   const Ride* ride = nullptr;
   for (const Ride& r : kRides)
     if (r.eventId == eventId) ride = &r;
@@ -71,7 +71,7 @@ int RunRide(C_kikuo& p, int eventId) {
     if (ride->exactCue ? !CueIs(d.cue) : !CueReached(d.cue)) continue;
     if (ride->stopsMusic) StopBgm();
     const MusicTrack music = d.music == kMapTrack ? MapTrack(d.map) : d.music;
-    TravelTo(p, d.map, d.x, d.y, d.z, 0, music, ride->holdFrames);
+    TravelTo(p, d.map, d.x, d.y, d.z, kFacingDown, music, ride->holdFrames);
     break;
   }
   return 1;
@@ -79,11 +79,11 @@ int RunRide(C_kikuo& p, int eventId) {
 
 }  // namespace
 
-int RunEvent064(C_kikuo& p) { return RunRide(p, 64); }
-int RunEvent065(C_kikuo& p) { return RunRide(p, 65); }
-int RunEvent078(C_kikuo& p) { return RunRide(p, 78); }
-int RunEvent084(C_kikuo& p) { return RunRide(p, 84); }
-int RunEvent085(C_kikuo& p) { return RunRide(p, 85); }
-int RunEvent087(C_kikuo& p) { return RunRide(p, 87); }
-int RunEvent099(C_kikuo& p) { return RunRide(p, 99); }
-int RunEvent124(C_kikuo& p) { return RunRide(p, 124); }
+int RunEvent064(C_kikuo& p) { return RunRide(p, EventOf(64)); }
+int RunEvent065(C_kikuo& p) { return RunRide(p, EventOf(65)); }
+int RunEvent078(C_kikuo& p) { return RunRide(p, EventOf(78)); }
+int RunEvent084(C_kikuo& p) { return RunRide(p, EventOf(84)); }
+int RunEvent085(C_kikuo& p) { return RunRide(p, EventOf(85)); }
+int RunEvent087(C_kikuo& p) { return RunRide(p, EventOf(87)); }
+int RunEvent099(C_kikuo& p) { return RunRide(p, EventOf(99)); }
+int RunEvent124(C_kikuo& p) { return RunRide(p, EventOf(124)); }

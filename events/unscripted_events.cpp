@@ -15,27 +15,27 @@ namespace {
 // handler ends them): left running while such a gimmick is there, or until
 // the cue at which it hands the scene over to a script still unwritten.
 struct GimmickEvent {
-  int eventId;
+  EventId eventId;
   int gimmickType;
   int handOverPhase;  // the cue at which the gimmick's part is over; 0 none
 };
 constexpr GimmickEvent kGimmickEvents[] = {
-    {13, 2, 0},     // the timed shutter's opening
-    {16, 15, 0},    // the sliding gate
-    {17, 27, 0},    // the lantern gate
-    {19, 33, 0},    // the lattice gate
-    {20, 34, 0},    // the leaf gate
-    {36, 53, 0},    // the first story pick-up
-    {43, 54, 0},    // the second story pick-up
-    {47, 9, 0},     // the pumpkins' quake
-    {71, 59, 0},    // the third story pick-up
-    {82, 61, 0},    // the walker
-    {90, 31, 0},    // a crane prize is won
-    {93, 63, 0},    // a prize is picked up
-    {115, 66, 0},   // a floor button sends the player on (the map change ends it)
+    {EventOf(13), 2, 0},    // the timed shutter's opening
+    {EventOf(16), 15, 0},   // the sliding gate
+    {EventOf(17), 27, 0},   // the lantern gate
+    {EventOf(19), 33, 0},   // the lattice gate
+    {EventOf(20), 34, 0},   // the leaf gate
+    {EventOf(36), 53, 0},   // the first story pick-up
+    {EventOf(43), 54, 0},   // the second story pick-up
+    {EventOf(47), 9, 0},    // the pumpkins' quake
+    {EventOf(71), 59, 0},   // the third story pick-up
+    {EventOf(82), 61, 0},   // the walker
+    {EventOf(90), 31, 0},   // a crane prize is won
+    {EventOf(93), 63, 0},   // a prize is picked up
+    {EventOf(115), 66, 0},  // a floor button sends the player on (the map change ends it)
 };
 
-bool CarriedByAGimmick(int eventId) {
+bool CarriedByAGimmick(EventId eventId) {
   for (const GimmickEvent& e : kGimmickEvents) {
     if (e.eventId != eventId) continue;
     if (e.handOverPhase > 0 && g_eventPhase >= e.handOverPhase) return false;
@@ -49,7 +49,7 @@ bool CarriedByAGimmick(int eventId) {
 
 }  // namespace
 
-bool EventScriptWritten(int eventId) {
+bool EventScriptWritten(EventId eventId) {
   const EventScriptRow* row = FindEventScript(eventId);
   return row != nullptr && row->run != nullptr;
 }

@@ -5,6 +5,7 @@
 // gimmick of the map is playing, or that a villager's talk carries is left to
 // its owner.
 #pragma once
+#include "core/event_ids.h"
 
 class C_kikuo;
 
@@ -15,4 +16,4 @@ void EndUnscriptedEvent(C_kikuo& player);
 
 // True when the event's row in the script table has its script (or the
 // player runs it itself).
-bool EventScriptWritten(int eventId);
+bool EventScriptWritten(EventId eventId);

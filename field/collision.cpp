@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/obj.h"
@@ -33,12 +34,12 @@ struct RampRow {
   int groundKind;
 };
 constexpr RampRow kRamps[] = {
-    {2, true, kRad26, 16, -1, 26, 1},  {3, true, kRad26, 0, +1, 26, 3},
-    {4, false, kRad33, 16, -1, 33, 5}, {5, false, kRad33, 0, +1, 33, 7},
-    {6, true, kRad45, 16, -1, 45, 2},  {7, true, kRad45, 32, -1, 45, 2},
-    {8, true, kRad45, -16, +1, 45, 4}, {9, true, kRad45, 0, +1, 45, 4},
-    {10, false, kRad53, 16, -1, 53, 6}, {11, false, kRad53, 32, -1, 53, 6},
-    {12, false, kRad53, -16, +1, 53, 8}, {13, false, kRad53, 0, +1, 53, 8},
+    {2, true, kRad26, 16, -1, 26, kGroundGentleRight},  {3, true, kRad26, 0, +1, 26, kGroundGentleLeft},
+    {4, false, kRad33, 16, -1, 33, kGroundGentleAway}, {5, false, kRad33, 0, +1, 33, kGroundGentleToward},
+    {6, true, kRad45, 16, -1, 45, kGroundSteepRight},  {7, true, kRad45, 32, -1, 45, kGroundSteepRight},
+    {8, true, kRad45, -16, +1, 45, kGroundSteepLeft}, {9, true, kRad45, 0, +1, 45, kGroundSteepLeft},
+    {10, false, kRad53, 16, -1, 53, kGroundSteepAway}, {11, false, kRad53, 32, -1, 53, kGroundSteepAway},
+    {12, false, kRad53, -16, +1, 53, kGroundSteepToward}, {13, false, kRad53, 0, +1, 53, kGroundSteepToward},
 };
 
 const RampRow* RampOf(int cellClass) {
@@ -103,7 +104,7 @@ bool ProbeHeight(C_chara* c, double py) {
                      IsSolidBelowFree(c, r, py, back) || IsSolidBelowFree(c, l, py, front) ||
                      IsSolidBelowFree(c, x, py, front) || IsSolidBelowFree(c, r, py, front);
   if (!level) return false;
-  SetGround(c, std::floor(py / 16) * 16, 0, 0, 0);
+  SetGround(c, std::floor(py / 16) * 16, 0, kGroundLevel, 0);
   return true;
 }
 
@@ -128,7 +129,7 @@ RampSurface RampSurfaceAt(int cellClass, double x, double y, double z) {
 
 int FindGround(C_chara* c) {
   if (c == nullptr) return 0;
-  SetGround(c, DBL_MAX, 0, 0, 0);
+  SetGround(c, DBL_MAX, 0, kGroundLevel, 0);
   const double feet = Feet(c);
   for (double py : {feet - 8, feet, feet + 8})
     if (ProbeHeight(c, py)) break;
@@ -139,7 +140,7 @@ int FindGround(C_chara* c) {
       if (o == c || !IsLiveSolid(o)) continue;
       if (Right(c) - 1 >= Left(o) && Left(c) + 1 <= Right(o) && Back(c) - 1 > Front(o) &&
           Front(c) + 1 < Back(o) && Top(o) - 16 <= feet && feet <= Top(o) + 16) {
-        if (c->groundHeight > Top(o)) SetGround(c, Top(o), 0, 0, 0);
+        if (c->groundHeight > Top(o)) SetGround(c, Top(o), 0, kGroundLevel, 0);
         break;
       }
     }
@@ -359,7 +360,7 @@ bool BelowWaterLevel(double height) {
   const MapInfoRecord& r = GetMapInfo(g_currentMap);
   double surface;
   if (r.waterKind == 1)
-    surface = r.waterRow * 16.0;
+    surface = r.waterRow * kCellHeight;
   else if (r.waterKind == 2)
     surface = g_waterLevel;
   else

@@ -8,6 +8,7 @@
 // event runs.
 #pragma once
 #include "core/event_ids.h"
+#include "core/facing.h"
 #include "core/obj.h"
 #include "core/obj_ref.h"
 #include "field/gimmick_families.h"
@@ -47,7 +48,7 @@ class C_evSikake : public C_Rchara {
   unsigned char quietFirstPass = 1;
   double restX = 0, restY = 0, restZ = 0;
   double shakeAmplitudeD = 0;
-  int projectileDirection = 0;
+  Facing projectileDirection = kFacingDown;  // of the last shot that struck it
   double moveAngle = 0;
   int subtype = 0;
   int param = 0;

@@ -3,6 +3,7 @@
 // actors/f_atack.h) are C_fieldAttacks, so a gimmick knows them by that mark
 // and asks what their hit is.
 #pragma once
+#include "core/facing.h"
 #include "core/obj.h"
 
 enum ProjectileKind {
@@ -17,5 +18,5 @@ class C_fieldAttack : public C_Rchara {
   // The attack has touched a gimmick: what kind of hit it is (an attack box
   // its attackKind, a shot its ProjectileKind). A shot also leaves its
   // direction in *direction and, a plain shot, is used up by the hit.
-  virtual int StrikeGimmick(int* direction) = 0;
+  virtual int StrikeGimmick(Facing* direction) = 0;
 };

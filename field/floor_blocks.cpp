@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/numeric.h"
 #include "core/obj.h"
 #include "core/scene.h"
@@ -201,8 +202,9 @@ void ApplyFloorBlockEffects(C_chara* c) {
 
 void BreakMapBlock(C_chara* attacker, int attackKind, double x, double y, double z) {
   const MapCell cell = g_map.CellAt(x, y, z);
-  const int column = CellIndexOf(x, 32), row = CellIndexOf(y, 16), level = CellIndexOf(z, 24);
-  const double cx = column * 32.0 + 16, cz = level * 24.0 + 12, rowTop = row * 16.0;
+  const int column = CellIndexOf(x, kCellWidth), row = CellIndexOf(y, kCellHeight);
+  const int level = CellIndexOf(z, kCellDepth);
+  const double cx = column * kCellWidth + 16, cz = level * kCellDepth + 12, rowTop = row * kCellHeight;
   for (const Breakable& b : kBreakables) {
     const int index = IndexIn(b, cell.blockId);
     if (cell.variant != b.variant || index < 0 || !Lists(b, attackKind)) continue;

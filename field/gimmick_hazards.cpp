@@ -48,7 +48,7 @@ void KnockAway(C_evSikake& g, double speed) {
   g.solid = 0;
   PlaySe(kSeQuake);
   g_screenShakeFrames = 5;
-  if (g.projectileDirection >= 0 && g.projectileDirection <= 7) g.moveAngle = 45.0 * g.projectileDirection;
+  g.moveAngle = FacingDegrees(g.projectileDirection);
   g.walkSpeed = speed;
   g.state = 10;
 }
@@ -185,7 +185,7 @@ void PlayStackBlock(C_evSikake& g) {
 
 bool NearView(double px, double py, double pz) {
   const double screenY = py - pz - g_cameraY + g_cameraZ;
-  return g_cameraX <= px + 32 && g_cameraX + 512 >= px - 32 && screenY >= -32 && screenY <= 384 + 32;
+  return g_cameraX <= px + 32 && g_cameraX + kFrameWidth >= px - 32 && screenY >= -32 && screenY <= kFrameHeight + 32;
 }
 
 void PlayFlameJet(C_evSikake& g) {
@@ -254,10 +254,10 @@ void PlayBoulder(C_evSikake& g) {
     p->y = g.y + g.halfY - p->halfY;
     if (g.z > p->z) {
       p->z = g.z - 12;
-      p->facing = 4;
+      p->facing = kFacingUp;
     } else {
       p->z = g.z + 12;
-      p->facing = 0;
+      p->facing = kFacingDown;
     }
     StartGimmickEvent(kEventHeave);
     g.state = kHeaved;
@@ -297,7 +297,7 @@ void PlayGatekeeper(C_evSikake& g) {
   if (!inSight || p->springState == kCrouching) return;
   PlaySe(kSeEnemySpotted);
   StartGimmickEvent(kEventSentBack);
-  g_eventVarA = 4;  // the player turns away from the gate
+  g_eventVarA = FacingIndex(kFacingUp);  // the player turns away from the gate
   g.state = 10;
 }
 
@@ -318,7 +318,8 @@ void PlaySensorLine(C_evSikake& g) {
   if (p == nullptr) return;
   PlaySe(kSeHazard);
   StartGimmickEvent(kEventSentBack);
-  g_eventVarA = g.x > p->x ? 2 : 6;  // the facing that turns him back from the line
+  // The facing that turns him back from the line.
+  g_eventVarA = FacingIndex(g.x > p->x ? kFacingRight : kFacingLeft);
   g.image = SheetCell(Sheet::EnemyLarge, 138);
   g.state = 10;
 }

@@ -92,7 +92,8 @@ enum { ButtonHovering = 0, ButtonWaiting = 100, ButtonPressed = 9989 };
 // Where each button sends the player: buttons 38 to 47, two to a map.
 constexpr int kFirstButton = 38;
 constexpr int kButtonMaps[5] = {337, 347, 354, 363, 371};
-constexpr int kArrivalX = 12, kArrivalY = 16, kArrivalZ = 9, kArrivalFacing = 0;
+constexpr int kArrivalX = 12, kArrivalY = 16, kArrivalZ = 9;
+constexpr Facing kArrivalFacing = kFacingDown;
 constexpr int kChangeHold = 60, kChangeFade = 5;
 
 int ButtonMap(int subtype) {

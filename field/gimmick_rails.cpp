@@ -8,6 +8,7 @@
 
 #include "core/anim_window.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/obj.h"
@@ -149,7 +150,7 @@ void PlayMover(C_evSikake& g) {
   g.previousZ = g.z;
   if (g.state == 0) {
     g.x += g.walkSpeed * g.dirX;
-    const double edge = 32.0 * GetMapInfo(g_currentMap).sizeX;
+    const double edge = kCellWidth * GetMapInfo(g_currentMap).sizeX;
     const bool plusX = g.dirX > 0, minusX = g.dirX < 0;
     if ((plusX && g.x + g.halfX + kMoverEdgeMargin + kMoverWarnMargin >= edge) ||
         (minusX && g.x - g.halfX - kMoverEdgeMargin - kMoverWarnMargin <= 0)) {

@@ -20,6 +20,7 @@
 #include "field/gimmick_families.h"
 #include "field/gimmick_touch.h"
 #include "field/player_view.h"
+#include "platform/platform.h"
 #include "ui/talk_queue.h"
 
 namespace {
@@ -300,9 +301,9 @@ void EventShakingProp(C_evSikake& g) {
 // ---- Props that go at a cue (types 60, 62, 65) ----
 
 // Removed once the phase of its event passes 99.
-template <int EventId>
+template <EventId Event>
 void EventVanishingProp(C_evSikake& g) {
-  if (g_eventId != EventId) return;
+  if (g_eventId != Event) return;
   if (g.eventStep == 0) {
     g.eventCounter = 0;
     g.eventStep = 100;
@@ -424,7 +425,7 @@ void SetUpFallingBlock(C_evSikake& g) {
   g.depthBias = 24;
   if (g_storyProgress <= 30) {
     g.image = g_blankImage;
-    g.y -= 384;
+    g.y -= kFrameHeight;
   }
 }
 

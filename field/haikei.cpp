@@ -367,7 +367,7 @@ void C_haikei::DrawBattleBackground() {
       const int top = TruncToInt(WithCamera(132)), bottom = TruncToInt(WithCamera(143));
       DrawRectangle(-1, top, 513, bottom, bandColour, 1);
       DrawLineSegment(-1, top, 513, top, lineColour, 1);
-      DrawLineSegment(-1, bottom, 512, bottom, lineColour, 1);
+      DrawLineSegment(-1, bottom, kFrameWidth, bottom, lineColour, 1);
       break;
     }
     case 107: DrawCentred(256, 128, Picture(2)); break;
@@ -476,6 +476,6 @@ void C_haikei::DrawBattleFloor() {
   }
   if (floor == kRingFloorId) {
     const int y = TruncToInt(WithCamera(144));
-    DrawLineSegment(-1, y, 512, y, floorColour, 1);
+    DrawLineSegment(-1, y, kFrameWidth, y, floorColour, 1);
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "field/map_info.h"
 
@@ -51,7 +52,7 @@ MapCell C_map::CellAtIndex(int x, int y, int z) const {
 }
 
 MapCell C_map::CellAt(double x, double y, double z) const {
-  return CellAtIndex(CellIndexOf(x, 32), CellIndexOf(y, 16), CellIndexOf(z, 24));
+  return CellAtIndex(CellIndexOf(x, kCellWidth), CellIndexOf(y, kCellHeight), CellIndexOf(z, kCellDepth));
 }
 
 void C_map::StoreCell(int x, int y, int z, MapCell cell) {
@@ -73,7 +74,8 @@ ColumnMarker C_map::MarkerAt(int x, int z) const {
 }
 
 void C_map::SetCellAt(double x, double y, double z, int variant, int blockId) {
-  StoreCell(CellIndexOf(x, 32), CellIndexOf(y, 16), CellIndexOf(z, 24), MapCell{blockId, variant});
+  StoreCell(CellIndexOf(x, kCellWidth), CellIndexOf(y, kCellHeight), CellIndexOf(z, kCellDepth),
+            MapCell{blockId, variant});
 }
 
 int C_map::CellClassAtIndex(int x, int y, int z) const {
@@ -98,7 +100,7 @@ int C_map::CellClassAtIndex(int x, int y, int z) const {
 }
 
 int C_map::CellClassAt(double x, double y, double z) const {
-  return CellClassAtIndex(CellIndexOf(x, 32), CellIndexOf(y, 16), CellIndexOf(z, 24));
+  return CellClassAtIndex(CellIndexOf(x, kCellWidth), CellIndexOf(y, kCellHeight), CellIndexOf(z, kCellDepth));
 }
 
 int C_map::IsWaterCell(int x, int y, int z) const {
@@ -107,7 +109,7 @@ int C_map::IsWaterCell(int x, int y, int z) const {
 }
 
 int C_map::IsWaterAt(double x, double y, double z) const {
-  return IsWaterCell(CellIndexOf(x, 32), CellIndexOf(y, 16), CellIndexOf(z, 24));
+  return IsWaterCell(CellIndexOf(x, kCellWidth), CellIndexOf(y, kCellHeight), CellIndexOf(z, kCellDepth));
 }
 
 bool HasAnimatedBlocks() {
@@ -133,7 +135,7 @@ int C_map::StripCount() const { return std::clamp(stripCount, 0, static_cast<int
 
 double WaterSurfaceY() {
   const MapInfoRecord& r = GetMapInfo(g_currentMap);
-  return r.waterKind == 1 ? r.waterRow * 16.0 : 1280.0;
+  return r.waterKind == 1 ? r.waterRow * kCellHeight : 1280.0;
 }
 
 double C_map::WaterSurface() const { return WaterSurfaceY(); }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "core/scene.h"
@@ -44,8 +45,8 @@ bool InRanges(MapCell c, int variant, std::initializer_list<BlockRange> ranges) 
 bool IsWater(MapCell c) { return Is(c, 1, kWaterBlockId); }
 
 // The top-left corner of cell (x, y, z) on the screen, in doubles.
-double CellScreenX(int x) { return x * 32.0 - g_cameraX; }
-double CellScreenY(int y, int z) { return y * 16.0 - z * 24.0 - 24 - g_cameraY + g_cameraZ; }
+double CellScreenX(int x) { return x * kCellWidth - g_cameraX; }
+double CellScreenY(int y, int z) { return y * kCellHeight - z * kCellDepth - 24 - g_cameraY + g_cameraZ; }
 
 // Darkening shapes in the cell's local coordinates (0..32 across, 0..40 down
 // from the top of its top face); every corner is truncated separately.
@@ -189,15 +190,15 @@ void C_map::DrawSideShadows(int y, int z) {
 
 void C_map::DrawStrip(int y, int z) {
   const double sy = CellScreenY(y, z);
-  if (!(sy <= 384 && sy + 80 >= 0)) return;
+  if (!(sy <= kFrameHeight && sy + 80 >= 0)) return;
   if (g_inBattle == 1 || GetMapInfo(g_currentMap).drawBlocks == 0) return;
 
   const MapExtent e = CurrentMapExtent();
   if (y < 0 || y >= e.sizeY || z < 0 || z >= e.sizeZ) return;  // a strip of no cells
-  // first = -1 - trunc(-camera / 32), end = 1 - trunc(-(camera + 512) / 32),
+  // first = -1 - trunc(-camera / 32), end = 1 - trunc(-(camera + kFrameWidth) / 32),
   // kept in doubles so any camera value stays in range.
   const double firstD = -1 - std::trunc(g_cameraX * (-1.0 / 32));
-  const double endD = 1 - std::trunc((g_cameraX + 512) * (-1.0 / 32));
+  const double endD = 1 - std::trunc((g_cameraX + kFrameWidth) * (-1.0 / 32));
   if (!(firstD < e.sizeX) || !(endD > 0)) return;
   const int first = firstD < 0 ? 0 : static_cast<int>(firstD);
   const int end = endD > e.sizeX ? e.sizeX : static_cast<int>(endD);

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "field/field_objects.h"
@@ -142,8 +143,9 @@ int ParseStrictInt(const char* text) {
 void AddDrawStrip(int row, int level, int index) {
   if (index < 0 || index >= kMaxDrawStrips) return;
   const int bias = g_map.depthBias;
-  g_map.strips[index] = {row, level, DepthKeyFromOffsets(row * 16.0 + 8 + 1600, level * 24.0 + 12 + 2400, bias),
-                         DepthKeyFromOffsets(row * 16.0 + 1600, level * 24.0 + 23 + 2400, bias)};
+  g_map.strips[index] = {row, level,
+                         DepthKeyFromOffsets(row * kCellHeight + 8 + 1600, level * kCellDepth + 12 + 2400, bias),
+                         DepthKeyFromOffsets(row * kCellHeight + 1600, level * kCellDepth + 23 + 2400, bias)};
 }
 
 void LoadMapCsv() { LoadMapCsvWith(CreateFieldObject); }

@@ -3,13 +3,14 @@
 // its own fields: its position and half sizes (C_chara), its facing, and the
 // four fields only the player has that a gimmick reads or writes.
 #pragma once
+#include "core/facing.h"
 #include "core/obj.h"
 
 enum { kKikuoFullLife = 128 };  // field HP
 
 class C_playerView : public C_Rchara {
  public:
-  int facing = 0;               // 0 toward the viewer, 2 right, 4 away, 6 left
+  Facing facing = kFacingDown;
   unsigned char pushing = 0;    // 1 while it pushes an object
   // Cart ride: 0 none, 1 boarding, 20 riding, 30 end of rail, 40 jumped off, 1000 thrown off.
   int rideState = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/numeric.h"
 #include "field/map.h"
@@ -27,12 +28,12 @@ void DrawWaterBox(const C_chara& face, double width, double height) {
 
 C_simpleMizu::C_simpleMizu(int faceIndex, double px, double py, double pz) {
   name = "simpleMizu";
-  column = CellIndexOf(px, 32);
-  row = CellIndexOf(py, 16);
-  level = CellIndexOf(pz, 24);
-  x = column * 32.0;
-  y = row * 16.0;
-  z = level * 24.0 + 24 - 8.0 * faceIndex;
+  column = CellIndexOf(px, kCellWidth);
+  row = CellIndexOf(py, kCellHeight);
+  level = CellIndexOf(pz, kCellDepth);
+  x = column * kCellWidth;
+  y = row * kCellHeight;
+  z = level * kCellDepth + 24 - 8.0 * faceIndex;
   halfX = 1;  // the face's width once measured
   halfY = 1;
   halfZ = kStripHeight;
@@ -46,7 +47,7 @@ void C_simpleMizu::Update() {
   halfX = kOpenWidth;
   for (int i = column + 1; i < kGridColumns; ++i) {
     if (g_map.CellClassAtIndex(i, row, level) == 1) {
-      halfX = (i - column) * 32.0;
+      halfX = (i - column) * kCellWidth;
       return;
     }
   }

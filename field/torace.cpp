@@ -4,6 +4,7 @@
 
 #include "core/assets.h"
 #include "core/event_ids.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/scene.h"
 #include "core/sound_names.h"
@@ -162,7 +163,7 @@ void C_torace::DriveAlongRails() {
   } else {
     if (speedY < kMaxFallSpeed) speedY += 0.5;
     standingSlopeDeg = 0;
-    standingGroundKind = 0;
+    standingGroundKind = kGroundLevel;
   }
   y += std::floor(speedY);
 
@@ -179,7 +180,7 @@ void C_torace::Land() {
   y = groundHeight - halfY;
   speedY = 0;
   if (gear == 3)
-    walkSpeed = standingGroundKind == 0 ? 12 : 9;
+    walkSpeed = standingGroundKind == kGroundLevel ? 12 : 9;
   else if (gear == 2)
     walkSpeed = 8;
   else
@@ -187,7 +188,7 @@ void C_torace::Land() {
   if (GapAhead()) {
     standingSlopeRad = 0;
     standingSlopeDeg = 0;
-    standingGroundKind = 0;
+    standingGroundKind = kGroundLevel;
     countdown = 5;
     speedY = -9.5;
     walkSpeed = kStartSpeed;
@@ -196,7 +197,7 @@ void C_torace::Land() {
 }
 
 bool C_torace::GapAhead() {
-  if (standingGroundKind != 0) return false;
+  if (standingGroundKind != kGroundLevel) return false;
   const double feet = y + halfY;
   if (IsRailPiece(g_map.CellAt(x, feet + 8, z))) return false;
   aheadX = x;

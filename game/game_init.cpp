@@ -95,7 +95,7 @@ void GameInit() {
   g_controlledMember = 0;
   g_money = 0;
   g_leaderVariant = 0;
-  g_fallFacing = 0;
+  g_fallFacing = kFacingDown;
   g_previousMap = -1;
   g_storyProgress = 0;
   g_rhythmSoundsLoaded = 0;

@@ -5,6 +5,7 @@
 #include "battle/battle_globals.h"
 #include "battle/battle_setup.h"
 #include "core/assets.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/mizu_draw.h"
 #include "core/obj.h"
@@ -65,7 +66,7 @@ void SetWaterLevel(const MapInfoRecord& r) {
     if (MapInTable(g_previousMap)) {
       const MapInfoRecord& before = GetMapInfo(g_previousMap);
       if (before.waterKind == 2 && before.sizeY != r.sizeY) {
-        g_waterLevel += (r.sizeY - before.sizeY) * 16.0;
+        g_waterLevel += (r.sizeY - before.sizeY) * kCellHeight;
         if (g_waterLevel < 0) g_waterLevel = 0;
       }
       g_previousMap = -1;
@@ -80,7 +81,7 @@ void SetWaterLevel(const MapInfoRecord& r) {
 
 void ResetFieldSceneState() {
   g_nextObjectId = 0;
-  g_eventId = 0;
+  g_eventId = kNoEvent;
   g_eventParam = 0;
   g_eventPhase = 0;
   g_talkTargetId = -1;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 void HeadlessEnable(bool on);
 bool HeadlessActive();
 
@@ -20,8 +22,8 @@ void HeadlessSetKey(int keyCode, bool held);
 void HeadlessReleaseAllKeys();
 void HeadlessSetPad(int mask);
 
-// Frame capture. The frame is 512 x 384, 0xAARRGGBB per pixel, row-major.
-enum { kFrameWidth = 512, kFrameHeight = 384 };
+// Frame capture. The frame is kFrameWidth x kFrameHeight (platform/platform.h),
+// 0xAARRGGBB per pixel, row-major.
 const uint32_t* HeadlessFramePixels();       // the frame being drawn
 const std::vector<uint32_t>& HeadlessPresentedFrame();  // the last presented one
 int HeadlessPresentCount();

@@ -18,6 +18,9 @@ int SelectDrawTarget(int target);  // -2 = the back buffer; 0 on success
 int ShutdownLibrary();
 
 // --- Frame ---
+// The frame the game draws, in pixels: screen positions run 0..kFrameWidth
+// across and 0..kFrameHeight down, whatever the window's size.
+inline constexpr int kFrameWidth = 512, kFrameHeight = 384;
 int PumpMessages();                // 0 to go on, non-zero once the window is closed
 int ClearScreen(const void* rect); // null: the whole target; black
 int PresentFrame();

@@ -188,7 +188,7 @@ void C_miniBoat::StepReset() {
 
 void C_miniBoat::Leave() {
   StopBgm();
-  RequestMapChange(kParkTileX, kMapBoatLanding, kBgmAmusementPark, 10, 5, 0, kParkTileY, kParkTileZ);
+  RequestMapChange(kParkTileX, kMapBoatLanding, kBgmAmusementPark, 10, 5, kFacingDown, kParkTileY, kParkTileZ);
   subStep = kLeft;
 }
 
@@ -447,8 +447,8 @@ void C_miniBoat::StepFadeOut() {
 void C_miniBoat::Draw() {
   const int cx = static_cast<int>(g_cameraX);
   const int startX = static_cast<int>(startLineX) - cx, finishX = static_cast<int>(finishLineX) - cx;
-  DrawRectangle(startX - 1, 48, startX + 1, 384, PackColor(255, 255, 255), 1);
-  DrawRectangle(finishX - 1, 48, finishX + 1, 384, PackColor(255, 0, 0), 1);
+  DrawRectangle(startX - 1, 48, startX + 1, kFrameHeight, PackColor(255, 255, 255), 1);
+  DrawRectangle(finishX - 1, 48, finishX + 1, kFrameHeight, PackColor(255, 0, 0), 1);
   if (state == BoatEntry && subStep == kEntryPoor) DrawPicture(256, 192, poorPanel);
   if (state == BoatQuitMenu) {
     DrawPicture(256, 192, quitPanel);

@@ -249,9 +249,12 @@ void C_pauseMenu::DrawEquipScreen() {
   DrawImageRotatedScaled(static_cast<float>(ox), static_cast<float>(oy), 1.0, 0,
                          SheetCell(Sheet::EnemyHuge, g_language == 0 ? kEquipPanelCell : kEquipPanelCellEn),
                          1, 0);
-  DrawImageRotatedScaled(static_cast<float>(ox - 120), static_cast<float>(oy - 150), 1.0, 0,
+  // The face and the name head the panel as they head the status panel: the
+  // face at its top left, the name beside it, below the top row and right of
+  // the member column's faces.
+  DrawImageRotatedScaled(static_cast<float>(ox - 88), static_cast<float>(oy - 124), 1.0, 0,
                          SheetCell(Sheet::ObjectSmall, kFaceCells[m]), 1, 0);
-  DrawMiniFontText(UiText(kNameText + m), 0, ox - 100, oy - 156);
+  DrawMiniFontText(UiText(kNameText + m), 0, ox - 67, oy - 130);
   for (int k = 1; k <= 3; ++k) {
     if (equipKindMarker < k) break;
     DrawImageRotatedScaled(64, static_cast<float>(246 + 27 * k), 1.0, 0,

@@ -343,7 +343,7 @@ void C_pauseMenu::StepCarpetWarp() {
     const int map = CarpetPlaceMap(warpPlace);
     const MapInfoRecord info = GetMapInfo(map);
     if (MapInTable(map))
-      RequestMapChange(info.savePointX, map, info.bgm, 10, 5, 0, info.savePointY, info.savePointZ - 2);
+      RequestMapChange(info.savePointX, map, info.bgm, 10, 5, kFacingDown, info.savePointY, info.savePointZ - 2);
     warpStep = kStepDone;
   }
 }
@@ -380,7 +380,7 @@ bool C_pauseMenu::StartChapterWarp() {
   const ChapterStart& c = kChapterStarts[phoneChapter];
   if (c.floor > 0) StoryFloor(c.floor);
   if (c.extra != nullptr) c.extra();
-  RequestMapChange(c.x, c.map, GetMapInfo(c.map).bgm, 60, 5, 0, c.y, c.z);
+  RequestMapChange(c.x, c.map, GetMapInfo(c.map).bgm, 60, 5, kFacingDown, c.y, c.z);
   return true;
 }
 

@@ -287,7 +287,7 @@ void C_rizumuGame::Leave() {
   if (quit == 1) g_rhythmResult = 0;
   // The developers pick the result the story will read, whatever was played.
   if (TestPlayOptionOn(TestGeneralSwitch)) g_rhythmResult = g_testPlayValues[TestSwitchValue] == 1 ? 3 : 1;
-  RequestMapChange(kHostTileX, kMapRhythmHost, difficulty == 0 ? kBgmNone : kBgmSouthVillage, 10, 5, 0, kHostTileY,
+  RequestMapChange(kHostTileX, kMapRhythmHost, difficulty == 0 ? kBgmNone : kBgmSouthVillage, 10, 5, kFacingDown, kHostTileY,
                    kHostTileZ);
   endStep = 9999;
 }
@@ -298,7 +298,7 @@ void C_rizumuGame::MoveParticles() {
     p.x += p.speed * p.direction;
     p.y += p.speedY;
     p.speedY += p.gravity;
-    if (p.y - 64 > 384) {
+    if (p.y - 64 > kFrameHeight) {
       p.active = 0;
       p.image = g_blankImage;
     }

@@ -479,7 +479,7 @@ void C_pauseMenu::StepTestMenu() {
         warpStep = BuildStep(k) + 20;
       } else if (k == EntryChestWarp) {
         const ChestWarp& w = kChestWarps[std::clamp(testPage, 0, 2)][std::clamp(o, 0, 24)];
-        RequestMapChange(w.x, w.map, GetMapInfo(w.map).bgm, 10, 20, 0, w.y, w.z);
+        RequestMapChange(w.x, w.map, GetMapInfo(w.map).bgm, 10, 20, kFacingDown, w.y, w.z);
         warpStep = kStepWaitMapChange;
         return;
       } else if (k == EntryTitle) {

@@ -287,15 +287,19 @@ int C_title::StepDifficultyChoice() {
   return 0;
 }
 
+void C_title::OpenDifficultyDialog(int forNewGame) {
+  difficultyCursor = 0;
+  sideRecordWritten = 0;
+  newGameDialog = forNewGame;
+  chosenDifficulty = 0;
+  dialogResult = 0;
+  difficultyDialogShown = 1;
+  step = 100;
+}
+
 void C_title::StepChangeMode() {
   if (step == 0) {
-    difficultyCursor = 0;
-    sideRecordWritten = 0;
-    newGameDialog = 0;
-    chosenDifficulty = 0;
-    dialogResult = 0;
-    difficultyDialogShown = 1;
-    step = 100;
+    OpenDifficultyDialog(0);
   } else if (step == 100) {
     dialogResult = StepDifficultyChoice();
     if (dialogResult == 0) return;
@@ -378,13 +382,7 @@ void C_title::StepDeleteFile() {
 
 void C_title::StepNewGame() {
   if (step == 0) {
-    difficultyCursor = 0;
-    sideRecordWritten = 0;
-    newGameDialog = 1;
-    chosenDifficulty = 0;
-    dialogResult = 0;
-    difficultyDialogShown = 1;
-    step = 100;
+    OpenDifficultyDialog(1);
   } else if (step == 100) {
     dialogResult = StepDifficultyChoice();
     if (dialogResult == 0) return;
@@ -457,6 +455,6 @@ void C_title::StartNewGame() {
   ApplyNewGameState(GetSlotSideRecord(g_saveSlot));
   StopBgm();
   // The first map, silent until its own music starts.
-  RequestMapChange(kNewGameArrivalX, kMapHome, kBgmNone, 10, 5, 0, kNewGameArrivalY, kNewGameArrivalZ);
+  RequestMapChange(kNewGameArrivalX, kMapHome, kBgmNone, 10, 5, kFacingDown, kNewGameArrivalY, kNewGameArrivalZ);
   newGameStarted = 999;
 }

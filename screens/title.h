@@ -62,6 +62,9 @@ class C_title : public C_Rchara {
   void StepChangeMode();
   void StepDeleteFile();
   void StepNewGame();
+  // The difficulty dialog opens with its cursor on the first choice, for a
+  // new game (forNewGame 1) or for a change of mode (0); step 100 reads it.
+  void OpenDifficultyDialog(int forNewGame);
   int StepDifficultyChoice();  // 0 waiting, 1 chosen, 2 back
   void EnterFileMenu();
   void UpdateFileHelp();

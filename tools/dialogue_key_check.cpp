@@ -132,7 +132,7 @@ void ScanFile(const SourceText& file, std::vector<KeyMention>& out) {
     if (readers.size() == 1) readBy[table] = *readers.begin();
   }
   static const std::regex kTalkRow(R"(\bT\((\d+),)");
-  static const std::regex kTriggerRow(R"(^\s*\{(\d+), \d+, )");
+  static const std::regex kTriggerRow(R"(^\s*\{(\d+), EventOf\(\d+\), )");
   const bool triggerRows = file.path == "core/event_trigger_data.cpp";
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::vector<std::string> keys = KeysOf(lines[i]);
@@ -205,46 +205,19 @@ std::vector<std::string> KeysInUse(const std::vector<KeyMention>& mentions, cons
 }
 
 std::vector<int> FreeEventIds(const std::vector<SourceText>& files) {
-  // Where a source names an event: its script, a name, a test of g_eventId,
-  // and the rows of the tables that start or run events.
-  static const std::regex kAnywhere(
-      R"(RunEvent0*(\d+)|\b(?:k\w*Event|kEvent\w*) = (\d+)|g_eventId (?:==|!=|=) (\d+))");
-  struct TableRows {
-    const char* path;  // a file, or the start of file names
-    std::regex row;
-  };
-  static const TableRows kRows[] = {
-      {"events/event_scripts.cpp", std::regex(R"(\bS\((\d+))")},
-      {"core/event_trigger_data.cpp", std::regex(R"(\n\s*\{\d+, (\d+), )")},
-      {"actors/murabito_types.cpp", std::regex(R"(\.Event\((\d+)\))")},
-      {"actors/murabito_", std::regex(R"(\{(\d+), \w+, \w+\})")},
-      {"events/ev_kodogu.cpp", std::regex(R"(\n\s*\{\d+, (\d+), )")},
-      {"actors/kikuo_events.cpp", std::regex(R"(\{(\d+), \d+[,}])")},
-  };
-  static const std::regex kStanding(R"(kStandingEvents\[\] = \{([^}]*)\})");
+  // Where a source names an event: its script, a name, and an id written as
+  // a number, which every row of the tables that start or run events does
+  // (EventOf(n), core/event_ids.h).
+  static const std::regex kAnywhere(R"(RunEvent0*(\d+)|\b(?:k\w*Event|kEvent\w*) = (\d+)|\bEventOf\((\d+)\))");
   std::set<int> named;
-  const auto note = [&](const std::smatch& m) {
-    for (size_t g = 1; g < m.size(); ++g)
-      if (m[g].matched) named.insert(std::stoi(m[g]));
-  };
   for (const SourceText& file : files) {
     for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), kAnywhere); it != std::sregex_iterator(); ++it) {
       const std::string name = it->str();
       if (name.rfind("kEventIdLimit", 0) == 0 || name.rfind("kEventFlagCount", 0) == 0 ||
           name.rfind("kFlag", 0) == 0)
         continue;
-      note(*it);
-    }
-    for (const TableRows& rows : kRows)
-      if (file.path.rfind(rows.path, 0) == 0)
-        for (auto it = std::sregex_iterator(file.text.begin(), file.text.end(), rows.row); it != std::sregex_iterator(); ++it)
-          note(*it);
-    std::smatch standing;
-    if (std::regex_search(file.text, standing, kStanding)) {
-      static const std::regex kNumber(R"(\d+)");
-      const std::string list = standing[1];
-      for (auto it = std::sregex_iterator(list.begin(), list.end(), kNumber); it != std::sregex_iterator(); ++it)
-        named.insert(std::stoi(it->str()));
+      for (size_t g = 1; g < it->size(); ++g)
+        if ((*it)[g].matched) named.insert(std::stoi((*it)[g]));
     }
   }
   std::vector<int> free;

@@ -1,7 +1,6 @@
 #include "tools/gen_dialogue_lines.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -754,40 +753,40 @@ Words NextStepFrom(int progress) {
   return next != nullptr ? GuidanceWords(next->progress) : Words{};
 }
 
-// How to work a map's crane, from its room's layout: which floor button
-// moves the claw which way, how long to stand on each for the claw to come
-// over the key prize, and where the prize comes out. Empty for a map
-// without a crane.
+// How to work a map's crane, told by what the screen shows: which floor
+// button's pad moves the claw which way, that the claw moves from the moment
+// the pad lights (the player's feet on its front edge) till he steps back
+// off it, the claw's shadow as the cue for stepping off (on the word PRIZE
+// of the sign beside the key prize, which the world lays across the claw's
+// way back from home on the prize's level; then on the prize itself), and
+// where the prize comes out. The claw goes on a pixel or two while the
+// player steps off; from the pad's front edge that keeps it within the grip
+// that carries the prize home (field/ufo_arm.cpp). Empty for a map without a
+// crane.
 Words CraneWords(int map) {
   CraneLayout c;
   if (!CraneOf(map, &c)) return {};
-  // The claw moves while the player stands on a button: half a pixel a
-  // frame back, a pixel a frame to the right (field/ufo_arm.cpp); a cell is
-  // 32 pixels wide and 24 deep; 60 frames a second.
-  constexpr double kBackPixelsPerFrame = 0.5, kRightPixelsPerFrame = 1;
-  constexpr int kColumnPixels = 32, kLevelPixels = 24, kFramesPerSecond = 60;
-  const auto seconds = [](int cells, int pixels, double speed) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", cells * pixels / speed / kFramesPerSecond);
-    return std::string(text);
-  };
-  const std::string back = seconds(c.keyPrize.z - c.claw.z, kLevelPixels, kBackPixelsPerFrame);
-  const std::string right = seconds(c.keyPrize.x - c.claw.x, kColumnPixels, kRightPixelsPerFrame);
   const bool backOnLeft = c.backButton.x < c.rightButton.x;
   const Words backSide = backOnLeft ? Words{U8(u8"ひだり"), "left"} : Words{U8(u8"みぎ"), "right"};
   const Words rightSide = backOnLeft ? Words{U8(u8"みぎ"), "right"} : Words{U8(u8"ひだり"), "left"};
-  // A row naming the crane, then a page for each button, for stepping off,
-  // for the prize and for the fee.
-  return {U8(u8"クレーン。\f") + backSide.ja + U8(u8"の　ゆかの　ボタン（↑）に　やく") + Wide(back) +
-              U8(u8"びょう　のると　アームが　おくへ　うごく。\f") + rightSide.ja + U8(u8"の　ボタン（→）に　やく") +
-              Wide(right) +
-              U8(u8"びょう　のると　みぎへ　うごく。\fアームが　だいじな　けいひんの　まうえに　きたら　おりよう。\f"
-                 u8"けいひんは　ひだりてまえに　すべりでるので　ふれて　とろう。\fだいじな　けいひんを　とるまで　ただで　"
-                 u8"あそべる。"),
-          "The crane.\fStand on the " + backSide.en + " floor button (↑) " + back +
-              " seconds. The claw goes back.\fStand on the " + rightSide.en + " button (→) " + right +
-              " seconds. It goes right.\fStep off when the claw is over the key prize.\fThe prize slides out at "
-              "the front left. Walk into it.\fPlays are free till you win the key prize."};
+  // A row naming the crane, then a page each for standing on the depth
+  // button's pad, what it does, its cue, the other button, its cue, the
+  // prize and the fee.
+  return {U8(u8"クレーン。\f") + backSide.ja +
+              U8(u8"の　ゆかの　ボタン（↑）の　マットの　てまえの　はしに　のろう。\fマットが　みどりに　ひかり　"
+                 u8"てまえへ　おりるまで　アームが　おくへ　うごく。\fアームの　かげが　だいじな　けいひんの　よこの　"
+                 u8"ＰＲＩＺＥの　もじに　のったら　おりよう。\f") +
+              rightSide.ja +
+              U8(u8"の　ボタン（→）も　おなじ。　マットが　あおく　ひかり　アームが　みぎへ　うごく。\fかげが　"
+                 u8"だいじな　けいひんの　まんなかに　のったら　おりよう。\fけいひんは　ひだりてまえに　すべりでるので　"
+                 u8"ふれて　とろう。\fだいじな　けいひんを　とるまで　ただで　あそべる。"),
+          "The crane.\fStand on the front edge of the " + backSide.en +
+              " floor button's pad (↑).\fIt lights green and the claw goes back till you step back off it.\fStep "
+              "off when the claw's shadow lies on the word PRIZE by the key prize.\fThen the " +
+              rightSide.en +
+              " pad (→) the same way. It lights blue. The claw goes right.\fStep off when the shadow lies on the "
+              "middle of the key prize.\fThe prize slides out at the front left. Walk into it.\fPlays are free "
+              "till you win the key prize."};
 }
 
 // The map a location-advice key or a signboard is about: its name and ways out.

@@ -72,12 +72,12 @@ void ScanFile(const SourceText& file, int fileIndex, std::map<std::string, KeySo
   const std::string& relative = file.path;
   const std::string& text = file.text;
   static const std::regex kMarks(
-      R"(int RunEvent0*(\d+)\(C_kikuo|g_eventId != (\d+)|\bT\((\d+),|villagerType [!=]= (\d+)|\n    \{(\d+), \d+, \d+, |switch \((?:\w+\.)?(villagerType)\)|(switch) \(|case (\d+):|\n(?:int|void|bool) (\w+)\()");
+      R"(int RunEvent0*(\d+)\(C_kikuo|g_eventId != EventOf\((\d+)\)|\bT\((\d+),|villagerType [!=]= (\d+)|\n    \{(\d+), (?:\d+|EventOf\(\d+\)), \d+, |switch \((?:\w+\.)?(villagerType)\)|(switch) \(|case (\d+):|\n(?:int|void|bool) (\w+)\()");
   // What a function raises the story to: the story floors of the event scripts
   // (events/) and of the villagers' scripts (actors/). The field's story props
   // raise it too, but their lines are not told as a scene's way to a goal.
   static const std::regex kRaise(
-      R"(StoryFloor\((\d+)\)|FinishScene\(p, [^,]+, (\d+)|CloseWithMapMusic\(p, [^,]+, [^,]+, (\d+)\))");
+      R"(StoryFloor\((\d+)\)|FinishScene\(p, [^,]+, (\d+)|CloseWithMapMusic\(p, [^,]+, [^,]+, (\d+)\)|CloseScene\(p, [^,]+, [^,]+, (\d+))");
   // Every context mark with its place, in order.
   struct Mark {
     size_t at;
@@ -88,7 +88,7 @@ void ScanFile(const SourceText& file, int fileIndex, std::map<std::string, KeySo
   // The villager scripts' events, from their families' rows.
   std::map<std::string, int> villagerScriptEvents;
   if (relative.starts_with("actors/murabito_")) {
-    static const std::regex kRow(R"(\{(\d+), ([A-Za-z_]\w*), ([A-Za-z_]\w*)\})");
+    static const std::regex kRow(R"(\{EventOf\((\d+)\), ([A-Za-z_]\w*), ([A-Za-z_]\w*)\})");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), kRow); it != std::sregex_iterator(); ++it)
       for (int g = 2; g <= 3; ++g)
         if ((*it)[g] != "nullptr") villagerScriptEvents[(*it)[g]] = std::stoi((*it)[1]);
@@ -130,7 +130,7 @@ void ScanFile(const SourceText& file, int fileIndex, std::map<std::string, KeySo
       }
     const std::string body = text.substr(marks[i].at, end - marks[i].at);
     for (auto it = std::sregex_iterator(body.begin(), body.end(), kRaise); it != std::sregex_iterator(); ++it)
-      for (int g = 1; g <= 3; ++g)
+      for (int g = 1; g <= 4; ++g)
         if ((*it)[g].matched) marks[i].raise = std::max(marks[i].raise, std::stoi((*it)[g]));
   }
   const bool header = relative.ends_with(".h");

@@ -184,7 +184,7 @@ std::vector<int> VillagerTypesOfEvent(int eventId) {
   std::vector<int> types;
   if (eventId <= 1) return types;  // event 1 is every villager's ordinary talk
   for (const VillagerTypeRow& row : VillagerTypeRows())
-    if (row.event == eventId) types.push_back(row.type);
+    if (EventNumber(row.event) == eventId) types.push_back(row.type);
   return types;
 }
 
@@ -314,7 +314,7 @@ std::vector<int> ProgressLedWhereStanding(const AdviceFacts& facts, const std::s
 int TriggerKind(int map, int eventId) {
   for (int i = 0; i < kWorldTriggerRowCount; ++i) {
     const TriggerRow& r = kWorldTriggerRows[i];
-    if (r.map == map && r.eventId == eventId) return r.kind;
+    if (r.map == map && EventNumber(r.eventId) == eventId) return r.kind;
   }
   return 0;
 }
@@ -501,7 +501,7 @@ void ReadDirectors(const std::string& text, StoryScripts& s) {
 void ReadRides(const std::string& text, StoryScripts& s) {
   static const std::regex kDestinations(R"(constexpr Destination (\w+)\[\] = \{([^;]*)\};)");
   static const std::regex kDestination(R"(\{(\d+), (\d+), -?\d+, -?\d+, -?\d+, [\w-]+\})");
-  static const std::regex kRideRow(R"(\{(\d+), \w+, \w+, \w+, \d+, (\w+)\})");
+  static const std::regex kRideRow(R"(\{EventOf\((\d+)\), \w+, \w+, \w+, \d+, (\w+)\})");
   std::map<std::string, int> firstMap;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), kDestinations); it != std::sregex_iterator(); ++it) {
     const std::string rows = (*it)[2];
@@ -537,7 +537,7 @@ void ReadGrader(const std::string& text, StoryScripts& s) {
     if (s.prizesNeeded < 0 && std::stoi((*it)[1]) >= 1) s.prizesNeeded = index;
   const std::string after = text.substr(static_cast<size_t>(rows.position(0)));
   if (!std::regex_search(after, script, kScript)) return;
-  const std::regex row(R"(\{(\d+), )" + script[1].str() + R"(,)");
+  const std::regex row(R"(\{EventOf\((\d+)\), )" + script[1].str() + R"(,)");
   if (std::regex_search(text, event, row)) s.graderEvent = std::stoi(event[1]);
 }
 
@@ -760,7 +760,7 @@ std::vector<const ExitLabel*> SideLabels(int map, int facingKind, const ExitRow*
 
 int EventOfGoal(const StoryGoal& g) {
   if (g.kind == StoryGoalKind::Trigger) return g.id;
-  if (g.kind == StoryGoalKind::Talk) return VillagerTypeFor(g.id).type == g.id ? VillagerTypeFor(g.id).event : -1;
+  if (g.kind == StoryGoalKind::Talk) return VillagerTypeFor(g.id).type == g.id ? EventNumber(VillagerTypeFor(g.id).event) : -1;
   return -1;
 }
 

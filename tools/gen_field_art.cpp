@@ -427,13 +427,16 @@ constexpr int kChestOpenCell = 126, kChestClosedCell = 127, kSnowCell = 159;
 // icons of the three save files.
 constexpr int kCursorCell = 30, kDimCursorCell = 76, kFirstFileIconCell = 77, kFileIconCount = 3;
 
-// A pointer toward the right, where the chosen line starts.
+// A pointer toward the right, where the chosen line starts. The title's
+// menus write their lines from 12 pixels right of the cursor's point (the
+// options' rows from 5), and the blink moves it one pixel right: the tip
+// stays 4 pixels right of the point, clear of the text.
 void PaintCursor(Canvas& c, const CellBox& cell, bool active) {
   const Rgba fill = active ? Rgba{255, 220, 60, 255} : Rgba{170, 170, 170, 255};
-  for (int row = 0; row < 21; ++row) {
-    const int len = 10 - std::abs(row - 10);
-    FillBox(c, cell.x + 8, cell.y + 6 + row, len * 2 + 2, 1, kInk);
-    if (row > 1 && row < 19) FillBox(c, cell.x + 9, cell.y + 6 + row, std::max(0, len * 2 - 1), 1, fill);
+  for (int row = 0; row < 19; ++row) {
+    const int len = 9 - std::abs(row - 9);
+    FillBox(c, cell.x, cell.y + 7 + row, len * 2 + 2, 1, kInk);
+    if (row > 1 && row < 17) FillBox(c, cell.x + 1, cell.y + 7 + row, std::max(0, len * 2 - 1), 1, fill);
   }
 }
 
@@ -521,14 +524,30 @@ void PaintSavePoint(Canvas& c, const CellBox& cell) {
 constexpr int kCraneButtonCells = 474, kClawClosedCell = 488, kClawOpenCell = 489;
 constexpr int kCreditWordCells = 490, kCreditDigitCells = 497, kCreditCells = 7;
 
-// A round button on the floor with an arrow on its cap: away from the viewer
-// for the depth button, right for the other. The button stands 12 pixels
-// above its floor, at the centre of its cell.
+// A round button on its pad on the floor, an arrow on its cap: away from the
+// viewer for the depth button, right for the other. The button stands 12
+// pixels above its floor, at the centre of its cell. The pad is where the
+// player's feet stand while the button counts him on it: the button's hit
+// box (21 x 17 half) widened by the player's (12 x 12 half, the party's two
+// smaller members; field/ev_sikake.cpp, actors/kikuo_move.cpp), so feet on
+// the pad press it and feet off it do not. The pad is dark while the button
+// waits (its rim yellow while the lights are on) and takes the cap's colour
+// while the button is held down and the claw moves.
+constexpr int kPadHalfX = 21 + 12, kPadHalfZ = 17 + 12;
+
 void PaintCraneButton(Canvas& c, const CellBox& cell, bool right, int look) {
   const double cx = cell.x + cell.w / 2.0, floor = cell.y + cell.h / 2.0 + 12;
   const Rgba metal{120, 124, 140, 255};
   const Rgba cap = right ? Rgba{70, 140, 235, 255} : Rgba{70, 190, 100, 255};
   const bool lit = look == 1, pressed = look == 2;
+  // Floor pixels x and y stand for the spots cx + dx, floor - dz: the pad
+  // covers |dx| <= kPadHalfX, |dz| <= kPadHalfZ, edges included.
+  const int padLeft = static_cast<int>(cx) - kPadHalfX, padTop = static_cast<int>(floor) - kPadHalfZ;
+  const int padW = 2 * kPadHalfX + 1, padH = 2 * kPadHalfZ + 1;
+  const Rgba rim = pressed ? kWhite : lit ? Rgba{255, 220, 80, 255} : Rgba{170, 174, 188, 255};
+  FillBox(c, padLeft, padTop, padW, padH, kInk);
+  FillBox(c, padLeft + 1, padTop + 1, padW - 2, padH - 2, rim);
+  FillBox(c, padLeft + 3, padTop + 3, padW - 6, padH - 6, pressed ? Shade(cap, 1.1) : Rgba{64, 68, 84, 255});
   if (lit) SoftEllipse(c, cx, floor - 8, 30, 17, Rgba{255, 240, 120, 200});
   FillEllipse(c, cx, floor - 6, 21, 11, kInk);
   FillEllipse(c, cx, floor - 6, 20, 10, metal);

@@ -53,16 +53,17 @@ inline constexpr int kPrizeSignPlates = 3;
 // The crane's floor board on map 247: each line a run of plates from its
 // first block, read from the top of the screen down. '^' and '>' stand for
 // the pictures of the two floor buttons (the claw goes back, the claw goes
-// right).
+// right). It says when to step off each: when the claw's shadow lies on the
+// PRIZE sign beside the key prize, and on the key prize itself.
 struct CraneBoardLine {
   int firstBlock;
   const char* text;
 };
 inline constexpr int kCraneBoardPlates = 4;
 inline constexpr CraneBoardLine kCraneBoardLines[] = {
-    {1301, "^ CLAW BACK"},
-    {1319, "> CLAW RIGHT"},
-    {1163, "STOP OVER PRIZE"},
+    {1301, "OFF WHEN SHADOW"},
+    {1319, "^ ON THE SIGN"},
+    {1163, "> ON THE PRIZE"},
 };
 // The cells of the villager figures drawn from other sheets that carry the
 // figure's number: {sheet, first cell, last cell, number shown}. A villager

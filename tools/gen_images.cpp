@@ -276,8 +276,15 @@ void PaintItem(Canvas& c, const SheetSpec& s, const Cell& cell) {
                   static_cast<int>(cy) - 2 * scale, number, scale);
 }
 
+// The dialogue window's frame (よこなが cell 0) is opaque: what lies under the
+// window (a battle's member panel, where a portrait would stand) must not
+// read as a face beside a line that has none. The other windows let the
+// scene show through a little.
+constexpr int kDialogueFrameCell = 0;
+
 void PaintWindow(Canvas& c, const SheetSpec& s, const Cell& cell) {
-  const Rgba fill = WithAlpha(HsvColour(s.hue + cell.index * 15, 0.6, 0.3), 215);
+  const uint8_t alpha = s.sheet == Sheet::Wide && cell.index == kDialogueFrameCell ? 255 : 215;
+  const Rgba fill = WithAlpha(HsvColour(s.hue + cell.index * 15, 0.6, 0.3), alpha);
   FillBox(c, cell.x, cell.y, cell.w, cell.h, fill);
   FrameBox(c, cell.x, cell.y, cell.w, cell.h, 4, Rgba{235, 235, 245, 255});
   FrameBox(c, cell.x + 4, cell.y + 4, cell.w - 8, cell.h - 8, 1, kOutline);

@@ -218,13 +218,12 @@ void PauseListWindow(const Art& a) { a.Window(-120, -142, 118, 136); }
 // The equipment panel (drawn at (156, 200)): the member's face and name on
 // top, the five stats with their labels, and the six slots.
 void EquipPanel(const Art& a, int language) {
-  // The name bar: the game writes the name from x -100 on the row from y -156
-  // (its characters' ink from -156 to -145), just under the top row's tiles
-  // (they end at -157), so the bar hangs from the tiles with its border on
-  // their bottom edge. The face at (-120, -150) covers its left end; the
-  // member column's rings stay clear at the left.
-  a.Window(-106, -159, 92, -138, kBand);
-  a.Window(-110, -136, 92, 142);
+  // The heading: the game draws the face at (-88, -124) and writes the name
+  // from x -67 on the row from y -130, so the band holds both, its top clear
+  // of the top row's tiles (they end at -157) and its bottom above the first
+  // stat's row (from -109). The member column's rings stay clear at the left.
+  a.Window(-110, -146, 92, 142);
+  a.Window(-104, -140, 86, -112, kBand);
   static const Words kStats[5] = {
       {"ＨＰ", "HP"}, {"ＭＰ", "MP"}, {"こうげき", "Attack"}, {"ぼうぎょ", "Defence"}, {"こんじょう", "Guts"}};
   for (int s = 0; s < 5; ++s) a.Text(-74, -101 + 18 * s, kStats[s].In(language), language == 0 ? 11 : 10);

@@ -426,7 +426,7 @@ ordered_json FixedFieldValue(const std::string& name, int frame) {
   if (name == "map") return g_currentMap;
   if (name == "progress") return g_storyProgress;
   if (name == "mode") return g_updateMode;
-  if (name == "event") return g_eventId;
+  if (name == "event") return EventNumber(g_eventId);
   if (name == "money") return g_money;
   return nullptr;
 }

@@ -136,7 +136,7 @@ double C_efect::ScreenY() const { return ::ScreenY(y, z); }
 
 void C_efect::OffScreen(double margin) {
   const double sy = ScreenY();
-  if (x - margin > g_cameraX + 512 || x + margin < g_cameraX || sy - margin > 384 ||
+  if (x - margin > g_cameraX + kFrameWidth || x + margin < g_cameraX || sy - margin > kFrameHeight ||
       sy + margin < 0)
     End();
 }

@@ -6,6 +6,7 @@
 
 #include "core/assets.h"
 #include "core/event_ids.h"
+#include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/map_info_record.h"
 #include "core/numeric.h"
@@ -13,6 +14,7 @@
 #include "core/screen_coords.h"
 #include "core/sound_names.h"
 #include "core/tile_box.h"
+#include "platform/platform.h"
 #include "ui/efect.h"
 
 namespace efect_decorations {
@@ -32,8 +34,8 @@ void BackgroundKey(C_efect& e, int offset) {
   e.castsShadow = 0;
   if (!MapInTable(g_currentMap)) return;
   const MapInfoRecord& map = GetMapInfo(g_currentMap);
-  const double dz = map.sizeZ * 24.0 + 12 + 2400;
-  const double dy = map.sizeY * 16.0 + 8 + 1600;
+  const double dz = map.sizeZ * kCellDepth + 12 + 2400;
+  const double dy = map.sizeY * kCellHeight + 8 + 1600;
   e.depthKey = TruncToInt(std::sqrt(dz * dz + dy * dy)) + e.depthBias + offset;
   e.cornerKeyA = e.cornerKeyB = e.depthKey;
 }
@@ -225,7 +227,7 @@ void PlayFigure(C_efect& e) {
   if (f == nullptr) return;
   const double band = 64 + e.halfZ + e.halfY;
   const double sy = ScreenY(e.y, e.z);
-  if (e.x < g_cameraX - 64 || e.x > g_cameraX + 576 || sy < -band || sy > 384 + band) return;
+  if (e.x < g_cameraX - 64 || e.x > g_cameraX + 576 || sy < -band || sy > kFrameHeight + band) return;
   e.Animate(S::Villager, f->first, f->last, f->ticks, f->mode);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/assets.h"
+#include "core/facing.h"
 #include "core/field_map.h"
 #include "core/game_state.h"
 #include "core/kind_table.h"
@@ -57,7 +58,7 @@ void PlaySparkles(C_efect& e) {
 void PlayDefeatedEnemy(C_efect& e) {
   e.x += 20;
   e.y -= 20;
-  if (e.x - 100 > g_cameraX + 512) e.End();
+  if (e.x - 100 > g_cameraX + kFrameWidth) e.End();
 }
 
 void SetupMissedThrow(C_efect& e) {
@@ -70,7 +71,7 @@ void PlayMissedThrow(C_efect& e) {
   e.x += 10 * std::cos(e.heading);
   e.z += 10 * std::sin(e.heading);
   e.y += 10 * std::sin(e.pitch);
-  if (e.x - 10 > g_cameraX + 512) e.End();
+  if (e.x - 10 > g_cameraX + kFrameWidth) e.End();
 }
 
 void PlayGrowHuge(C_efect& e) { e.Grow(0.0125, 1.5, 10, true, 100); }
@@ -170,7 +171,7 @@ void PlayRisingPicture(C_efect& e) {
 void PlayRocketAway(C_efect& e) {
   e.x += 10;
   e.y -= 10;
-  if (e.x - 32 > g_cameraX + 512) e.End();
+  if (e.x - 32 > g_cameraX + kFrameWidth) e.End();
 }
 
 void PlayLightning(C_efect& e) {
@@ -642,14 +643,14 @@ void SetupMemberFigure(C_efect& e) {
   const Member& m = kMembers[e.intParam1 >= 0 && e.intParam1 < 4 ? e.intParam1 : 0];
   const bool knownFacing = e.intParam2 >= 0 && e.intParam2 <= 6 && e.intParam2 % 2 == 0;
   e.image = knownFacing && e.intParam1 >= 0 && e.intParam1 < 4
-                ? EfectSheetCell(m.sheet, m.firstCell + 32 * e.intParam2)
+                ? EfectSheetCell(m.sheet, m.firstCell + FacingCells(FacingFromIndex(e.intParam2)))
                 : g_blankImage;
   e.halfX = e.halfZ = m.half;
   e.halfY = m.halfY;
   e.shadowKind = 1;
   e.shadowSize = m.shadow;
   e.shadowDepth = m.shadowDepth;
-  e.y = 16.0 * e.intParam4 - e.halfY;
+  e.y = kCellHeight * e.intParam4 - e.halfY;
 }
 
 void EventMemberFigure(C_efect& e) {

@@ -8,7 +8,7 @@ unsigned char g_fadeRelease = 0;
 
 void DrawFadeBox(int colour, int alpha) {
   SetBlendState(1, alpha);
-  // One pixel beyond every edge of the 512 x 384 screen.
+  // One pixel beyond every edge of the frame.
   DrawRectangle(-1, -1, 513, 385, colour, 1);
   SetBlendState(0, 0);
 }

@@ -134,6 +134,7 @@ constexpr EmotionMark kEmotionMarks[7] = {
 constexpr int kFaceCells = 96;            // the 中物 sheet
 constexpr int kPortraitFrameCell = 567;   // of the 敵小 sheet
 constexpr int kPortraitX = -207;          // from the window centre
+constexpr double kChoiceLineHeight = 24;  // a choice's lines, in pixels
 
 int FaceImage(int cell) {
   return cell >= 0 && cell < kFaceCells ? g_sheetObjectMedium[cell] : g_blankImage;
@@ -294,7 +295,7 @@ void C_serihu::Draw() {
   }
 
   if (choiceActive == 1) {
-    const double n = 24.0 * choiceCount;
+    const double n = kChoiceLineHeight * choiceCount;
     const double bx = x + 144, by = y + 60;
     DrawRectangle(TruncToInt(bx - 96), TruncToInt(by - 4), TruncToInt(bx + 96),
                   TruncToInt(by + n + 4), frameMidColour, 1);
@@ -304,8 +305,8 @@ void C_serihu::Draw() {
                   TruncToInt(by + n + 4), frameDarkColour, 0);
     DrawRectangle(TruncToInt(bx - 93), TruncToInt(by - 1), TruncToInt(bx + 93),
                   TruncToInt(by + n + 1), frameDarkColour, 0);
-    DrawScreenImage(bx - 80, by + 24.0 * choiceCursor + 12, g_sheetObjectSmall[1]);
+    DrawScreenImage(bx - 80, by + kChoiceLineHeight * choiceCursor + 12, g_sheetObjectSmall[1]);
     for (int i = 0; i < std::min(choiceCount, 4); ++i)
-      DrawFontText(choices[i], 1, -1, -1, bx - 64, by + 24 * i + 1, 100);
+      DrawFontText(choices[i], 1, -1, -1, bx - 64, by + kChoiceLineHeight * i + 1, 100);
   }
 }

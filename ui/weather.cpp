@@ -26,8 +26,8 @@ int SmallObject(int cell) { return EfectSheetCell(EfectSheet::ObjectSmall, cell)
 
 // The key of a map's far bottom corner, behind every block of the map.
 int FarCornerKey(const MapInfoRecord& map, int bias) {
-  const double dz = map.sizeZ * 24.0 + 12 + 2400;
-  const double dy = map.sizeY * 16.0 + 8 + 1600;
+  const double dz = map.sizeZ * kCellDepth + 12 + 2400;
+  const double dy = map.sizeY * kCellHeight + 8 + 1600;
   return TruncToInt(std::sqrt(dz * dz + dy * dy)) + bias;
 }
 
@@ -42,8 +42,8 @@ C_ame::C_ame() {
   castsShadow = 0;
   alpha = 225;
   for (Particle& p : particles) {
-    p.x = RandomUpTo(512);
-    p.y = RandomUpTo(384);
+    p.x = RandomUpTo(kFrameWidth);
+    p.y = RandomUpTo(kFrameHeight);
   }
 }
 
@@ -52,15 +52,15 @@ void C_ame::Update() {
     Particle& p = particles[particleIndex];
     p.x += p.speed * std::cos(p.direction * kPi / 180);
     p.y += p.speed * std::sin(p.direction * kPi / 180);
-    if (p.x < 0 || p.x > 512 || p.y < 0 || p.y > 384) {
+    if (p.x < 0 || p.x > kFrameWidth || p.y < 0 || p.y > kFrameHeight) {
       // A flake that left the screen comes back on the top or the right edge.
-      const int n = RandomUpTo(896);
-      if (n < 512) {
+      const int n = RandomUpTo(kFrameWidth + kFrameHeight);
+      if (n < kFrameWidth) {
         p.x = n;
         p.y = 0;
       } else {
-        p.x = 512;
-        p.y = n - 512;
+        p.x = kFrameWidth;
+        p.y = n - kFrameWidth;
       }
     }
   }
@@ -107,8 +107,8 @@ void C_namisei::Update() {
         }
         if (DrawFromDeck(waveDeck, this, 8) != 0) continue;
         Wave& w = waves[waveCount++];
-        w.x = 16 + 32.0 * column;
-        w.depth = 24.0 * level;
+        w.x = 16 + kCellWidth * column;
+        w.depth = kCellDepth * level;
         w.cell = kFirstWaveCell + RandomUpTo(kLastWaveCell - kFirstWaveCell);
         w.frameCounter = 0;
         w.active = 1;
@@ -125,9 +125,9 @@ void C_namisei::Update() {
       w.cell = w.cell >= kLastWaveCell ? kFirstWaveCell : w.cell + 1;
     }
     w.x += 0.1;
-    if (w.x - waveHalfWidth > map.sizeX * 32.0) {
+    if (w.x - waveHalfWidth > map.sizeX * kCellWidth) {
       w.x = -waveHalfWidth;
-      w.depth = 24.0 * RandomUpTo(map.sizeZ + 8);
+      w.depth = kCellDepth * RandomUpTo(map.sizeZ + 8);
     }
   }
 }
@@ -149,9 +149,9 @@ void C_namisei::Draw() {
 C_bakuhiba::C_bakuhiba(int row, int column, int level, int quickFuse, int noSprite)
     : cellColumn(column), cellRow(row), cellLevel(level), quick(quickFuse), hidden(noSprite) {
   name = "bakuhiba";
-  x = column * 32.0 + 16;
-  y = row * 16.0 - 8;
-  z = level * 24.0 + 12;
+  x = column * kCellWidth + 16;
+  y = row * kCellHeight - 8;
+  z = level * kCellDepth + 12;
   halfX = halfY = halfZ = 4;
   castsShadow = 0;
   image = hidden == 1 ? g_blankImage : SmallObject(kFireCell);
@@ -166,7 +166,7 @@ void EmptyCell(int column, int row, int level) {
   if (column < 0 || column >= map.sizeX || row < 0 || row >= map.sizeY || level < 0 ||
       level >= map.sizeZ)
     return;
-  g_fieldMap->SetCellAt(column * 32.0 + 16, row * 16.0 + 8, level * 24.0 + 12, -1, -1);
+  g_fieldMap->SetCellAt(column * kCellWidth + 16, row * kCellHeight + 8, level * kCellDepth + 12, -1, -1);
 }
 
 }  // namespace
@@ -184,7 +184,7 @@ void C_bakuhiba::Update() {
     ++frameCounter;
     if (frameCounter < fuseFrames) return;
   }
-  SpawnEfect(ListEnd::Back, kEfectFirecracker, x, (cellRow + 1) * 16.0, z);
+  SpawnEfect(ListEnd::Back, kEfectFirecracker, x, (cellRow + 1) * kCellHeight, z);
   if (MapInTable(g_currentMap)) {
     EmptyCell(cellColumn, cellRow, cellLevel);
     EmptyCell(cellColumn, cellRow + 1, cellLevel);
@@ -198,7 +198,7 @@ void C_bakuhiba::Update() {
     const MapCell cell = g_fieldMap->CellAtIndex(nextColumn, nextRow, nextLevel);
     if (cell.variant != 0 || (cell.blockId != 736 && cell.blockId != 786)) continue;
     const bool tall = cell.blockId == 786;
-    g_fieldMap->SetCellAt(nextColumn * 32.0 + 16, nextRow * 16.0 + 8, nextLevel * 24.0 + 12, 0,
+    g_fieldMap->SetCellAt(nextColumn * kCellWidth + 16, nextRow * kCellHeight + 8, nextLevel * kCellDepth + 12, 0,
                     cell.blockId + 1);
     if (tall) burnsTallBlock = 1;
     SpawnObject(new C_bakuhiba(nextRow, nextColumn, nextLevel, 1, tall ? 1 : 0), ListEnd::Back);

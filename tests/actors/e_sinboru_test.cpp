@@ -30,7 +30,7 @@ class Symbols : public RoomTest {
         for (int x = 0; x < 40; ++x) g_map.StoreCell(x, y, z, y >= kFloorRow ? MapCell{10, 0} : MapCell{-1, -1});
     g_cameraX = g_cameraY = g_cameraZ = 0;
     g_updateMode = ModePlay;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_battleResult = 0;
     std::fill(std::begin(g_defeatedSymbols), std::end(g_defeatedSymbols), -1);
     g_arrivalExit = ExitRecord{};
@@ -141,7 +141,7 @@ TEST_F(Symbols, ASentrySeesThePlayerAheadUnlessASolidCellStandsBetween) {
     Step(s);
     EXPECT_EQ(s->symbolState == SymbolInBattle, c.sees);
     if (c.sees) {
-      EXPECT_EQ(g_eventId, 23);
+      EXPECT_EQ(g_eventId, kEventSpotted);
       EXPECT_EQ(g_updateMode, ModeEvent);
       EXPECT_EQ(g_eventVarA, 116);
       EXPECT_EQ(g_eventVarB, 4);  // the player turns away from the viewer to face it

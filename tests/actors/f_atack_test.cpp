@@ -108,7 +108,7 @@ TEST_F(FieldAttacks, AShotBurstsOnASymbolAndItsBlastStunsIt) {
   g_cameraY = -200;
   g_cameraZ = 0;
   C_obj* symbol = Symbol(144 + 16, p->y, 108);
-  auto* shot = Spawn(new C_ftobiDogu(2, ProjectileShot, 144, p->y, 108));
+  auto* shot = Spawn(new C_ftobiDogu(kFacingRight, ProjectileShot, 144, p->y, 108));
   shot->Update();
   EXPECT_EQ(shot->lifeState, 2);
   auto* blast = dynamic_cast<C_ftobiDogu*>(g_liveObjectList.front());
@@ -122,7 +122,7 @@ TEST_F(FieldAttacks, AShotBurstsOnASymbolAndItsBlastStunsIt) {
 TEST_F(FieldAttacks, AShotLeavingTheViewVanishesWithoutABlast) {
   C_kikuo* p = Player(144, 108);
   g_cameraX = 300;
-  auto* shot = Spawn(new C_ftobiDogu(6, ProjectileShot, 310, p->y - 40, 108));  // thrown left
+  auto* shot = Spawn(new C_ftobiDogu(kFacingLeft, ProjectileShot, 310, p->y - 40, 108));  // thrown left
   const size_t before = g_liveObjectList.size();
   shot->Update();
   shot->Update();
@@ -132,7 +132,7 @@ TEST_F(FieldAttacks, AShotLeavingTheViewVanishesWithoutABlast) {
 
 TEST_F(FieldAttacks, TheTwoBoxesActInFourFrames) {
   for (int kind : {ProjectileWideBox, ProjectileSmallBox}) {
-    auto* box = Spawn(new C_ftobiDogu(0, kind, 144, 100, 108));
+    auto* box = Spawn(new C_ftobiDogu(kFacingDown, kind, 144, 100, 108));
     EXPECT_EQ(Lifetime(box), 4) << kind;
   }
 }

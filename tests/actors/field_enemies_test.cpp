@@ -179,7 +179,8 @@ TEST_F(FieldEnemies, StompsAttacksAndBlastsDealTheirDamageOnceAReaction) {
       Spawn(new C_fAtack(p, 3, 100, e->y, kEnemyZ));
       Spawn(new C_fAtack(p, 3, 100, e->y, kEnemyZ));
     } else {
-      Spawn(new C_ftobiDogu(2, what == "a blast" ? ProjectileBlast : ProjectileShot, 100, e->y, kEnemyZ));
+      Spawn(new C_ftobiDogu(kFacingRight, what == "a blast" ? ProjectileBlast : ProjectileShot, 100, e->y,
+                            kEnemyZ));
     }
     e->CheckContacts();
     EXPECT_EQ(100 - e->hp, c.damage);

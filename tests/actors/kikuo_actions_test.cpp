@@ -12,7 +12,8 @@ namespace {
 
 class Actions : public PlayerRoom {
  protected:
-  C_kikuo* Leader(int character, int selection, double x = 144, double z = 108, int facing = 2) {
+  C_kikuo* Leader(int character, int selection, double x = 144, double z = 108,
+                  Facing facing = kFacingRight) {
     g_controlledMember = character;
     g_leaderVariant = selection;
     C_kikuo* p = Player(x, z, facing);
@@ -90,7 +91,7 @@ TEST_F(Actions, ActionStartsTheActionOfTheCharacterAndSelection) {
 }
 
 TEST_F(Actions, ActionTalksToAFacedVillagerInsteadOfAttacking) {
-  C_kikuo* p = Leader(0, 0, 144, 108, 2);
+  C_kikuo* p = Leader(0, 0, 144, 108, kFacingRight);
   auto* villager = Spawn(new C_murabito(3, 144 + 12 + 12 + 2, kFloorTop - 32, 108));
   villager->talkParam = 4;
   p->ScanContacts();
@@ -101,7 +102,7 @@ TEST_F(Actions, ActionTalksToAFacedVillagerInsteadOfAttacking) {
   p->HandleAction();
   EXPECT_EQ(p->attackState, 0);
   EXPECT_EQ(g_updateMode, ModeEvent);
-  EXPECT_EQ(g_eventId, 1);
+  EXPECT_EQ(g_eventId, kEventVillagerTalk);
   EXPECT_EQ(g_eventParam, 4);
   EXPECT_EQ(g_talkTargetId, 3);
   EXPECT_EQ(villager->talkSide, 1);  // the player stood on its left
@@ -139,7 +140,7 @@ TEST_F(Actions, EachBasicAttackHitsOnItsFrameAndEndsOnItsOwn) {
 }
 
 TEST_F(Actions, ADashTurnsByOneStepButSkidsRoundALargerTurn) {
-  C_kikuo* p = Leader(0, 1, 300, 60, 2);
+  C_kikuo* p = Leader(0, 1, 300, 60, kFacingRight);
   p->dashState = 1;
   for (int i = 0; i < 9; ++i) DashFrame(*p);  // start and wind-up
   ASSERT_EQ(p->dashState, 3);
@@ -149,7 +150,7 @@ TEST_F(Actions, ADashTurnsByOneStepButSkidsRoundALargerTurn) {
 
   Buttons(*p, {}, {GameButton::Right, GameButton::Up});  // 45 degrees
   DashFrame(*p);
-  EXPECT_EQ(p->facing, 3);
+  EXPECT_EQ(p->facing, kFacingUpRight);
   EXPECT_EQ(p->dashState, 3);
   EXPECT_EQ(p->turnCooldown, 15);
 
@@ -164,12 +165,12 @@ TEST_F(Actions, ADashTurnsByOneStepButSkidsRoundALargerTurn) {
   }
   EXPECT_EQ(frames, 28);  // 7 pixels a frame, 0.25 less each frame
   EXPECT_EQ(p->dashState, 3);
-  EXPECT_EQ(p->facing, 6);
+  EXPECT_EQ(p->facing, kFacingLeft);
   EXPECT_DOUBLE_EQ(p->walkSpeed, 7);
 }
 
 TEST_F(Actions, ActionBrakesTheDashToAStop) {
-  C_kikuo* p = Leader(0, 1, 200, 140, 2);
+  C_kikuo* p = Leader(0, 1, 200, 140, kFacingRight);
   p->dashState = 1;
   for (int i = 0; i < 10; ++i) DashFrame(*p);
   Buttons(*p, {GameButton::Action});
@@ -189,7 +190,7 @@ TEST_F(Actions, ADashIntoAWallBouncesBackAndSlowsToAStop) {
   // A wall in column 12 (x 384..416) on the player's rows.
   for (int y = 8; y < kFloorRow; ++y)
     for (int z = 0; z < 12; ++z) g_map.StoreCell(12, y, z, {10, 0});
-  C_kikuo* p = Leader(0, 1, 384 - 12 - 10, 140, 2);
+  C_kikuo* p = Leader(0, 1, 384 - 12 - 10, 140, kFacingRight);
   p->dashState = 1;
   int frames = 0;
   while (p->dashState != 100 && frames < 30) {
@@ -220,7 +221,7 @@ TEST_F(Actions, TheChargeBreaksABandOfFourRowsAndThreeLevelsAhead) {
         g_map.StoreCell(x, y + 1, z, {157, 0});
       }
   // Character 2's box is 23 x 39 x 23; his front edge at x 190 is in column 5.
-  C_kikuo* p = Leader(2, 1, 167, 5 * 24 + 12, 2);
+  C_kikuo* p = Leader(2, 1, 167, 5 * 24 + 12, kFacingRight);
   p->halfX = p->halfZ = 23;
   p->halfY = 39;
   p->y = kFloorTop - 39;  // 153: rows 7..10 lie in the band

@@ -40,7 +40,7 @@ TEST_F(CartRide, BoardingTakesACartOnlyWhenItIsFree) {
   EXPECT_EQ(p->rideState, 20);
   EXPECT_EQ(CartState(idle), 10);
   EXPECT_EQ(p->rideDirection, 2);
-  EXPECT_EQ(p->facing, 4);
+  EXPECT_EQ(p->facing, kFacingUp);
   EXPECT_DOUBLE_EQ(p->x, 150);
   EXPECT_DOUBLE_EQ(p->y, idle->y + 12 - 30);
   EXPECT_DOUBLE_EQ(p->walkSpeed, 6);
@@ -52,18 +52,27 @@ TEST_F(CartRide, TurnAndEndBlocksActOnceThePlayerReachesTheirCentre) {
   const struct {
     int direction, block;
     double x, z;              // the player, just past the centre
-    int newDirection, facing; // -1: the ride goes on unchanged
+    int newDirection;         // -1: the ride goes on unchanged
+    Facing facing;
     bool ends;
     double snappedX, snappedZ;
   } cases[] = {
-      {1, 352, 178, 133, 0, 0, false, 176, 133}, {1, 452, 178, 133, 2, 4, false, 176, 133},
-      {1, 101, 178, 133, -1, 2, true, 176, 133}, {1, 302, 178, 133, -1, 2, false, 178, 133},
-      {3, 303, 174, 133, 0, 0, false, 176, 133}, {3, 401, 174, 133, 2, 4, false, 176, 133},
-      {3, 53, 174, 133, -1, 6, true, 176, 133},  {3, 352, 174, 133, -1, 6, false, 174, 133},
-      {2, 300, 177, 134, 1, 2, false, 177, 132}, {2, 354, 177, 134, 3, 6, false, 177, 132},
-      {2, 204, 177, 134, -1, 4, true, 177, 132}, {2, 402, 177, 134, -1, 4, false, 177, 134},
-      {0, 404, 177, 130, 1, 2, false, 177, 132}, {0, 450, 177, 130, 3, 6, false, 177, 132},
-      {0, 250, 177, 130, -1, 0, true, 177, 132}, {0, 302, 177, 130, -1, 0, false, 177, 130},
+      {1, 352, 178, 133, 0, kFacingDown, false, 176, 133},
+      {1, 452, 178, 133, 2, kFacingUp, false, 176, 133},
+      {1, 101, 178, 133, -1, kFacingRight, true, 176, 133},
+      {1, 302, 178, 133, -1, kFacingRight, false, 178, 133},
+      {3, 303, 174, 133, 0, kFacingDown, false, 176, 133},
+      {3, 401, 174, 133, 2, kFacingUp, false, 176, 133},
+      {3, 53, 174, 133, -1, kFacingLeft, true, 176, 133},
+      {3, 352, 174, 133, -1, kFacingLeft, false, 174, 133},
+      {2, 300, 177, 134, 1, kFacingRight, false, 177, 132},
+      {2, 354, 177, 134, 3, kFacingLeft, false, 177, 132},
+      {2, 204, 177, 134, -1, kFacingUp, true, 177, 132},
+      {2, 402, 177, 134, -1, kFacingUp, false, 177, 134},
+      {0, 404, 177, 130, 1, kFacingRight, false, 177, 132},
+      {0, 450, 177, 130, 3, kFacingLeft, false, 177, 132},
+      {0, 250, 177, 130, -1, kFacingDown, true, 177, 132},
+      {0, 302, 177, 130, -1, kFacingDown, false, 177, 130},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "direction " << c.direction << " block " << c.block);

@@ -39,19 +39,20 @@ class SymbolTouch : public PlayerRoom {
 TEST_F(SymbolTouch, TheInitiativeFollowsHowTheSymbolWasMet) {
   const struct {
     const char* what;
-    int character, selection, facing;
+    int character, selection;
+    Facing facing;
     double dx, dy;  // symbol minus player
     double speedY;
     int initiative;
   } cases[] = {
-      {"landing with character 0", 0, 0, 2, 0, 40, 2, 0},
-      {"landing with character 2", 2, 0, 2, 0, 40, 2, 2},
-      {"landing with character 1", 1, 0, 2, 0, 40, 2, -1},
-      {"to the right, facing it", 0, 0, 2, 10, 0, 0, -1},
-      {"to the right, facing away", 0, 0, 6, 10, 0, 0, 99},
-      {"to the right, facing 5", 0, 0, 5, 10, 0, 0, 99},
-      {"to the right, facing 4", 0, 0, 4, 10, 0, 0, -1},
-      {"behind, revealing", 1, 1, 6, 10, 0, 0, -1},
+      {"landing with character 0", 0, 0, kFacingRight, 0, 40, 2, 0},
+      {"landing with character 2", 2, 0, kFacingRight, 0, 40, 2, 2},
+      {"landing with character 1", 1, 0, kFacingRight, 0, 40, 2, -1},
+      {"to the right, facing it", 0, 0, kFacingRight, 10, 0, 0, -1},
+      {"to the right, facing away", 0, 0, kFacingLeft, 10, 0, 0, 99},
+      {"to the right, facing up-left", 0, 0, kFacingUpLeft, 10, 0, 0, 99},
+      {"to the right, facing up", 0, 0, kFacingUp, 10, 0, 0, -1},
+      {"behind, revealing", 1, 1, kFacingLeft, 10, 0, 0, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -84,7 +85,7 @@ TEST_F(SymbolTouch, AChargeOrACartKnocksAWeakSymbolAway) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     g_controlledMember = 2;
-    C_kikuo* p = Player(144, 108, 2);
+    C_kikuo* p = Player(144, 108, kFacingRight);
     p->chargeState = c.chargeState;
     p->rideState = c.rideState;
     C_eSinboru* s = Symbol(130, p->y, 108);  // left of the player
@@ -101,7 +102,7 @@ TEST_F(SymbolTouch, AChargeOrACartKnocksAWeakSymbolAway) {
 }
 
 TEST_F(SymbolTouch, NoSymbolCanBeTouchedWhileThePlayerBlinksAfterABattle) {
-  C_kikuo* p = Player(144, 108, 2);
+  C_kikuo* p = Player(144, 108, kFacingRight);
   C_obj* first = Symbol(150, p->y, 108);
   ASSERT_TRUE(p->TouchSymbol(first));
   C_obj* second = Symbol(150, p->y, 108);

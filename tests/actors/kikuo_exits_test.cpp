@@ -25,32 +25,37 @@ class Exits : public PlayerRoom {
 
 TEST_F(Exits, AreTakenOnlyFacingTheirWayOrMovingThroughTheirHole) {
   const struct {
-    int kind, facing;
+    int kind;
+    Facing facing;
     double speedY;
     int climbing;
     bool taken;
   } cases[] = {
-      {4, 0, 0, 0, true},  {4, 7, 0, 0, true},  {4, 2, 0, 0, false},  // toward the viewer
-      {2, 6, 0, 0, true},  {2, 4, 0, 0, false},                       // left
-      {0, 4, 0, 0, true},  {0, 6, 0, 0, false}, {0, 3, 0, 0, true},   // away
-      {6, 2, 0, 0, true},  {6, 0, 0, 0, false},                       // right
-      {9, 0, 0, 0, true},  {9, 0, 3, 0, true},  {9, 0, -1, 0, false}, // a hole: standing or falling
-      {12, 0, -1, 0, true}, {12, 0, 0, 1, true}, {12, 0, 0, 0, false},// an opening above
-      {13, 0, 0, 0, false},
+      {4, kFacingDown, 0, 0, true},      {4, kFacingDownLeft, 0, 0, true},  // toward the viewer
+      {4, kFacingRight, 0, 0, false},
+      {2, kFacingLeft, 0, 0, true},      {2, kFacingUp, 0, 0, false},       // left
+      {0, kFacingUp, 0, 0, true},        {0, kFacingLeft, 0, 0, false},     // away
+      {0, kFacingUpRight, 0, 0, true},
+      {6, kFacingRight, 0, 0, true},     {6, kFacingDown, 0, 0, false},     // right
+      {9, kFacingDown, 0, 0, true},      {9, kFacingDown, 3, 0, true},      // a hole: standing or falling
+      {9, kFacingDown, -1, 0, false},
+      {12, kFacingDown, -1, 0, true},    {12, kFacingDown, 0, 1, true},     // an opening above
+      {12, kFacingDown, 0, 0, false},
+      {13, kFacingDown, 0, 0, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " facing " << c.facing << " speed "
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " facing " << FacingIndex(c.facing) << " speed "
                                     << c.speedY << " climbing " << c.climbing);
     ClearRoomExits();
     RoomExit(0, kRoomMap, 1, c.kind);
     RoomExit(1, kRoomMap, 0, 4);
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_updateMode = ModePlay;
     C_kikuo* p = Player(144, 108, c.facing);
     p->speedY = c.speedY;
     p->climbing = c.climbing;
     EXPECT_EQ(p->CheckExits(), c.taken);
-    EXPECT_EQ(g_eventId, c.taken ? 7 : 0);  // the same map: event 7 moves the player
+    EXPECT_EQ(g_eventId, c.taken ? kEventSameMapExit : kNoEvent);  // the same map: event 7 moves the player
     p->lifeState = 2;
     ReapDeadObjects();
   }
@@ -61,18 +66,18 @@ TEST_F(Exits, SkipAnOutOfRangeDestinationAndEndAtTheFirstAbsentRecord) {
   RoomExit(0, 412, 0, 4);        // leads nowhere: skipped
   RoomExit(1, kRoomMap, 14, 4);  // no such exit there: skipped
   RoomExit(2, kRoomMap, 3, 4);   // taken in the same frame
-  C_kikuo* p = Player(144, 108, 0);
+  C_kikuo* p = Player(144, 108, kFacingDown);
   EXPECT_TRUE(p->CheckExits());
   EXPECT_EQ(p->exitIndex, 2);
-  EXPECT_EQ(g_eventId, 7);
+  EXPECT_EQ(g_eventId, kEventSameMapExit);
   EXPECT_EQ(g_updateMode, ModeEvent);
 
   ClearRoomExits();
   RoomExit(1, kRoomMap, 0, 4);  // a filled record after an absent one is never read
-  g_eventId = 0;
+  g_eventId = kNoEvent;
   g_updateMode = ModePlay;
   EXPECT_FALSE(p->CheckExits());
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 TEST_F(Exits, ToAnotherMapQueueTheFadeAndWriteTheAutomaticSave) {
@@ -80,7 +85,7 @@ TEST_F(Exits, ToAnotherMapQueueTheFadeAndWriteTheAutomaticSave) {
   RoomExit(0, 1, 1, 2);  // map 1, at its exit 1
   g_saveSlot = 1;
   g_currentBgm = kBgmNone;
-  C_kikuo* p = Player(144, 108, 6);
+  C_kikuo* p = Player(144, 108, kFacingLeft);
   ASSERT_TRUE(p->CheckExits());
   EXPECT_EQ(g_updateMode, ModeTransition);
   EXPECT_EQ(g_previousMap, kRoomMap);
@@ -172,20 +177,20 @@ TEST_F(Exits, PlaceTheArrivingPlayerOutsideTheBoxOrOutOfTheHole) {
     unsigned char present;
     int kind, width, height, depth;
     double x, y, z;
-    int facing;
+    Facing facing;
     bool popsUp;
   } cases[] = {
-      {0, 4, 0, 0, 0, 304, 152, 108, 4, false},      // a bare tile: stands on it
-      {0, 9, 0, 0, 0, 304, 152, 108, 0, false},      // a tile's facing outside 0..7
-      {1, 0, 1, 1, 1, 304, 152, 76, 0, false},       // away: in front of the box
-      {1, 4, 1, 4, 2, 304, 152, 140, 4, false},      // toward: behind it (even depth)
-      {1, 2, 2, 4, 1, 372, 152, 108, 2, false},      // left: right of it (even width)
-      {1, 6, 3, 4, 1, 236, 152, 108, 6, false},      // right: left of it
-      {1, 9, 1, 2, 1, 304, 98, 108, 2, true},        // out of a hole, facing right
-      {1, 11, 2, 1, 2, 320, 114, 96, 6, true},
-      {1, 12, 1, 1, 1, 304, 190, 108, 5, false},     // dropped in: the saved facing
+      {0, 4, 0, 0, 0, 304, 152, 108, kFacingUp, false},        // a bare tile: stands on it
+      {0, 9, 0, 0, 0, 304, 152, 108, kFacingDown, false},      // a tile's facing outside 0..7
+      {1, 0, 1, 1, 1, 304, 152, 76, kFacingDown, false},       // away: in front of the box
+      {1, 4, 1, 4, 2, 304, 152, 140, kFacingUp, false},        // toward: behind it (even depth)
+      {1, 2, 2, 4, 1, 372, 152, 108, kFacingRight, false},     // left: right of it (even width)
+      {1, 6, 3, 4, 1, 236, 152, 108, kFacingLeft, false},      // right: left of it
+      {1, 9, 1, 2, 1, 304, 98, 108, kFacingRight, true},       // out of a hole, facing right
+      {1, 11, 2, 1, 2, 320, 114, 96, kFacingLeft, true},
+      {1, 12, 1, 1, 1, 304, 190, 108, kFacingUpLeft, false},   // dropped in: the saved facing
   };
-  g_fallFacing = 5;
+  g_fallFacing = kFacingUpLeft;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " present " << int(c.present));
     g_arrivalExit = ExitRecord{};  // the constructor would take a pending arrival
@@ -214,7 +219,7 @@ TEST_F(Exits, PlaceTheArrivingPlayerOutsideTheBoxOrOutOfTheHole) {
     p->lifeState = 2;
     ReapDeadObjects();
   }
-  g_fallFacing = 0;
+  g_fallFacing = kFacingDown;
 }
 
 TEST_F(Exits, ARestartReentersTheMapAtTheKeptArrival) {

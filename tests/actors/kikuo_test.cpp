@@ -175,7 +175,7 @@ TEST_F(Kikuo, RightAndLeftTogetherWalkNowhereFacingRight) {
   const double x = p->x;
   for (int i = 0; i < 5; ++i) Frame(p, {Left, Right});
   EXPECT_EQ(p->x, x);
-  EXPECT_EQ(p->facing, 2);
+  EXPECT_EQ(p->facing, kFacingRight);
 }
 
 TEST_F(Kikuo, EquipmentModesComeFromTheControlledCharactersSlotsTheLaterWinning) {

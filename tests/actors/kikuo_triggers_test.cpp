@@ -19,7 +19,7 @@ class Triggers : public PlayerRoom {
   static EventTrigger& Trigger(int i, int kind, int eventId) {
     EventTrigger& t = g_eventTriggers[i];
     t = EventTrigger{};
-    t.eventId = eventId;
+    t.eventId = EventOf(eventId);
     t.kind = kind;
     t.x = 5;
     t.y = 12;
@@ -30,7 +30,8 @@ class Triggers : public PlayerRoom {
     t.map = kRoomMap;
     return t;
   }
-  C_kikuo* Watching(std::initializer_list<int> slots, double x = 144, double z = 108, int facing = 4) {
+  C_kikuo* Watching(std::initializer_list<int> slots, double x = 144, double z = 108,
+                    Facing facing = kFacingUp) {
     C_kikuo* p = Player(x, z, facing);
     int n = 0;
     for (int s : slots) p->triggerList[n++] = s;
@@ -42,7 +43,7 @@ class Triggers : public PlayerRoom {
     p.promptKind = 0;
   }
   static void EndTheEvent() {
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_updateMode = ModePlay;
   }
 };
@@ -55,14 +56,14 @@ TEST_F(Triggers, AnEntryTriggerWaitsForItsStoryProgressAndFiresOnce) {
   g_storyProgress = 0;
   NextFrame(*p);
   EXPECT_TRUE(p->CheckTriggers());
-  EXPECT_EQ(g_eventId, 28);
+  EXPECT_EQ(g_eventId, EventOf(28));
   EXPECT_EQ(g_updateMode, ModeEvent);
   EXPECT_EQ(g_eventTriggers[0].fired, 1);
-  EXPECT_EQ(p->firedTrigger.eventId, 28);
+  EXPECT_EQ(p->firedTrigger.eventId, EventOf(28));
   EndTheEvent();
   NextFrame(*p);
   EXPECT_FALSE(p->CheckTriggers());
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 TEST_F(Triggers, LineAndScreenTriggersReArmWhenTheirConditionLapses) {
@@ -99,19 +100,19 @@ TEST_F(Triggers, LineAndScreenTriggersReArmWhenTheirConditionLapses) {
 TEST_F(Triggers, AnInspectTriggerNeedsGroundFacingAndAFreshAction) {
   const struct {
     const char* what;
-    int facing;
+    Facing facing;
     double lift;  // how far above the floor
     int action;   // hold count of Action
     unsigned char canAct;
     int prompt;
     bool fires;
   } cases[] = {
-      {"faced, Action pressed", 4, 0, 1, 1, 2, true},
-      {"faced, Action held", 4, 0, 5, 1, 2, false},
-      {"faced at a diagonal", 3, 0, 1, 1, 2, true},
-      {"not faced", 0, 0, 1, 1, 0, false},
-      {"in the air", 4, 20, 1, 1, 0, false},
-      {"acting", 4, 0, 1, 0, 0, false},
+      {"faced, Action pressed", kFacingUp, 0, 1, 1, 2, true},
+      {"faced, Action held", kFacingUp, 0, 5, 1, 2, false},
+      {"faced at a diagonal", kFacingUpRight, 0, 1, 1, 2, true},
+      {"not faced", kFacingDown, 0, 1, 1, 0, false},
+      {"in the air", kFacingUp, 20, 1, 1, 0, false},
+      {"acting", kFacingUp, 0, 1, 0, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -123,7 +124,7 @@ TEST_F(Triggers, AnInspectTriggerNeedsGroundFacingAndAFreshAction) {
     p->buttons[GameButton::Action] = c.action;
     NextFrame(*p);
     EXPECT_EQ(p->CheckTriggers(), c.fires);
-    EXPECT_EQ(g_eventId, c.fires ? 12 : 0);
+    EXPECT_EQ(g_eventId, c.fires ? EventOf(12) : kNoEvent);
     if (!c.fires) {
       EXPECT_EQ(p->promptKind, c.prompt);
     }
@@ -137,12 +138,12 @@ TEST_F(Triggers, OnlyTheFirstOfTwoReadyTriggersStartsItsEvent) {
   Trigger(1, 4, 5);
   C_kikuo* p = Watching({0, 1});
   EXPECT_TRUE(p->CheckTriggers());
-  EXPECT_EQ(g_eventId, 3);
+  EXPECT_EQ(g_eventId, EventOf(3));
   EXPECT_EQ(g_eventTriggers[1].fired, 0);
   EndTheEvent();
   NextFrame(*p);
   EXPECT_TRUE(p->CheckTriggers());  // the second fires in the next play frame
-  EXPECT_EQ(g_eventId, 5);
+  EXPECT_EQ(g_eventId, EventOf(5));
 }
 
 TEST_F(Triggers, AStepOnTriggerFiresAgainOnlyWhileAnotherListedTriggerIsNotEntered) {
@@ -160,7 +161,7 @@ TEST_F(Triggers, AStepOnTriggerFiresAgainOnlyWhileAnotherListedTriggerIsNotEnter
   EXPECT_FALSE(p->CheckTriggers());  // the memory is cleared after the far one
   NextFrame(*p);
   EXPECT_TRUE(p->CheckTriggers());
-  EXPECT_EQ(g_eventId, 3);
+  EXPECT_EQ(g_eventId, EventOf(3));
 }
 
 TEST_F(Triggers, StoryEventsAreGatedByTheirProgress) {
@@ -177,7 +178,7 @@ TEST_F(Triggers, StoryEventsAreGatedByTheirProgress) {
     SCOPED_TRACE(testing::Message() << "event " << c.eventId << " at " << c.progress);
     g_storyProgress = c.progress;
     g_rhythmResult = c.rhythm;
-    EXPECT_EQ(EventAllowedByStory(c.eventId), c.allowed);
+    EXPECT_EQ(EventAllowedByStory(EventOf(c.eventId)), c.allowed);
   }
   g_rhythmResult = 0;
 }
@@ -189,9 +190,9 @@ TEST_F(Triggers, StartingAnEventResetsEveryObjectsStepAndTheCues) {
   p->eventStep = 300;
   p->sequencePhase = 20;
   g_eventPhase = g_eventVarA = g_eventVarB = 9;
-  p->StartEvent(44, 6);
+  p->StartEvent(EventOf(44), 6);
   EXPECT_EQ(g_updateMode, ModeEvent);
-  EXPECT_EQ(g_eventId, 44);
+  EXPECT_EQ(g_eventId, EventOf(44));
   EXPECT_EQ(g_eventParam, 6);
   EXPECT_EQ(other->eventStep, 0);
   EXPECT_EQ(p->eventStep, 0);
@@ -203,19 +204,19 @@ TEST_F(Triggers, StartingAnEventResetsEveryObjectsStepAndTheCues) {
 TEST_F(Triggers, InEventModeThePlayerRunsItsOwnEventsAndStandsInOthers) {
   C_kikuo* p = Watching({});
   // Event 10: the player waits; the scene's actors run it.
-  p->StartEvent(10, 0);
+  p->StartEvent(EventOf(10), 0);
   p->RunEventMode();
   EXPECT_EQ(p->scriptRan, 1);
   EXPECT_EQ(p->eventStep, 100);
   // Event 36 shows cell 50 of character 0's sheet, whoever leads.
   g_controlledMember = 3;
-  p->StartEvent(36, 0);
+  p->StartEvent(kEventFirstPickUp, 0);
   p->RunEventMode();
   EXPECT_EQ(p->scriptRan, 0);
   EXPECT_EQ(p->image, SheetCell(Sheet::Vizov, 50));
   // Event 71 shows each character's own cell; character 3 keeps his image.
   g_controlledMember = 2;
-  p->StartEvent(71, 0);
+  p->StartEvent(kEventThirdPickUp, 0);
   p->RunEventMode();
   EXPECT_EQ(p->image, SheetCell(Sheet::Mazin, 281));
   g_controlledMember = 0;
@@ -226,17 +227,17 @@ TEST_F(Triggers, AnEventWithoutAWrittenScriptEndsAtOnceSoPlayGoesOn) {
   for (int id : {1, 44}) {
     SCOPED_TRACE(id);
     g_nextUpdateMode = 0;
-    p->StartEvent(id, 0);
+    p->StartEvent(EventOf(id), 0);
     p->RunEventMode();
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(g_nextUpdateMode, ModePlay);
   }
   // A fall re-enters the map where the player arrived, half a second later;
   // the map change ends it.
   p->keptArrival = ExitRecord{};
-  p->StartEvent(11, 0);
+  p->StartEvent(kEventFellOff, 0);
   for (int frame = 0; frame < 30; ++frame) p->RunEventMode();
-  EXPECT_EQ(g_eventId, 11);
+  EXPECT_EQ(g_eventId, kEventFellOff);
   EXPECT_EQ(LiveObjectNames().front(), "SeniFeedio");
 }
 

@@ -47,7 +47,7 @@ TEST_F(EventActorVillagers, FiguresFollowTheCueThresholds) {
     ResetSceneForTest();
     C_murabito& v = *Place(c.type);
     const int before = v.image;
-    StartEvent(c.event, 999);  // somebody else's event
+    StartEvent(EventOf(c.event), 999);  // somebody else's event
     Frame(v);
     g_eventPhase = c.phase;
     Frame(v);
@@ -67,7 +67,7 @@ TEST_F(EventActorVillagers, FiguresFollowTheCueThresholds) {
       EXPECT_EQ(v.image, before);
     }
     EXPECT_EQ(v.lifeState, c.lifeState);
-    EXPECT_EQ(g_eventId, c.event) << "figures never end the event";
+    EXPECT_EQ(g_eventId, EventOf(c.event)) << "figures never end the event";
   }
 }
 
@@ -88,7 +88,7 @@ TEST_F(EventActorVillagers, TheGatheringTakesItsPlacesMovesAndLeaves) {
     ResetSceneForTest();
     C_murabito& v = *Place(f.type);
     const double y = v.y;
-    StartEvent(121, 115);
+    StartEvent(kEventGathering, 115);
     Frame(v);
     g_eventPhase = 199;
     Frame(v);
@@ -112,7 +112,7 @@ TEST_F(EventActorVillagers, TheGatheringTakesItsPlacesMovesAndLeaves) {
 TEST_F(EventActorVillagers, TheWalkingAwayFigureStepsForwardWalksOffAndOnlyThenCues) {
   C_murabito& v = *Place(102, 900, 100, 420);
   Talk(v);
-  EXPECT_EQ(g_eventId, 108);
+  EXPECT_EQ(g_eventId, kEventReunion);
   Frame(v);
   EXPECT_EQ(g_eventPhase, 100) << "the story script waits for this cue";
   const double z0 = v.z;
@@ -137,7 +137,7 @@ TEST_F(EventActorVillagers, TheWalkingAwayFigureStepsForwardWalksOffAndOnlyThenC
   EXPECT_EQ(g_eventPhase, 600);
   const double distance = std::hypot(1120 - 900, 300 - (z0 - 44));
   EXPECT_NEAR(frames, distance / 2, 2) << "speed 2";
-  EXPECT_EQ(g_eventId, 108) << "the story script ends the event";
+  EXPECT_EQ(g_eventId, kEventReunion) << "the story script ends the event";
   EXPECT_FALSE(VillagerCarriesEvent());
 }
 
@@ -174,7 +174,7 @@ TEST_F(EventActorVillagers, TheGatheringCallerWalksOnlyWhenTheActorSaysSo) {
   Frame(v);
   Frame(v);
   EXPECT_EQ(v.lifeState, 2);
-  EXPECT_EQ(g_eventId, 121);
+  EXPECT_EQ(g_eventId, kEventGathering);
 
   // The first talk only tells about the gathering.
   ResetSceneForTest();
@@ -184,7 +184,7 @@ TEST_F(EventActorVillagers, TheGatheringCallerWalksOnlyWhenTheActorSaysSo) {
   Run(first);
   EXPECT_EQ(Last(), "HIT002504");
   EXPECT_EQ(g_eventFlags[kFlagEventActorTalked], 1);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_eventPhase, 0);
 }
 

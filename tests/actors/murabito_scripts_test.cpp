@@ -36,7 +36,7 @@ TEST(VillagerScriptDispatch, EachEventFindsExactlyTheScriptsOfItsRows) {
     VillagerScripts own;
     for (const Family& family : Families())
       for (const VillagerScriptRow& row : family.rows) {
-        if (row.eventId != eventId) continue;
+        if (row.eventId != EventOf(eventId)) continue;
         SCOPED_TRACE(family.name);
         EXPECT_TRUE(own.talk == nullptr || row.talk == nullptr) << "two talk scripts";
         EXPECT_TRUE(own.participant == nullptr || row.participant == nullptr) << "two participant scripts";
@@ -44,7 +44,7 @@ TEST(VillagerScriptDispatch, EachEventFindsExactlyTheScriptsOfItsRows) {
         if (row.participant != nullptr) own.participant = row.participant;
         ++rows;
       }
-    const VillagerScripts found = FindVillagerScripts(eventId);
+    const VillagerScripts found = FindVillagerScripts(EventOf(eventId));
     EXPECT_EQ(found.talk, own.talk);
     EXPECT_EQ(found.participant, own.participant);
   }

@@ -50,7 +50,7 @@ TEST_F(StoryVillagers, TheRhythmHostTakesTheFeeAndSendsThePartyToTheGame) {
     answers = {{"MEV040106", c.yes}, {"MEV040118", c.level}};
     C_murabito& host = *Place(80);
     Talk(host);
-    EXPECT_EQ(g_eventId, 60);
+    EXPECT_EQ(g_eventId, EventOf(60));
     Run(host);
     EXPECT_EQ(g_money, c.moneyAfter);
     EXPECT_EQ(g_rhythmDifficulty, c.difficulty);
@@ -65,9 +65,9 @@ TEST_F(StoryVillagers, TheRhythmHostTakesTheFeeAndSendsThePartyToTheGame) {
       EXPECT_EQ(g_rhythmResult, 0);
       EXPECT_EQ(host.eventStep, 999) << "handed over to the rhythm game's map";
       EXPECT_FALSE(VillagerCarriesEvent());
-      EXPECT_EQ(g_eventId, 60) << "the new map ends the event, not the host";
+      EXPECT_EQ(g_eventId, EventOf(60)) << "the new map ends the event, not the host";
     } else {
-      EXPECT_EQ(g_eventId, 0) << "the host ends the event";
+      EXPECT_EQ(g_eventId, kNoEvent) << "the host ends the event";
     }
   }
 }
@@ -112,7 +112,7 @@ TEST_F(StoryVillagers, QuestionsHandTheEventToTheStoryScriptByCue) {
     answers = c.answers;
     C_murabito& v = *Place(c.type);
     Talk(v);
-    const int eventId = g_eventId;
+    const EventId eventId = g_eventId;
     Run(v, 60);
     EXPECT_EQ(g_eventPhase, c.phase);
     EXPECT_EQ(g_eventFlags[kFlagChapter6Favour], c.flag23After);
@@ -121,7 +121,7 @@ TEST_F(StoryVillagers, QuestionsHandTheEventToTheStoryScriptByCue) {
       EXPECT_EQ(g_eventId, eventId) << "the story script ends the event";
       EXPECT_FALSE(VillagerCarriesEvent());
     } else if (c.phase == 0) {
-      EXPECT_EQ(g_eventId, 0) << "the villager ends the event";
+      EXPECT_EQ(g_eventId, kNoEvent) << "the villager ends the event";
     }
   }
 }
@@ -141,7 +141,7 @@ TEST_F(StoryVillagers, TheStory480FigureTurnsAtEachCueEvenWhenCuesAreSkipped) {
   Frame(v);
   EXPECT_EQ(v.image, v.standImages[StandLeft]);
   EXPECT_TRUE(shown.empty());
-  EXPECT_EQ(g_eventId, 76);
+  EXPECT_EQ(g_eventId, kEventJourneyBack);
 }
 
 TEST_F(StoryVillagers, ScenesMoveTheStoryOnlyFromTheirOwnValue) {

@@ -147,7 +147,7 @@ TEST_F(Villagers, EachTypeIsBuiltFromItsRow) {
     EXPECT_EQ(v->halfZ, c.halfZ);
     EXPECT_EQ(v->x - given, c.shiftX);
     EXPECT_EQ(v->y + v->halfY, kFloorTop);  // feet on the floor of the row
-    EXPECT_EQ(v->talkEventId, c.event);
+    EXPECT_EQ(v->talkEventId, EventOf(c.event));
     EXPECT_EQ(v->talkParam, c.param);
     EXPECT_EQ(v->setsTalkTarget, c.target);
     EXPECT_EQ(v->wanders, c.wanders);
@@ -245,7 +245,7 @@ TEST_F(Villagers, EveryVillagerOfTheTalkedToTypeRunsTheTalk) {
   EXPECT_TRUE(VillagerCarriesEvent());
   ReadLines(*a, 0);
   EXPECT_EQ(a->eventStep, kScriptDone);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_talkTargetId, -1);
   EXPECT_EQ(g_nextUpdateMode, ModePlay);
 }
@@ -255,7 +255,7 @@ TEST_F(Villagers, AVillagerWithoutLinesEndsItsTalkOnTheFirstFrame) {
   StartTalk(*v);
   v->Update();
   EXPECT_EQ(v->eventStep, kScriptDone);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_talkTargetId, -1);
 }
 
@@ -344,7 +344,7 @@ TEST_F(Villagers, TheCallerHandsEvent29OverAndTheBystandersWaitForItsCue) {
   ReadLines(*caller, 0);
   EXPECT_EQ(caller->eventStep, 200);  // parked: the story script ends the event
   EXPECT_EQ(g_eventPhase, 10);
-  EXPECT_EQ(g_eventId, 29);
+  EXPECT_EQ(g_eventId, kEventOpeningCall);
   EXPECT_FALSE(VillagerCarriesEvent());
   leaver->Update();
   mover->Update();
@@ -408,7 +408,7 @@ TEST_F(Villagers, TheSavePointRaisesFlag0ToItsMapsNumber) {
 TEST_F(Villagers, ThePlayerTalksToTheFirstBesideItAndIsPromptedOnlyWhenFacing) {
   // Two villagers right of the player, both within reach; the one made last
   // stands first in the list.
-  C_kikuo* p = Player(144, 108, 2);
+  C_kikuo* p = Player(144, 108, kFacingRight);
   C_murabito* farther = Villager(2, 144 + 12 + 12 + 3);
   C_murabito* nearer = Villager(3, 144 + 12 + 12 + 1);
   farther->x = 144 + 12 + 12 + 3;
@@ -417,10 +417,11 @@ TEST_F(Villagers, ThePlayerTalksToTheFirstBesideItAndIsPromptedOnlyWhenFacing) {
   p->ScanContacts();
   EXPECT_EQ(p->objectInFront.Get(), nearer);
   const struct {
-    int facing, interaction, prompt;
-  } cases[] = {{2, 1, 2}, {6, 0, 0}, {0, 0, 0}, {3, 0, 0}};
+    Facing facing;
+    int interaction, prompt;
+  } cases[] = {{kFacingRight, 1, 2}, {kFacingLeft, 0, 0}, {kFacingDown, 0, 0}, {kFacingUpRight, 0, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "facing " << c.facing);
+    SCOPED_TRACE(testing::Message() << "facing " << FacingIndex(c.facing));
     p->facing = c.facing;
     p->promptKind = 0;
     p->UpdatePrompt();
@@ -429,7 +430,7 @@ TEST_F(Villagers, ThePlayerTalksToTheFirstBesideItAndIsPromptedOnlyWhenFacing) {
   }
   // The save point is examined rather than talked to.
   Clear();
-  p = Player(144, 108, 2);
+  p = Player(144, 108, kFacingRight);
   C_murabito* save = Villager(kSavePointType, 144 + 12 + 16 + 1);
   save->x = 144 + 12 + 16 + 1;
   p->ScanContacts();
@@ -486,7 +487,7 @@ TEST_F(Villagers, TheJumpersOfEvent58FollowTheCues) {
     C_murabito* v = Villager(c.type);
     const double z = v->z;
     g_updateMode = ModeEvent;
-    g_eventId = 58;
+    g_eventId = EventOf(58);
     g_eventPhase = 0;
     v->eventStep = 0;
     v->Update();
@@ -507,7 +508,7 @@ TEST_F(Villagers, TheJumpersOfEvent58FollowTheCues) {
     v->Update();
     EXPECT_EQ(v->image, kVillagerBase + c.standing);
     EXPECT_EQ(v->eventStep, 600);
-    EXPECT_EQ(g_eventId, 58);  // participants never end the event
+    EXPECT_EQ(g_eventId, EventOf(58));  // participants never end the event
     Clear();
   }
 }
@@ -515,7 +516,7 @@ TEST_F(Villagers, TheJumpersOfEvent58FollowTheCues) {
 TEST_F(Villagers, TheRunnerLeavesOnlyPastTheRightEdgeOfTheView) {
   C_murabito* v = Villager(60, 100);
   g_updateMode = ModeEvent;
-  g_eventId = 21;
+  g_eventId = kEventBambooCut;
   g_eventPhase = 10;
   g_cameraX = 1000;
   v->Update();

@@ -25,13 +25,13 @@ class PlayerRoom : public RoomTest {
     g_controlledMember = 0;
     g_storyProgress = 0;
     g_leaderVariant = 0;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_updateMode = ModePlay;
   }
   void TearDown() override {
     BuildExitTable();
     BuildEventTriggerTable();
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_storyProgress = 0;
     g_controlledMember = 0;
     g_leaderVariant = 0;
@@ -47,7 +47,7 @@ class PlayerRoom : public RoomTest {
   }
 
   // A player standing on the floor at (x, z) with the facing.
-  C_kikuo* Player(double x, double z, int facing = 0) {
+  C_kikuo* Player(double x, double z, Facing facing = kFacingDown) {
     auto* p = Spawn(new C_kikuo(x, kFloorTop - 30, z));
     // Character 0's box, whatever the constructor made of the controlled one.
     p->halfX = p->halfZ = 12;

@@ -39,7 +39,7 @@ class VillagerTalkTest : public GameFixture {
     g_language = 0;
     g_eventPictureId = 0;
     g_talkTargetId = -1;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
   }
 
   void TearDown() override {
@@ -53,7 +53,7 @@ class VillagerTalkTest : public GameFixture {
   }
 
   // The event start: every step 0, the cues cleared, the villager the talk target.
-  void StartEvent(int eventId, int talkTarget) {
+  void StartEvent(EventId eventId, int talkTarget) {
     for (C_obj* o : g_liveObjectList) o->eventStep = 0;
     g_eventId = eventId;
     g_eventPhase = g_eventVarA = g_eventVarB = 0;

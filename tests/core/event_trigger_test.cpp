@@ -24,10 +24,10 @@ TEST_F(EventTriggerTable, BuildFillsTheListedTriggersAndResetsTheRest) {
   for (int i = 0; i < kWorldTriggerRowCount; ++i) {
     const TriggerRow& row = kWorldTriggerRows[i];
     const EventTrigger& t = g_eventTriggers[i];
-    SCOPED_TRACE(testing::Message() << "row " << i << ": map " << row.map << " event " << row.eventId);
-    const int got[] = {t.map, t.eventId, t.kind, t.x, t.y, t.z, t.width, t.depth, t.hintKind,
+    SCOPED_TRACE(testing::Message() << "row " << i << ": map " << row.map << " event " << EventNumber(row.eventId));
+    const int got[] = {t.map, EventNumber(t.eventId), t.kind, t.x, t.y, t.z, t.width, t.depth, t.hintKind,
                        t.eventParam, t.lineMode};
-    const int want[] = {row.map, row.eventId, row.kind, row.x, row.y, row.z, row.width,
+    const int want[] = {row.map, EventNumber(row.eventId), row.kind, row.x, row.y, row.z, row.width,
                         row.depth, row.hintKind, row.eventParam, row.lineMode};
     for (size_t f = 0; f < std::size(got); ++f) EXPECT_EQ(got[f], want[f]) << "field " << f;
     for (int k = 0; k < 4; ++k) EXPECT_EQ(t.dialogueKeys[k], row.dialogueKeys[k]);
@@ -37,7 +37,7 @@ TEST_F(EventTriggerTable, BuildFillsTheListedTriggersAndResetsTheRest) {
   for (int i = kWorldTriggerRowCount; i < kTriggerCapacity; ++i) {
     const EventTrigger& t = g_eventTriggers[i];
     EXPECT_EQ(t.map, -1);
-    EXPECT_EQ(t.eventId, 0);
+    EXPECT_EQ(t.eventId, kNoEvent);
     EXPECT_EQ(t.hintKind, 1);
     EXPECT_EQ(t.lineMode, -1);
     EXPECT_EQ(t.height, 0);
@@ -48,11 +48,11 @@ TEST_F(EventTriggerTable, BuildFillsTheListedTriggersAndResetsTheRest) {
 TEST_F(EventTriggerTable, AddFillsTheNextRecordWithHeightOne) {
   const int next = g_eventTriggerCount;
   ASSERT_LT(next, kTriggerCapacity);
-  AddEventTrigger(62, 12, 1, 17, 12, 6, 3, 2, 2, 7, -1, "KBN030100", "KBN030101", "", "X");
+  AddEventTrigger(62, EventOf(12), 1, 17, 12, 6, 3, 2, 2, 7, -1, "KBN030100", "KBN030101", "", "X");
   EXPECT_EQ(g_eventTriggerCount, next + 1);
   const EventTrigger& t = g_eventTriggers[next];
   EXPECT_EQ(t.map, 62);
-  EXPECT_EQ(t.eventId, 12);
+  EXPECT_EQ(t.eventId, EventOf(12));
   EXPECT_EQ(t.kind, 1);
   EXPECT_EQ(t.x, 17);
   EXPECT_EQ(t.y, 12);
@@ -72,12 +72,12 @@ TEST_F(EventTriggerTable, AddFillsTheNextRecordWithHeightOne) {
 
 TEST_F(EventTriggerTable, ATriggerPastTheCapacityIsIgnoredWithAWarning) {
   while (g_eventTriggerCount < kTriggerCapacity)
-    AddEventTrigger(3, 9, 2, 1, 1, 1, 1, 1, 0, 0, -1, "", "", "", "");
-  ASSERT_EQ(g_eventTriggers[kTriggerCapacity - 1].eventId, 9);
+    AddEventTrigger(3, EventOf(9), 2, 1, 1, 1, 1, 1, 0, 0, -1, "", "", "", "");
+  ASSERT_EQ(g_eventTriggers[kTriggerCapacity - 1].eventId, EventOf(9));
   ClearDebugText();
-  AddEventTrigger(4, 9999, 1, 1, 1, 1, 1, 1, 0, 0, -1, "KEY", "", "", "");
+  AddEventTrigger(4, EventOf(9999), 1, 1, 1, 1, 1, 1, 0, 0, -1, "KEY", "", "", "");
   EXPECT_EQ(g_eventTriggerCount, kTriggerCapacity);
-  for (const EventTrigger& t : g_eventTriggers) EXPECT_NE(t.eventId, 9999);
+  for (const EventTrigger& t : g_eventTriggers) EXPECT_NE(t.eventId, EventOf(9999));
   // The warning names the limit and the row left out.
   const std::string warning = HeadlessDebugText();
   EXPECT_NE(warning.find(std::to_string(kTriggerCapacity)), std::string::npos) << warning;
@@ -86,7 +86,7 @@ TEST_F(EventTriggerTable, ATriggerPastTheCapacityIsIgnoredWithAWarning) {
 
   // A count that has gone negative is as full as one that has run past the end.
   g_eventTriggerCount = -1;
-  AddEventTrigger(4, 9999, 1, 1, 1, 1, 1, 1, 0, 0, -1, "", "", "", "");
+  AddEventTrigger(4, EventOf(9999), 1, 1, 1, 1, 1, 1, 0, 0, -1, "", "", "", "");
   EXPECT_EQ(g_eventTriggerCount, -1);
 }
 

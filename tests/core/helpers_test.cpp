@@ -33,7 +33,7 @@ class Helpers : public ::testing::Test {
     g_money = 0;
     std::copy(kStartMembership, kStartMembership + 4, g_partyMembership);
     g_talkTargetId = -1;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_nextUpdateMode = 0;
     g_nextUpdateModeFrames = -1;
     ShutdownLibrary();
@@ -291,12 +291,12 @@ TEST_F(Helpers, ObjectsBeyondTheViewAndItsMarginsAreMarkedDying) {
 
 TEST_F(Helpers, EndEventAsksForPlayModeAtTheEndOfThePass) {
   g_talkTargetId = 4;
-  g_eventId = 33;
+  g_eventId = EventOf(33);
   g_nextUpdateMode = 0;
   g_nextUpdateModeFrames = -1;
   EndEvent();
   EXPECT_EQ(g_talkTargetId, -1);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_nextUpdateMode, ModePlay);
   EXPECT_EQ(g_nextUpdateModeFrames, 0);
 }

@@ -71,7 +71,7 @@ TEST_F(SceneEnterTest, AFieldEntryResetsTheSceneAndPlacesTheSavePoint) {
   r.savePointY = 3;
   r.savePointZ = 4;
   g_nextObjectId = 40;
-  g_eventId = 12;
+  g_eventId = EventOf(12);
   g_cameraX = 77;
   C_chara player;
   g_fieldPlayer = &player;
@@ -79,7 +79,7 @@ TEST_F(SceneEnterTest, AFieldEntryResetsTheSceneAndPlacesTheSavePoint) {
   EXPECT_EQ(g_cameraX, 0);
   EXPECT_EQ(g_cameraY, 20 * 16 - 360);
   EXPECT_EQ(g_flatMap, 1);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_fieldPlayer, nullptr);
   ASSERT_FALSE(g_liveObjectList.empty());
   auto* savePoint = dynamic_cast<C_murabito*>(g_liveObjectList.front());

@@ -273,12 +273,12 @@ TEST_F(WorldTables, TriggersAreSpreadOverTheirMapsAsDesigned) {
   std::map<int, std::vector<int>> byMap;
   for (int i = 0; i < g_eventTriggerCount; ++i) {
     const EventTrigger& t = g_eventTriggers[i];
-    SCOPED_TRACE(testing::Message() << "trigger " << i << ": map " << t.map << " event " << t.eventId);
+    SCOPED_TRACE(testing::Message() << "trigger " << i << ": map " << t.map << " event " << EventNumber(t.eventId));
     byMap[t.map].push_back(i);
     EXPECT_GE(t.map, 0);
     EXPECT_LT(t.map, kMapCount);
-    EXPECT_GT(t.eventId, 0);
-    EXPECT_LT(t.eventId, kEventIdLimit);
+    EXPECT_GT(EventNumber(t.eventId), 0);
+    EXPECT_LT(EventNumber(t.eventId), kEventIdLimit);
     // The kinds the world lays: examined, on screen, on entry, on a line.
     EXPECT_TRUE(t.kind == 1 || t.kind == 3 || t.kind == 4 || t.kind == 5) << "kind " << t.kind;
     EXPECT_EQ(t.height, 1);
@@ -291,7 +291,7 @@ TEST_F(WorldTables, TriggersAreSpreadOverTheirMapsAsDesigned) {
     }
     // Only signboards carry their lines.
     const bool hasKeys = !t.dialogueKeys[0].empty();
-    EXPECT_EQ(hasKeys, t.eventId == 12);
+    EXPECT_EQ(hasKeys, t.eventId == EventOf(12));
     EXPECT_TRUE(t.dialogueKeys[3].empty());
     EXPECT_EQ(t.lineMode >= 0, t.kind == 5);
   }
@@ -416,9 +416,9 @@ TEST_F(WorldTables, TheFullyGivenTriggersStandAsDesigned) {
     int matches = 0, ofMapAndEvent = 0;
     for (int i = 0; i < g_eventTriggerCount; ++i) {
       const EventTrigger& t = g_eventTriggers[i];
-      if (t.map != r.map || t.eventId != r.event) continue;
+      if (t.map != r.map || t.eventId != EventOf(r.event)) continue;
       ++ofMapAndEvent;
-      const int got[] = {t.map, t.eventId, t.kind, t.x, t.y, t.z, t.width, t.depth, t.hintKind,
+      const int got[] = {t.map, EventNumber(t.eventId), t.kind, t.x, t.y, t.z, t.width, t.depth, t.hintKind,
                          t.eventParam, t.lineMode};
       bool same = std::equal(std::begin(got), std::end(got), std::begin(want));
       for (int k = 0; k < 3; ++k) same = same && t.dialogueKeys[k] == r.keys[k];

@@ -63,11 +63,12 @@ class EvKodoguRoom : public GimmickRoom {
     player_->lifeState = 1;
     g_fieldPlayer.Set(player_);
     g_updateMode = ModePlay;
-    g_eventId = g_eventPhase = g_eventVarA = 0;
+    g_eventId = kNoEvent;
+    g_eventPhase = g_eventVarA = 0;
     g_cameraX = g_cameraY = g_cameraZ = 0;
   }
 
-  static void StartEvent(int eventId) {
+  static void StartEvent(EventId eventId) {
     g_updateMode = ModeEvent;
     g_eventId = eventId;
     g_eventPhase = 0;
@@ -229,7 +230,7 @@ TEST_F(EvKodoguRoom, OnlyTheExistingTypesAreMadeAndEachHasAScript) {
     EXPECT_EQ(IsEvKodoguType(type), type < 29 || type > 48) << type;
     if (!IsEvKodoguType(type)) continue;
     EXPECT_NE(FindEvKodoguScript(type), nullptr) << type;
-    EXPECT_GE(EvKodoguEventId(type), 0) << type;
+    EXPECT_NE(EvKodoguEventId(type), kNoEvent) << type;
   }
 }
 
@@ -251,7 +252,7 @@ TEST_F(EvKodoguRoom, AnActorGoesWithoutAPlayerAndWhenThePlayerGoes) {
 TEST_F(EvKodoguRoom, AnActorOfAnotherEventStaysAsItIs) {
   C_evKodogu* a = SpawnEvKodogu(0, 0, kX, kY, kZ);
   const double y = a->y;
-  StartEvent(29);
+  StartEvent(kEventOpeningCall);
   g_eventPhase = 500;
   for (int i = 0; i < 100; ++i) Frame();
   EXPECT_EQ(a->lifeState, 1);
@@ -297,7 +298,7 @@ TEST_F(EvKodoguRoom, PinnedActorsKeepTheirDrawOrderUntilReleased) {
     Clear();
     C_evKodogu* a = SpawnEvKodogu(c.type, 0, kX, kY, kZ);
     const int shadowBefore = a->castsShadow;
-    StartEvent(c.eventId);
+    StartEvent(EventOf(c.eventId));
     for (int i = 0; i < 400 && a->keepDepthKeys == 0; ++i) {
       g_eventPhase = c.cue;  // held against the cues the actor writes on its way
       Frame();
@@ -319,7 +320,7 @@ TEST_F(EvKodoguRoom, PinnedActorsKeepTheirDrawOrderUntilReleased) {
 TEST_F(EvKodoguRoom, ThePropOverTheHeadIsCarriedToThePlayerAndPinnedOverThePicture) {
   PutPlayer(200, 100, 300);
   C_evKodogu* jar = SpawnEvKodogu(18, 0, 100, 50, 200);
-  StartEvent(38);
+  StartEvent(EventOf(38));
   g_eventPhase = 500;
   Frame();
   EXPECT_EQ(jar->y, 100 - 16 - 20);  // 20 above the top of the player's box
@@ -362,7 +363,7 @@ TEST_F(EvKodoguRoom, TheDroppedMonsterWritesItsCueWhetherOrNotItLands) {
     g_cameraX = 40;
     g_cameraY = 7;
     C_evKodogu* monster = SpawnEvKodogu(4, 0, 100, -200, 100);
-    StartEvent(29);
+    StartEvent(kEventOpeningCall);
     Sounds();
     g_eventPhase = 10;
     Frame();
@@ -416,7 +417,7 @@ TEST_F(EvKodoguRoom, EveryTypeReachesItsEndThroughItsEventsCues) {
     ASSERT_NE(a, nullptr);
     StartEvent(EvKodoguEventId(type));
     std::vector<int> cues = {0};
-    if (EvKodoguEventId(type) == 29)
+    if (EvKodoguEventId(type) == kEventOpeningCall)
       cues.insert(cues.end(), {10, 20, 40, 50});
     else
       for (int c = 100; c <= 3400; c += 100) cues.push_back(c);

@@ -14,18 +14,18 @@ namespace {
 int PlaceOf(int eventId) {
   const auto rows = EventScriptRows();
   for (size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].eventId == eventId) return static_cast<int>(i);
+    if (rows[i].eventId == EventOf(eventId)) return static_cast<int>(i);
   return -1;
 }
 
 TEST(EventScripts, EachEventHasOnePlaceInTheOrder) {
   const auto rows = EventScriptRows();
   const KindTableCheck check =
-      CheckKindTable<kEventIdLimit>(rows, [](const EventScriptRow& r) { return r.eventId; });
+      CheckKindTable<kEventIdLimit>(rows, [](const EventScriptRow& r) { return EventNumber(r.eventId); });
   EXPECT_TRUE(check.Unique()) << "twice " << check.duplicate << ", stray " << check.outOfRange;
   for (const EventScriptRow& row : rows) EXPECT_EQ(FindEventScript(row.eventId), &row);
   // Events that other actors run have no place.
-  for (int id : {0, 1, 3, 25, 26, 126, 131}) EXPECT_EQ(FindEventScript(id), nullptr) << id;
+  for (int id : {0, 1, 3, 25, 26, 126, 131}) EXPECT_EQ(FindEventScript(EventOf(id)), nullptr) << id;
 }
 
 // A trigger whose event has no row, or a row without its script, would start
@@ -35,8 +35,8 @@ TEST(EventScripts, EveryEventATriggerStartsHasItsScript) {
   for (int i = 0; i < kWorldTriggerRowCount; ++i) {
     const TriggerRow& row = kWorldTriggerRows[i];
     const EventScriptRow* script = FindEventScript(row.eventId);
-    ASSERT_NE(script, nullptr) << "event " << row.eventId << " of the trigger on map " << row.map;
-    EXPECT_NE(script->run, nullptr) << "event " << row.eventId << " of the trigger on map " << row.map;
+    ASSERT_NE(script, nullptr) << "event " << EventNumber(row.eventId) << " of the trigger on map " << row.map;
+    EXPECT_NE(script->run, nullptr) << "event " << EventNumber(row.eventId) << " of the trigger on map " << row.map;
   }
 }
 

@@ -27,7 +27,7 @@ TEST_F(MishapEvents, KnockOutsFallsAndHazardsReEnterTheMapAtTheirFrames) {
     SCOPED_TRACE(c.eventId);
     ClearSceneObjects();
     DropMapChanges();
-    player = Player(144, 108, 0);
+    player = Player(144, 108, kFacingDown);
     Start(c.eventId);
     EXPECT_EQ(RunToMapChange(), c.frame);
     const C_SeniFeedio* t = MapChange();
@@ -35,7 +35,7 @@ TEST_F(MishapEvents, KnockOutsFallsAndHazardsReEnterTheMapAtTheirFrames) {
     EXPECT_EQ(t->targetMap, kRoomMap);
     EXPECT_EQ(t->holdFrames, c.hold);
     for (int frame = 0; frame < 100; ++frame) Frame();
-    EXPECT_EQ(g_eventId, c.eventId);  // the scene change ends it
+    EXPECT_EQ(g_eventId, EventOf(c.eventId));  // the scene change ends it
     EXPECT_EQ(CountMapChanges(), 1);
   }
 }
@@ -55,10 +55,13 @@ TEST_F(MishapEvents, TheKnockedOutAndHurtPicturesFollowTheMemberAndFacing) {
     for (int i = 0; i < sheets[m].count; ++i) sheets[m].cells[i] = (m + 1) * 100000 + i;
   }
   const struct {
-    int eventId, member, facing, cell;
+    int eventId, member;
+    Facing facing;
+    int cell;
   } cases[] = {
-      {6, 0, 0, 366}, {6, 1, 3, 376}, {6, 1, 5, 385}, {6, 2, 6, 314}, {6, 3, 0, 322},
-      {15, 0, 0, 366}, {15, 1, 5, 274}, {15, 2, 0, 256}, {15, 3, 0, 256},
+      {6, 0, kFacingDown, 366},  {6, 1, kFacingUpRight, 376}, {6, 1, kFacingUpLeft, 385},
+      {6, 2, kFacingLeft, 314},  {6, 3, kFacingDown, 322},    {15, 0, kFacingDown, 366},
+      {15, 1, kFacingUpLeft, 274}, {15, 2, kFacingDown, 256}, {15, 3, kFacingDown, 256},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.eventId) + " member " + std::to_string(c.member));
@@ -93,37 +96,37 @@ TEST_F(MishapEvents, ASameMapExitCrossesInTheDarkAndEndsItself) {
   EXPECT_EQ(RunToEnd(), 26 + 12);
   EXPECT_EQ(player->x, 20 * 32 - 16);
   EXPECT_EQ(player->z, 3 * 24 - 12);
-  EXPECT_EQ(player->facing, 6);
+  EXPECT_EQ(player->facing, kFacingLeft);
   EXPECT_EQ(player->keptArrival.arrivalPending, 1);  // a restart comes back here
   EXPECT_EQ(CountMapChanges(), 0);
 }
 
 TEST_F(MishapEvents, ASymbolsAmbushIsABattleThatCannotBeEscaped) {
-  player->StartEvent(23, 0);
+  player->StartEvent(kEventSpotted, 0);
   g_eventVarA = 17;
   g_eventVarB = 2;
   g_battleResult = 0;
   int frames = 0;
   for (; frames < 300 && player->eventStep != 400; ++frames) Frame();
   EXPECT_EQ(frames, 61);  // a second, then the line is read at once
-  EXPECT_EQ(player->facing, 2);
+  EXPECT_EQ(player->facing, kFacingRight);
   EXPECT_EQ(g_encounterCanEscape, 0);
   EXPECT_EQ(g_encounterId, 17);
   EXPECT_EQ(g_battleBackground, 117);
   EXPECT_EQ(g_battleFloor, 23);
   EXPECT_EQ(g_musicAfterBattle, kBgmLostForest);
   for (int frame = 0; frame < 100; ++frame) Frame();
-  EXPECT_EQ(g_eventId, 23);  // until the battle is over
+  EXPECT_EQ(g_eventId, kEventSpotted);  // until the battle is over
   g_battleResult = 1;
   Frame();
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 TEST_F(MishapEvents, AGatekeepersCatchSendsThePlayerBack) {
-  player->StartEvent(24, 0);
+  player->StartEvent(kEventSentBack, 0);
   g_eventVarA = 4;
   EXPECT_EQ(RunToMapChange(), 61);
-  EXPECT_EQ(player->facing, 4);
+  EXPECT_EQ(player->facing, kFacingUp);
   EXPECT_EQ(player->eventStep, 998);
 }
 
@@ -156,13 +159,13 @@ TEST_F(TravelEvents, TheCuePicksTheDestinationAndOtherCuesKeepTheScriptWaiting) 
     SCOPED_TRACE(std::to_string(c.eventId) + " on cue " + std::to_string(c.cue));
     ClearSceneObjects();
     DropMapChanges();
-    player = Player(144, 108, 0);
+    player = Player(144, 108, kFacingDown);
     Start(c.eventId);
     Frame();
     EXPECT_EQ(CountMapChanges(), 0);  // the villager talks first
     g_eventPhase = c.cue;
     for (int frame = 0; frame < 30; ++frame) Frame();
-    EXPECT_EQ(g_eventId, c.eventId);
+    EXPECT_EQ(g_eventId, EventOf(c.eventId));
     if (c.map < 0) {
       EXPECT_EQ(CountMapChanges(), 0);
       EXPECT_EQ(player->eventStep, 100);
@@ -191,7 +194,7 @@ TEST_F(TravelEvents, AfterTheRaceThePlayerIsPlacedOnTheCue) {
   Frame();
   EXPECT_EQ(player->x, 63 * 32 - 16);
   EXPECT_EQ(player->z, 8 * 24 - 12);
-  EXPECT_EQ(g_eventId, 125);  // the gimmick ends it
+  EXPECT_EQ(g_eventId, kEventRaceGoal);  // the gimmick ends it
 }
 
 // The dispatch runs every written script only for its own event: the others
@@ -204,9 +207,9 @@ TEST_F(MishapEvents, EachWrittenScriptClaimsTheFrameOnlyForItsOwnEvent) {
       player->eventStep = kStepDone;
       const int claimed = RunEventScriptOfRow(row, *player);
       if (other.eventId == row.eventId)
-        EXPECT_EQ(claimed, 1) << row.eventId;
+        EXPECT_EQ(claimed, 1) << EventNumber(row.eventId);
       else
-        EXPECT_EQ(claimed, 0) << row.eventId << " ran for " << other.eventId;
+        EXPECT_EQ(claimed, 0) << EventNumber(row.eventId) << " ran for " << EventNumber(other.eventId);
     }
   }
 }

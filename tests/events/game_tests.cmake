@@ -17,6 +17,7 @@ set(game_tests
   playrun_story_mev08_test.cpp
   playrun_story_opening_test.cpp
   playrun_story_walk_test.cpp
+  script_steps_test.cpp
   service_events_test.cpp
   story_mev02_test.cpp
   story_mev03_test.cpp

@@ -27,13 +27,14 @@ class CombinedCharacter : public GameFixture {
     sheets_.emplace();
     for (int i = 0; i < kSeCount; ++i) g_seHandles[i] = 1000 + i;
     g_updateMode = ModeEvent;
-    g_eventId = 112;
+    g_eventId = kEventCreaturePassage;
     g_eventPhase = 0;
     HeadlessClearLogs();
   }
   void TearDown() override {
     g_updateMode = ModePlay;
-    g_eventId = g_eventPhase = 0;
+    g_eventId = kNoEvent;
+    g_eventPhase = 0;
     sheets_.reset();
     GameFixture::TearDown();
   }
@@ -67,7 +68,7 @@ TEST_F(CombinedCharacter, StaysInvisibleAndStillOutsideEvent112) {
   for (const auto& o : outside) {
     SCOPED_TRACE(std::to_string(o.mode) + "/" + std::to_string(o.event));
     g_updateMode = o.mode;
-    g_eventId = o.event;
+    g_eventId = EventOf(o.event);
     g_eventPhase = 2000;
     for (int i = 0; i < 10; ++i) g->Update();
     EXPECT_EQ(g->eventStep, 0);

@@ -118,7 +118,8 @@ TEST_F(StoryChainRun, TheFirstFourChaptersFromANewGameToTheHandOverToMap404) {
         g_rhythmDifficulty = 1;
         g_rhythmResult = 3;
       }
-      if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+      if (g_eventId != kNoEvent && (events.empty() || events.back() != EventNumber(g_eventId)))
+        events.push_back(EventNumber(g_eventId));
       if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
       const C_chara* p = g_fieldPlayer.Get();
       if (maps.size() == 1) leftBehind = p != nullptr ? p->Serial() : 0;
@@ -195,7 +196,8 @@ TEST_F(StoryChainRun, ANewGameWalkedFromTheTitleTalksAndFightsItsWayToProgress12
   double lastX = 0, lastZ = 0;  // the field player in the last frame
   o.afterFrame = [&](int frame) {
     if (const C_chara* p = g_fieldPlayer.Get()) lastX = p->x, lastZ = p->z;
-    if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+    if (g_eventId != kNoEvent && (events.empty() || events.back() != EventNumber(g_eventId)))
+      events.push_back(EventNumber(g_eventId));
     if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
     if (g_storyProgress == 20 && progressAt20 < 0) progressAt20 = frame;
     if (!MembershipIsTheStorys()) partyOfTheStory = false;

@@ -56,7 +56,7 @@ TEST_F(ChapterTwoRun, EachSceneFromItsGateReachesItsFloorWithTheStorysParty) {
     std::set<int> events, maps;
     s.eachFrame = [&](int frame) {
       if (frame == 0) SetPartyByStory();  // the party of the gate, as a save there gives it
-      if (g_eventId != 0) events.insert(g_eventId);
+      if (g_eventId != kNoEvent) events.insert(EventNumber(g_eventId));
       maps.insert(g_currentMap);
     };
     const ChainResult r = PlayScene(sample_, scratch_, s);

@@ -31,7 +31,8 @@ TEST_F(StoryMev04Run, TheInvitationSendsThePartyToTheRhythmGameAndBackToMap113) 
   bool partyOfTheStory = true;   // at every frame
   o.afterFrame = [&](int frame) {
     if (frame == 0) SetPartyByStory();  // a game under way has the party of its chapter
-    if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+    if (g_eventId != kNoEvent && (events.empty() || events.back() != EventNumber(g_eventId)))
+      events.push_back(EventNumber(g_eventId));
     if (!MembershipIsTheStorys()) partyOfTheStory = false;
   };
   std::string message;

@@ -47,7 +47,8 @@ struct Watch {
 
   void operator()(int frame) {
     if (frame == 0) SetPartyByStory();  // the party of the gate, as a save there gives it
-    if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+    if (g_eventId != kNoEvent && (events.empty() || events.back() != EventNumber(g_eventId)))
+      events.push_back(EventNumber(g_eventId));
     if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
     int kept[kPartySize];
     std::copy(std::begin(g_partyMembership), std::end(g_partyMembership), kept);
@@ -67,7 +68,7 @@ struct Watch {
         ++arrivals;
         arrivalX = p->x;
         arrivalZ = p->z;
-        arrivalFacing = p->facing;
+        arrivalFacing = FacingIndex(p->facing);
       }
       player = p->Serial();
     }
@@ -224,7 +225,7 @@ TEST_F(ChapterSixRun, TheVillagerOfMap204GreetsBefore480AndOffersTheWayBackAfter
       // On the tile, facing the viewer, with the village's music.
       EXPECT_EQ(watch.arrivalX, TileX(c.end));
       EXPECT_EQ(watch.arrivalZ, TileZ(c.end));
-      EXPECT_EQ(watch.arrivalFacing, 0);
+      EXPECT_EQ(watch.arrivalFacing, FacingIndex(kFacingDown));
       EXPECT_EQ(watch.bgm, MapTrack(204));
       EXPECT_EQ(r.x, TileX(c.end));
       EXPECT_EQ(r.z, TileZ(c.end));

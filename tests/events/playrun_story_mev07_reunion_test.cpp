@@ -65,7 +65,8 @@ TEST_F(StoryMev07ReunionRun, TheChainFrom690To740) {
     bool passageOpen = false;
     int lastProgress = -1;
     s.eachFrame = [&](int frame) {
-      if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+      if (g_eventId != kNoEvent && (events.empty() || events.back() != EventNumber(g_eventId)))
+        events.push_back(EventNumber(g_eventId));
       if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
       if (frame == 0 || g_storyProgress != lastProgress) {
         if (frame > 0) floors.push_back(g_storyProgress);

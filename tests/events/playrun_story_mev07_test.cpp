@@ -71,7 +71,8 @@ TEST_F(ChapterSevenRun, TheStoryRunsFrom620To690WithTheStorysPartyAtEveryFloor) 
     Standing last;  // at the end of the run
     s.eachFrame = [&](int frame) {
       if (frame == 0) SetPartyByStory();  // the party a save at the trigger gives
-      if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+      if (g_eventId != kNoEvent && (events.empty() || events.back() != EventNumber(g_eventId)))
+        events.push_back(EventNumber(g_eventId));
       if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
       // The party at every floor, and at the first frame.
       if (g_storyProgress != lastProgress && !MembershipIsTheStorys()) partyOfTheStory = false;

@@ -56,7 +56,8 @@ TEST_F(StoryWalkRun, ASaveAt380IsWalkedTalkedAndFoughtTo480) {
   std::vector<int> events, floors;
   bool partyOfTheStory = true;
   walk.eachFrame = [&](int) {
-    if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+    if (g_eventId != kNoEvent && (events.empty() || events.back() != EventNumber(g_eventId)))
+      events.push_back(EventNumber(g_eventId));
     if (floors.empty() || floors.back() != g_storyProgress) floors.push_back(g_storyProgress);
     if (!MembershipIsTheStorys()) partyOfTheStory = false;
   };

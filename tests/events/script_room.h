@@ -28,16 +28,16 @@ class ScriptRoom : public PlayerRoom {
     std::fill(std::begin(g_eventFlags), std::end(g_eventFlags), 0);
     g_money = 0;
     g_talkTargetId = -1;
-    player = Player(144, 108, 0);
+    player = Player(144, 108, kFacingDown);
   }
   void TearDown() override {
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_eventPhase = 0;
     PlayerRoom::TearDown();
   }
 
   void Start(int eventId, int param = 0) {
-    player->StartEvent(eventId, param);
+    player->StartEvent(EventOf(eventId), param);
     shown.clear();
   }
 
@@ -57,14 +57,14 @@ class ScriptRoom : public PlayerRoom {
       w->finished = 1;
     }
     player->RunEventMode();
-    if (g_eventId == 0) g_updateMode = ModePlay;
+    if (g_eventId == kNoEvent) g_updateMode = ModePlay;
   }
 
   // Frames until the event ends (or the limit passes); the frames run.
   int RunToEnd(int limit = 2000) {
     for (int frame = 1; frame <= limit; ++frame) {
       Frame();
-      if (g_eventId == 0) return frame;
+      if (g_eventId == kNoEvent) return frame;
     }
     return limit;
   }
@@ -97,7 +97,7 @@ class ScriptRoom : public PlayerRoom {
       }
       if (const auto reply = cueReplies.find(g_eventPhase); reply != cueReplies.end())
         g_eventPhase = reply->second;
-      if (g_eventId == 0 || CountMapChanges() > 0 || player->eventStep == stopAtStep) return frame;
+      if (g_eventId == kNoEvent || CountMapChanges() > 0 || player->eventStep == stopAtStep) return frame;
     }
     return limit;
   }
@@ -140,7 +140,7 @@ class ScriptRoom : public PlayerRoom {
   // from play mode.
   void ExpectSceneLeft(int map) {
     if (map == 0) {
-      EXPECT_EQ(g_eventId, 0);
+      EXPECT_EQ(g_eventId, kNoEvent);
       EXPECT_EQ(CountMapChanges(), 0);
     } else {
       const C_SeniFeedio* change = QueuedMapChange();
@@ -150,7 +150,7 @@ class ScriptRoom : public PlayerRoom {
       }
       EXPECT_EQ(player->eventStep, 999999);  // the scene change ends it
     }
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_updateMode = ModePlay;
   }
   // The stage hands of a scene played without its actors, after each frame:

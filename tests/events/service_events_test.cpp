@@ -53,7 +53,7 @@ TEST_F(ServiceEvents, TheInnsChargeTheirFeeByStoryAndMoneyAndPlaceTheRestedParty
     answers = {{c.lines.front(), c.answer}, {c.lines.back(), c.answer}};
     Start(4, c.param);
     RunToEnd();
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(shown, c.lines);
     EXPECT_EQ(g_money, c.moneyAfter);
     const bool rested = c.column != 0;
@@ -74,7 +74,7 @@ TEST_F(ServiceEvents, TheInnHealsTheWholePartyAndActionShortensTheNight) {
   for (int c = 0; c < 4; ++c) AddPartyStatus(c, PartyHp, -9999);
   Start(4, 2);
   int frames = 0;
-  for (; frames < 2000 && g_eventId != 0; ++frames) {
+  for (; frames < 2000 && g_eventId != kNoEvent; ++frames) {
     Buttons(*player, player->sequencePhase == 20 ? std::initializer_list<int>{GameButton::Action}
                                                  : std::initializer_list<int>{});
     Frame();
@@ -107,7 +107,7 @@ TEST_F(SavePoint, AYesSavesAndSaysSoANoOrTheLastChapterSavesNothing) {
     answers = {{"SAVEPOIN0", c.answer}};
     Start(18);
     RunToEnd();
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(shown, c.lines);
     EXPECT_EQ(Saved(), c.saved);
   }
@@ -294,10 +294,10 @@ TEST_F(ServiceEvents, TheShopkeeperHandsTheStockOverAndWaitsWhileTheShopIsOpen) 
     Frame();
     g_shopState = 2;
     for (int frame = 0; frame < 30; ++frame) Frame();
-    EXPECT_EQ(g_eventId, 8);
+    EXPECT_EQ(g_eventId, kEventShop);
     g_shopState = 0;
     Frame();
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
   }
   // Without a shop screen the hand-over is never taken and the event ends.
   Start(8, 2);

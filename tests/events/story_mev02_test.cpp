@@ -84,7 +84,7 @@ class ChapterTwoScenes : public ScriptRoom {
         battleStarted = true;
         g_battleResult = 1;
       }
-      if (g_eventId == 0 || CountMapChanges() > 0) return frame;
+      if (g_eventId == kNoEvent || CountMapChanges() > 0) return frame;
       AnswerQuietCue();
     }
     return limit;
@@ -132,7 +132,7 @@ TEST_F(ChapterTwoScenes, TheWayIntoTownArrivesOnItsTileAndTheChapterEndsOnTheCut
   EXPECT_EQ(g_arrivalExit.facingKind, 0);
   EXPECT_EQ(g_arrivalExit.arrivalPending, 1);
 
-  g_eventId = 0;
+  g_eventId = kNoEvent;
   DropMapChanges();
   g_arrivalExit.arrivalPending = 0;
   g_storyProgress = 230;
@@ -155,7 +155,7 @@ TEST_F(ChapterTwoScenes, CharacterOneJoinsWithExactlyOneOfEachPieceAndWearsBoth)
   g_partyRecords[1].hp = 1;
   Start(45);
   Play(0);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_partyMembership[1], 1);
   EXPECT_EQ(g_equipCounts[18], 1);
   EXPECT_EQ(g_equipCounts[25], 1);
@@ -192,10 +192,10 @@ TEST_F(ChapterTwoScenes, TheBattleSceneWaitsForItsBattleAndKeepsItsMusicAfter) {
   EXPECT_EQ(g_musicAfterBattle, kBgmLostForest);
   EXPECT_EQ(g_encounterCanEscape, 0);
   for (int frame = 0; frame < 200; ++frame) Frame();
-  EXPECT_EQ(g_eventId, 42);  // until the battle is over
+  EXPECT_EQ(g_eventId, EventOf(42));  // until the battle is over
   EXPECT_EQ(g_storyProgress, 170);
   g_battleResult = 1;
-  for (int frame = 0; frame < 5 && g_eventId != 0; ++frame) Frame();
-  EXPECT_EQ(g_eventId, 0);
+  for (int frame = 0; frame < 5 && g_eventId != kNoEvent; ++frame) Frame();
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_storyProgress, 180);
 }

@@ -134,7 +134,7 @@ class ChapterThreeScenes : public ScriptRoom {
         g_encounterId = 0;
         g_battleResult = 1;
       }
-      if (g_eventId == 0 || CountMapChanges() > 0) return frame;
+      if (g_eventId == kNoEvent || CountMapChanges() > 0) return frame;
       AnswerQuietCue();
     }
     return limit;
@@ -188,9 +188,9 @@ TEST_F(ChapterThreeScenes, TheTwoBattlesAreSetFightsWithTheirGroundsAndMusic) {
       g_eventPhase += 100;
       Frame();
     }
-    EXPECT_EQ(g_eventId, c.eventId);
+    EXPECT_EQ(g_eventId, EventOf(c.eventId));
     EXPECT_EQ(g_storyProgress, c.gate);
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_updateMode = ModePlay;
   }
 }
@@ -204,7 +204,7 @@ TEST_F(ChapterThreeScenes, CharacterTwoJoinsWithExactlyOneOfEachPieceAndWearsBot
   g_partyRecords[2].mp = 0;
   g_partyRecords[2].equipped[2] = 7;
   Play();
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_partyMembership[2], 1);
   EXPECT_EQ(g_equipCounts[32], 1);
   EXPECT_EQ(g_equipCounts[38], 1);
@@ -212,7 +212,7 @@ TEST_F(ChapterThreeScenes, CharacterTwoJoinsWithExactlyOneOfEachPieceAndWearsBot
   EXPECT_EQ(g_partyRecords[2].equipped[1], 38);
   EXPECT_EQ(g_partyRecords[2].equipped[2], 7);  // the other slots keep theirs
   EXPECT_GT(g_partyRecords[2].hp, 1);
-  EXPECT_EQ(player->facing, 0);
+  EXPECT_EQ(player->facing, kFacingDown);
   EXPECT_EQ(player->x, 24 * 32 - 16);
   EXPECT_EQ(player->z, 6 * 24 - 12);
 }
@@ -226,7 +226,7 @@ TEST_F(ChapterThreeScenes, TheDoorsSceneWaitsForTheDoorAndMovesOnlyAtItsStorySte
     EXPECT_EQ(player->eventStep, 100);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(g_storyProgress, progress);
-    g_eventId = 0;
+    g_eventId = kNoEvent;
   }
   // The door hands over at 100: the player stands at the door's cell and the
   // camera comes forward.
@@ -262,7 +262,7 @@ TEST_F(ChapterThreeScenes, TheChaptersEndPlaysTheFanfareWithoutAPictureAndHandsO
   EXPECT_EQ(player->sequencePhase, 99999);  // the fanfare played out
   EXPECT_EQ(g_eventPhase, 400);
   EXPECT_EQ(g_storyProgress, 330);
-  EXPECT_EQ(g_eventId, 57);  // until the scene change
+  EXPECT_EQ(g_eventId, kEventRisingProp);  // until the scene change
   EXPECT_EQ(player->z, 132);
 }
 
@@ -278,18 +278,18 @@ TEST_F(ChapterThreeScenes, ThePyramidsBlackScreenLiftsOnFrame240AndCharacterOneS
   Play();
   EXPECT_EQ(g_storyProgress, 300);
   EXPECT_EQ(g_controlledMember, 1);  // the next scene puts member 0 back in front
-  EXPECT_EQ(player->facing, 0);
+  EXPECT_EQ(player->facing, kFacingDown);
 }
 
 TEST_F(ChapterThreeScenes, ThePlayersScriptsRunOnlyForTheirOwnEvent) {
   for (const int id : {49, 50, 51, 14, 54, 55, 56, 57}) {
-    const EventScriptRow* row = FindEventScript(id);
+    const EventScriptRow* row = FindEventScript(EventOf(id));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->run, nullptr) << id;
-    g_eventId = id == 49 ? 50 : 49;
+    g_eventId = EventOf(id == 49 ? 50 : 49);
     EXPECT_EQ(RunEventScriptOfRow(*row, *player), 0) << id;
   }
-  g_eventId = 0;
+  g_eventId = kNoEvent;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(StoryMev04, TheInvitationAsksUntilTheFirstChoiceAndSendsThePartyToTheRhyt
   EXPECT_EQ(QueuedMapChange()->music, kBgmNone);
   EXPECT_EQ(g_rhythmDifficulty, 0);
   EXPECT_EQ(g_storyProgress, 340);
-  EXPECT_EQ(g_eventId, 58);  // the scene change ends it
+  EXPECT_EQ(g_eventId, EventOf(58));  // the scene change ends it
   EXPECT_EQ(player->eventStep, 999999);
   EXPECT_EQ(g_controlledMember, 0);
   EXPECT_EQ(player->z, 96);  // walked up from level 3
@@ -65,9 +65,9 @@ TEST_F(StoryMev04, TheReturnWaitsForTheGimmickAndRaisesTheFloorTo350) {
   EXPECT_TRUE(shown.empty());
   EXPECT_LT(Play({{100, 200}}), 4000);
   EXPECT_EQ(shown, Keys("MEV0401", 0, 3));
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_storyProgress, 350);
-  EXPECT_EQ(player->facing, 4);
+  EXPECT_EQ(player->facing, kFacingUp);
   EXPECT_EQ(player->x, 8 * 32);
   EXPECT_EQ(player->z, 4 * 24 - 12);
   EXPECT_EQ(g_currentBgm, kBgmSouthVillage);
@@ -111,7 +111,7 @@ TEST_F(StoryMev04, TheRhythmPrizeFollowsDifficultyResultAndTheOnceFlags) {
       EXPECT_EQ(g_equipCounts[i], i == c.equipment ? 1 : 0) << "equipment " << i;
     EXPECT_EQ(g_rhythmResult, 0);  // not again without a new game
     EXPECT_EQ(g_storyProgress, 370);
-    EXPECT_EQ(player->facing, 0);
+    EXPECT_EQ(player->facing, kFacingDown);
     ExpectPartyOfTheStory();
   }
 }
@@ -146,10 +146,10 @@ TEST_F(StoryMev04, TheFightOnMap129WinsItsBattleAndRaisesTheFloorTo370) {
   EXPECT_EQ(g_battleFloor, 12);
   EXPECT_EQ(g_encounterCanEscape, 0);
   EXPECT_EQ(g_musicAfterBattle, kBgmHero);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_eventPhase, 400);
   EXPECT_EQ(g_storyProgress, 370);
-  EXPECT_EQ(player->facing, 0);
+  EXPECT_EQ(player->facing, kFacingDown);
   EXPECT_EQ(g_currentBgm, kBgmBeach);
   EXPECT_EQ(CountMapChanges(), 0);
   ExpectPartyOfTheStory();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,20 +55,20 @@ struct SceneCase {
   std::set<std::string> lower;  // the keys of the lower window
   int floor;
   int leaderAtEnd;
-  int facingAtEnd;  // -1: the facing the player had
+  std::optional<Facing> facingAtEnd;  // none: the facing the player had
   int mapChange;    // -1: the scene ends itself
 };
 
 TEST_F(StoryMev05, EachSceneShowsItsLinesFightsAndLeavesWithItsFloor) {
   using K = std::vector<std::string>;
   const SceneCase cases[] = {
-      {"67", 67, 380, {}, {Keys("MEV0500", 0, 5)}, {}, {}, 390, 0, -1, -1},
-      {"68", 68, 390, {}, {Keys("MEV0501", 0, 32)}, {}, {"MEV050104"}, 400, 0, -1, 159},
-      {"72", 72, 440, {}, {Keys("MEV0502", 0, 34)}, {}, {"MEV050213"}, 450, 0, 0, -1},
-      {"73", 73, 450, {}, {Keys("MEV0503", 0, 12)}, {65}, {}, 460, 0, 4, -1},
-      {"74", 74, 460, {}, {Keys("MEV0504", 0, 14)}, {}, {}, 470, 3, 0, -1},
+      {"67", 67, 380, {}, {Keys("MEV0500", 0, 5)}, {}, {}, 390, 0, std::nullopt, -1},
+      {"68", 68, 390, {}, {Keys("MEV0501", 0, 32)}, {}, {"MEV050104"}, 400, 0, std::nullopt, 159},
+      {"72", 72, 440, {}, {Keys("MEV0502", 0, 34)}, {}, {"MEV050213"}, 450, 0, kFacingDown, -1},
+      {"73", 73, 450, {}, {Keys("MEV0503", 0, 12)}, {65}, {}, 460, 0, kFacingUp, -1},
+      {"74", 74, 460, {}, {Keys("MEV0504", 0, 14)}, {}, {}, 470, 3, kFacingDown, -1},
       {"75", 75, 470, kMap201Actors, {Keys("MEV0505", 0, 22), Keys("MEV0506", 0, 68)}, {79},
-       {"MEV050521", "MEV050615", "MEV050619"}, 480, 0, -1, 405},
+       {"MEV050521", "MEV050615", "MEV050619"}, 480, 0, std::nullopt, 405},
   };
   for (const SceneCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,7 +77,7 @@ TEST_F(StoryMev05, EachSceneShowsItsLinesFightsAndLeavesWithItsFloor) {
     lowerKeys.clear();
     g_controlledMember = 0;
     StartAt(c.eventId, c.progress);
-    player->facing = 6;
+    player->facing = kFacingLeft;
     ASSERT_LT(Play(c.cueReplies, 8000), 8000);
     K expected;
     for (const K& run : c.keys) Append(expected, run);
@@ -88,11 +89,11 @@ TEST_F(StoryMev05, EachSceneShowsItsLinesFightsAndLeavesWithItsFloor) {
     EXPECT_EQ(player->eventStep, 999999);
     ExpectPartyOfTheStory();
     if (c.mapChange < 0) {
-      EXPECT_EQ(g_eventId, 0);
+      EXPECT_EQ(g_eventId, kNoEvent);
       EXPECT_EQ(CountMapChanges(), 0);
-      EXPECT_EQ(player->facing, c.facingAtEnd < 0 ? 6 : c.facingAtEnd);
+      EXPECT_EQ(player->facing, c.facingAtEnd.value_or(kFacingLeft));
     } else {
-      EXPECT_EQ(g_eventId, c.eventId) << "the scene change ends it";
+      EXPECT_EQ(g_eventId, EventOf(c.eventId)) << "the scene change ends it";
       ASSERT_NE(QueuedMapChange(), nullptr);
       EXPECT_EQ(QueuedMapChange()->targetMap, c.mapChange);
     }
@@ -228,14 +229,14 @@ TEST_F(StoryMev05, AFloorBelowTheStoryLeavesItWhereItIs) {
 
 TEST_F(StoryMev05, EachScriptRunsOnlyForItsOwnEvent) {
   for (const int id : {67, 68, 72, 73, 74, 75}) {
-    const EventScriptRow* row = FindEventScript(id);
+    const EventScriptRow* row = FindEventScript(EventOf(id));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->run, nullptr) << id;
-    g_eventId = id == 67 ? 68 : 67;
+    g_eventId = EventOf(id == 67 ? 68 : 67);
     player->eventStep = 0;
     EXPECT_EQ(RunEventScriptOfRow(*row, *player), 0) << id;
   }
-  g_eventId = 0;
+  g_eventId = kNoEvent;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST_F(StoryMev06, At480TheFriendsArriveAndTheSceneHandsOverToMap406) {
   EXPECT_EQ(QueuedMapChange()->music, kBgmMine);
   EXPECT_EQ(g_storyProgress, 490);
   EXPECT_EQ(g_eventPhase, 900);
-  EXPECT_EQ(g_eventId, 76);  // the scene change ends it
+  EXPECT_EQ(g_eventId, kEventJourneyBack);  // the scene change ends it
   EXPECT_EQ(player->eventStep, 999999);
   EXPECT_EQ(g_controlledMember, 0);
   EXPECT_EQ(player->y + player->halfY, 176);
@@ -106,14 +106,14 @@ TEST_F(StoryMev06, Before480ThePlayerOnlyStandsAndAfterItTheFirstAnswerSendsTheP
     SCOPED_TRACE(c.name);
     ClearSceneObjects();
     DropMapChanges();
-    player = Player(144, 108, 0);
+    player = Player(144, 108, kFacingDown);
     StartAt(76, c.progress);
     Frame();
     g_eventPhase = c.cue;
     for (int frame = 0; frame < 300; ++frame) Frame();
     EXPECT_TRUE(shown.empty());  // the villager speaks, not the player
     EXPECT_EQ(g_storyProgress, c.progress);
-    EXPECT_EQ(g_eventId, 76);
+    EXPECT_EQ(g_eventId, kEventJourneyBack);
     if (!c.travels) {
       EXPECT_EQ(CountMapChanges(), 0);
       EXPECT_EQ(player->eventStep, 100);
@@ -141,23 +141,23 @@ TEST_F(StoryMev06, TheQuietScenesShowTheirLinesAndEndWithTheirFloorMusicAndFacin
     std::vector<std::string> keys;
     int floor;
     MusicTrack track;
-    int facing;
+    Facing facing;
     double x, feet, z;
     int memberAfter;  // the scene starts with member 1 leading
   } cases[] = {
-      {77, 490, Keys("MEV0601", 8, 21), 500, kBgmCastleTown, 2, 15 * 32 - 16, 7 * 16, 9 * 24 - 12, 1},
-      {81, 510, Keys("MEV0602", 0, 14), 520, kBgmMine, 4, 15 * 32, 4 * 16, 2 * 24 - 12, 0},
-      {83, 570, Keys("MEV0603", 0, 9), 580, kBgmTrain, 4, 4 * 32 - 16, 9 * 16, 6 * 24 - 24, 0},
-      {89, 590, Keys("MEV0606", 0, 19), 600, kBgmAmusementPark, 4, 16 * 32, 1 * 16, 4 * 24 - 12, 1},
+      {77, 490, Keys("MEV0601", 8, 21), 500, kBgmCastleTown, kFacingRight, 15 * 32 - 16, 7 * 16, 9 * 24 - 12, 1},
+      {81, 510, Keys("MEV0602", 0, 14), 520, kBgmMine, kFacingUp, 15 * 32, 4 * 16, 2 * 24 - 12, 0},
+      {83, 570, Keys("MEV0603", 0, 9), 580, kBgmTrain, kFacingUp, 4 * 32 - 16, 9 * 16, 6 * 24 - 24, 0},
+      {89, 590, Keys("MEV0606", 0, 19), 600, kBgmAmusementPark, kFacingUp, 16 * 32, 1 * 16, 4 * 24 - 12, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("event " + std::to_string(c.eventId));
     ClearSceneObjects();
-    player = Player(144, 108, 0);
-    player->facing = 2;
+    player = Player(144, 108, kFacingDown);
+    player->facing = kFacingRight;
     StartAt(c.eventId, c.progress, 1);
     EXPECT_LT(Play({}, 6000), 6000);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(shown, c.keys);
     EXPECT_EQ(g_storyProgress, c.floor);
     EXPECT_EQ(g_currentBgm, c.track);
@@ -309,15 +309,15 @@ TEST_F(StoryMev06, TheGhostShipsPlayerVanishesOnTheSecondFrameOfTheLight) {
 
 TEST_F(StoryMev06, EachScriptRunsOnlyForItsOwnEvent) {
   for (const int id : {76, 77, 81, 83, 86, 89, 95}) {
-    const EventScriptRow* row = FindEventScript(id);
+    const EventScriptRow* row = FindEventScript(EventOf(id));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->run, nullptr) << id;
-    g_eventId = id == 76 ? 77 : 76;
+    g_eventId = EventOf(id == 76 ? 77 : 76);
     const int step = player->eventStep;
     EXPECT_EQ(RunEventScriptOfRow(*row, *player), 0) << id;
     EXPECT_EQ(player->eventStep, step) << id;
   }
-  g_eventId = 0;
+  g_eventId = kNoEvent;
 }
 
 }  // namespace

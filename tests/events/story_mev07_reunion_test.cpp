@@ -83,19 +83,19 @@ TEST_F(StoryMev07Reunion, EachSceneEndsOnItsFloorWithThePartyOfTheStory) {
     std::vector<std::string> keys;
     int floor;
     std::vector<int> party;
-    int facing;
+    Facing facing;
     MusicTrack track;  // kBgmNone: the music is left as it was
   } cases[] = {
-      {108, 690, {{0, 100}, {500, 600}}, Keys(70700, 70723), 700, {0, 0, 1, 1}, 0, kBgmLostForest},
-      {109, 700, {{100, 200}, {300, 400}}, Keys(70800, 70816), 710, {1, 1, 1, 1}, 0, kBgmLostForest},
-      {110, 710, {}, Keys(70900, 70904), 720, {1, 1, 1, 1}, 2, kBgmNone},
+      {108, 690, {{0, 100}, {500, 600}}, Keys(70700, 70723), 700, {0, 0, 1, 1}, kFacingDown, kBgmLostForest},
+      {109, 700, {{100, 200}, {300, 400}}, Keys(70800, 70816), 710, {1, 1, 1, 1}, kFacingDown, kBgmLostForest},
+      {110, 710, {}, Keys(70900, 70904), 720, {1, 1, 1, 1}, kFacingRight, kBgmNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
     StartAt(c.event, c.progress);
     g_currentBgm = kNoTrackPlayed;
     EXPECT_LT(Play(c.replies), 6000);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(shown, c.keys);
     EXPECT_EQ(g_storyProgress, c.floor);
     EXPECT_EQ(Membership(), c.party);
@@ -119,7 +119,7 @@ TEST_F(StoryMev07Reunion, TheJoinWalksToTheApprenticeWaitsForItToLeaveAndRefills
   for (int frame = 0; frame < 3000; ++frame) Frame();
   EXPECT_EQ(g_eventPhase, 500);
   EXPECT_EQ(player->eventStep, 1100);
-  EXPECT_EQ(g_eventId, 108);
+  EXPECT_EQ(g_eventId, kEventReunion);
   EXPECT_EQ(player->x, 1120);
   EXPECT_EQ(player->z, 288);  // walked back up from 372
   EXPECT_EQ(g_storyProgress, 690);
@@ -197,7 +197,7 @@ TEST_F(StoryMev07Reunion, TheLastBattleRingAndFanfareEndOnMap283AtTheArrivalTile
   EXPECT_EQ(g_arrivalExit.y, 8);
   EXPECT_EQ(g_arrivalExit.z, 49);
   EXPECT_EQ(g_arrivalExit.facingKind, 0);
-  EXPECT_EQ(g_eventId, 111);  // the scene change ends it
+  EXPECT_EQ(g_eventId, kEventChangingProp);  // the scene change ends it
   EXPECT_EQ(player->eventStep, 999999);
 }
 
@@ -229,7 +229,7 @@ TEST_F(StoryMev07Reunion, ThePassageEmptiesEveryCellOfItsBoxAndOnlyTheWallsMarke
 
   StartAt(112, 730);
   EXPECT_LT(Play({{500, 600}}, 9000), 9000);
-  ASSERT_EQ(g_eventId, 0);
+  ASSERT_EQ(g_eventId, kNoEvent);
 
   for (int x = 40; x <= 51; ++x)
     for (int z = 22; z <= 33; ++z) {
@@ -293,7 +293,7 @@ TEST_F(StoryMev07Reunion, TheCombinedCreaturesSceneWaitsForItsLandingAndEndsAt74
   EXPECT_EQ(g_eventPhase, 1100);
   EXPECT_EQ(g_storyProgress, 740);
   EXPECT_EQ(g_currentBgm, kBgmSkyTown);
-  EXPECT_EQ(player->facing, 0);
+  EXPECT_EQ(player->facing, kFacingDown);
   EXPECT_EQ(Membership(), MembershipOfTheStory());
 }
 

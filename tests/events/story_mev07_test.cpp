@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,20 +60,20 @@ TEST_F(StoryMev07, EachSceneReadsItsLinesAndEndsWhereTheStoryGoesOn) {
     int firstLine, lastLine;
     int progressAfter;
     Destination change;
-    int facing;                     // at a play-mode end, -1 not checked
+    std::optional<Facing> facing;   // at a play-mode end, none not checked
     MusicTrack track;               // at a play-mode end, kBgmNone not checked
     int leaderAfter;
     Membership party;
     std::vector<int> battles;
   } cases[] = {
-      {97, 620, 0, {{100, 200}}, "MEV0700", 0, 7, 630, {-1, 0, 0, 0}, 0, kBgmNone, 0, {{1, 1, 1, 1}}, {107}},
-      {98, 630, 2, {{100, 200}, {300, 500}}, "MEV0701", 0, 10, 640, {-1, 0, 0, 0}, -1, kBgmSkyTown, 0, {{1, 1, 1, 1}}, {}},
-      {100, 650, 0, {}, "MEV0703", 0, 22, 660, {-1, 0, 0, 0}, -1, kBgmTunnel, 1, {{0, 1, 0, 0}}, {}},
-      {101, 660, 1, {}, "MEV0704", 0, 13, 660, {295, 8, 9, 18}, -1, kBgmNone, 1, {{0, 1, 0, 0}}, {}},
-      {102, 660, 1, {}, "MEV0704", 14, 15, 670, {-1, 0, 0, 0}, 0, kBgmLostForest, 1, {{0, 1, 0, 0}}, {}},
-      {105, 670, 1, {{100, 300}}, "MEV0705", 0, 15, 680, {-1, 0, 0, 0}, 4, kBgmLostForest, 1, {{1, 1, 0, 0}}, {}},
-      {106, 680, 1, {}, "MEV0706", 0, 3, 680, {294, 11, 9, 13}, -1, kBgmNone, 0, {{1, 1, 0, 0}}, {}},
-      {107, 680, 0, {}, "MEV0706", 4, 10, 690, {-1, 0, 0, 0}, 0, kBgmTunnel, 2, {{0, 0, 1, 0}}, {}},
+      {97, 620, 0, {{100, 200}}, "MEV0700", 0, 7, 630, {-1, 0, 0, 0}, kFacingDown, kBgmNone, 0, {{1, 1, 1, 1}}, {107}},
+      {98, 630, 2, {{100, 200}, {300, 500}}, "MEV0701", 0, 10, 640, {-1, 0, 0, 0}, std::nullopt, kBgmSkyTown, 0, {{1, 1, 1, 1}}, {}},
+      {100, 650, 0, {}, "MEV0703", 0, 22, 660, {-1, 0, 0, 0}, std::nullopt, kBgmTunnel, 1, {{0, 1, 0, 0}}, {}},
+      {101, 660, 1, {}, "MEV0704", 0, 13, 660, {295, 8, 9, 18}, std::nullopt, kBgmNone, 1, {{0, 1, 0, 0}}, {}},
+      {102, 660, 1, {}, "MEV0704", 14, 15, 670, {-1, 0, 0, 0}, kFacingDown, kBgmLostForest, 1, {{0, 1, 0, 0}}, {}},
+      {105, 670, 1, {{100, 300}}, "MEV0705", 0, 15, 680, {-1, 0, 0, 0}, kFacingUp, kBgmLostForest, 1, {{1, 1, 0, 0}}, {}},
+      {106, 680, 1, {}, "MEV0706", 0, 3, 680, {294, 11, 9, 13}, std::nullopt, kBgmNone, 0, {{1, 1, 0, 0}}, {}},
+      {107, 680, 0, {}, "MEV0706", 4, 10, 690, {-1, 0, 0, 0}, kFacingDown, kBgmTunnel, 2, {{0, 0, 1, 0}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "event " << c.event);
@@ -96,13 +97,13 @@ TEST_F(StoryMev07, EachSceneReadsItsLinesAndEndsWhereTheStoryGoesOn) {
       EXPECT_EQ(g_arrivalExit.z, c.change.z);
       EXPECT_EQ(g_arrivalExit.facingKind, 0);
       EXPECT_EQ(g_arrivalExit.arrivalPending, 1);
-      EXPECT_EQ(g_eventId, c.event);  // the scene change ends it
+      EXPECT_EQ(g_eventId, EventOf(c.event));  // the scene change ends it
       EXPECT_EQ(player->eventStep, 999999);
     } else {
       EXPECT_EQ(CountMapChanges(), 0);
-      EXPECT_EQ(g_eventId, 0);
-      if (c.facing >= 0) {
-        EXPECT_EQ(player->facing, c.facing);
+      EXPECT_EQ(g_eventId, kNoEvent);
+      if (c.facing) {
+        EXPECT_EQ(player->facing, *c.facing);
       }
       if (c.track != kBgmNone) {
         EXPECT_EQ(g_currentBgm, c.track);
@@ -123,15 +124,15 @@ TEST_F(StoryMev07, TheGuardianOfTheTowerIsASetBattleAndTheSceneEndsTwoFramesAfte
   EXPECT_EQ(g_encounterCanEscape, 0);
   EXPECT_EQ(g_musicAfterBattle, kBgmClockTower);
   Frame();
-  EXPECT_EQ(g_eventId, 97);  // no end while the battle runs
+  EXPECT_EQ(g_eventId, EventOf(97));  // no end while the battle runs
   g_battleResult = 1;
   Frame();  // back from the battle: the wait's first frame
   EXPECT_EQ(g_eventPhase, 300);
-  EXPECT_EQ(g_eventId, 97);
+  EXPECT_EQ(g_eventId, EventOf(97));
   Frame();
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_storyProgress, 630);
-  EXPECT_EQ(player->facing, 0);
+  EXPECT_EQ(player->facing, kFacingDown);
 }
 
 // The party members who come back come back rested, and a leader of
@@ -159,7 +160,7 @@ TEST_F(StoryMev07, ThoseWhoComeBackOrGoOnAloneAreRestedAndStandOnTheirRow) {
     Frame();
     EXPECT_EQ(player->y + player->halfY, c.row * 16.0);
     Play(c.cueReplies);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     if (c.refilled >= 0) {
       EXPECT_EQ(g_partyRecords[c.refilled].hp, LevelMax(c.refilled, 0));
       EXPECT_EQ(g_partyRecords[c.refilled].mp, LevelMax(c.refilled, 1));

@@ -86,7 +86,7 @@ TEST_F(StoryMev08, EachSceneReachesItsFloorWithThePartyOfTheStoryAndLeavesForIts
     EXPECT_EQ(Membership(), c.party);
     ExpectPartyOfTheStory();
     if (c.map == 0) {
-      EXPECT_EQ(player->facing, 0);
+      EXPECT_EQ(player->facing, kFacingDown);
       EXPECT_EQ(g_currentBgm, kBgmCastleTown);
     }
     ExpectSceneLeft(c.map);
@@ -94,7 +94,7 @@ TEST_F(StoryMev08, EachSceneReachesItsFloorWithThePartyOfTheStoryAndLeavesForIts
   }
 }
 
-// The three stages leave for the next one on its cell (3, 36, 3) facing 4.
+// The three stages leave for the next one on its cell (3, 36, 3) facing up.
 TEST_F(StoryMev08, TheStagesArriveOnTheNextStagesCell) {
   StartAt(118, 780);
   Play({{200, 300}}, 30000);

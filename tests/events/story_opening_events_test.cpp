@@ -58,7 +58,7 @@ class StoryOpening : public ScriptRoom {
         g_battleResult = 1;
       }
       Frame();
-      if (g_eventId == 0 || CountMapChanges() > 0) return frame;
+      if (g_eventId == kNoEvent || CountMapChanges() > 0) return frame;
     }
     return 0;
   }
@@ -87,7 +87,7 @@ TEST_F(StoryOpening, Event29AtProgress20FollowsItsTableStepByStep) {
   const std::map<int, int> cues = {{100, 10}, {1100, 30}};
   Start(29);
   int frames = 0;
-  for (; frames < 5000 && g_eventId != 0; ++frames) {
+  for (; frames < 5000 && g_eventId != kNoEvent; ++frames) {
     if (steps.empty() || steps.back() != player->eventStep) steps.push_back(player->eventStep);
     if (player->eventStep == 100) {
       EXPECT_EQ(shown.size(), 0u);
@@ -114,7 +114,7 @@ TEST_F(StoryOpening, Event29AtProgress20FollowsItsTableStepByStep) {
     }
     Frame();
   }
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(steps, (std::vector<int>{0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200,
                                      1300, 1400, 1500, 1600, 1700, 1800, 1900}));
   EXPECT_EQ(shown, kEvent29Lines);
@@ -150,7 +150,7 @@ TEST_F(StoryOpening, Event29AtProgress20FollowsItsTableStepByStep) {
   EXPECT_EQ(g_map.CellAtIndex(20, 9, 39).blockId, 647);
 
   EXPECT_EQ(g_storyProgress, 30);
-  EXPECT_EQ(player->facing, 4);
+  EXPECT_EQ(player->facing, kFacingUp);
   EXPECT_EQ(player->eventStep, 999999);
 }
 
@@ -177,12 +177,12 @@ TEST_F(StoryOpening, Event29AtAnotherProgressOnlyStandsWhileTheVillagerTalks) {
       g_eventPhase = 10;  // what the scene would wait on
       Frame();
     }
-    EXPECT_EQ(g_eventId, 29);  // the villager's talk ends it, not the player
+    EXPECT_EQ(g_eventId, kEventOpeningCall);  // the villager's talk ends it, not the player
     EXPECT_EQ(player->eventStep, 100);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(g_map.CellAtIndex(18, 7, 24).blockId, 6);
     EXPECT_EQ(g_storyProgress, progress);
-    g_eventId = 0;
+    g_eventId = kNoEvent;
   }
 }
 
@@ -238,10 +238,10 @@ TEST_F(StoryOpening, EachSceneEndsWithItsLinesBattleAndStoryFloor) {
       EXPECT_EQ(t->music, kBgmDemonKing);
       EXPECT_EQ(t->holdFrames, 60);
       EXPECT_EQ(player->eventStep, 999999);
-      EXPECT_EQ(g_eventId, 38);
-      g_eventId = 0;
+      EXPECT_EQ(g_eventId, EventOf(38));
+      g_eventId = kNoEvent;
     } else {
-      EXPECT_EQ(g_eventId, 0);
+      EXPECT_EQ(g_eventId, kNoEvent);
       EXPECT_EQ(CountMapChanges(), 0);
     }
   }
@@ -251,7 +251,7 @@ TEST_F(StoryOpening, Event34BuildsItsWallWhenItsLastLinesClose) {
   g_storyProgress = 60;
   int wallFrameStep = -1;
   Start(34);
-  for (int frame = 0; frame < 5000 && g_eventId != 0; ++frame) {
+  for (int frame = 0; frame < 5000 && g_eventId != kNoEvent; ++frame) {
     if (player->eventStep == 400) g_eventPhase = 200;
     if (player->eventStep == 700) g_eventPhase = 400;
     if (player->eventStep == 1100) g_eventPhase = 600;
@@ -278,7 +278,7 @@ TEST_F(StoryOpening, Event33ChangesItsPictureAtFrames90And160AndTakesItAway505Fr
   Start(33);
   std::map<int, int> pictureFrom;  // picture id -> the first frame of step 300 or later it shows
   int stepFrame = 0;
-  for (int frame = 0; frame < 3000 && g_eventId != 0; ++frame) {
+  for (int frame = 0; frame < 3000 && g_eventId != kNoEvent; ++frame) {
     Frame();
     if (player->eventStep >= 300) ++stepFrame;  // counted from the frame step 300 starts
     if (player->eventStep >= 300 && !pictureFrom.count(g_eventPictureId)) pictureFrom[g_eventPictureId] = stepFrame;

@@ -51,13 +51,13 @@ class StoryScene : public ScriptRoom {
   void ExpectScriptsOfTheirOwnEventsOnly(std::initializer_list<int> ids) {
     const std::vector<int> events(ids);
     for (size_t i = 0; i < events.size(); ++i) {
-      const EventScriptRow* row = FindEventScript(events[i]);
+      const EventScriptRow* row = FindEventScript(EventOf(events[i]));
       ASSERT_NE(row, nullptr) << events[i];
       ASSERT_NE(row->run, nullptr) << events[i];
-      g_eventId = events[(i + 1) % events.size()];
+      g_eventId = EventOf(events[(i + 1) % events.size()]);
       EXPECT_EQ(RunEventScriptOfRow(*row, *player), 0) << events[i];
     }
-    g_eventId = 0;
+    g_eventId = kNoEvent;
   }
 
   // The keys block + 00 .. block + 99 from first to last.

@@ -160,14 +160,15 @@ TEST_F(EvSikake, AGimmickEventStartsAtOnceWithEveryStepCleared) {
   g_eventVarA = 6;
   g_eventParam = 7;
   StartGimmickEvent(kEventPumpkins);
-  EXPECT_EQ(g_eventId, 47);
+  EXPECT_EQ(g_eventId, kEventPumpkins);
   EXPECT_EQ(g_updateMode, 6);
   EXPECT_EQ(other->eventStep, 0);
   EXPECT_EQ(g_eventPhase, 0);
   EXPECT_EQ(g_eventVarA, 0);
   EXPECT_EQ(g_eventParam, 7);  // left alone
   g_updateMode = 1;
-  g_eventId = g_eventParam = 0;
+  g_eventId = kNoEvent;
+  g_eventParam = 0;
 }
 
 }  // namespace

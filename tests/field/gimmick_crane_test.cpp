@@ -43,7 +43,8 @@ class CraneGame : public RoomTest {
     g_fieldPlayer.Set(nullptr);
     ResetGimmickSceneState();
     g_updateMode = 1;
-    g_eventId = g_eventParam = 0;
+    g_eventId = kNoEvent;
+    g_eventParam = 0;
     g_eventFlags[kFlagCraneKeyPrize] = 0;
     g_storyProgress = 0;
     RoomTest::TearDown();
@@ -341,7 +342,7 @@ TEST_F(CraneGame, APrizeLetGoOverTheChuteSlidesOutAlongTheConveyorAndIsWonOnTouc
     EXPECT_EQ(prize->state, 0);
     PlayerAt(prize->x, prize->y + prize->halfY - 30, prize->z - 20);
     prize->Update();
-    EXPECT_EQ(g_eventId, 90);
+    EXPECT_EQ(g_eventId, kEventCranePrize);
     EXPECT_EQ(g_eventParam, 3);
     EXPECT_EQ(prize->state, 999);
     g_updateMode = 6;
@@ -358,7 +359,7 @@ TEST_F(CraneGame, APrizeLetGoOverTheChuteSlidesOutAlongTheConveyorAndIsWonOnTouc
     EXPECT_EQ(g_eventFlags[kFlagCraneKeyPrize], c.flag28);
     EXPECT_EQ(g_itemCounts[0], c.item0);
     EXPECT_EQ(g_itemCounts[1], c.item1);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     other->lifeState = 2;
     g_updateMode = 1;
   }

@@ -25,7 +25,8 @@ class GimmickRoom : public RoomTest {
     for (int i = 0; i < kSeCount; ++i) g_seHandles[i] = kSeBase + i;
     HeadlessSoundLog().clear();
     g_updateMode = ModePlay;
-    g_eventId = g_eventPhase = g_eventVarA = g_eventVarB = 0;
+    g_eventId = kNoEvent;
+    g_eventPhase = g_eventVarA = g_eventVarB = 0;
     g_cameraX = g_cameraY = g_cameraZ = 0;
     g_controlledMember = 0;
     g_revealMode = 0;
@@ -42,7 +43,8 @@ class GimmickRoom : public RoomTest {
     g_fieldPlayer.Set(nullptr);
     g_updateMode = ModePlay;
     g_nextUpdateMode = 0;
-    g_eventId = g_eventPhase = g_eventVarA = g_eventVarB = 0;
+    g_eventId = kNoEvent;
+    g_eventPhase = g_eventVarA = g_eventVarB = 0;
     g_cameraX = g_cameraY = g_cameraZ = 0;
     g_storyProgress = 0;
     g_screenShakeFrames = 0;

@@ -49,7 +49,8 @@ class Gates : public RoomTest {
     ResetGimmickSceneState();
     for (int f : {12, 13, 16, 19, 20, 21, 49, 50}) g_eventFlags[f] = 0;
     g_updateMode = 1;
-    g_eventId = g_eventPhase = 0;
+    g_eventId = kNoEvent;
+    g_eventPhase = 0;
     g_storyProgress = 0;
     StopBgm();
     RoomTest::TearDown();
@@ -72,7 +73,8 @@ class Gates : public RoomTest {
   }
   void Reset() {
     g_updateMode = 1;
-    g_eventId = g_eventPhase = 0;
+    g_eventId = kNoEvent;
+    g_eventPhase = 0;
     g_nextUpdateMode = 0;
   }
 
@@ -103,7 +105,7 @@ TEST_F(Gates, ALanternGateOfSubtypeNNeedsSwitchesZeroToNMinusOne) {
     g_eventFlags[kFlagLanternTLit] = 0;
     SwitchesOn(c.on);
     C_evSikake* g = Make(27, c.subtype, 1);
-    EXPECT_EQ(g_eventId, c.opens ? 17 : 0);
+    EXPECT_EQ(g_eventId, c.opens ? kEventLanternGate : kNoEvent);
     EXPECT_EQ(g->state, c.opens ? 10 : 0);
     EXPECT_EQ(g_eventFlags[kFlagLanternTLit], c.opens ? 1 : 0);  // written as the scene starts
     g->lifeState = 2;
@@ -124,7 +126,7 @@ TEST_F(Gates, AGateTheRoomMakesOverThePlayerStopsHimOnlyOnceHeStepsOut) {
     player_->x = 2000;
     g->Update();
     EXPECT_EQ(g->solid, 1);
-    EXPECT_EQ(g_eventId, 0);  // no switch is on
+    EXPECT_EQ(g_eventId, kNoEvent);  // no switch is on
     g->lifeState = 2;
   }
 }
@@ -151,7 +153,7 @@ TEST_F(Gates, EachOpeningSceneEndsWithItsFlagWrittenTheCameraBackAndTheGateGone)
     for (double z : {176.0, 200.0, 224.0}) g_map.SetCellAt(200, 100, z, 0, 700);  // the leaves
     SwitchesOn(c.on);
     C_evSikake* g = Make(c.type, c.subtype, c.param);
-    ASSERT_EQ(g_eventId, c.eventId);
+    ASSERT_EQ(g_eventId, EventOf(c.eventId));
     ASSERT_EQ(g_updateMode, 6);
     for (double z : {176.0, 200.0, 224.0})
       EXPECT_EQ(g_map.CellAt(200, 100, z).blockId, c.type == 34 ? -1 : 700);
@@ -160,14 +162,14 @@ TEST_F(Gates, EachOpeningSceneEndsWithItsFlagWrittenTheCameraBackAndTheGateGone)
     for (; frames < 2000 && g->lifeState == 1; ++frames) {
       g->Update();
       if (g->lifeState == 1) {
-        EXPECT_EQ(g_eventId, c.eventId);
+        EXPECT_EQ(g_eventId, EventOf(c.eventId));
         EXPECT_EQ(g->solid, 0);  // passable as soon as the scene starts
       }
     }
     EXPECT_LT(frames, 1000);
     EXPECT_EQ(g->lifeState, 2);
     EXPECT_EQ(g_eventFlags[c.flag], 1);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(g_nextUpdateMode, 1);
     EXPECT_EQ(g_eventPhase, 0);
     EXPECT_EQ(g_cameraX, 40);
@@ -195,7 +197,7 @@ TEST_F(Gates, AnOpenedLeafGateClearsItsLeavesAgainAndGoes) {
   for (double z : {176.0, 200.0, 224.0}) g_map.SetCellAt(200, 100, z, 0, 700);
   C_evSikake* g = Make(34, 0);
   EXPECT_EQ(g->lifeState, 2);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   for (double z : {176.0, 200.0, 224.0}) EXPECT_EQ(g_map.CellAt(200, 100, z).blockId, -1);
 }
 
@@ -204,56 +206,56 @@ TEST_F(Gates, AtItsStoryStepTheEightSwitchDoorRisesAndHandsTheEventToTheStory) {
   PlayBgm(kBgmCastleTown);
   SwitchesOn({0, 1, 2, 3, 4, 5, 6});
   C_evSikake* g = Make(4, 0);
-  EXPECT_EQ(g_eventId, 0);  // seven are not enough
+  EXPECT_EQ(g_eventId, kNoEvent);  // seven are not enough
   g_gimmickSwitches[7] = 1;
   g->Update();
-  ASSERT_EQ(g_eventId, 14);
+  ASSERT_EQ(g_eventId, kEventSwitchDoor);
   Sounds();
   int frames = 0;
   for (; frames < 2000 && g->lifeState == 1; ++frames) g->Update();
   EXPECT_EQ(g->lifeState, 2);
   EXPECT_EQ(g_currentBgm, kBgmNone);
   EXPECT_EQ(g_eventPhase, 100);
-  EXPECT_EQ(g_eventId, 14);  // still running: the story's script goes on from here
+  EXPECT_EQ(g_eventId, kEventSwitchDoor);  // still running: the story's script goes on from here
   const std::vector<int> sounds = Sounds();
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 26), 40);  // a rattle every third frame
   EXPECT_EQ(sounds.back(), 42);
   // The story's script takes the scene on from the cue; the stand-in leaves it.
   EndUnscriptedEvent(*player_);
-  EXPECT_EQ(g_eventId, 14);
+  EXPECT_EQ(g_eventId, kEventSwitchDoor);
 }
 
 TEST_F(Gates, BeforeItsStoryStepTheEightSwitchDoorSpeaksChangesTheMusicAndStays) {
   g_storyProgress = 270;
   SwitchesOn({0, 1, 2, 3, 4, 5, 6, 7});
   C_evSikake* g = Make(4, 0);
-  ASSERT_EQ(g_eventId, 14);
+  ASSERT_EQ(g_eventId, kEventSwitchDoor);
   int frames = 0;
   for (; frames < 400 && g->talkWindows[0].Get() == nullptr; ++frames) g->Update();
   EXPECT_EQ(frames, 182);
   EXPECT_EQ(g->talkCount, 3);
-  for (int frame = 0; frame < 20 && g_eventId == 14; ++frame) {
+  for (int frame = 0; frame < 20 && g_eventId == kEventSwitchDoor; ++frame) {
     if (C_serihu* w = g->talkWindows[0].Get()) w->finished = 1;
     g->Update();
   }
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_currentBgm, kBgmDesert);
   EXPECT_EQ(g->lifeState, 1);
   EXPECT_EQ(g->state, 1);
   g_updateMode = 1;
   g->Update();
-  EXPECT_EQ(g_eventId, 0);  // once is all
+  EXPECT_EQ(g_eventId, kNoEvent);  // once is all
 }
 
 TEST_F(Gates, TheStandInLeavesAGatesSceneToTheGateWhileItIsThere) {
   SwitchesOn({0, 1});
   C_evSikake* g = Make(33, 0);
-  ASSERT_EQ(g_eventId, 19);
+  ASSERT_EQ(g_eventId, kEventLatticeGate);
   EndUnscriptedEvent(*player_);
-  EXPECT_EQ(g_eventId, 19);
+  EXPECT_EQ(g_eventId, kEventLatticeGate);
   g->lifeState = 2;  // gone without ending it (a scene change, say)
   EndUnscriptedEvent(*player_);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 }  // namespace

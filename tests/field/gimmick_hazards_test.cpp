@@ -88,7 +88,7 @@ TEST_F(Hazards, TouchingTheChaserStartsTheHazardEventAndFreezesIt) {
   PutPlayer(g->x + 12 + 80 + 8, 168, 132);  // its box reaches 80 right of its centre
   Sounds();
   g->Update();
-  EXPECT_EQ(g_eventId, 15);
+  EXPECT_EQ(g_eventId, kEventHazard);
   EXPECT_EQ(g_updateMode, ModeEvent);
   EXPECT_EQ(g->state, 20);
   EXPECT_EQ(Sounds(), std::vector<int>{kSeCaught});
@@ -116,7 +116,7 @@ class Stacks : public GimmickRoom {
       top_->Update();
     }
   }
-  C_ftobiDogu* Impact(int direction, const C_evSikake& at) {
+  C_ftobiDogu* Impact(Facing direction, const C_evSikake& at) {
     return Spawn(new C_ftobiDogu(direction, ProjectileSmallBox, at.x, at.y + 6, at.z));
   }
   C_evSikake* bottom_ = nullptr;
@@ -125,11 +125,15 @@ class Stacks : public GimmickRoom {
 
 TEST_F(Stacks, AnImpactKnocksTheBottomBlockOutInTheProjectilesDirection) {
   const struct {
-    int direction;
+    Facing direction;
     double dx, dz;  // first step of its flight
-  } cases[] = {{0, 10, 0}, {1, 7.0710678, -7.0710678}, {2, 0, -10}, {4, -10, 0}, {6, 0, 10}};
+  } cases[] = {{kFacingDown, 10, 0},
+               {kFacingDownRight, 7.0710678, -7.0710678},
+               {kFacingRight, 0, -10},
+               {kFacingUp, -10, 0},
+               {kFacingLeft, 0, 10}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.direction);
+    SCOPED_TRACE(FacingIndex(c.direction));
     Stack();
     ASSERT_EQ(bottom_->y, 224);
     ASSERT_EQ(top_->y, 192);
@@ -138,7 +142,7 @@ TEST_F(Stacks, AnImpactKnocksTheBottomBlockOutInTheProjectilesDirection) {
     bottom_->Update();
     EXPECT_EQ(bottom_->state, 10);
     EXPECT_EQ(bottom_->solid, 0);
-    EXPECT_EQ(bottom_->moveAngle, 45.0 * c.direction);
+    EXPECT_EQ(bottom_->moveAngle, 45.0 * FacingIndex(c.direction));
     EXPECT_EQ(g_screenShakeFrames, 5);
     EXPECT_EQ(Sounds(), std::vector<int>{kSeQuake});
     shot->lifeState = 2;
@@ -152,13 +156,13 @@ TEST_F(Stacks, AnImpactKnocksTheBottomBlockOutInTheProjectilesDirection) {
 
 TEST_F(Stacks, OnlyTheBlockOnTheFloorCanBeKnockedOutAndTheNextOneLandsInItsPlace) {
   Stack();
-  C_ftobiDogu* atTop = Impact(2, *top_);
+  C_ftobiDogu* atTop = Impact(kFacingRight, *top_);
   top_->Update();
   EXPECT_EQ(top_->state, 0);  // it stands on a block
   EXPECT_EQ(top_->solid, 1);
   atTop->lifeState = 2;
 
-  C_ftobiDogu* atBottom = Impact(2, *bottom_);
+  C_ftobiDogu* atBottom = Impact(kFacingRight, *bottom_);
   bottom_->Update();
   atBottom->lifeState = 2;
   ASSERT_EQ(bottom_->state, 10);
@@ -167,7 +171,7 @@ TEST_F(Stacks, OnlyTheBlockOnTheFloorCanBeKnockedOutAndTheNextOneLandsInItsPlace
     top_->Update();
   }
   EXPECT_EQ(top_->y, 224);  // on the floor now
-  C_ftobiDogu* next = Impact(4, *top_);
+  C_ftobiDogu* next = Impact(kFacingUp, *top_);
   top_->Update();
   next->lifeState = 2;
   EXPECT_EQ(top_->state, 10);
@@ -175,7 +179,7 @@ TEST_F(Stacks, OnlyTheBlockOnTheFloorCanBeKnockedOutAndTheNextOneLandsInItsPlace
 
 TEST_F(Stacks, AHitOfAnotherKindLeavesTheBottomBlockAlone) {
   Stack();
-  Spawn(new C_ftobiDogu(2, ProjectileBlast, bottom_->x, bottom_->y, bottom_->z));
+  Spawn(new C_ftobiDogu(kFacingRight, ProjectileBlast, bottom_->x, bottom_->y, bottom_->z));
   Spawn(new C_fAtack(player_, 10, bottom_->x, bottom_->y, bottom_->z));
   bottom_->Update();
   EXPECT_EQ(bottom_->state, 0);
@@ -199,12 +203,12 @@ TEST_F(Hazards, TheFlameJetsBeamCatchesThePlayerUpToItsEndInEachDirection) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "sub " << c.sub << " at " << c.dx << ", " << c.dy << ", " << c.dz);
     g_updateMode = ModePlay;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     auto* g = Bound(29, c.sub, 500, 400, 500);
     PutPlayer(500 + c.dx, 400 + c.dy, 500 + c.dz);
     Sounds();
     g->Update();
-    EXPECT_EQ(g_eventId, c.caught ? 15 : 0);
+    EXPECT_EQ(g_eventId, c.caught ? kEventHazard : kNoEvent);
     EXPECT_EQ(g->state, c.caught ? 10 : 0);
     EXPECT_EQ(Sounds(), c.caught ? std::vector<int>{kSeCaught} : std::vector<int>{});
     g->lifeState = 2;
@@ -328,28 +332,28 @@ TEST_F(Hazards, OnlyTheFirstCharacterHeavesTheBoulderAndTheEventEndsWhenTheScrip
     SCOPED_TRACE(member);
     g_controlledMember = member;
     g_updateMode = ModePlay;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     auto* g = Bound(45, 0, 400, 200, 300);
     PutPlayer(g->x + 30, g->y, g->z - 10);
     g->Update();
     if (member != 0) {
-      EXPECT_EQ(g_eventId, 0);
+      EXPECT_EQ(g_eventId, kNoEvent);
       EXPECT_EQ(g->state, 0);
       g->lifeState = 2;
       continue;
     }
-    EXPECT_EQ(g_eventId, 22);
+    EXPECT_EQ(g_eventId, kEventHeave);
     EXPECT_EQ(g_updateMode, ModeEvent);
     EXPECT_EQ(player_->x, g->x - 20);
     EXPECT_EQ(player_->y + player_->halfY, g->y + g->halfY);
     EXPECT_EQ(player_->z, g->z - 12);
-    EXPECT_EQ(player_->facing, 4);
+    EXPECT_EQ(player_->facing, kFacingUp);
     g->Update();
     EXPECT_EQ(g->lifeState, 1);
     g_eventPhase = 100;
     g->Update();
     EXPECT_EQ(g->lifeState, 2);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(g_nextUpdateMode, ModePlay);
     EXPECT_EQ(g_eventPhase, 0);
   }
@@ -359,7 +363,7 @@ TEST_F(Hazards, AnImpactKnocksTheBoulderAwayAtTwiceTheSpeedOfAStackBlock) {
   EmptyMap(40, 40, 40);
   g_controlledMember = 2;
   auto* g = Bound(45, 0, 400, 200, 300);
-  auto* shot = Spawn(new C_ftobiDogu(4, ProjectileSmallBox, g->x, g->y, g->z));
+  auto* shot = Spawn(new C_ftobiDogu(kFacingUp, ProjectileSmallBox, g->x, g->y, g->z));
   g->Update();
   shot->lifeState = 2;
   ASSERT_EQ(g->state, 10);
@@ -384,14 +388,14 @@ TEST_F(Hazards, TheGatekeeperSendsBackAPlayerInItsSightUnlessHeCrouches) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     g_updateMode = ModePlay;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_eventVarA = 0;
     auto* g = Bound(46, c.sub, 400, 200, 400);
     PutPlayer(g->x + c.dx, g->y, g->z + c.dz);
     player_->springState = c.crouch;
     Sounds();
     g->Update();
-    EXPECT_EQ(g_eventId, c.seen ? 24 : 0);
+    EXPECT_EQ(g_eventId, c.seen ? kEventSentBack : kNoEvent);
     EXPECT_EQ(g_eventVarA, c.seen ? 4 : 0);
     EXPECT_EQ(Sounds(), c.seen ? std::vector<int>{kSeEnemySpotted} : std::vector<int>{});
     player_->springState = 0;
@@ -405,7 +409,7 @@ TEST_F(Hazards, TheSensorLineShowsInRevealModeAndCatchesThePlayerEitherWay) {
     for (int side : {-1, 1}) {
       SCOPED_TRACE(testing::Message() << "reveal " << reveal << " side " << side);
       g_updateMode = ModePlay;
-      g_eventId = 0;
+      g_eventId = kNoEvent;
       g_revealMode = static_cast<unsigned char>(reveal);
       auto* g = Bound(47, 0, 400, 200, 400);
       g->Update();
@@ -413,7 +417,7 @@ TEST_F(Hazards, TheSensorLineShowsInRevealModeAndCatchesThePlayerEitherWay) {
       PutPlayer(g->x + 8 * side, g->y, g->z + 50);
       Sounds();
       g->Update();
-      EXPECT_EQ(g_eventId, 24);
+      EXPECT_EQ(g_eventId, kEventSentBack);
       EXPECT_EQ(g_eventVarA, side < 0 ? 2 : 6);
       EXPECT_EQ(g->image, SheetCell(Sheet::EnemyLarge, 138));
       EXPECT_EQ(Sounds(), std::vector<int>{kSeHazard});

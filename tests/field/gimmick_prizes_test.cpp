@@ -48,7 +48,8 @@ class Prizes : public RoomTest {
     std::copy(std::begin(savedFlags_), std::end(savedFlags_), g_eventFlags);
     ResetGimmickSceneState();
     g_updateMode = 1;
-    g_eventId = g_eventPhase = 0;
+    g_eventId = kNoEvent;
+    g_eventPhase = 0;
     g_storyProgress = 0;
     g_fadeRelease = 0;
     RoomTest::TearDown();
@@ -108,7 +109,7 @@ TEST_F(Prizes, APrizeSetsItsFlagOnceAndOnlyBeforeProgress610) {
     g_storyProgress = c.progress;
     if (c.subtype < 82) g_eventFlags[c.subtype] = c.flagAlreadySet ? 1 : 0;
     g_updateMode = 1;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     PlayerAway();
     auto* prize = Gimmick(63, c.subtype, 200, 470, 200);
     auto* other = Gimmick(63, 33, 400, 470, 200);  // a second prize on the map
@@ -116,12 +117,12 @@ TEST_F(Prizes, APrizeSetsItsFlagOnceAndOnlyBeforeProgress610) {
     prize->Update();
     other->Update();
     if (!c.taken) {
-      EXPECT_EQ(g_eventId, 0);
+      EXPECT_EQ(g_eventId, kNoEvent);
       EXPECT_EQ(prize->state, 0);
       prize->lifeState = other->lifeState = 2;
       continue;
     }
-    EXPECT_EQ(g_eventId, 93);
+    EXPECT_EQ(g_eventId, kEventPrize);
     EXPECT_EQ(g_updateMode, 6);
     EXPECT_EQ(prize->state, 10);
     for (int frame = 0; frame < 15; ++frame) {
@@ -134,7 +135,7 @@ TEST_F(Prizes, APrizeSetsItsFlagOnceAndOnlyBeforeProgress610) {
     EXPECT_EQ(g_eventFlags[kFlagMagicStatue6], 0);  // the untouched prize stays
     EXPECT_EQ(prize->lifeState, 2);
     EXPECT_EQ(other->lifeState, 1);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     other->lifeState = 2;
   }
 }
@@ -164,14 +165,14 @@ TEST_F(Prizes, AFloorButtonSetsItsFlagAndSendsThePlayerToItsMap) {
     SCOPED_TRACE(c.subtype);
     g_eventFlags[c.subtype] = 0;
     g_updateMode = 1;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     PlayerAway();
     auto* button = Gimmick(66, c.subtype, 200, 470, 200);
     button->state = 100;  // the dropped one (43) has landed
     PlayerOn(button);
     button->Update();
     EXPECT_EQ(g_eventFlags[c.subtype], 1);
-    EXPECT_EQ(g_eventId, 115);
+    EXPECT_EQ(g_eventId, kEventFloorButton);
     EXPECT_EQ(button->image, SheetCell(Sheet::EnemySmall, 570));
     EXPECT_EQ(button->state, 9989);
     RunEvent(button, 59 + 2);
@@ -187,18 +188,18 @@ TEST_F(Prizes, AFloorButtonSetsItsFlagAndSendsThePlayerToItsMap) {
     EXPECT_EQ(g_arrivalExit.y, 16);
     EXPECT_EQ(g_arrivalExit.z, 9);
     EXPECT_EQ(g_arrivalExit.facingKind, 0);
-    EXPECT_EQ(g_eventId, 115);  // the map change ends it
+    EXPECT_EQ(g_eventId, kEventFloorButton);  // the map change ends it
     const_cast<C_SeniFeedio*>(change)->lifeState = 2;
     button->lifeState = 2;
   }
   // Once its flag is set, a button is dead.
   g_updateMode = 1;
-  g_eventId = 0;
+  g_eventId = kNoEvent;
   PlayerAway();
   auto* pressed = Gimmick(66, 40, 200, 470, 200);
   PlayerOn(pressed);
   pressed->Update();
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 TEST_F(Prizes, TheDroppedButtonFallsForAtMost300FramesThenStandsAtItsFixedPlace) {
@@ -252,7 +253,7 @@ TEST_F(Prizes, TheRaceGoalCountsOnlyAfterTheHighCheckpoint) {
   for (const Case& c : cases) {
     g_gimmickSwitches[0] = c.raceSwitch;
     g_updateMode = 1;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     auto* goalGimmick = Gimmick(67, 0, 1000, 300, 150);
     int index = 0;
     for (const Point& p : c.path) {
@@ -260,7 +261,7 @@ TEST_F(Prizes, TheRaceGoalCountsOnlyAfterTheHighCheckpoint) {
       PlayerAt(p.x, p.y, p.z);
       Frames(goalGimmick, 2);
     }
-    EXPECT_EQ(g_eventId, c.finishes ? 125 : 0);
+    EXPECT_EQ(g_eventId, c.finishes ? kEventRaceGoal : kNoEvent);
     EXPECT_EQ(goalGimmick->state, c.state);
     goalGimmick->lifeState = 2;
   }
@@ -284,14 +285,14 @@ TEST_F(Prizes, TheRaceResultCountsTheWinsAndGivesEquipmentEveryThirdWin) {
     g_equipCounts[47] = 5;
     g_gimmickSwitches[0] = 1;
     g_updateMode = 1;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_eventPhase = 0;
     g_fadeRelease = 0;
     auto* goal = Gimmick(67, 0, 1000, 300, 150);
     goal->state = 200;
     PlayerAt(2030, 300, 156);
     goal->Update();
-    ASSERT_EQ(g_eventId, 125);
+    ASSERT_EQ(g_eventId, kEventRaceGoal);
     std::vector<std::string> shown;
     int fades = 0;
     for (int frame = 0; frame < 600 && MapChange() == nullptr; ++frame) {

@@ -41,7 +41,7 @@ class Shutters : public GameFixture {
     g_fieldPlayer.Set(nullptr);
     g_shutterTimer = 0;
     g_updateMode = 1;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     GameFixture::TearDown();
   }
   static std::vector<int> Sounds() {
@@ -149,7 +149,7 @@ TEST_F(Shutters, TheTimerSwitchStartsTheOpeningSceneAndIsReleasedAMinuteAfterThe
   player_->z = sw->z;
   sw->Update();
   EXPECT_EQ(Sounds(), std::vector<int>{kSeSwitch});
-  EXPECT_EQ(g_eventId, 13);
+  EXPECT_EQ(g_eventId, kEventTimedShutter);
   EXPECT_EQ(g_updateMode, 6);
   EXPECT_EQ(sw->state, 20);
   g_updateMode = 1;

@@ -36,12 +36,12 @@ TEST_F(StoryProps, AStoryPickUpAnswersOnlyAtItsOwnProgress) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " at " << c.progress);
     g_updateMode = ModePlay;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_storyProgress = c.progress;
     auto* g = Bound(c.type, 0, 400, 300, 400);
     PutPlayer(g->x, g->y, g->z);
     g->Update();
-    EXPECT_EQ(g_eventId, c.event);
+    EXPECT_EQ(g_eventId, EventOf(c.event));
     EXPECT_EQ(g->state, c.event ? 10 : 0);
     g->lifeState = 2;
   }
@@ -84,7 +84,7 @@ TEST_F(StoryProps, ATakenPickUpShowsItsLineOverThePlayerAndRaisesTheProgress) {
     g->Update();
     EXPECT_EQ(g->lifeState, 2);
     EXPECT_EQ(g_storyProgress, c.after);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(g_nextUpdateMode, ModePlay);
   }
 }
@@ -98,8 +98,8 @@ TEST_F(StoryProps, ThePlayersEventRunLeavesAPickUpsEventToThePickUp) {
     auto* g = Bound(type, 0, 400, 300, 400);
     PutPlayer(g->x, g->y, g->z);
     g->Update();
-    const int event = g_eventId;
-    ASSERT_NE(event, 0);
+    const EventId event = g_eventId;
+    ASSERT_NE(event, kNoEvent);
     for (int frame = 0; frame < 100 && g->lifeState == 1; ++frame) {
       player_->RunEventMode();
       EXPECT_EQ(g_eventId, event) << frame;
@@ -107,7 +107,7 @@ TEST_F(StoryProps, ThePlayersEventRunLeavesAPickUpsEventToThePickUp) {
       ReadLines();
     }
     EXPECT_EQ(g->lifeState, 2);
-    EXPECT_EQ(g_eventId, 0);
+    EXPECT_EQ(g_eventId, kNoEvent);
     EXPECT_EQ(g_storyProgress, type == 53 ? 90 : type == 54 ? 190 : 430);
   }
 }
@@ -149,7 +149,7 @@ TEST_F(StoryProps, EachWalkerTalksAtItsOwnProgressThenWalksOffAndHandsOnToTheNex
     next->Update();
     EXPECT_EQ(next->state, 0);
     g->Update();
-    ASSERT_EQ(g_eventId, 82);
+    ASSERT_EQ(g_eventId, kEventWalkers);
     g->Update();
     next->Update();
     EXPECT_EQ(QueuedKeys(*g), w.keys);
@@ -178,7 +178,7 @@ TEST_F(StoryProps, AWalkerAtAnotherProgressDoesNothingEvenWhenTouched) {
   EXPECT_EQ(g->solid, 0);
   PutPlayer(g->x, g->y, g->z);
   g->Update();
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 TEST_F(StoryProps, TheLastWalkerLeavesAndSpeaksTwiceMoreBeforeRaisingTheProgressTo570) {
@@ -238,9 +238,9 @@ TEST_F(StoryProps, TwoSecondsOfElectricChargeStartTheEventWhosePropFliesOffOnThe
   auto* prop = Bound(37, 0, 500, 300, 400);
   auto* field = Spawn(new C_fAtack(player_, 10, trigger->x, trigger->y, trigger->z));
   for (int frame = 0; frame < 119; ++frame) trigger->Update();
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   trigger->Update();
-  EXPECT_EQ(g_eventId, 21);
+  EXPECT_EQ(g_eventId, kEventBambooCut);
   field->lifeState = 2;
 
   g_cameraX = 0;
@@ -262,7 +262,7 @@ TEST_F(StoryProps, TwoSecondsOfElectricChargeStartTheEventWhosePropFliesOffOnThe
   EXPECT_EQ(prop->lifeState, 1);
   prop->Update();
   EXPECT_EQ(prop->lifeState, 2);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 TEST_F(StoryProps, TheSixFallingBlocksLandThirtyFramesApartEachWithAQuake) {

@@ -52,7 +52,7 @@ class Switches : public RoomTest {
     ResetGimmickSceneState();
     for (int f = 1; f <= 4; ++f) g_eventFlags[f] = 0;
     g_updateMode = 1;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_storyProgress = 0;
     RoomTest::TearDown();
   }
@@ -78,7 +78,7 @@ class Switches : public RoomTest {
   void PlayerAway() { player_->x = player_->z = 2000; }
   // A field attack of the given kind centred on (x, y, z): kinds 7, 8, 9 and
   // 11 are thrown objects, the others follow the player.
-  C_chara* Attack(int kind, double x, double y, double z, int direction = 0) {
+  C_chara* Attack(int kind, double x, double y, double z, Facing direction = kFacingDown) {
     if (kind == 7 || kind == 8 || kind == 9 || kind == 11)
       return Spawn(new C_ftobiDogu(direction, kind, x, y, z));
     return Spawn(new C_fAtack(nullptr, kind, x, y, z));
@@ -121,9 +121,9 @@ TEST_F(Switches, TheNewestOverlappingAttackWinsAndAShotIsUsedUpByTheHit) {
   // front of the list, so a second gimmick in its way sees the blast.
   C_evSikake* first = Make(26, 0);
   C_evSikake* second = Make(26, 1);
-  auto* shot = static_cast<C_ftobiDogu*>(Attack(7, first->x, first->y, first->z, 5));
+  auto* shot = static_cast<C_ftobiDogu*>(Attack(7, first->x, first->y, first->z, kFacingUpLeft));
   EXPECT_EQ(first->HitByFieldAttack(), 7);
-  EXPECT_EQ(first->projectileDirection, 5);
+  EXPECT_EQ(first->projectileDirection, kFacingUpLeft);
   EXPECT_EQ(shot->lifeState, 2);
   auto* blast = dynamic_cast<C_ftobiDogu*>(g_liveObjectList.front());
   ASSERT_NE(blast, nullptr);
@@ -216,7 +216,7 @@ TEST_F(Switches, PumpkinsWriteTheirFlagsAndTheFourthStartsTheQuake) {
     SCOPED_TRACE(c.what);
     for (int f = 1; f <= 4; ++f) g_eventFlags[f] = 0;
     for (int f : c.flagsBefore) g_eventFlags[f] = 1;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     g_updateMode = 1;
     C_evSikake* g = Make(9, c.subtype);
     Sounds();
@@ -224,7 +224,7 @@ TEST_F(Switches, PumpkinsWriteTheirFlagsAndTheFourthStartsTheQuake) {
     g->Update();
     EXPECT_EQ((std::vector<int>{g_eventFlags[kFlagPumpkin1], g_eventFlags[kFlagPumpkin2], g_eventFlags[kFlagPumpkin3], g_eventFlags[kFlagPumpkin4]}),
               c.flagsAfter);
-    EXPECT_EQ(g_eventId, c.quake ? 47 : 0);
+    EXPECT_EQ(g_eventId, c.quake ? kEventPumpkins : kNoEvent);
     EXPECT_EQ(g_updateMode, c.quake ? 6 : 1);
     EXPECT_EQ(Sounds(), c.sound ? std::vector<int>{56} : std::vector<int>{});
     EXPECT_EQ(g->state, 20);
@@ -232,7 +232,7 @@ TEST_F(Switches, PumpkinsWriteTheirFlagsAndTheFourthStartsTheQuake) {
     Clear(g);
   }
   g_updateMode = 1;
-  g_eventId = 0;
+  g_eventId = kNoEvent;
   g_storyProgress = 240;  // past the pumpkins' chapter they all come pressed
   for (int f = 1; f <= 4; ++f) g_eventFlags[f] = 0;
   EXPECT_EQ(Make(9, 0)->state, 20);
@@ -245,7 +245,7 @@ TEST_F(Switches, TheQuakeShakesTheCameraSpeaksAndEndsTheEvent) {
   g_cameraY = 300;
   PutPlayerOn(*g);
   g->Update();
-  ASSERT_EQ(g_eventId, 47);
+  ASSERT_EQ(g_eventId, kEventPumpkins);
   Sounds();
   int frame = 0;
   int quakeAt = -1;
@@ -262,10 +262,10 @@ TEST_F(Switches, TheQuakeShakesTheCameraSpeaksAndEndsTheEvent) {
   EXPECT_EQ(frame, 60 + 120 + 60 + 2);   // the line opens after the wait
   ASSERT_NE(g->talkWindows[0].Get(), nullptr);
   g->Update();
-  EXPECT_EQ(g_eventId, 47);              // waits for the line to be read
+  EXPECT_EQ(g_eventId, kEventPumpkins);              // waits for the line to be read
   g->talkWindows[0].Get()->finished = 1;
   g->Update();
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
   EXPECT_EQ(g_nextUpdateMode, 1);
   EXPECT_EQ(g->eventStep, 999999);
 }

@@ -207,13 +207,13 @@ TEST_F(Background, TheTrainPictureScrollsInPlayOnly) {
   } frames[] = {{ModePlay, 0, -4}, {ModePlay, 0, -8}, {ModeEvent, 0, -8}, {ModeEvent, 83, -12}, {ModePlay, 0, -16}};
   for (const auto& f : frames) {
     g_updateMode = f.mode;
-    g_eventId = f.eventId;
+    g_eventId = EventOf(f.eventId);
     DrawOnce();
     EXPECT_EQ(g_background.scrollNear, f.scroll);
   }
   g_background.scrollNear = -508;
   g_updateMode = ModePlay;
-  g_eventId = 0;
+  g_eventId = kNoEvent;
   DrawOnce();
   EXPECT_EQ(g_background.scrollNear, 0);  // repeats every 512 pixels
 }

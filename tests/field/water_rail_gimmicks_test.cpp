@@ -20,7 +20,8 @@ class WaterRailGimmicks : public RoomTest {
   void TearDown() override {
     g_gimmickSwitches[0] = 0;
     g_updateMode = 1;
-    g_eventId = g_eventPhase = 0;
+    g_eventId = kNoEvent;
+    g_eventPhase = 0;
     RoomTest::TearDown();
   }
   void Empty(int sx, int sy, int sz) {

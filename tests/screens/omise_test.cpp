@@ -55,14 +55,14 @@ class ShopScreen : public ScreensFixture {
   void Open(const Stock& stock) {
     // The event of an earlier opening has ended: a frame of play mode.
     g_updateMode = ModePlay;
-    g_eventId = 0;
+    g_eventId = kNoEvent;
     ASSERT_TRUE(RunFrames(1));
     ResetShopSceneState();
     for (int slot : stock.items) g_shopItemStock[slot] = 1;
     for (int id : stock.equipment) g_shopEquipStock[id] = 1;
     g_shopKind = stock.kind;
     g_updateMode = ModeEvent;
-    g_eventId = 8;
+    g_eventId = kEventShop;
     g_shopState = ShopRequested;
     ASSERT_NE(Shop(), nullptr);
     for (int i = 0; i < 40 && Shop()->state != OmiseTopMenu; ++i) ASSERT_TRUE(RunFrames(1));
@@ -363,14 +363,14 @@ TEST_F(ShopScreen, TheScreenHandsBackThroughTheShopState) {
   // Another event, or play mode, leaves the request untouched.
   g_shopItemStock[0] = 1;
   g_updateMode = ModeEvent;
-  g_eventId = 4;
+  g_eventId = EventOf(4);
   g_shopState = ShopRequested;
   ASSERT_TRUE(RunFrames(3));
   EXPECT_EQ(g_shopState, ShopRequested);
   EXPECT_EQ(Shop()->state, OmiseEnter);
 
   // Taken over in the first update of event 8; Pause does nothing while it fades in.
-  g_eventId = 8;
+  g_eventId = kEventShop;
   ASSERT_TRUE(RunFrames(1));
   EXPECT_EQ(g_shopState, ShopOpen);
   EXPECT_EQ(Shop()->state, OmiseFadeIn);

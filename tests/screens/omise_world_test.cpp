@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum { kShopEvent = 8 };
-
 // The object names of a room file, each once per cell that names it.
 std::vector<std::string> RoomObjects(const fs::path& file) {
   // Read whole through the stream buffer: a character iterator, unoptimised
@@ -44,7 +42,7 @@ std::vector<std::string> RoomObjects(const fs::path& file) {
 
 bool IsShopkeeper(const std::string& name) {
   if (name.size() != 7 || name.rfind("mrbt", 0) != 0) return false;
-  return VillagerTypeFor(std::stoi(name.substr(4))).event == kShopEvent;
+  return VillagerTypeFor(std::stoi(name.substr(4))).event == kEventShop;
 }
 
 TEST(ShopWorld, EveryMapWithAShopkeeperHasOneShopScreenAndNoOtherMapHasOne) {
@@ -53,7 +51,7 @@ TEST(ShopWorld, EveryMapWithAShopkeeperHasOneShopScreenAndNoOtherMapHasOne) {
   BuildMapInfoTable();
   std::set<int> counters;
   for (int i = 0; i < kWorldTriggerRowCount; ++i)
-    if (kWorldTriggerRows[i].eventId == kShopEvent) counters.insert(kWorldTriggerRows[i].map);
+    if (kWorldTriggerRows[i].eventId == kEventShop) counters.insert(kWorldTriggerRows[i].map);
   ASSERT_EQ(counters, (std::set<int>{2, 34, 162, 203, 284}));
 
   std::set<int> shopkeeperTypes;

@@ -31,7 +31,7 @@ class ShownLog {
     j["map"] = g_currentMap;
     j["progress"] = g_storyProgress;
     j["mode"] = g_updateMode;
-    j["event"] = g_eventId;
+    j["event"] = EventNumber(g_eventId);
     bool battle = false;
     for (const C_obj* o : g_liveObjectList)
       if (const auto* m = dynamic_cast<const C_batoruMaster*>(o); m != nullptr && m->lifeState == 1) battle = true;

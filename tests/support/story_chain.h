@@ -86,7 +86,7 @@ inline bool StandBesideVillager(int type) {
     p->z = v->z;
     p->y = v->y + v->halfY - p->halfY;
     p->speedY = 0;
-    p->facing = 2;  // the villager is to the right
+    p->facing = kFacingRight;  // the villager is to the right
     return true;
   }
   return false;
@@ -119,14 +119,14 @@ inline ChainResult PlayScene(const std::filesystem::path& data, const std::files
   o.afterFrame = [&](int frame) {
     if (frame == 0 && s.money >= 0) g_money = s.money;
     if (s.talkTo >= 0 && frame == kTalkFrame - 3) StandBesideVillager(s.talkTo);
-    if (g_eventId != 0 && r.eventIdSeen == 0) r.eventIdSeen = g_eventId;
-    if (g_eventId != 0) started = true;
-    if (started && g_eventId == 0 && r.eventEndFrame < 0) r.eventEndFrame = frame;
+    if (g_eventId != kNoEvent && r.eventIdSeen == 0) r.eventIdSeen = EventNumber(g_eventId);
+    if (g_eventId != kNoEvent) started = true;
+    if (started && g_eventId == kNoEvent && r.eventEndFrame < 0) r.eventEndFrame = frame;
     r.progress = g_storyProgress;
     r.map = g_currentMap;
     r.money = g_money;
     for (int i = 0; i < 4; ++i) r.party[i] = g_partyMembership[i];
-    r.finalEvent = g_eventId;
+    r.finalEvent = EventNumber(g_eventId);
     if (s.eachFrame) s.eachFrame(frame);
     if (const C_chara* p = g_fieldPlayer.Get()) {
       r.x = p->x;

@@ -539,7 +539,8 @@ class AdviceBotRun : public StoryChainTest {
   std::vector<std::pair<int, int>> leftAt_;      // the player's tile on the last frame on each map left
   std::vector<std::pair<int, int>> otherMapLabels_;  // (map, the MAP label of another map the field gave there)
   std::pair<int, int> tileBefore_{0, 0};
-  int progress_ = -1, eventBefore_ = kNoEvent;
+  int progress_ = -1;
+  EventId eventBefore_ = kNoEvent;
 };
 
 // The opening's last line names the villager of map 4 and the way; hers names

@@ -46,7 +46,7 @@ TEST(PlayrunCrane, TheCraneBotWinsTheKeyPrizeOnMap247) {
         if (g->state == 0 && g->z < 8 * 24) prizeOnConveyor = true;  // out of the machine
       }
     }
-    if (g_eventId == 90 && wonAtFrame < 0) wonAtFrame = frame;
+    if (g_eventId == kEventCranePrize && wonAtFrame < 0) wonAtFrame = frame;
     flagAtEnd = g_eventFlags[kFlagCraneKeyPrize];
   };
   std::string message;

@@ -208,7 +208,7 @@ TEST_F(PlayrunFieldContacts, ThePlayerTalksToTheTravellerAndOpensTheChest) {
         line = v->talkEntries[0].dialogueKey;
       }
     }
-    if (talkFrame >= 0 && talkEnded < 0 && g_eventId == 0 && g_updateMode == ModePlay) talkEnded = frame;
+    if (talkFrame >= 0 && talkEnded < 0 && g_eventId == kNoEvent && g_updateMode == ModePlay) talkEnded = frame;
     if (openedAt < 0 && g_openedChests[kChest] != 0) openedAt = frame;
   };
   ASSERT_EQ(RunPlayrun(o, &message_), PlayrunFramesRan) << message_;

@@ -56,7 +56,7 @@ TEST_F(PlayrunFieldExits, WalkingLeftOnMapFiveTakesExitZeroToMapOneAndSaves) {
     // The new player: the one that left map 5 lives on until the scene is cleared.
     if (g_currentMap == 1 && p != nullptr && p->exitTaken == 0 && arrivedAt < 0) {
       arrivedAt = frame;
-      facing = p->facing;
+      facing = FacingIndex(p->facing);
       x = p->x;
       z = p->z;
     }
@@ -69,7 +69,7 @@ TEST_F(PlayrunFieldExits, WalkingLeftOnMapFiveTakesExitZeroToMapOneAndSaves) {
   EXPECT_EQ(saved.arrival.x, g_exitTable[1][1].x);
   EXPECT_EQ(saved.arrival.arrivalPending, 1);
   ASSERT_GE(arrivedAt, 0) << "never reached map 1";
-  EXPECT_EQ(facing, 6);
+  EXPECT_EQ(facing, FacingIndex(kFacingLeft));
   // Just left of map 1's exit 1, a doorway on its right edge at column 77.
   const ExitRecord& e = g_exitTable[1][1];
   EXPECT_DOUBLE_EQ(x, e.x * 32 - 16 - 12 - 16 - 8);

@@ -403,7 +403,7 @@ TEST_F(PlayrunLabels, SignsReadAsWhatTheySay) {
        [](const nlohmann::json& l) {
          ASSERT_TRUE(l.contains("crane")) << l.dump();
          EXPECT_EQ(l["crane"]["lines"].size(), std::size(kCraneBoardLines)) << l.dump();
-         EXPECT_EQ(l["crane"]["lines"][0], reinterpret_cast<const char*>(u8"\u2191 CLAW BACK"));
+         EXPECT_EQ(l["crane"]["lines"][1], reinterpret_cast<const char*>(u8"\u2191 ON THE SIGN"));
          ASSERT_TRUE(l.contains("prizes")) << "the key prize, seen from the buttons: " << l.dump();
        }},
       {"under the badge", "map:243:30:1:9:600",

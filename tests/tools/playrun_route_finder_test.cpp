@@ -178,8 +178,6 @@ TEST(RouteExits, AWayThatOnlyTheRevealFormOpensIsFoundWhenAsked) {
 
 class RouteFinderRun : public StoryChainTest {};
 
-constexpr int kSavePointEvent = 18;  // the save point's talk
-
 // From the title: the new game's opening plays (10), then the bot walks out of
 // the house, across the village and through two maps to the villager who
 // sends the hero home, and talks to him (20).
@@ -243,7 +241,7 @@ TEST_F(RouteFinderRun, ThePushBlocksAndAPassageWithAHoleAreGotPast) {
     // The switches are looked at as the door's scene starts.
     bool eventStarted = c.event == 0, mapReached = false, switchesOn = !c.switchesOn;
     o.afterFrame = [&](int) {
-      if (g_eventId == c.event && !eventStarted) {
+      if (g_eventId == EventOf(c.event) && !eventStarted) {
         eventStarted = true;
         if (c.switchesOn)
           switchesOn = std::all_of(std::begin(g_gimmickSwitches), std::end(g_gimmickSwitches),
@@ -295,8 +293,8 @@ TEST_F(RouteFinderRun, TheSavingBotSavesAtTheSavePointOnTheWayOnceAndWalksOn) {
   std::vector<int> maps;
   o.afterFrame = [&](int) {
     if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
-    if (g_eventId == kSavePointEvent && !talking) ++talks;
-    talking = g_eventId == kSavePointEvent;
+    if (g_eventId == kEventSavePoint && !talking) ++talks;
+    talking = g_eventId == kEventSavePoint;
     if (talking && g_eventVarA == 1) savedAt = g_storyProgress;
   };
   std::string message;

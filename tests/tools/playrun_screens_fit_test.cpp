@@ -1,8 +1,10 @@
 // The menus of the sample world as a player sees them, on frames played
 // through playrun: the maxima of a level-30 party stand inside their member
-// panels, the equipment screen's name stands on its bar under the top row, and
+// panels, the equipment screen's name stands on its bar and its face beside
+// it, both under the top row and clear of the member column's faces, and
 // every row cursor and list icon keeps clear of the text beside it (the pause
-// menu's lists, the carpet's menu, the shop's list, the battle's move list).
+// menu's lists, the carpet's menu, the shop's list, the battle's move list,
+// the title's menu).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +27,7 @@
 namespace {
 
 // What a drawn cell was, for the checks.
-enum class Drawn { Glyph, Cursor, ListIcon, Digit };
+enum class Drawn { Glyph, Cursor, ListIcon, Digit, Face };
 
 struct Draw {
   Drawn kind;
@@ -60,6 +62,8 @@ std::vector<Draw> ClassifyDraws(const std::vector<RecordedCall>& calls) {
     cells[SheetCell(Sheet::ObjectSmall, cell)] = {Drawn::ListIcon, cell};
   for (int cell = 48; cell < 58; ++cell) cells[SheetCell(Sheet::ObjectSmall, cell)] = {Drawn::Digit, cell};
   cells[SheetCell(Sheet::ObjectSmall, 32)] = {Drawn::Cursor, 32};
+  cells[SheetCell(Sheet::ObjectSmall, 30)] = {Drawn::Cursor, 30};  // the title's
+  for (int cell : {4, 6, 8, 10}) cells[SheetCell(Sheet::ObjectSmall, cell)] = {Drawn::Face, cell};
   std::vector<Draw> draws;
   for (const RecordedCall& c : calls) {
     if (c.op != "DrawImageRotatedScaled") continue;
@@ -170,7 +174,7 @@ struct FitCase {
   int frame;              // the frame looked at
   void (*setUp)();        // after frame 1, or null
   bool maxima;            // the member column's maxima stand in their panels
-  bool nameBar;           // the equipment screen's name stands on its bar
+  bool nameBar;           // the equipment screen's name stands on its bar, its face beside it
   int markers;            // at least this many cursors and icons keep clear of their text
 };
 
@@ -185,6 +189,8 @@ const FitCase kCases[] = {
     {"shop's list", "map:34:7:7:29:100", "", {{5, "action"}, {220, "action"}, {290, "action"}}, 339, GiveMoney,
      false, false, 4},
     {"battle's move list", "battle:3", "0:30", {{200, "right"}, {220, "action"}}, 259, nullptr, false, false, 1},
+    // Looked at while the blink holds the cursor a pixel to the right.
+    {"title's menu", "title", "", {{20, "action"}}, 60, nullptr, false, false, 1},
 };
 
 class PlayrunScreensFit : public SampleRunTest {
@@ -242,15 +248,37 @@ TEST_F(PlayrunScreensFit, NumbersNamesCursorsAndIconsStandWhereTheirPicturesLeav
       fits = fits && where.empty();
     }
     if (c.nameBar) {
-      // The name is the text drawn under the top row (whose tiles end at y 44).
+      // The name is the text drawn above the panel's first stat row (y 99)
+      // and left of the list (x 250).
       std::vector<Box> boxes;
       for (const Draw& d : f.draws)
-        if (d.kind == Drawn::Glyph && d.y < 64) boxes.push_back({d.x - 8, d.y - 8, d.x + 8, d.y + 8});
+        if (d.kind == Drawn::Glyph && d.y < 90 && d.x < 250) boxes.push_back({d.x - 8, d.y - 8, d.x + 8, d.y + 8});
       EXPECT_GE(boxes.size(), 3u);
       std::string where;
       EXPECT_GT(InkOnPanel(f, boxes, 60, where), 0);
       EXPECT_EQ(where, "") << "the name leaves its bar";
       fits = fits && where.empty();
+      // The faces (the member column's and the panel's, 32-pixel squares)
+      // stand under the top row's tiles (they end at y 44), none on another,
+      // and the name's squares on none of them.
+      std::vector<Box> faces;
+      for (const Draw& d : f.draws)
+        if (d.kind == Drawn::Face) faces.push_back({d.x - 16, d.y - 16, d.x + 16, d.y + 16});
+      EXPECT_EQ(faces.size(), 4u + 1) << "the four members' and the panel's";
+      const auto overlap = [](const Box& p, const Box& q) {
+        return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+      };
+      const auto at = [](const Box& b) { return std::to_string(b.left + 16) + "," + std::to_string(b.top + 16); };
+      std::string clash;
+      for (size_t i = 0; i < faces.size() && clash.empty(); ++i) {
+        if (faces[i].top < 44) clash = "the face at " + at(faces[i]) + " reaches the top row";
+        for (size_t j = i + 1; j < faces.size(); ++j)
+          if (overlap(faces[i], faces[j]) && clash.empty()) clash = "faces at " + at(faces[i]) + " and " + at(faces[j]);
+        for (const Box& g : boxes)
+          if (overlap(faces[i], g) && clash.empty()) clash = "the name on the face at " + at(faces[i]);
+      }
+      EXPECT_EQ(clash, "");
+      fits = fits && clash.empty();
     }
     std::string where;
     EXPECT_GE(MarkersClearOfText(f, where), c.markers);

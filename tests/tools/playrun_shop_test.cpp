@@ -24,7 +24,7 @@
 
 namespace {
 
-enum { kShopMap = 34, kShopEvent = 8, kHandOverFrame = 20, kSushi = 0 };
+enum { kShopMap = 34, kHandOverFrame = 20, kSushi = 0 };
 
 // The test's stand-in for the shopkeeper's script once it has greeted: it
 // lays out the counter's stock, hands over, and holds the event (updating
@@ -42,11 +42,11 @@ class ShopkeeperStandIn : public C_obj {
     g_shopKind = ShopBoth;
     g_shopState = ShopRequested;
     g_updateMode = ModeEvent;
-    g_eventId = kShopEvent;
+    g_eventId = kEventShop;
   }
   void Update() override {
     if (g_shopState != ShopClosed) {
-      g_eventId = kShopEvent;
+      g_eventId = kEventShop;
       g_nextUpdateMode = 0;
       return;
     }
@@ -60,10 +60,10 @@ class PlayrunShop : public SampleRunTest {};
 TEST_F(PlayrunShop, BuyingAndSellingAtTheCounterOfMap34ShowsInTheStateLog) {
   const TriggerRow* counter = nullptr;
   for (int i = 0; i < kWorldTriggerRowCount; ++i)
-    if (kWorldTriggerRows[i].map == kShopMap && kWorldTriggerRows[i].eventId == kShopEvent)
+    if (kWorldTriggerRows[i].map == kShopMap && kWorldTriggerRows[i].eventId == kEventShop)
       counter = &kWorldTriggerRows[i];
   ASSERT_NE(counter, nullptr);
-  const EventScriptRow* script = FindEventScript(kShopEvent);
+  const EventScriptRow* script = FindEventScript(kEventShop);
   const bool shopkeeperWritten = script != nullptr && script->run != nullptr;
 
   PlayrunOptions o;

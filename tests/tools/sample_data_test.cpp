@@ -326,7 +326,7 @@ TEST_F(SampleData, MenuWindowsAreLightWhereTheGameWritesText) {
   const TextAreaCase cases[] = {
       {u8"敵巨大.png", 12, 320, 320, 21, 268, 200, {{200, 76}, {300, 200}, {360, 316}}},   // pause lists
       {u8"敵巨大.png", 12, 320, 320, 19, 256, 200, {{150, 86}, {340, 64}, {380, 300}}},   // shop list
-      {u8"敵巨大.png", 12, 320, 320, 20, 156, 200, {{140, 50}, {130, 99}, {120, 192}}},  // equipment panel
+      {u8"敵巨大.png", 12, 320, 320, 20, 156, 200, {{140, 78}, {130, 99}, {120, 192}}},  // equipment panel
       {u8"敵巨大.png", 12, 320, 320, 3, 380, 192, {{320, 120}, {480, 264}}},             // battle items
       {u8"敵巨大.png", 12, 320, 320, 4, 380, 192, {{300, 160}, {490, 224}}},             // battle moves
       {u8"敵巨大.png", 12, 320, 320, 5, 200, 140, {{110, 140}, {290, 140}}},             // move balloon
@@ -346,6 +346,19 @@ TEST_F(SampleData, MenuWindowsAreLightWhereTheGameWritesText) {
       EXPECT_GT(px[0] + px[1] + px[2], 600) << Name(c.file) << " cell " << c.cell << " at screen " << sx << "," << sy;
     }
   }
+}
+
+// The dialogue window's frame (よこなが cell 0) is opaque all over: a battle's
+// member panel under the upper window must not show through where a portrait
+// stands, as a blank face beside a line that has none (an enemy's).
+TEST_F(SampleData, TheDialogueWindowHidesWhatLiesUnderIt) {
+  const Picture& wide = CachedPicture(DataDir() / "gazo" / u8"よこなが.png");
+  ASSERT_GT(wide.width, 0);
+  const CellView frame{wide, 4, 512, 192, 0};
+  int seeThrough = 0;
+  for (int y = 0; y < 192; ++y)
+    for (int x = 0; x < 512; ++x) seeThrough += frame.At(x, y)[3] < 255;
+  EXPECT_EQ(seeThrough, 0);
 }
 
 // A window drawn over the pause menu leaves its top row (y below 44) and its

@@ -15,6 +15,7 @@
 
 #include "actors/murabito_types.h"
 #include "core/game_state.h"
+#include "enemies/enemy_stats.h"
 #include "screens/pause_menu.h"
 #include "support/story_chain.h"
 #include "tools/gen_portraits_roster.h"
@@ -101,11 +102,23 @@ TEST_F(SampleDialogue, TheQuizQuestionsStateTheirAnswers) {
 
 // A line with a face opens with the name row of that face's speaker, the
 // same in both languages, so the portrait window is seen with the one who
-// speaks; every other line names its speaker too.
+// speaks; every other line names its speaker too, an enemy by its name as the
+// game gives it. A name is written in full-width characters (code page 932
+// double bytes), as every text the player sees.
 TEST_F(SampleDialogue, EveryLineNamesItsSpeakerAndAFaceItsOwnName) {
+  const auto fullWidthName = [](const std::string& text) {
+    const size_t close = text.find("】");
+    if (close == std::string::npos) return false;
+    for (size_t i = 0; i < close; i += 2) {
+      const unsigned char lead = static_cast<unsigned char>(text[i]);
+      if (lead < 0x81 || (lead > 0x9F && lead < 0xE0)) return false;
+    }
+    return true;
+  };
   int withFace = 0;
   for (const auto& [key, r] : table_) {
     EXPECT_TRUE(r.textJa.starts_with("【") && r.textEn.starts_with("【")) << key;
+    EXPECT_TRUE(fullWidthName(r.textJa) && fullWidthName(r.textEn)) << key;
     if (r.portrait < 0) continue;
     ASSERT_LT(r.portrait, 96) << key;
     const PortraitRow* face = nullptr;
@@ -117,6 +130,9 @@ TEST_F(SampleDialogue, EveryLineNamesItsSpeakerAndAFaceItsOwnName) {
     ++withFace;
   }
   EXPECT_GT(withFace, 1000);
+  // The new graduate's first line in its battle.
+  const std::string graduate = std::string("【") + FindEnemyStats("beSinsotu")->nameEn + "】";
+  EXPECT_TRUE(Line("MEV000200").textJa.starts_with(graduate) && Line("MEV000200").textEn.starts_with(graduate));
 }
 
 // The face cell of a villager type: a party member's for the figures drawn

@@ -43,7 +43,8 @@ inline int PlayMev08Scenes(const std::filesystem::path& sample, const std::files
     int lastProgress = -1, framesOnTitle = 0, progressAtTheEnding = -1;
     s.eachFrame = [&](int frame) {
       if (frame == 0) g_eventFlags[kFlagEventActorTalked] = 1;
-      if (g_eventId != 0 && (events.empty() || events.back() != g_eventId)) events.push_back(g_eventId);
+      if (g_eventId != kNoEvent && (events.empty() || events.back() != EventNumber(g_eventId)))
+        events.push_back(EventNumber(g_eventId));
       if (maps.empty() || maps.back() != g_currentMap) maps.push_back(g_currentMap);
       // The title clears the story: the floors are those of the field.
       if (g_currentMap == 0) {

@@ -71,7 +71,8 @@ class EfectDecorationsTest : public GameFixture {
   }
   void TearDown() override {
     g_revealMode = 0;
-    g_eventId = g_eventPhase = 0;
+    g_eventId = kNoEvent;
+    g_eventPhase = 0;
     GameFixture::TearDown();
   }
 };
@@ -89,7 +90,7 @@ TEST_F(EfectDecorationsTest, EachDecorationIsBuiltAndLeavesOnlyWithItsScene) {
     EXPECT_EQ(e->depthBias, c.bias);
     EXPECT_EQ(e->modeEnabled[ModeEvent], c.events ? 1 : 0);
     g_updateMode = c.mode;
-    g_eventId = c.eventId;
+    g_eventId = EventOf(c.eventId);
     g_eventPhase = c.cue;
     int endedOn = kNever;
     for (int update = 1; update <= 600 && endedOn == kNever; ++update) {

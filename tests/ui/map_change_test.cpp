@@ -16,7 +16,7 @@ class MapChange : public GameFixture {};
 
 TEST_F(MapChange, WritesABareTileArrivalAndQueuesTheFade) {
   g_arrivalExit = ExitRecord{12, 3, 1, 1, 1, 2, 2, 2, 9, 0, 1};
-  RequestMapChange(7, 113, kBgmSouthVillage, 10, 5, 4, 10, 6);
+  RequestMapChange(7, 113, kBgmSouthVillage, 10, 5, kFacingUp, 10, 6);
   const ExitRecord& a = g_arrivalExit;
   EXPECT_EQ(a.destinationMap, -1);
   EXPECT_EQ(a.destinationExit, -1);
@@ -24,7 +24,7 @@ TEST_F(MapChange, WritesABareTileArrivalAndQueuesTheFade) {
   EXPECT_EQ(a.y, 10);
   EXPECT_EQ(a.z, 6);
   EXPECT_EQ(a.width + a.height + a.depth, 0);
-  EXPECT_EQ(a.facingKind, 4);
+  EXPECT_EQ(a.facingKind, FacingIndex(kFacingUp));  // the record keeps its number
   EXPECT_EQ(a.arrivalPending, 1);
   EXPECT_EQ(a.present, 0);
   auto* fade = dynamic_cast<C_SeniFeedio*>(g_liveObjectList.front());
@@ -38,8 +38,8 @@ TEST_F(MapChange, WritesABareTileArrivalAndQueuesTheFade) {
 
 TEST_F(MapChange, ARequestDuringAnEventEndsItWithTheSceneChange) {
   g_updateMode = ModeEvent;
-  g_eventId = 40;
-  RequestMapChange(1, 500, kBgmNone, 2, 0, 9, 1, 1);  // map and speed out of range
+  g_eventId = EventOf(40);
+  RequestMapChange(1, 500, kBgmNone, 2, 0, kFacingDown, 1, 1);  // map and speed out of range
   auto* fade = dynamic_cast<C_SeniFeedio*>(g_liveObjectList.front());
   ASSERT_NE(fade, nullptr);
   EXPECT_EQ(fade->targetMap, 0);
@@ -49,7 +49,7 @@ TEST_F(MapChange, ARequestDuringAnEventEndsItWithTheSceneChange) {
   EXPECT_EQ(g_currentMap, 0);
   EXPECT_TRUE(RunFrames(2));
   EXPECT_EQ(g_updateMode, ModePlay);
-  EXPECT_EQ(g_eventId, 0);
+  EXPECT_EQ(g_eventId, kNoEvent);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_P(LateStorySegment, TheRouteBotPlaysItToWhereTheStoryGoesOn) {
       }
     }
     // The end: every floor written and the story gone on where it should.
-    if (floors.size() >= expected.size() && g_currentMap == sc.endMap && g_eventId == sc.endEvent)
+    if (floors.size() >= expected.size() && g_currentMap == sc.endMap && g_eventId == EventOf(sc.endEvent))
       endFrame = frame;
   };
   const int difficulty = g_difficulty;
@@ -184,7 +184,7 @@ TEST_P(LateStorySegment, TheRouteBotPlaysItToWhereTheStoryGoesOn) {
   EXPECT_EQ(floors, expected);
   EXPECT_TRUE(partyOfTheStory);
   for (int m : sc.passes) EXPECT_NE(std::find(maps.begin(), maps.end(), m), maps.end()) << "map " << m;
-  EXPECT_GE(endFrame, 0) << "the run ended on map " << g_currentMap << " in event " << g_eventId;
+  EXPECT_GE(endFrame, 0) << "the run ended on map " << g_currentMap << " in event " << EventNumber(g_eventId);
   std::printf("%s: the end at frame %d of %d\n", sc.name, endFrame, sc.frames);
 }
 

@@ -149,8 +149,6 @@ TEST_F(WholeGameRun, ASaveAt380IsContinuedAndPlayedTo480) {
   EXPECT_GE(g_storyProgress, 480);  // home on map 160, and on to the next village
 }
 
-constexpr int kSavePointEvent = 18;  // the save point's talk
-
 // One save on the way: where the story stood and what a load must give back.
 struct Saved {
   int floor;  // the floor it was saved on
@@ -186,8 +184,8 @@ TEST_F(WholeGameRun, TheWholeGameFromTheTitleOnFileTwoAtEasy) {
       slot = g_saveSlot;
       difficulty = g_difficulty;
     }
-    if (g_eventId == kSavePointEvent) talking = true;
-    if (!talking || g_eventId == kSavePointEvent) return;
+    if (g_eventId == kEventSavePoint) talking = true;
+    if (!talking || g_eventId == kEventSavePoint) return;
     talking = false;
     if (!fs::exists(saveFile) || fs::last_write_time(saveFile) == written) return;  // said no, or it failed
     written = fs::last_write_time(saveFile);

@@ -269,7 +269,7 @@ class RouteFinderBot : public PlayrunBot {
     if (goal == nullptr) return t;
     int wantMap = goal->map;
     if (g_currentMap == goal->map && goal->kind == StoryGoalKind::Trigger) {
-      const EventTrigger* trigger = TriggerOf(goal->id);
+      const EventTrigger* trigger = TriggerOf(EventOf(goal->id));
       if (trigger == nullptr) return t;
       if (trigger->kind == 4 || (trigger->kind == 3 && trigger->fired == 1)) {
         // A scene on entry: here it starts by itself; if it has not, out and back in.
@@ -462,7 +462,7 @@ class RouteFinderBot : public PlayrunBot {
     return false;
   }
 
-  const EventTrigger* TriggerOf(int eventId) const {
+  const EventTrigger* TriggerOf(EventId eventId) const {
     for (int i = 0; i < g_eventTriggerCount && i < kTriggerCapacity; ++i)
       if (g_eventTriggers[i].map == g_currentMap && g_eventTriggers[i].eventId == eventId)
         return &g_eventTriggers[i];

@@ -17,7 +17,7 @@ namespace {
 // Waits for the field player in play mode, starts the event on it and goes.
 class EventStarter : public C_obj {
  public:
-  explicit EventStarter(int eventId) : eventId_(eventId) {
+  explicit EventStarter(EventId eventId) : eventId_(eventId) {
     name = "playrunEventStarter";
     castsShadow = 0;
     for (int& on : modeEnabled) on = 1;
@@ -32,7 +32,7 @@ class EventStarter : public C_obj {
   }
 
  private:
-  int eventId_;
+  EventId eventId_;
 };
 
 bool BeginEvent(const PlayrunStartArgs& args, std::string* error) {
@@ -53,7 +53,7 @@ bool BeginEvent(const PlayrunStartArgs& args, std::string* error) {
     *error = "event start: " + *error;
     return false;
   }
-  g_liveObjectList.push_back(new EventStarter(eventId));
+  g_liveObjectList.push_back(new EventStarter(EventOf(eventId)));
   return true;
 }
 

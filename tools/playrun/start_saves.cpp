@@ -15,7 +15,7 @@ namespace {
 
 // A new game's first map, entered at once and silent, as after the title's fade.
 void EnterNewGameMap() {
-  SetArrivalTile(kNewGameArrivalX, kNewGameArrivalY, kNewGameArrivalZ, 0);
+  SetArrivalTile(kNewGameArrivalX, kNewGameArrivalY, kNewGameArrivalZ, kFacingDown);
   g_currentMap = kMapHome;
   StopBgm();
 }

@@ -19,7 +19,7 @@ nlohmann::ordered_json EventPhase() { return g_eventPhase; }
 
 nlohmann::ordered_json EventsSeen() {
   nlohmann::ordered_json ids = nlohmann::ordered_json::array();
-  for (int id : TakeEventsSeen()) ids.push_back(id);
+  for (EventId id : TakeEventsSeen()) ids.push_back(EventNumber(id));
   return ids;
 }
 

@@ -16,7 +16,7 @@
 //    "sameMap": [{"tile": [15, 10], "row": 9, "cells": 1, "mat": [15, 11], "screen": [96, 164]}],
 //    "shut": [{"tile": [11, 15], "row": 16, "cells": 1, "mat": [11, 16], "screen": [224, 114]}],
 //    "prizes": [{"tile": [65, 63], "row": 22, "screen": [256, 128], "signTile": [66, 62]}],
-//    "crane": {"tile": [5, 19], "screen": [128, 178], "lines": ["↑ CLAW BACK", "→ CLAW RIGHT", "STOP OVER PRIZE"]}}
+//    "crane": {"tile": [5, 19], "screen": [128, 178], "lines": ["OFF WHEN SHADOW", "↑ ON THE SIGN", "→ ON THE PRIZE"]}}
 //
 // tile is [X, Z] counted from 1 as route files count (a label's first plate),
 // row its block row, mat the EXIT mat cell nearest to an exit's label on the
@@ -281,7 +281,7 @@ const Label* PlateBeside(const C_murabito& v) {
 
 // The PRIZE sign whole and in view within reach of a prize standing with its
 // centre in cell (x, z) and its feet on `feetRow` (in the crane's pit it lies
-// two levels in front of the key prize), or none.
+// on the key prize's level, left of it), or none.
 constexpr int kPrizeSignReach = 2;
 const Label* PrizeSignBeside(int x, int z, int feetRow) {
   for (const Label& l : LabelsOfMap()) {

@@ -24,7 +24,7 @@ nlohmann::ordered_json PlayerState() {
   j["y"] = p->y;
   j["z"] = p->z;
   j["feet"] = p->y + p->halfY;
-  j["facing"] = p->facing;
+  j["facing"] = FacingIndex(p->facing);
   j["motion"] = Motion(*p);
   j["pose"] = p->pose;
   j["cell"] = p->currentCell;

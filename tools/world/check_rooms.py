@@ -23,7 +23,7 @@ core/event_trigger_data.cpp), and checks:
   arrives and where each exit leads (a way to the same map and a shut
   doorway as such), mats where walking onto them takes the exit, the prizes
   with their signs and taken before anyone gets behind them, the crane's
-  board (check_labels, check_mats, check_prizes).
+  board and the sign its cue names (check_labels, check_mats, check_prizes).
 Prints what is wrong and exits with 1, or prints a summary and exits with 0.
 """
 
@@ -197,6 +197,8 @@ def read_exit_rows(source_dir):
 
 def read_trigger_rows(source_dir):
     text = open(os.path.join(source_dir, "core", "event_trigger_data.cpp"), encoding="utf-8").read()
+    # A row writes its event as EventOf(number).
+    text = re.sub(r"EventOf\((-?\d+)\)", r"\1", text)
     return [tuple(int(n) for n in row.split(", "))
             for row in re.findall(r"\{(-?\d+(?:, -?\d+){10}), \{", text)]
 
@@ -800,8 +802,10 @@ def check_prizes(grids, walkers, shifts, problems):
     end (where the figure would hide it untouched, prizes.cells_round) only
     by touching it first; every PRIZE sign stands beside one of them; the
     crane's board reads its lines in order, whole, in view of a player on
-    each of its buttons. `shifts`: the fair prizes' pixels right of their
-    cells' middle. The number of prizes checked."""
+    each of its buttons, and the word of a PRIZE sign lies where the claw's
+    shadow crosses it level with the key prize (check_crane_cue). `shifts`:
+    the fair prizes' pixels right of their cells' middle. The number of
+    prizes checked."""
     count = 0
     for m, grid in sorted(grids.items()):
         walker = walkers[m]
@@ -852,6 +856,7 @@ def check_prizes(grids, walkers, shifts, problems):
                 problems.append("map %d: %s stands beside no prize" % (m, lb))
         if m == prizes.CRANE_MAP:
             check_crane_board(grid, found, problems)
+            check_crane_cue(grid, found, problems)
     return count
 
 
@@ -866,6 +871,23 @@ def check_crane_board(grid, found, problems):
     for name, x, y, z in grid.names:
         if name in prizes.BUTTONS and not all(label_in_view(grid, lb, (x, z, y + 1)) for lb in lines):
             problems.append("map %d: the crane's board is out of view of a player on %s" % (grid.mp.id, name))
+
+
+def check_crane_cue(grid, found, problems):
+    """The cue the crane's advice and board name for stepping off the depth
+    button: the claw's shadow, moving back from the arm's home, lies on the
+    word PRIZE when the claw is level with the key prize. So a whole PRIZE
+    sign's word (its plates after the gift box) crosses the home's column on
+    the key prize's level, on the floor row its feet stand on."""
+    homes = [x for name, x, y, z in grid.names if name == "ufoarm"]
+    keys = [(z, y + 1) for name, x, y, z in grid.names if name == "keihinm"]
+    if not homes or not keys:
+        return
+    (level, row), column = keys[0], homes[0]
+    if not any(lb.kind == labels.PRIZE and lb.whole and lb.row == row and (column, level) in lb.cells[1:]
+               for lb in found):
+        problems.append("map %d: no PRIZE sign's word lies across the claw's way back on the key prize's level"
+                        % grid.mp.id)
 
 
 def check_figure_labels(grids, numbers, exit_rows, problems):

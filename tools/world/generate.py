@@ -670,7 +670,7 @@ def trigger_source(world, triggers):
         keys = (list(t.keys) + ["", "", "", ""])[:4]
         x, y, z, w, d = t.box
         key_text = ", ".join('"%s"' % k for k in keys)
-        lines.append("    {%d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, {%s}},  // %d %s" %
+        lines.append("    {%d, EventOf(%d), %d, %d, %d, %d, %d, %d, %d, %d, %d, {%s}},  // %d %s" %
                      (t.map, t.event, t.kind, x, y, z, w, d, t.hint, t.param, t.line, key_text,
                       n, world.maps[t.map].name))
     lines += ["};",

@@ -597,6 +597,30 @@ class PrizeCheck(unittest.TestCase):
                 for words in expected:
                     self.assertIn(words, problems[0])
 
+    def test_the_crane_cue(self):
+        # The arm's home over column 3, the key prize in column 6 on level 8.
+        mp = FixtureMap(24, 16, 9, 30)
+        crane = {(3, 1, 4): "ufoarm:-1", (6, 6, 8): "keihinm:-1"}
+
+        def sign(x0, z):
+            return {(x0 + k, 7, z): "0#%d" % b for k, b in enumerate(labels.PRIZE_SIGN)}
+
+        missing = ["no PRIZE sign's word lies across the claw's way back on the key prize's level"]
+        cases = [
+            ("its word across the home's column beside the prize", sign(2, 8), []),
+            ("its gift box in the home's column", sign(3, 8), missing),
+            ("a level in front of the prize", sign(2, 7), missing),
+            ("no sign", {}, missing),
+        ]
+        for name, plates, expected in cases:
+            with self.subTest(name):
+                grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, {**crane, **plates}), [])
+                problems = []
+                check_rooms.check_crane_cue(grid, labels.read_labels(grid.plates), problems)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words in expected:
+                    self.assertIn(words, problems[0])
+
 
 class PlatesAgree(unittest.TestCase):
     """The plates and the badge are written twice: here for the rooms and

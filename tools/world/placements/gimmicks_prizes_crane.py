@@ -15,9 +15,10 @@ sees the claw over the pit the whole way, which one standing in front of
 the machine would not, and one walking straight from the way in to them,
 and from them to the chute's end, slides round the machine. Behind the
 buttons a board of floor plates tells how to work it (labels.CRANE_BOARD);
-a PRIZE sign lies in front of the key prize and beside the chute's end. The
-machine stands two levels back from the room's front, clear of the near
-levels the map's camera cannot show.
+a PRIZE sign lies beside the key prize, across the claw's way back from
+home, and another beside the chute's end. The machine stands two levels
+back from the room's front, clear of the near levels the map's camera
+cannot show.
 
 The fair's prizes (one in each of four attractions, for the grader of
 progress 600): each stands in front of a booth (a wall three or four columns
@@ -79,13 +80,15 @@ FRONT = [(x, z) for x in range(1, 21) for z in range(3, 10)] + [(x, z) for x in 
 # each from BOARD_COLUMN, behind the buttons (whose pictures stand 12 pixels
 # farther than their cells, on the level behind them, clear of it).
 BOARD_COLUMN, BOARD_LEVELS = 4, (18, 17, 16)
-# PRIZE signs: in front of the key prize in the pit, two levels nearer and
-# centred on it (the right of the pit is off the screen of a player on the
-# buttons; the figure covers the level right in front of it), and beside the
-# chute's end, where a won prize comes to rest (prize_sign; the level in
-# front of it lies under the way out's labels, which hang at the bottom of
-# the screen there).
-PIT_SIGN = [(13, 13), (14, 13), (15, 13)]
+# PRIZE signs: beside the key prize in the pit, on its level and left of it,
+# from the column left of the arm's home (the right of the pit is off the
+# screen of a player on the buttons; the figure covers the cells round the
+# prize): the claw's shadow, moving back from home, lies on the word when
+# the claw is level with the prize, the cue the crane's advice and board name
+# for stepping off the depth button. And beside the chute's end, where a won
+# prize comes to rest (prize_sign; the level in front of it lies under the way
+# out's labels, which hang at the bottom of the screen there).
+PIT_SIGN = [(HOME[0] - 1 + k, PRIZES["keihinm"][1]) for k in range(3)]
 PIT_SIGN_REACH = 2
 
 # Race cells on map 251.

@@ -1,12 +1,14 @@
-// A field source that tells events and maps apart by number in every form the
-// event and map check reads: a name of its own, an assignment, comparisons
-// either way round, and the case of a switch on an event.
+// A field source that tells maps apart by number in every form the event and
+// map check reads, and keeps names of its own for events: a name of its own
+// (a number and an EventOf), an assignment, comparisons either way round, and
+// the case of a switch on a map.
 constexpr int kWalkerEvent = 82;
+constexpr EventId kRaceEvent = EventOf(124);
 
-void Planted(int eventId, int map) {
-  g_eventId = 47;
-  if (eventId == 47 || 13 == map) return;
-  switch (eventId) {
+void Planted(int map) {
+  g_currentMap = 47;
+  if (map == 47 || 13 == map) return;
+  switch (map) {
     case 29: break;
     default: break;
   }
