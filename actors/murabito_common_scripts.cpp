@@ -1,5 +1,6 @@
-// The ordinary talk and the early story talkers, and the villagers' parts in
-// the fee, shop, runner, event-29, jumper and picture events.
+// The ordinary talk (also what a villager's story scene says when it does not
+// play) and the early story talkers, and the villagers' parts in the fee,
+// shop, runner, event-29, jumper and picture events.
 #include <cmath>
 
 #include "actors/murabito.h"
@@ -26,14 +27,18 @@ enum {
 
 // ---- Talk scripts ----
 
+// Turns to the player, says the ordinary talk of the type and waits on
+// `step` for it to be read.
+void StartOrdinaryTalk(C_murabito& v, int step) {
+  FaceTalker(v);
+  v.talkCount = 0;
+  QueueVillagerTalk(v);
+  StartQueue(v);
+  v.eventStep = step;
+}
+
 void OrdinaryTalk(C_murabito& v) {
-  if (v.eventStep == kFirstFrame) {
-    FaceTalker(v);
-    v.talkCount = 0;
-    QueueVillagerTalk(v);
-    StartQueue(v);
-    v.eventStep = 100;
-  }
+  if (v.eventStep == kFirstFrame) StartOrdinaryTalk(v, 100);
   CloseWhenDone(v, 100);
 }
 
@@ -622,3 +627,10 @@ static_assert(EventsUnique(kScripts), "an event has one row");
 }  // namespace
 
 std::span<const VillagerScriptRow> CommonVillagerScriptRows() { return kScripts; }
+
+bool TalksAsUsual(C_murabito& v, bool scenePlays) {
+  if (v.eventStep == kFirstFrame && !scenePlays) StartOrdinaryTalk(v, kTalkingAsUsual);
+  if (v.eventStep != kTalkingAsUsual) return false;
+  CloseWhenDone(v, kTalkingAsUsual);
+  return true;
+}

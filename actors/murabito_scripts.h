@@ -82,6 +82,9 @@ enum {
   kParkedAt9898 = 9898,  // handed over to the story script of the event
   kParkedAt9989 = 9989,  // the reward scene's closing
   kParkedAt9999 = 9999,  // as the event props park; no villager script parks here now
+  // A story scene that does not play says the villager's ordinary talk on
+  // this step instead (TalksAsUsual).
+  kTalkingAsUsual = 8000,
 };
 
 // A line of a script: key, window (0 upper, 1 lower) and hide flag (1 hides
@@ -116,6 +119,12 @@ void CloseWhenDone(C_murabito& v, int step);
 // Queues the ordinary-talk keys of the villager's type; does not reset or
 // start the queue.
 void QueueVillagerTalk(C_murabito& v);
+// A villager's story scene plays only when `scenePlays` holds as the talk
+// starts (its progress, its once-flag); otherwise the villager says its
+// ordinary talk and ends the event, so it talks as before the scene and after
+// it. Called first in the scene's talk script: true while the ordinary talk
+// runs, and then the scene's own steps are left alone.
+bool TalksAsUsual(C_murabito& v, bool scenePlays);
 // The six villagers of the six-flag quest all talked to (kFlagSixQuest1..6 non-zero).
 bool AllSixQuestFlagsSet();
 

@@ -11,12 +11,8 @@
 #   cmake -DSOURCE_DIR=<tree> -P cmake/check_event_and_map_names.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
-set(globs "")
-foreach(folder core ui battle enemies field actors events screens game tools)
-  list(APPEND globs ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
-endforeach()
-file(GLOB_RECURSE sources ${globs})
-list(SORT sources)
+include(${CMAKE_CURRENT_LIST_DIR}/line_checks.cmake)
+game_sources(sources core ui battle enemies field actors events screens game tools)
 
 set(held "(g_currentMap|mapId|map)")
 set(start "(^|[^A-Za-z0-9_])")

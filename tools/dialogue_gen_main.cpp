@@ -1,4 +1,5 @@
 // dialogue_gen OUTPUT_DIR SOURCE_DIR
+// dialogue_gen --planted SOURCE_DIR
 //
 // Writes the sample dialogue master file OUTPUT_DIR/csv/セリフマスタ.csv: a
 // line for every dialogue key the game's sources name, in Japanese and in
@@ -9,11 +10,17 @@
 // maps the scenes leave the party on, the rides); the villagers' places come
 // from the room files the world model wrote into OUTPUT_DIR/csv. The same
 // sources always give the same bytes.
+//
+// With --planted it checks the words it gives: villager scripts planted into
+// the real sources, a scene at one value of the story that no goal knows and
+// a question asked from a value on, must read as the story's words and as the
+// villager's talk, and a villager's ordinary talk keeps its own.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/event_triggers.h"
 #include "core/exit_table.h"
@@ -22,9 +29,68 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+int RunPlanted(const std::string& sourceDir) {
+  ReadStoryScripts(sourceDir);
+  std::vector<SourceText> sources = ReadGameSources(sourceDir);
+  sources.push_back({"actors/murabito_planted_scripts.cpp",
+                     "// Type 63 at 500, once; else its ordinary talk.\n"
+                     "void PlantedScene(C_murabito& v) {\n"
+                     "  if (TalksAsUsual(v, g_storyProgress == 500 && g_eventFlags[kFlagPlantedHeard] == 0)) return;\n"
+                     "  if (v.eventStep == kFirstFrame) {\n"
+                     "    StartLines(v, {{\"MEV069900\"}, {\"MEV069901\"}});\n"
+                     "    v.eventStep = 100;\n"
+                     "  }\n"
+                     "}\n"
+                     "\n"
+                     "// A question from 500 on.\n"
+                     "void PlantedQuestion(C_murabito& v) {\n"
+                     "  if (v.eventStep == kFirstFrame && g_storyProgress >= 500) StartLines(v, {{\"MEV069910\"}});\n"
+                     "}\n"
+                     "\n"
+                     "constexpr VillagerScriptRow kScripts[] = {\n"
+                     "    {EventOf(9), PlantedScene, nullptr},\n"
+                     "    {EventOf(5), PlantedQuestion, nullptr},\n"
+                     "};\n"});
+  const std::vector<KeySource> keys = ScanDialogueKeys(sources);
+  const struct {
+    const char* key;
+    const char8_t* words;  // how its Japanese line starts
+    const char* what;
+  } kCases[] = {
+      {"MEV069900", u8"ものがたりの　ことば。", "the scene's first line"},
+      {"MEV069901", u8"ものがたりの　ことば。", "the scene's last line"},
+      {"MEV069910", u8"こんにちは。", "a question asked from a value of the story on"},
+      {"HIT060400", u8"こんにちは。", "type 63's ordinary talk, which the scene falls back to"},
+  };
+  int missed = 0;
+  for (const auto& c : kCases) {
+    std::string ja;
+    for (const KeySource& k : keys)
+      if (k.key == c.key) ja = LineFor(k, keys, AdviceFacts{}).ja;
+    if (!ja.starts_with(U8(c.words))) {
+      std::printf("planted: %s (%s) reads \"%s\"\n", c.key, c.what, ja.c_str());
+      ++missed;
+    }
+  }
+  std::printf("planted: %s\n", missed == 0 ? "every line told right" : "lines told wrong");
+  return missed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--planted") {
+    try {
+      return RunPlanted(argv[2]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "dialogue_gen: %s\n", e.what());
+      return 1;
+    }
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: dialogue_gen OUTPUT_DIR SOURCE_DIR\n");
+    std::fprintf(stderr, "usage: dialogue_gen OUTPUT_DIR SOURCE_DIR\n       dialogue_gen --planted SOURCE_DIR\n");
     return 2;
   }
   std::string utf8;

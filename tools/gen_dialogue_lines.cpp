@@ -94,6 +94,9 @@ struct Words {
   std::string ja, en;  // en in ASCII, made wide at the end
 };
 
+// A line of the story that tells no way on: a scene that shares its floor.
+const Words kStoryWords = {U8(u8"ものがたりの　ことば。"), "A word of the story."};
+
 Words MapName(int map) { return {U8(u8"マップ") + Num(map), "map " + std::to_string(map)}; }
 
 // The side of the screen an exit's EXIT mat lies on.
@@ -1003,6 +1006,11 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
       w.ja += "\n" + n.ja;
       w.en += "\n" + n.en;
     }
+  } else if (k.file.starts_with("actors/murabito") && k.playsAt >= 0) {
+    // A villager's scene at one value of the story that no goal knows (it
+    // shares a floor): the story's words, told apart from the villager's
+    // ordinary talk, which its script says when the scene does not play.
+    w = kStoryWords;
   } else if (k.file.starts_with("actors/murabito")) {
     w = {U8(u8"こんにちは。　つぎに　いく　ところは　ポーズメニューの　いけんせつめいで　きけるよ。"),
          "Hello. Where to go next? Ask IKENSETUMEI in the pause menu."};
@@ -1017,7 +1025,7 @@ DialogueLine LineFor(const KeySource& k, const std::vector<KeySource>& all, cons
     else if (family == "SEKIBAN")
       w = {U8(u8"せきばんの　もじ。"), "Words on a stone tablet."};
     else if (family == "MEV")
-      w = {U8(u8"ものがたりの　ことば。"), "A word of the story."};
+      w = kStoryWords;
   }
   if (end != nullptr && end->nextFrom >= 0) {
     const Words n = NextStepFrom(end->nextFrom);

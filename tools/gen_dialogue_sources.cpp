@@ -78,12 +78,16 @@ void ScanFile(const SourceText& file, int fileIndex, std::map<std::string, KeySo
   // raise it too, but their lines are not told as a scene's way to a goal.
   static const std::regex kRaise(
       R"(StoryFloor\((\d+)\)|FinishScene\(p, [^,]+, (\d+)|CloseWithMapMusic\(p, [^,]+, [^,]+, (\d+)\)|CloseScene\(p, [^,]+, [^,]+, (\d+))");
+  // The progress a function plays at: a scene that tests for one value of
+  // the story (a villager's scene that shares a floor plays only there).
+  static const std::regex kPlaysAt(R"(g_storyProgress [!=]= (\d+))");
   // Every context mark with its place, in order.
   struct Mark {
     size_t at;
     int event, type, map;
     bool typeSwitch = false, otherSwitch = false, function = false;
     int raise = -1;  // a function's story raise
+    int playsAt = -1;  // the story value a function tests for
   };
   // The villager scripts' events, from their families' rows.
   std::map<std::string, int> villagerScriptEvents;
@@ -132,13 +136,14 @@ void ScanFile(const SourceText& file, int fileIndex, std::map<std::string, KeySo
     for (auto it = std::sregex_iterator(body.begin(), body.end(), kRaise); it != std::sregex_iterator(); ++it)
       for (int g = 1; g <= 4; ++g)
         if ((*it)[g].matched) marks[i].raise = std::max(marks[i].raise, std::stoi((*it)[g]));
+    if (std::smatch at; std::regex_search(body, at, kPlaysAt)) marks[i].playsAt = std::stoi(at[1]);
   }
   const bool header = relative.ends_with(".h");
   // The context at a place of the text: the marks before it, replayed.
   struct State {
     Context context;
     bool inTypeSwitch = false;
-    int function = -1, raise = -1;
+    int function = -1, raise = -1, playsAt = -1;
   };
   const auto stateAt = [&](size_t place) {
     State s;
@@ -151,6 +156,7 @@ void ScanFile(const SourceText& file, int fileIndex, std::map<std::string, KeySo
         s.inTypeSwitch = false;
         s.function = fileIndex * 100000 + static_cast<int>(i + 1);
         s.raise = m.raise;
+        s.playsAt = m.playsAt;
       }
       if (m.event >= 0) {
         s.context.eventId = m.event;
@@ -219,6 +225,7 @@ void ScanFile(const SourceText& file, int fileIndex, std::map<std::string, KeySo
         k.map = header ? -1 : s.context.map;
         k.function = header ? -1 : s.function;
         k.raisesTo = header ? -1 : s.raise;
+        k.playsAt = header ? -1 : s.playsAt;
         if (added) k.order = order++;
       }
       open = text.find('"', close + 1);
@@ -275,13 +282,17 @@ std::vector<SourceText> ReadGameSources(const std::string& sourceDir) {
 }
 
 std::vector<KeySource> ScanDialogueKeys(const std::string& sourceDir) {
+  return ScanDialogueKeys(ReadGameSources(sourceDir));
+}
+
+std::vector<KeySource> ScanDialogueKeys(const std::vector<SourceText>& sources) {
   std::map<std::string, KeySource> keys;
   int order = 0, fileIndex = 0;
-  for (const SourceText& file : ReadGameSources(sourceDir)) ScanFile(file, fileIndex++, keys, order);
+  for (const SourceText& file : sources) ScanFile(file, fileIndex++, keys, order);
   for (const char* k : kYesNoKeys)
-    if (keys.try_emplace(k).second) keys[k] = KeySource{k, "", -1, -1, -1, -1, -1, order++};
+    if (keys.try_emplace(k).second) keys[k] = KeySource{k, "", -1, -1, -1, -1, -1, -1, order++};
   for (const char* k : kExtraKeys)
-    if (keys.try_emplace(k).second) keys[k] = KeySource{k, "", -1, -1, -1, -1, -1, order++};
+    if (keys.try_emplace(k).second) keys[k] = KeySource{k, "", -1, -1, -1, -1, -1, -1, order++};
   std::vector<KeySource> out;
   for (auto& [key, source] : keys) out.push_back(source);
   return out;

@@ -1,7 +1,8 @@
 // What the game's sources say about each dialogue key: which keys exist (the
 // string literals of the key's shape), where the first mention stands (file,
-// the event whose script or the villager type whose talk row holds it), and
-// which keys are questions and with how many choices.
+// the event whose script or the villager type whose talk row holds it, what
+// that script raises the story to or plays at), and which keys are questions
+// and with how many choices.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct KeySource {
   int map = -1;           // the map of the trigger row that names it (signboards)
   int function = -1;      // the function it stands in (an index within the scan)
   int raisesTo = -1;      // the story progress that function raises the story to (-1: none)
+  int playsAt = -1;       // the story progress that function plays at (g_storyProgress == N; -1: none)
   int order = 0;          // place of the first mention in the scan
 };
 
@@ -29,6 +31,8 @@ std::vector<SourceText> ReadGameSources(const std::string& sourceDir);
 // Every key the game folders of the source tree name, with the listed extras
 // the code builds at run time, sorted by key.
 std::vector<KeySource> ScanDialogueKeys(const std::string& sourceDir);
+// The same of sources already read (ReadGameSources), in their order.
+std::vector<KeySource> ScanDialogueKeys(const std::vector<SourceText>& sources);
 
 // Dialogue keys are nine ASCII characters: a family of capitals and a number
 // (a scene's key may end in one more capital).

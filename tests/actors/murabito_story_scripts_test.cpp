@@ -1,7 +1,11 @@
 // The story villagers' talk: the rhythm-game host's fee and map change, the
 // questions that hand their event to the story script by a cue, the villager
-// who leaves and the one who throws the gimmick switch.
+// who leaves, the one who throws the gimmick switch, and a scene that falls
+// back to the villager's ordinary talk when it does not play.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "actors/villager_talk_driver.h"
 #include "core/assets.h"
@@ -258,6 +262,56 @@ TEST_F(StoryVillagers, TheSwitchVillagerThrowsTheSwitchAndVanishes) {
     EXPECT_EQ(v.solid, vanished ? 0 : 1);
     EXPECT_EQ(v.castsShadow, vanished ? 0 : 1);
     EXPECT_EQ(v.touchKind, vanished ? 0 : 1);
+  }
+}
+
+constexpr int kSceneHeard = 77;  // a flag the game leaves unnamed
+
+// A villager's scene that shares its floor, in the shape the scenes take:
+// two lines at 500, once, else the villager's ordinary talk.
+void SceneAt500(C_murabito& v) {
+  if (TalksAsUsual(v, g_storyProgress == 500 && g_eventFlags[kSceneHeard] == 0)) return;
+  if (v.eventStep == 1) {
+    StartLines(v, {{"MEV069900"}, {"MEV069901"}});
+    v.eventStep = 100;
+  }
+  if (v.eventStep == 100 && LinesDone(v)) {
+    CloseLines(v);
+    g_eventFlags[kSceneHeard] = 1;
+    v.eventStep = kScriptDone;
+  }
+}
+
+TEST_F(StoryVillagers, AStorySceneThatDoesNotPlayIsTheVillagersOrdinaryTalk) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* what;
+    int story, heard;
+    Lines lines;
+  } cases[] = {
+      {"at its progress", 500, 0, {"MEV069900", "MEV069901"}},
+      {"heard", 500, 1, {"HIT060400", "HIT060401"}},
+      {"before", 490, 0, {"HIT060400", "HIT060401"}},
+      {"after", 510, 0, {"HIT060405"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetSceneForTest();
+    g_storyProgress = c.story;
+    g_eventFlags[kSceneHeard] = c.heard;
+    C_murabito& v = *Place(63);
+    v.talkSide = 2;
+    Talk(v);
+    v.eventStep = 1;  // as the dispatcher starts a talk script
+    for (int frame = 0; frame < 100 && v.eventStep != kScriptDone; ++frame) {
+      Read(v);
+      SceneAt500(v);
+    }
+    EXPECT_EQ(v.eventStep, kScriptDone);
+    EXPECT_EQ(shown, c.lines);
+    EXPECT_EQ(g_eventFlags[kSceneHeard], c.story == 500 ? 1 : 0);
+    EXPECT_EQ(v.image, c.lines.front().starts_with("HIT") ? v.standImages[StandRight] : v.standImages[StandFront])
+        << "the ordinary talk turns to the player";
   }
 }
 

@@ -68,6 +68,11 @@ class VillagerTalkTest : public GameFixture {
   // villager's scripts run. A line of the talk queue is known by its key, a
   // window opened straight away by its text.
   void Frame(C_murabito& v) {
+    Read(v);
+    RunVillagerScripts(v);
+  }
+  // The reader's part of a frame.
+  void Read(C_murabito& v) {
     for (ObjRef<C_serihu>& slot : v.talkWindows) {
       C_serihu* w = slot.Get();
       if (w == nullptr || w->lifeState != 1 || w->finished != 0) continue;
@@ -79,7 +84,6 @@ class VillagerTalkTest : public GameFixture {
       w->choiceCursor = a == answers.end() ? 0 : a->second;
       w->finished = 1;
     }
-    RunVillagerScripts(v);
   }
 
   // Frames until the script ends or parks (or the limit passes); the frames run.

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/event_ids.h"
@@ -60,21 +61,21 @@ struct GuidanceCase {
 const GuidanceCase kGuidance[] = {
     {"a talk and its way, in Japanese",
      u8"【ｒｕｄ】\nつぎは　マップ４の　ロマ（え４９６）に\nはなしかけよう。\nみち　マップ２　↓マップ１"
-     u8"↑（ひだりから２）マップ３\n↑マップ４。",
+     u8"↑（ひだりへ２）マップ３\n↑マップ４。",
      {Goal(Talk, 4, 496, U8(u8"ロマ"))},
-     {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::FromLeft}, {Far, 0, 4}}}}},
+     {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::Left}, {Far, 0, 4}}}}},
     {"a talk and its way, in English, words broken over lines",
      u8"【ＮＡＢＥＯ】\nＮｅｘｔ　ｔａｌｋ　ｔｏ　ＲＯＭＡ\n（ｆｉｇｕｒｅ　４９６）　ｏｎ　ｍａｐ\n４．Ｗａｙ　ｍａｐ　２"
-     u8"　↓　ｍａｐ　１\n↑（２　ｆｒｏｍ　ｌｅｆｔ）　ｍａｐ\n３　↑　ｍａｐ　４．",
+     u8"　↓　ｍａｐ　１\n↑（２\nｌｅｆｔ）　ｍａｐ\n３　↑　ｍａｐ　４．",
      {Goal(Talk, 4, 496, "roma")},
-     {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::FromLeft}, {Far, 0, 4}}}}},
+     {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::Left}, {Far, 0, 4}}}}},
     {"a member named with no figure",
      u8"つぎは　マップ３４の　ｚｕｒｏに　はなしかけよう。", {Goal(Talk, 34, -1, "zuro")}, {}},
-    {"two alternatives, the way counted from the top",
+    {"two alternatives, the way counted up and down",
      u8"（１）つぎは　マップ３へ　いこう。（２）つぎは　マップ１９を　すすもう。\nみち　マップ３　↓マップ１"
-     u8"\n←（うえから１）マップ７\n→（うえから１）マップ１７→マップ１９。",
+     u8"\n←（うえへ１）マップ７\n→（したへ１）マップ１７→マップ１９。",
      {Goal(GoTo, 3, -1, "", 1), Goal(WalkAcross, 19, -1, "", 2)},
-     {{3, {{Near, 0, 1}, {Left, 1, 7, AdviceCount::FromTop}, {Right, 1, 17, AdviceCount::FromTop}, {Right, 0, 19}}}}},
+     {{3, {{Near, 0, 1}, {Left, 1, 7, AdviceCount::Up}, {Right, 1, 17, AdviceCount::Down}, {Right, 0, 19}}}}},
     {"counts from where the party came in, in Japanese",
      u8"つぎは　マップ２４１へ　いこう。みち　マップ２３８　↓２３３　↑（みぎへ１）２３９　↑（ひだりへ２）２４１"
      u8"　→（したへ３）２５０　←（うえへ１）２５２。",
@@ -114,7 +115,7 @@ const GuidanceCase kGuidance[] = {
      u8"つぎは　マップ４の　マップ３への　でぐちの　そばの　ＫＡＮＡ（え４９６）に　はなしかけよう。",
      {{.kind = Talk, .map = 4, .figure = 496, .name = "kana", .place = U8(u8"{Q}へのでぐちのそばの")}}, {}},
     {"the prizes, then the grader with a count, the way's steps by number, in Japanese",
-     u8"つぎは　マップ２４７の　クレーンで　だいじな　けいひんを　とろう。\nみち　マップ２４３　↑（ひだりから２）２４５"
+     u8"つぎは　マップ２４７の　クレーンで　だいじな　けいひんを　とろう。\nみち　マップ２４３　↑（みぎへ２）２４５"
      u8"　↑２４７。\nそれから　マップ２４６で　けいひんを　ひろおう。みち　マップ２４７　↓２４６。"
      u8"それから　けいひん　７この　うち　５こを　もって　マップ２３８の　ひだりがわの　ＮＯＲＡ（え２６９）に　はなしかけよう。"
      u8"みち　マップ２４６　ゆかのあな２３８。",
@@ -122,10 +123,10 @@ const GuidanceCase kGuidance[] = {
       {.kind = PickUp, .map = 246, .then = true},
       {.kind = Talk, .map = 238, .figure = 269, .name = "nora", .then = true, .place = U8(u8"ひだりがわの"),
        .count = 5, .total = 7}},
-     {{243, {{Far, 2, 245, AdviceCount::FromLeft}, {Far, 0, 247}}}, {247, {{Near, 0, 246}}}, {246, {{Hole, 0, 238}}}}},
+     {{243, {{Far, 2, 245, AdviceCount::Right}, {Far, 0, 247}}}, {247, {{Near, 0, 246}}}, {246, {{Hole, 0, 238}}}}},
     {"the prizes, then the grader with a count, in English",
      u8"Ｎｅｘｔ　ｗｉｎ　ｔｈｅ　ｋｅｙ　ｐｒｉｚｅ　ａｔ　ｔｈｅ　ｃｒａｎｅ　ｏｎ　ｍａｐ　２４７．　Ｗａｙ　ｍａｐ　２４３　↑（２"
-     u8"\nｆｒｏｍ　ｌｅｆｔ）　２４５　↑　２４７．　Ｔｈｅｎ　ｐｉｃｋ　ｕｐ　ｔｈｅ　ｐｒｉｚｅ　ｏｎ　ｍａｐ　２４６．"
+     u8"\nｒｉｇｈｔ）　２４５　↑　２４７．　Ｔｈｅｎ　ｐｉｃｋ　ｕｐ　ｔｈｅ　ｐｒｉｚｅ　ｏｎ　ｍａｐ　２４６．"
      u8"　Ｔｈｅｎ　ｐｉｃｋ　ｕｐ　ｔｈｅ　ｔｈｉｎｇ　ｏｎ　ｍａｐ　２４９．"
      u8"　Ｔｈｅｎ　ｗｉｔｈ　５　ｏｆ　ｔｈｅ　７　ｐｒｉｚｅｓ　ｔａｌｋ　ｔｏ"
      u8"　ＮＯＲＡ　（ｆｉｇｕｒｅ　２６９）　ｏｎ　ｍａｐ　２３８　ｏｎ　ｔｈｅ　ｌｅｆｔ　ｓｉｄｅ．",
@@ -134,7 +135,7 @@ const GuidanceCase kGuidance[] = {
       {.kind = PickUp, .map = 249, .then = true},
       {.kind = Talk, .map = 238, .figure = 269, .name = "nora", .then = true, .place = "ontheleftside",
        .count = 5, .total = 7}},
-     {{243, {{Far, 2, 245, AdviceCount::FromLeft}, {Far, 0, 247}}}}},
+     {{243, {{Far, 2, 245, AdviceCount::Right}, {Far, 0, 247}}}}},
     {"a ride, in English",
      u8"Ｎｅｘｔ　ｔａｌｋ　ｔｏ　ＳＥＮＤＯ　（ｆｉｇｕｒｅ　３００）　ｏｎ　ｍａｐ　２０５　ｉｎ　ｔｈｅ　ｍｉｄｄｌｅ　ａｎｄ"
      u8"　ａｎｓｗｅｒ　１　ｔｏ　ｒｉｄｅ　ｔｏ　ｍａｐ　６．",
@@ -217,6 +218,27 @@ TEST(AdviceReading, KeepsTheLocationAdvicePartOfTheLastSceneRead) {
   EXPECT_EQ(CurrentParts(plain, 60).goals, plain.goals);
 }
 
+// Where on its map a place the lines name puts a villager: the middle of the
+// third of the map's width and depth it names; none where the place is told
+// by what stands there.
+TEST(AdviceReading, APlaceNamesAThirdOfTheMap) {
+  const struct {
+    const char8_t* place;
+    std::optional<std::pair<double, double>> at;
+  } cases[] = {
+      {u8"ひだりおくの", std::pair{1.0 / 6, 5.0 / 6}},   {u8"inthefarleftcorner", std::pair{1.0 / 6, 5.0 / 6}},
+      {u8"みぎてまえの", std::pair{5.0 / 6, 1.0 / 6}},   {u8"inthemiddle", std::pair{0.5, 0.5}},
+      {u8"onthenearside", std::pair{0.5, 1.0 / 6}},      {u8"bythesavecrystal", std::nullopt},
+      {u8"{Q}へのでぐちのそばの", std::nullopt},          {u8"", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlaceOnMap(U8(c.place)), c.at) << U8(c.place);
+  // As the reading keeps it.
+  EXPECT_EQ(PlaceOnMap(ReadGuidance(U8(u8"つぎは　マップ２０２の　ひだりおくの　ＳＵＹＵ（え４４）に　はなしかけよう。"))
+                           .goals.at(0)
+                           .place),
+            (std::pair{1.0 / 6, 5.0 / 6}));
+}
+
 TEST(AdviceReading, AnswersAQuestionByItsSumOrTheMapItWants) {
   const std::vector<std::string> numbers = {U8(u8"１"), U8(u8"２"), U8(u8"３"), U8(u8"４")};
   const std::vector<std::string> rides = {U8(u8"マップ２８３"), U8(u8"マップ６"), U8(u8"やめる")};
@@ -280,15 +302,17 @@ FloorLabel ExitPlate(int number, int matX, int matZ, int row = 12) {
 
 // What a map has shown stays known on later frames and visits, map by map:
 // the labels read (a plate that reads no number is none), which mat each
-// lies at (on its own floor), and the numbers seen over the figures.
+// lies at (on its own floor), and the numbers seen over the figures and where
+// each showed last.
 TEST(AdviceSights, RemembersTheLabelsAndFiguresEachMapHasShown) {
   AdviceSights sights;
   LabelsInView first;
   first.exits = {ExitPlate(7, 1, 45), ExitPlate(-1, 30, 30)};
-  first.figures = {{84, 9}};
+  first.figures = {{84, 9, 30, 20}};
   sights.See(1, first);
   LabelsInView later;
   later.exits = {ExitPlate(3, 40, 61), ExitPlate(7, 1, 45)};
+  later.figures = {{84, 9, 31, 21}};
   FloorLabel onItsMat;  // digits that cover the whole of their mat: no EXIT cell beside them
   onItsMat.number = 12, onItsMat.tileX = 70, onItsMat.tileZ = 6, onItsMat.cells = 2, onItsMat.row = 16;
   later.exits.push_back(onItsMat);
@@ -312,11 +336,42 @@ TEST(AdviceSights, RemembersTheLabelsAndFiguresEachMapHasShown) {
       {"the plate that reads no number", 30, 30, 30, 30, 12, false},
   };
   for (const auto& m : mats) EXPECT_EQ(sights.LabelBeside(1, m.x0, m.x1, m.z0, m.z1, m.row), m.beside) << m.what;
-  EXPECT_EQ(sights.FigureShowing(1, 84), 9);
-  EXPECT_EQ(sights.FigureShowing(1, 85), -1);
-  EXPECT_EQ(sights.FigureShowing(3, 84), -1);
-  EXPECT_TRUE(sights.FigureSeen(1, 9));
-  EXPECT_FALSE(sights.FigureSeen(1, 10));
+  EXPECT_EQ(sights.FigureSeenAt(1, 84), (std::pair{31, 21}));
+  EXPECT_FALSE(sights.FigureSeenAt(1, 85));
+  EXPECT_FALSE(sights.FigureSeenAt(3, 84));
+  sights.FigureGone(1, 84);  // not where it showed last
+  EXPECT_FALSE(sights.FigureSeenAt(1, 84));
+  // A mat taken with no label read beside it is known by the map it led to.
+  EXPECT_FALSE(sights.LabelBeside(1, 50, 51, 10, 10, 20));
+  sights.Led(1, WalkerMat{50, 10, 50, 10, 20}, 9);
+  EXPECT_TRUE(sights.ExitSeen(1, 9));
+  EXPECT_TRUE(sights.LabelBeside(1, 50, 51, 10, 10, 20));
+  EXPECT_FALSE(sights.ExitSeen(9, 1));
+}
+
+// The things lying about seen on a visit: remembered where they showed while
+// the screen does not show their place (one that walks, where it showed
+// last); forgotten once their place shows without them, and taken only
+// where the player stood at them; a new visit looks afresh.
+TEST(AdviceSights, RemembersTheThingsLyingAboutTillTheirPlaceShowsWithoutThem) {
+  ThingsSeen things;
+  bool placeShows = false;
+  const auto shows = [&](const PictureArea&) { return placeShows; };
+  things.See({{10, 10, {}}, {30, 5, {}}}, shows, 1, 1);
+  ASSERT_NE(things.Nearest(12, 10), nullptr);
+  EXPECT_EQ(things.Nearest(12, 10)->tileX, 10);
+  EXPECT_EQ(things.Nearest(29, 5)->tileX, 30);
+  things.See({}, shows, 1, 1);  // both out of view: still there as far as the screen told
+  EXPECT_EQ(things.Nearest(29, 5)->tileX, 30);
+  placeShows = true;
+  things.See({{11, 10, {}}}, shows, 20, 20);  // one stepped a tile; the other's place shows empty, far off
+  EXPECT_EQ(things.Nearest(29, 5)->tileX, 11);
+  EXPECT_FALSE(things.Taken());
+  things.See({}, shows, 11, 11);  // the player stands at it, and it is gone
+  EXPECT_EQ(things.Nearest(1, 1), nullptr);
+  EXPECT_TRUE(things.Taken());
+  things.Clear();
+  EXPECT_FALSE(things.Taken());
 }
 
 SeenLabel Read(int number, int x, int z) { return {number, x, z, 1, 12, x, z - 1}; }
@@ -324,10 +379,9 @@ SeenLabel Read(int number, int x, int z) { return {number, x, z, 1, 12, x, z - 1
 // The label a way's step names among those read: the ones reading its map;
 // where several do, the one the step's count names (from where the party
 // came in: as many labels toward that side up to it as the count says, the
-// doorway it came in by and the map's own labels not counted; from the
-// side's end: at that place), else the nearest; a mat that did not let the
-// party through is passed over, and a mat read twice (a sign and a floor
-// label) counts once.
+// doorway it came in by and the map's own labels not counted), else the
+// nearest; a mat that did not let the party through is passed over, and a
+// mat read twice (a sign and a floor label) counts once.
 TEST(AdviceMats, AWaysStepNamesTheLabelByItsMapAndCount) {
   // Map 3 (the numbers are the maps the labels read): along the far side 2,
   // 4, [came in by 1's doorway at column 12], 6, 4, 3, 4; down the left
@@ -335,7 +389,7 @@ TEST(AdviceMats, AWaysStepNamesTheLabelByItsMapAndCount) {
   const std::vector<SeenLabel> read = {Read(2, 5, 25),  Read(4, 8, 25),  Read(1, 12, 2),  Read(6, 13, 25),
                                        Read(4, 15, 25), Read(3, 17, 25), Read(4, 20, 25), Read(5, 2, 10),
                                        Read(5, 3, 40),  Read(3, 10, 25), Read(4, 8, 25)};
-  const SeenLabel sign{4, 7, 27, 3, 8, 8, 24};  // hung over the mat of the label at column 8
+  const SeenLabel sign{4, 14, 27, 3, 8, 15, 24};  // hung over the mat of the label at column 15
   std::vector<SeenLabel> withSign = read;
   withSign.push_back(sign);
   const auto none = [](const SeenLabel&) { return false; };
@@ -344,7 +398,7 @@ TEST(AdviceMats, AWaysStepNamesTheLabelByItsMapAndCount) {
   const StandingAt elsewhere{3, 19, 20, 12, 2};
   const StandingAt unknown{3, 19, 20};
   constexpr AdviceCount kRight = AdviceCount::Right, kLeft = AdviceCount::Left, kUp = AdviceCount::Up,
-                        kDown = AdviceCount::Down, kFromLeft = AdviceCount::FromLeft, kFromTop = AdviceCount::FromTop;
+                        kDown = AdviceCount::Down;
   const struct {
     const char* what;
     const std::vector<SeenLabel>* read;
@@ -365,12 +419,9 @@ TEST(AdviceMats, AWaysStepNamesTheLabelByItsMapAndCount) {
       {"the first up from where it came in", &read, 5, {Left, 1, 5, kUp}, true, none, StandingAt{3, 2, 20, 2, 25}, 3},
       {"the first down", &read, 5, {Left, 1, 5, kDown}, true, none, StandingAt{3, 2, 30, 2, 25}, 2},
       {"where it came in not known: the nearest", &read, 4, {Far, 1, 4, kLeft}, true, none, unknown, 20},
-      {"first from the left end", &read, 4, {Far, 1, 4, kFromLeft}, true, none, elsewhere, 8},
-      {"third from the left end", &read, 4, {Far, 3, 4, kFromLeft}, true, none, cameIn, 20},
-      {"first from the top", &read, 5, {Left, 1, 5, kFromTop}, true, none, cameIn, 3},
       {"a mat that did not let the party through is passed over", &read, 4, {Far, 2, 4, kRight}, true, shutAt15,
        elsewhere, 20},
-      {"a sign over a mat read already counts once", &withSign, 4, {Far, 2, 4, kFromLeft}, true, none, cameIn, 15},
+      {"a sign over a mat read already counts once", &withSign, 4, {Far, 3, 4, kRight}, true, none, elsewhere, 20},
       {"no label reads the map", &read, 9, {Far, 1, 9}, true, none, cameIn, -1},
   };
   for (const auto& c : cases) {
@@ -413,6 +464,9 @@ class AdviceBotRun : public StoryChainTest {
           labelsSeen_[g_currentMap].insert(l.number);
           matsOf_[{g_currentMap, l.number}].insert({l.matX, l.matZ});
         }
+      if (const auto now = LabelsInViewNow())
+        for (const FloorLabel& l : now->maps)
+          if (l.number != g_currentMap) otherMapLabels_.push_back({g_currentMap, l.number});
       if (const C_chara* p = g_fieldPlayer.Get())
         tileBefore_ = {CellIndexOf(p->x, 32) + 1, CellIndexOf(p->z, 24) + 1};
       eventBefore_ = g_eventId;
@@ -483,6 +537,7 @@ class AdviceBotRun : public StoryChainTest {
   std::map<std::pair<int, int>, std::set<std::pair<int, int>>> matsOf_;  // (map, number) -> the mats of its labels
   std::vector<std::pair<int, int>> unseenWays_;  // (from, to) walked with no label of `to` seen on `from`
   std::vector<std::pair<int, int>> leftAt_;      // the player's tile on the last frame on each map left
+  std::vector<std::pair<int, int>> otherMapLabels_;  // (map, the MAP label of another map the field gave there)
   std::pair<int, int> tileBefore_{0, 0};
   int progress_ = -1;
   EventId eventBefore_ = kNoEvent;
@@ -502,6 +557,9 @@ TEST_F(AdviceBotRun, ANewGameIsPlayedFromTheScenesLastLinesToTheFirstBattle) {
   EXPECT_EQ(maps_, (std::vector<int>{2, 1, 3, 4, 3, 1}));
   EXPECT_TRUE(unseenWays_.empty()) << unseenWays_.front().first << " -> " << unseenWays_.front().second;
   EXPECT_TRUE(pausedOn_.empty());  // every scene named the next goal: no advice was needed
+  // The field never gives the room left behind under the next map's number
+  // (its number changes a frame before its room comes).
+  EXPECT_TRUE(otherMapLabels_.empty()) << otherMapLabels_.front().first << ": " << otherMapLabels_.front().second;
   // The state log's shown field gives the text the bot read: the figure of the villager it names.
   std::ifstream log(o.stateFile);
   bool named = false;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -17,9 +18,12 @@
 #include "actors/murabito_types.h"
 #include "core/obj.h"
 #include "enemies/enemy_stats.h"
+#include "field/room_fixture.h"
 #include "support/sample_run_fixture.h"
 #include "tools/gen_field_art.h"
 #include "tools/playrun.h"
+#include "tools/playrun/floor_labels.h"
+#include "tools/playrun/screen_sight.h"
 
 namespace {
 
@@ -118,6 +122,70 @@ TEST(FigureLabels, NoEnemyWearsAVillagersNumber) {
     EXPECT_EQ(FigureLabel(row.sheet, row.cell), -1) << row.nameEn;
 }
 
+// What the screen shows, in a small room of a floor (row 10) over 4 columns
+// and 8 levels: a plate on the floor at column 1, level 5, and a figure 60
+// pixels tall standing on it. A wall drawn in front of them (a nearer level)
+// hides what its picture reaches: both behind a tall wall, the plate alone
+// behind a low one (the figure's middle shows over it); a wall beside or
+// behind them, or a block the field does not draw, hides nothing, and off the
+// screen nothing shows.
+class PlayrunScreenSight : public RoomTest {
+ protected:
+  static constexpr int kFloorRow = 10, kBlock = 310, kUndrawn = 6;
+
+  void SetUp() override {
+    RoomTest::SetUp();
+    Shape(kRoomMap, "sight", 4, 12, 8);
+    g_revealMode = 0;
+    Build({});
+  }
+
+  struct WallCell {
+    int x, y, z, block;
+  };
+  static void Build(const std::vector<WallCell>& wall) {
+    for (int z = 0; z < 8; ++z)
+      for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 4; ++x) g_map.StoreCell(x, y, z, {y == kFloorRow ? kBlock : -1, y == kFloorRow ? 0 : -1});
+    for (const WallCell& c : wall) g_map.StoreCell(c.x, c.y, c.z, {c.block, 0});
+  }
+  // A wall of rows `top` to the floor at column x, level z.
+  static std::vector<WallCell> Wall(int x, int z, int top, int block = kBlock) {
+    std::vector<WallCell> cells;
+    for (int y = top; y < kFloorRow; ++y) cells.push_back({x, y, z, block});
+    return cells;
+  }
+};
+
+TEST_F(PlayrunScreenSight, AWallDrawnInFrontHidesWhatStandsBehindIt) {
+  C_obj figure;
+  figure.x = 48, figure.halfY = 30, figure.y = kFloorRow * 16 - figure.halfY, figure.z = 5 * 24 + 12;
+  const struct {
+    const char* what;
+    std::vector<WallCell> wall;
+    bool plate, figure;
+  } cases[] = {
+      {"no wall", {}, true, true},
+      {"a low wall two levels in front", Wall(1, 3, 7), false, true},
+      {"a tall wall two levels in front", Wall(1, 3, 2), false, false},
+      {"the tall wall in the next column", Wall(2, 3, 2), true, true},
+      {"the tall wall behind", Wall(1, 7, 2), true, true},
+      {"a tall wall the field does not draw", Wall(1, 3, 2, kUndrawn), true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build(c.wall);
+    g_cameraX = -100, g_cameraY = -100, g_cameraZ = 0;
+    const PictureArea plate = TopFaceOf(1, kFloorRow, 5);
+    ASSERT_TRUE(OnScreen(plate));
+    EXPECT_EQ(!CoveredByBlocks(plate), c.plate);
+    EXPECT_EQ(ThingShown(figure), c.figure);
+    g_cameraX = 200;  // the camera far to the right: both off the screen
+    EXPECT_FALSE(OnScreen(plate));
+    EXPECT_FALSE(ThingShown(figure));
+  }
+}
+
 class PlayrunLabels : public SampleRunTest {
  protected:
   // The labels field of every frame of a run from the start.
@@ -178,6 +246,51 @@ TEST_F(PlayrunLabels, AnArrivingPlayerSeesTheMapAndWhereItsExitsLead) {
       EXPECT_LE(std::abs(l["mat"][0].get<int>() - l["tile"][0].get<int>()), 4 + l["cells"].get<int>()) << l.dump();
       EXPECT_LE(std::abs(l["mat"][1].get<int>() - l["tile"][1].get<int>()), 4) << l.dump();
     }
+  }
+}
+
+struct OwnMatCase {
+  const char* what;
+  const char* start;
+  int number, matX, matZ;  // the label, and its mat as the field reports it
+};
+
+// An exit label's mat is the EXIT mat of its own exit, on its own floor: on
+// map 94 the plate reading 95 lies on its doorway's mat, and 38 rows higher in
+// the same columns lies the ring under the opening to 93; on map 155 the sign
+// reading 156 hangs over its hole's mat, and 23 rows below it lies the doorway
+// to 159; on map 380 the plate reading 381 has the mats under its opening in
+// its columns a level nearer, and as near beside its end the ring of the hole
+// back to 379. Every mat the field reports lies on the row of its label's
+// plate, or under its sign.
+TEST_F(PlayrunLabels, AnExitsMatIsItsOwnExitsOnItsOwnFloor) {
+  const OwnMatCase cases[] = {{"a plate", "map:94:9:46:19", 95, 9, 20},
+                              {"a sign", "map:155:12:60:10", 156, 13, 10},
+                              {"two ways' mats meeting", "map:380:12:12:9:760", 381, 11, 7}};
+  for (const OwnMatCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> offFloor;
+    const auto lines = Run(c.start, 40, [&](int) {
+      const std::optional<LabelsInView> now = LabelsInViewNow();
+      if (!now) return;
+      for (const FloorLabel& l : now->exits) {
+        const bool sign = g_map.grid[GridIndex(l.tileX - 1, l.row, l.tileZ - 1)].variant == 1;
+        bool onFloor = false;
+        for (int y = l.row; y <= l.row + (sign ? 8 : 0); ++y)
+          onFloor = onFloor || g_map.grid[GridIndex(l.matX - 1, y, l.matZ - 1)].blockId == kExitMatBlock;
+        if (!onFloor) offFloor.push_back(std::to_string(l.number) + " at " + std::to_string(l.matX) + ", " +
+                                         std::to_string(l.matZ));
+      }
+    });
+    EXPECT_TRUE(offFloor.empty()) << offFloor.front();
+    ASSERT_FALSE(lines.empty());
+    bool seen = false;
+    for (const auto& l : lines.back()["exits"]) {
+      if (l["number"] != c.number) continue;
+      seen = true;
+      EXPECT_EQ(l["mat"], nlohmann::json::array({c.matX, c.matZ})) << l.dump();
+    }
+    EXPECT_TRUE(seen) << lines.back().dump();
   }
 }
 

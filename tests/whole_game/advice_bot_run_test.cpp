@@ -30,8 +30,8 @@ TEST_F(AdviceBotWholeGame, ANewGameIsPlayedFromTheScreenToTheEndingAndTheTitle) 
   o.dataDir = sample_.string();
   o.start = "new-game:easy";
   o.bots = {"advice", "attack", "guard", "crane", "rhythm:0"};
-  // The ending comes some 642,000 frames in and the title 15,500 later;
-  // ADVICE_GAME_FRAMES sets another length.
+  // The ending and the title come within these frames (the test prints at
+  // which); ADVICE_GAME_FRAMES sets another length.
   const char* frames = std::getenv("ADVICE_GAME_FRAMES");
   o.frames = frames != nullptr ? std::atoi(frames) : 700000;
   std::vector<int> floors, framesAtFloor;

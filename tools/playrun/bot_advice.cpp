@@ -8,16 +8,19 @@
 // map (among several, the one at the way's rank), else, while that label has
 // not come into view, it walks toward the mats whose labels it has not read
 // on the side the way's arrow names. On the goal's map it walks to what the
-// text names as the screen shows it: the figure that has shown the named
-// number (walking toward the figures not seen yet till one has), the thing
-// lying there by its picture, the far side of the map from where the party
-// came in. Off the way it heads for a map of the way over the labels it has
-// read, else for maps it has not been on. The route finder walks its legs
-// over the room's cells; the exit, trigger, villager and gimmick tables
-// choose nothing. It presses Action at every line, answers a question with
-// the sum it asks or the choice that names a map of the way, and leaves
-// battles and the side games to their own bots (attack, guard, crane,
-// rhythm). It knows no table of the story's goals.
+// text names as the screen shows it: the figure that shows the named number
+// (looking round the map where the screen has not shown, from the part the
+// words name, till it shows), the thing lying there by its picture (looking
+// round likewise), the far side of the map from where the party came in.
+// Only what a frame showed counts as seen (screen_sight.h: on the screen, no
+// wall drawn in front of it). Off the way it heads for a map of the way over
+// the labels it has read, else for maps it has not been on. The route finder
+// walks its legs over the room's cells; the exit, trigger, villager and
+// gimmick tables choose nothing. It presses Action at every line, answers a
+// question with the sum it asks or the choice that names a map of the way,
+// and leaves battles and the side games to their own bots (attack, guard,
+// crane, rhythm). It knows no table of the story's goals; where it still
+// knows more than the screen showed, tools/README.md says.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -51,6 +54,7 @@
 #include "tools/playrun/floor_labels.h"
 #include "tools/playrun/route_planner.h"
 #include "tools/playrun/route_walker.h"
+#include "tools/playrun/screen_sight.h"
 
 namespace {
 
@@ -62,6 +66,7 @@ constexpr int kMatNearTiles = 2;       // tiles from a mat that count as standin
 constexpr int kFarFrames = 1800;       // play frames toward a far place before it is given up
 constexpr int kFarTries = 3;           // far places walked to before the map is left and come to again
 constexpr int kNumberedBlock = 10;     // the blocks with numbers on them, for the legs that push them
+constexpr int kFollowFrames = 120;     // frames a villager walked to is followed after it stops showing
 
 // The pictures of things lying on the ground to pick up, as the sample's
 // pictures draw them: {sheet, first cell, last cell}.
@@ -124,7 +129,9 @@ class AdviceBot : public PlayrunBot {
       readingFrames_ = 0;
       return Pressed(Press(GameButton::Pause));
     }
-    if (!Goals().empty() && ++patience_ > kPatienceFrames) NextGoal();
+    // Looking round the goal's map for the first time on this visit takes as
+    // long as the map is large.
+    if (!Goals().empty() && !lookingRound_ && ++patience_ > kPatienceFrames) NextGoal();
     return walker_->Buttons(frame);
   }
 
@@ -328,14 +335,22 @@ class AdviceBot : public PlayrunBot {
   // --- What the screen shows --------------------------------------------------
 
   // The labels and figure numbers in view on the field map shown (not while
-  // one map hands over to the next), remembered.
+  // one map hands over to the next), remembered; the places whose floor the
+  // screen shows, and the things lying about that show.
   void Watch() {
+    ++watches_;
+    inSight_.clear();
     if (g_fieldPlayer.Get() != nullptr && g_currentMap == hereMap_)
       atMat_ = handed_.mat && std::get<0>(matKey_) == g_currentMap && AtMat(*handed_.mat);
     if (g_updateMode != ModePlay && g_updateMode != ModeEvent) return;
     const std::optional<LabelsInView> now = LabelsInViewNow();
     if (!now) return;
     sights_.See(g_currentMap, *now);
+    inSight_ = now->figures;
+    lookout_.Look();
+    const C_chara* p = g_fieldPlayer.Get();
+    things_.See(ThingsShown(), [](const PictureArea& a) { return OnScreen(a) && !CoveredByBlocks(a); },
+                CellIndexOf(p->x, 32) + 1, CellIndexOf(p->z, 24) + 1);
   }
 
   // The ways out of the map read so far: the maps its exit labels read (not
@@ -348,16 +363,21 @@ class AdviceBot : public PlayrunBot {
 
   // A map entered anew (before anything is handed over on it): where the
   // party comes in is to be seen, and a mat taken whose label never read
-  // is not taken again.
+  // is not taken again as one not read: it is known by the map it led to.
   void Entered() {
     if (g_currentMap == hereMap_ && g_sceneEntryCount == hereEntry_) return;
-    if (handed_.mat && handed_.goal.map < 0 && atMat_) unreadTaken_.insert(matKey_);
+    if (handed_.mat && handed_.goal.map < 0 && atMat_) {
+      unreadTaken_.insert(matKey_);
+      if (g_currentMap != std::get<0>(matKey_)) sights_.Led(std::get<0>(matKey_), *handed_.mat, g_currentMap);
+    }
     hereMap_ = g_currentMap;
     hereEntry_ = g_sceneEntryCount;
     framesHere_ = 0;
     arrival_.reset();
     ForgetFar();
     matFrames_ = 0;
+    lookout_.Entered();
+    things_.Clear();
   }
 
   // A quiet frame of play: the map and what was read on it; where the party
@@ -464,6 +484,7 @@ class AdviceBot : public PlayrunBot {
   }
 
   const WalkerGoal* WalkGoal() {
+    lookingRound_ = false;
     if (wantAdvice_ && placeAdviceMaps_.count(g_currentMap)) {  // off to a map whose advice tells the goal
       int best = -1;
       const int onWay = maps_.NextOnWay(g_currentMap, guidance_.ways, OwnWay());
@@ -473,9 +494,11 @@ class AdviceBot : public PlayrunBot {
       if (const WalkerGoal* out = best >= 0 ? LeaveFor(best, nullptr) : nullptr) return out;
       return LookRoundOrOut();
     }
-    // A thing to pick up that is no longer lying there: picked up, on to the next goal.
+    // A thing to pick up that is no longer lying there (taken, or not to be
+    // seen anywhere on the map): on to the next goal.
     while (!Goals().empty() && current_ + 1 < Goals().size() && Goals()[current_].kind == AdviceGoalKind::PickUp &&
-           g_currentMap == Goals()[current_].map && ThingLying() == nullptr) {
+           g_currentMap == Goals()[current_].map && ThingSeenHere() == nullptr &&
+           (things_.Taken() || lookout_.LookedRound())) {
       done_.push_back(Goals()[current_]);
       ++current_;
       patience_ = 0;
@@ -534,21 +557,30 @@ class AdviceBot : public PlayrunBot {
   const WalkerGoal* OnMap(const AdviceGoal& g) {
     switch (g.kind) {
       case AdviceGoalKind::Talk:
-      case AdviceGoalKind::Ride:
+      case AdviceGoalKind::Ride: {
         if (const C_murabito* v = VillagerNamed(g)) return Hand({0, g.map, StoryGoalKind::Talk, v->villagerType});
-        if (g.figure < 0) return Hand({0, g.map, StoryGoalKind::Enter});
-        // Not seen yet: toward the villagers whose numbers have not shown
-        // (walked to, not talked to), till one shows the number; round them
-        // again while the goal lasts.
-        if (const C_murabito* v = lookout_.VillagerToLookAt(sights_))
-          return Hand({0, g.map, StoryGoalKind::Tile, 0, CellIndexOf(v->x, 32) + 1, CellIndexOf(v->z, 24) + 1});
+        // Seen on the map before: back where it stood, till it shows again
+        // or the player stands there and it does not.
+        if (const auto at = g.figure >= 0 ? sights_.FigureSeenAt(g.map, g.figure) : std::nullopt) {
+          const C_chara* p = g_fieldPlayer.Get();
+          if (p == nullptr || std::max(std::abs(CellIndexOf(p->x, 32) + 1 - at->first),
+                                       std::abs(CellIndexOf(p->z, 24) + 1 - at->second)) > kMatNearTiles)
+            return Hand({0, g.map, StoryGoalKind::Tile, 0, at->first, at->second});
+          sights_.FigureGone(g.map, g.figure);
+        }
+        // Not seen yet: round the map where the screen has not shown, from
+        // the part of the map the words name, till the number shows; round
+        // it again while the goal lasts.
+        if (const std::optional<RoutePlace> place = lookout_.PlaceToLookAt(PlaceOnMap(g.place)))
+          return LookAt(g, *place);
         lookout_.Again();
         return Hand({0, g.map, StoryGoalKind::Enter});
+      }
       case AdviceGoalKind::PickUp:
-        if (const C_obj* t = ThingLying())
-          return Hand({0, g.map, StoryGoalKind::Tile, 0, CellIndexOf(t->x, 32) + 1, CellIndexOf(t->z, 24) + 1});
-        // Nothing drawn to pick up (a thing may show only once the map is
-        // come to anew): out and in again.
+        if (const ThingSeen* t = ThingSeenHere()) return Hand({0, g.map, StoryGoalKind::Tile, 0, t->tileX, t->tileZ});
+        if (const std::optional<RoutePlace> place = lookout_.PlaceToLookAt()) return LookAt(g, *place);
+        // Nothing to pick up anywhere the screen has shown (a thing may show
+        // only once the map is come to anew): out and in again.
         if (framesHere_ >= kEnterWaitFrames)
           if (const WalkerGoal* out = OutAndBack()) return out;
         return Hand({0, g.map, StoryGoalKind::Enter});
@@ -565,17 +597,32 @@ class AdviceBot : public PlayrunBot {
     return nullptr;
   }
 
-  // The villager a talk names: the one whose figure has shown the number on
-  // this map (over its head, or on the green plates beside a figure drawn
-  // from an enemy's cells); a member's figure, which the guidance names with
-  // no number, by the name on its face.
-  const C_murabito* VillagerNamed(const AdviceGoal& g) const {
-    const int shown = g.figure >= 0 ? sights_.FigureShowing(g_currentMap, g.figure) : -1;
+  // Toward a place of the goal's map whose floor has not shown yet.
+  const WalkerGoal* LookAt(const AdviceGoal& g, const RoutePlace& place) {
+    lookingRound_ = lookout_.Rounds() == 0;
+    return Hand({0, g.map, StoryGoalKind::Tile, 0, place.x + 1, place.z + 1});
+  }
+
+  // The villager a talk names: the one whose figure shows the number now
+  // (over its head, or on the green plates beside a figure drawn from an
+  // enemy's cells), or showed it a moment ago (a wall or the screen's edge
+  // hides it as the player walks up); a member's figure, which the guidance
+  // names with no number, by the name on its face. The legs know it by its
+  // villager type, which tells it from the others.
+  const C_murabito* VillagerNamed(const AdviceGoal& g) {
+    int type = -1;
+    for (const FigureInView& f : inSight_)
+      if (g.figure >= 0 && f.number == g.figure) type = f.villagerType;
+    if (type >= 0) {
+      follow_ = {g_currentMap, g.figure, type, watches_};
+    } else if (g.figure >= 0 && follow_.map == g_currentMap && follow_.number == g.figure &&
+               watches_ - follow_.seen <= kFollowFrames) {
+      type = follow_.type;
+    }
     for (const C_obj* o : g_liveObjectList) {
       const auto* v = dynamic_cast<const C_murabito*>(o);
       if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType) continue;
-      if (g.figure < 0 ? Named(*v, g.name) : v->villagerType == shown)
-        return v;
+      if (g.figure < 0 ? ThingShown(*v) && Named(*v, g.name) : v->villagerType == type) return v;
     }
     return nullptr;
   }
@@ -587,22 +634,26 @@ class AdviceBot : public PlayrunBot {
     return false;
   }
 
-  // The thing on the field drawn as a thing to pick up, nearest the player.
-  static const C_obj* ThingLying() {
-    const C_chara* p = g_fieldPlayer.Get();
-    const C_obj* best = nullptr;
-    double nearest = 1e18;
+  // The things on the field that show now drawn as things to pick up.
+  static std::vector<ThingSeen> ThingsShown() {
+    std::vector<ThingSeen> out;
     for (const C_obj* obj : g_liveObjectList) {
       const auto* o = dynamic_cast<const C_evSikake*>(obj);
-      if (o == nullptr || o->lifeState != 1 || p == nullptr) continue;
+      if (o == nullptr || o->lifeState != 1 || !ThingShown(*o)) continue;
       const bool drawn = std::ranges::any_of(kThingsLying, [&](const ThingPicture& t) {
         for (int cell = t.first; cell <= t.last; ++cell)
           if (o->image == SheetCell(t.sheet, cell)) return true;
         return false;
       });
-      if (const double d = std::hypot(o->x - p->x, o->z - p->z); drawn && d < nearest) nearest = d, best = o;
+      if (drawn) out.push_back({CellIndexOf(o->x, 32) + 1, CellIndexOf(o->z, 24) + 1, MiddleOf(*o)});
     }
-    return best;
+    return out;
+  }
+
+  // The thing seen lying on the map on this visit nearest the player.
+  const ThingSeen* ThingSeenHere() const {
+    const C_chara* p = g_fieldPlayer.Get();
+    return p == nullptr ? nullptr : things_.Nearest(CellIndexOf(p->x, 32) + 1, CellIndexOf(p->z, 24) + 1);
   }
 
   // A scene that starts on entering the map, at a spot coming into view or
@@ -672,7 +723,14 @@ class AdviceBot : public PlayrunBot {
   int lastScene_ = -1;                        // the map of the last story scene read
   AdviceMaps maps_;                           // the exits read, the maps stood on
   AdviceSights sights_;                       // the labels and figure numbers seen on each map
-  AdviceLookout lookout_;                     // the mats and villagers of each map looked at
+  AdviceLookout lookout_;                     // the mats and places of each map looked at
+  ThingsSeen things_;                         // the things lying about seen on this visit
+  std::vector<FigureInView> inSight_;         // the figures that show now
+  struct Follow {
+    int map = -1, number = -1, type = -1;
+    long seen = 0;  // the watch it showed last
+  } follow_;                                  // the villager walked to, by the number it showed
+  long watches_ = 0;
   MatKey matKey_{-1, 0, 0};                   // the mat handed over last
   int matFrames_ = 0;                         // play frames at it since
   bool atMat_ = false;                        // the player stood at it when last seen on its map
@@ -684,6 +742,7 @@ class AdviceBot : public PlayrunBot {
   std::vector<RoutePlace> farTried_;          // and those walked to before, since the map was entered
   int farFrames_ = 0;
   bool wantAdvice_ = true, pressedLast_ = false;
+  bool lookingRound_ = false;  // round the goal's map the first time on this visit
   int quiet_ = 0, patience_ = 0, readingFrames_ = 0, lastAdvice_ = -(1 << 20);
   Reading reading_ = Reading::None;
 };
@@ -693,8 +752,9 @@ const PlayrunBotRow kAdviceBot{
     "plays the story from the screen: reads the goal and the way from the scenes' last lines and the pause "
     "menu's advice, the exit labels and the figures' numbers from the labels field; leaves a map by the EXIT "
     "mat whose label reads the way's next map (by the way's rank among several, looking round the side the "
-    "arrow names for one not read yet), talks to the figure that has shown the named number, picks up what "
-    "is drawn as a thing lying there, walks across the map from where it came in for a scene at a spot; "
+    "arrow names for one not read yet), talks to the figure that shows the named number and picks up what "
+    "is drawn as a thing lying there (looking round the map till the screen shows them), walks across the "
+    "map from where it came in for a scene at a spot; "
     "presses Action at every line and answers questions by their sums or the map they name (with attack, "
     "guard, crane, rhythm for the battles and side games)",
     &MakePlayrunBot<AdviceBot>, PlayrunBotNoArgument};

@@ -133,18 +133,8 @@ std::optional<SeenLabel> LabelForStep(const std::vector<SeenLabel>& read, int ma
       named.push_back(l);
   }
   if (named.empty()) return std::nullopt;
-  if (step != nullptr && step->rank > 0 && named.size() > 1) {
-    if (step->from == AdviceCount::FromLeft || step->from == AdviceCount::FromTop) {
-      const bool fromTop = step->from == AdviceCount::FromTop;
-      std::ranges::sort(named, [fromTop](const SeenLabel& a, const SeenLabel& b) {
-        if (fromTop) return a.tileZ != b.tileZ ? a.tileZ > b.tileZ : a.tileX < b.tileX;
-        return a.tileX != b.tileX ? a.tileX < b.tileX : a.tileZ > b.tileZ;
-      });
-      if (step->rank <= static_cast<int>(named.size())) return named[static_cast<size_t>(step->rank - 1)];
-    } else if (const std::optional<SeenLabel> counted = CountedFromArrival(read, named, *step, at)) {
-      return counted;
-    }
-  }
+  if (step != nullptr && step->rank > 0 && named.size() > 1)
+    if (const std::optional<SeenLabel> counted = CountedFromArrival(read, named, *step, at)) return counted;
   return *std::ranges::min_element(named, [&](const SeenLabel& a, const SeenLabel& b) {
     const auto d = [&](const SeenLabel& l) { return std::hypot((l.Mat().matX - at.x) * 32.0, (l.Mat().matZ - at.z) * 24.0); };
     return d(a) < d(b);

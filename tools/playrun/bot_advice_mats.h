@@ -41,8 +41,7 @@ struct StandingAt {
 // label's middle column, up or down by its level) that has as many labels
 // read toward that side as near as it or nearer as the count says (the
 // label of the doorway it came in by and labels of the map's own number
-// not counted); counted from the side's left end or top, the one at that
-// place among them. Else the one nearest the player. None when no label
-// read reads `map`.
+// not counted). Else the one nearest the player. None when no label read
+// reads `map`.
 std::optional<SeenLabel> LabelForStep(const std::vector<SeenLabel>& read, int map, const AdviceWayStep* step,
                                       const StandingAt& at, const std::function<bool(const SeenLabel&)>& passOver);

@@ -3,7 +3,9 @@
 
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/code_page.h"
@@ -69,6 +71,26 @@ constexpr const char8_t* kPlaces[] = {
     u8"inthefarrightcorner", u8"inthenearleftcorner", u8"inthenearrightcorner",
 };
 
+// Where on its map a place of kPlaces puts a villager: the middle of that
+// third of the map's width (0 the left edge, 1 the right) and of its depth (0
+// the near edge, 1 the far), as the lines tell the thirds apart.
+struct PlaceThird {
+  const char8_t* place;
+  double across, deep;
+};
+constexpr double kLeft = 1.0 / 6, kMiddle = 0.5, kRight = 5.0 / 6, kNear = 1.0 / 6, kFar = 5.0 / 6;
+constexpr PlaceThird kPlaceThirds[] = {
+    {u8"まんなかの", kMiddle, kMiddle},         {u8"inthemiddle", kMiddle, kMiddle},
+    {u8"ひだりがわの", kLeft, kMiddle},         {u8"ontheleftside", kLeft, kMiddle},
+    {u8"みぎがわの", kRight, kMiddle},          {u8"ontherightside", kRight, kMiddle},
+    {u8"おくの", kMiddle, kFar},                {u8"onthefarside", kMiddle, kFar},
+    {u8"てまえの", kMiddle, kNear},             {u8"onthenearside", kMiddle, kNear},
+    {u8"ひだりおくの", kLeft, kFar},            {u8"inthefarleftcorner", kLeft, kFar},
+    {u8"みぎおくの", kRight, kFar},             {u8"inthefarrightcorner", kRight, kFar},
+    {u8"ひだりてまえの", kLeft, kNear},         {u8"inthenearleftcorner", kLeft, kNear},
+    {u8"みぎてまえの", kRight, kNear},          {u8"inthenearrightcorner", kRight, kNear},
+};
+
 // The label of the blocks of an advice that serves several floors, after its
 // number: "(2) After (1)." / "（２）（１）の　あとで。".
 constexpr const char8_t* kAfterForms[] = {u8"after({A})", u8"({A})のあとで"};
@@ -84,7 +106,7 @@ constexpr const char8_t* kHereForms[] = {u8"thisis{M}", u8"ここは{M}"};
 
 // The words that start a way, each side's words, and the count that tells
 // one label of a side from the others ("(1 right)": the first to the right
-// of where the party came in; "(2 from left)", from the side's end).
+// of where the party came in).
 struct SideWords {
   const char8_t* words;
   AdviceSide side;
@@ -107,8 +129,6 @@ constexpr RankWords kRanks[] = {
     {u8"(うえへ", u8")", AdviceCount::Up},            {u8"(したへ", u8")", AdviceCount::Down},
     {u8"(", u8"right)", AdviceCount::Right},          {u8"(", u8"left)", AdviceCount::Left},
     {u8"(", u8"up)", AdviceCount::Up},                {u8"(", u8"down)", AdviceCount::Down},
-    {u8"(ひだりから", u8")", AdviceCount::FromLeft},  {u8"(うえから", u8")", AdviceCount::FromTop},
-    {u8"(", u8"fromleft)", AdviceCount::FromLeft},    {u8"(", u8"fromtop)", AdviceCount::FromTop},
 };
 
 // Scanning a normalised sentence: each step moves `at` past what it took,
@@ -349,6 +369,12 @@ AdviceReading CurrentParts(AdviceReading reading, int lastScene) {
     if (ownWays) kept.ways.push_back(reading.ways[i]);
   }
   return kept;
+}
+
+std::optional<std::pair<double, double>> PlaceOnMap(const std::string& place) {
+  for (const PlaceThird& t : kPlaceThirds)
+    if (place == U8(t.place)) return std::pair{t.across, t.deep};
+  return std::nullopt;
 }
 
 int SumAsked(const std::string& utf8) {

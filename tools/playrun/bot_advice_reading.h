@@ -7,7 +7,9 @@
 // either language, the lines of a window joined; each sentence form is a
 // row of a table, so a new form is a new row.
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class AdviceGoalKind {
@@ -42,11 +44,10 @@ struct AdviceGoal {
 // Which side's EXIT mat a step of a way takes.
 enum class AdviceSide { Far, Near, Left, Right, Hole, Opening };
 
-// Where a way's count counts from: from where the party came onto the map,
-// to the right or left (columns: the far and near sides) or up or down
-// (levels, up the farther: the left and right sides); or from the side's
-// left end or top.
-enum class AdviceCount { Right, Left, Up, Down, FromLeft, FromTop };
+// Where a way's count counts from where the party came onto the map: to the
+// right or left (columns: the far and near sides) or up or down (levels, up
+// the farther: the left and right sides).
+enum class AdviceCount { Right, Left, Up, Down };
 
 struct AdviceWayStep {
   AdviceSide side = AdviceSide::Far;
@@ -80,6 +81,12 @@ AdviceReading ReadGuidance(const std::string& utf8);
 // The reading without the parts that are current after another story scene
 // than the last one read (`lastScene`, -1 for none yet), and without their ways.
 AdviceReading CurrentParts(AdviceReading reading, int lastScene);
+
+// Where on its map a goal's place (AdviceGoal::place) puts it: the middle of
+// the third of the map's width and depth the place names, as fractions (0 the
+// left and the near edge, 1 the right and the far); none for a place told by
+// what stands there (the save crystal, an exit) or none told.
+std::optional<std::pair<double, double>> PlaceOnMap(const std::string& place);
 
 // The value of the sum a question asks ("１＋２は　いくつ？", "What is 1+2?"),
 // or -1 when it asks none.

@@ -1,14 +1,18 @@
 // What the advice bot has seen of each map, as a player remembers it: the
 // exit labels read on its floor (the map each leads to, where its plates lie
 // and the EXIT mat beside it) and the numbers seen over its villager
-// figures, from every frame the labels were in view, on this visit or an
-// earlier one.
+// figures and where, from every frame the labels were in view, on this visit
+// or an earlier one; and the things lying about seen on this visit.
 #pragma once
+#include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "tools/playrun/floor_labels.h"
 #include "tools/playrun/route_walker.h"
+#include "tools/playrun/screen_sight.h"
 
 // An exit label read, as the labels field reports it (tiles counted from 1).
 struct SeenLabel {
@@ -26,6 +30,10 @@ class AdviceSights {
   // What `map` shows now.
   void See(int map, const LabelsInView& now);
 
+  // The mat of `map` taken with no label read beside it led to map `to`: it
+  // is known from now on as if its label read `to`.
+  void Led(int map, const WalkerMat& mat, int to);
+
   // The exit labels read on `map`, in the order first seen; a SAME MAP or
   // SHUT label (a mat that leads on nowhere else) with number -1.
   const std::vector<SeenLabel>& LabelsSeen(int map) const;
@@ -37,16 +45,46 @@ class AdviceSights {
   // kBesideRows rows of `row`: the label of a mat there (not one of a floor
   // above or below).
   bool LabelBeside(int map, int x0, int x1, int z0, int z1, int row) const;
-  // The villager type whose figure showed `number` on `map` (the last one
-  // seen showing it), or -1. The type only tells that figure from the others.
-  int FigureShowing(int map, int number) const;
-  // Whether the figure of a villager of that type has shown its number on `map`.
-  bool FigureSeen(int map, int villagerType) const;
+  // The tile (counted from 1) where the figure showing `number` on `map` was
+  // seen last, or none.
+  std::optional<std::pair<int, int>> FigureSeenAt(int map, int number) const;
+  // The figure is not where it was seen last (it walked off).
+  void FigureGone(int map, int number);
 
   static constexpr int kBeside = 1;  // the labels lie on their mats or right beside them
   static constexpr int kBesideRows = 8;
 
  private:
   std::map<int, std::vector<SeenLabel>> exits_;
-  std::map<int, std::map<int, int>> figures_;  // map -> number -> villager type
+  std::map<int, std::map<int, std::pair<int, int>>> figures_;  // map -> number -> tile seen last
+};
+
+// A thing lying about to pick up, as the screen showed it: its tile (counted
+// from 1) and the point of the picture it showed at.
+struct ThingSeen {
+  int tileX = 0, tileZ = 0;
+  PictureArea at;
+};
+
+// The things lying about on the map now that the screen has shown on this
+// visit, where each was seen last; a thing whose place shows again with it
+// gone from there has been taken.
+class ThingsSeen {
+ public:
+  // A map entered anew: what lies there is looked for afresh.
+  void Clear();
+  // The things that show now, the player on tile (x, z); `shows` tells
+  // whether a point of the picture shows now (screen_sight.h). One no longer
+  // where it showed is forgotten, and counts as taken where the player stands
+  // at it.
+  void See(const std::vector<ThingSeen>& now, const std::function<bool(const PictureArea&)>& shows, int playerX,
+           int playerZ);
+  // The one nearest tile (x, z), or nullptr.
+  const ThingSeen* Nearest(int x, int z) const;
+  // Whether the player has taken a thing seen here since the map was entered.
+  bool Taken() const { return taken_; }
+
+ private:
+  std::vector<ThingSeen> seen_;
+  bool taken_ = false;
 };

@@ -5,7 +5,8 @@
 // any, the exits to another place of the same map (SAME MAP), the doorways
 // that stay shut (SHUT), the prizes in view told by the PRIZE sign beside
 // them and the lines of the crane's board in view. Null while no field map is
-// shown (title, battle, screens).
+// shown (title, battle, screens, and the black frame between two maps, when
+// the map's number has changed and its room has not come yet).
 //
 //   {"map": [{"number": 1, "tile": [3, 44], "row": 12, "screen": [112, 200]}],
 //    "exits": [{"number": 7, "tile": [1, 45], "row": 12, "cells": 1, "mat": [1, 44], "screen": [16, 210]}],
@@ -18,11 +19,14 @@
 //    "crane": {"tile": [5, 19], "screen": [128, 178], "lines": ["OFF WHEN SHADOW", "↑ ON THE SIGN", "→ ON THE PRIZE"]}}
 //
 // tile is [X, Z] counted from 1 as route files count (a label's first plate),
-// row its block row, mat the EXIT mat cell nearest to an exit's label (walk
-// onto it to take that way; it may lie out of view behind a wall), screen the
-// pixel centre of the label's top face (of a figure or a prize, its body). A
-// label is in view when its whole top face is on the screen, clear of the
-// field's badge at the top right. A villager whose figure wears no number
+// row its block row, mat the EXIT mat cell nearest to an exit's label on the
+// label's own floor (its row, or under a sign; walk onto it to take that way;
+// it may lie out of view behind a wall), screen the pixel centre of the
+// label's top face (of a figure or a prize, its body). A label is in view when
+// its whole top face is on the screen, clear of the field's badge at the top
+// right, and no block drawn in front of it covers any of it; a figure or a
+// prize when the middle of its body is on the screen and uncovered
+// (screen_sight.h). A villager whose figure wears no number
 // (its cells are an enemy's) reads the green plates on the floor beside it
 // instead: "plate" true and plateTile their first plate. The keys after
 // "figures" are written only when they have something (a frame without them
@@ -34,6 +38,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "actors/murabito.h"
@@ -46,10 +51,10 @@
 #include "tools/gen_field_art.h"
 #include "tools/playrun.h"
 #include "tools/playrun/floor_labels.h"
+#include "tools/playrun/screen_sight.h"
 
 namespace {
 
-constexpr int kScreenW = 512, kScreenH = 384;
 constexpr int kSignVariant = 1;  // plates hanging in the air (tools/world/labels.py)
 
 // The field's action badge, a disc at the top right of the screen: a plate
@@ -111,19 +116,31 @@ struct Label {
 };
 
 constexpr int kMatReach = 4;  // an exit's label lies this close to its mat (labels.py)
+// A sign hangs over the ground of its mat, as high as this many rows over it
+// (the rooms hang it five rows over, clear of the head, or lower at a level
+// behind: rooms.py hang_sign).
+constexpr int kSignRise = 7;
 
-// The EXIT mat cell nearest to an exit label: where to walk to take that way
-// (the label's own first plate where none shows beside it: its digits are the mat).
+// The EXIT mat cell nearest to an exit label on the label's own floor, and of
+// the cells as near, one under the label's columns: where to walk to take
+// that way (the label's own first plate where none shows beside it: its
+// digits are the mat). A plate on the floor lies on the row of its mat, over
+// it or in line with it; a sign hangs over it. A mat on another floor (an
+// opening's ring overhead, a doorway of the storey below) or beside the
+// label's end where one lies under it (another way's, where two ways' mats
+// meet) is another exit's.
 void FindMat(Label& label, const MapExtent& e) {
   label.matX = label.x, label.matZ = label.z;
-  int best = 1 << 30;
+  const bool sign = g_map.grid[GridIndex(label.x, label.y, label.z)].variant == kSignVariant;
+  const int firstRow = label.y, lastRow = std::min(e.sizeY - 1, sign ? label.y + kSignRise : label.y);
+  std::pair<int, bool> best{1 << 30, true};  // tiles off, and off the label's columns
   for (int z = label.z - kMatReach; z <= label.z + kMatReach; ++z)
     for (int x = label.x - kMatReach; x < label.x + label.cells + kMatReach; ++x) {
       if (x < 0 || z < 0 || x >= e.sizeX || z >= e.sizeZ) continue;
       const int dx = x < label.x ? label.x - x : x >= label.x + label.cells ? x - label.x - label.cells + 1 : 0;
-      const int d = std::max(dx, std::abs(z - label.z));
+      const std::pair<int, bool> d{std::max(dx, std::abs(z - label.z)), dx != 0};
       if (d >= best) continue;
-      for (int y = 0; y < e.sizeY; ++y) {
+      for (int y = firstRow; y <= lastRow; ++y) {
         const MapCell c = g_map.grid[GridIndex(x, y, z)];
         if (c.variant == 0 && c.blockId == kExitMatBlock) {
           best = d, label.matX = x, label.matZ = z;
@@ -182,17 +199,24 @@ std::vector<Label> ReadLabels() {
   return out;
 }
 
-// The labels are read once a map (the rooms' plates do not move).
-const std::vector<Label>& LabelsOfMap() {
-  static int map = -1, entry = -1;
-  static std::vector<Label> labels;
-  if (map != g_currentMap || entry != g_sceneEntryCount) {
-    map = g_currentMap;
-    entry = g_sceneEntryCount;
-    labels = ReadLabels();
+// The labels of the room loaded now, read once it is loaded (the rooms'
+// plates do not move), and the map it is the room of. The map's number
+// changes a frame before its room comes (the screen is black between them).
+struct LoadedRoom {
+  int entry = -1;  // g_sceneEntryCount when it was read: each entry is another
+  int map = -1;
+  std::vector<Label> labels;
+};
+const LoadedRoom& RoomNow() {
+  static LoadedRoom room;
+  if (room.entry != g_sceneEntryCount) {
+    room.entry = g_sceneEntryCount;
+    room.map = g_currentMap;
+    room.labels = ReadLabels();
   }
-  return labels;
+  return room;
 }
+const std::vector<Label>& LabelsOfMap() { return RoomNow().labels; }
 
 // The figure number an image handle shows (FigureLabel of its sheet and
 // cell), or -1: the villager sheet's cells and those of the other sheets some
@@ -231,12 +255,14 @@ ScreenPoint TopFaceCorner(const Label& l) {
   return {l.x * 32.0 - g_cameraX, l.y * 16.0 - l.z * 24.0 - 24 - g_cameraY + g_cameraZ};
 }
 
-// Whether a label's whole top face is on the screen, clear of the badge.
+// Whether a label's whole top face is on the screen, clear of the badge, and
+// no block drawn in front of it covers any of it (screen_sight.h).
 bool InView(const Label& l) {
   const auto [left, top] = TopFaceCorner(l);
   const double right = left + 32.0 * l.cells, bottom = top + 24;
   const bool underBadge = right > kBadgeLeft && left < kBadgeRight && bottom > kBadgeTop && top < kBadgeBottom;
-  return left >= 0 && right <= kScreenW && top >= 0 && bottom <= kScreenH && !underBadge;
+  const PictureArea face = TopFaceOf(l.x, l.y, l.z, l.cells);
+  return OnScreen(face) && !underBadge && !CoveredByBlocks(face);
 }
 
 // The figure label in view on the floor beside a villager whose figure wears
@@ -292,8 +318,8 @@ std::vector<PrizeInView> PrizesInView() {
     if (g == nullptr || o->lifeState != 1 || g->image == g_blankImage ||
         (g->GimmickType != kPrizeType && g->GimmickType != kCranePrizeType))
       continue;
+    if (!ThingShown(*g)) continue;
     const double sx = g->x - g_cameraX, sy = g->y - g->z - g_cameraY + g_cameraZ;
-    if (sx < 0 || sx >= kScreenW || sy < 0 || sy >= kScreenH) continue;
     const int x = CellIndexOf(g->x, 32), z = CellIndexOf(g->z, 24);
     const int feetRow = static_cast<int>(g->y + g->halfY) / 16;
     const Label* sign = PrizeSignBeside(x, z, feetRow);
@@ -339,6 +365,7 @@ std::optional<CraneBoardInView> CraneBoardNow() {
 
 std::optional<LabelsInView> LabelsInViewNow() {
   if (g_inBattle == 1 || g_fieldPlayer.Get() == nullptr || g_sceneEntryCount == 0) return std::nullopt;
+  if (RoomNow().map != g_currentMap) return std::nullopt;  // between two maps
   LabelsInView out;
   for (const Label& l : LabelsOfMap()) {
     if (l.kind != PlateKind::Exit && l.kind != PlateKind::Map && l.kind != PlateKind::SameMap &&
@@ -363,8 +390,8 @@ std::optional<LabelsInView> LabelsInViewNow() {
     int number = FigureNumberOf(v->image);
     const Label* plate = number < 0 && v->image != g_blankImage ? PlateBeside(*v) : nullptr;
     if (plate != nullptr) number = plate->number;
+    if (number < 0 || !ThingShown(*v)) continue;
     const double sx = v->x - g_cameraX, sy = v->y - v->z - g_cameraY + g_cameraZ;
-    if (number < 0 || sx < 0 || sx >= kScreenW || sy < 0 || sy >= kScreenH) continue;
     FigureInView f{number, v->villagerType, CellIndexOf(v->x, 32) + 1, CellIndexOf(v->z, 24) + 1,
                    static_cast<int>(sx), static_cast<int>(sy)};
     if (plate != nullptr) f.plate = true, f.plateTileX = plate->x + 1, f.plateTileZ = plate->z + 1;

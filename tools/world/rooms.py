@@ -29,6 +29,7 @@ import labels  # noqa: E402
 import placements  # noqa: E402
 import solids  # noqa: E402
 from placements import gimmicks_prizes_crane as prizes  # noqa: E402
+from placements import villagers  # noqa: E402
 
 HOLE = None
 WALK_KINDS = (0, 2, 4, 6)
@@ -578,6 +579,7 @@ FIGURE_NUMBERS = {}  # villager type -> the number on the floor beside it (label
 SHUT_EXITS = set()  # (map, exit) of the doorways that stay shut (labels.shut_exits)
 PRIZE_SHIFTS = {}  # fair prize -> pixels right of its cell's middle it stands (gimmicks_prizes_crane)
 KINDS = None  # the solid objects' boxes (solids.Kinds), read with the rest
+ALWAYS_TALK = set()  # villager types that answer with the ordinary talk whatever the story (villagers)
 
 
 def read_map_extras(source_dir):
@@ -697,6 +699,7 @@ def build_rooms(source_dir):
         FIGURE_NUMBERS.update(labels.figure_numbers(source_dir))
         SHUT_EXITS.update(labels.shut_exits(source_dir))
         PRIZE_SHIFTS.update(prizes.prize_shifts(solids.read_object_makers(source_dir)))
+        ALWAYS_TALK.update(villagers.always_talk(source_dir))
     except (OSError, ValueError, solids.SolidsError) as error:
         raise RoomError(str(error))
     for room in rooms:

@@ -22,6 +22,7 @@ import labels  # noqa: E402
 import rooms  # noqa: E402
 import scenes  # noqa: E402
 import solids  # noqa: E402
+from placements import villagers  # noqa: E402
 
 GROUND, WALL_TOP = "0#310", "0#6"
 
@@ -292,6 +293,51 @@ class SceneReading(unittest.TestCase):
         for event in (28, 31, 39, 50, 58, 68, 81, 97, 111, 113, 121):
             self.assertIn(event, events)
         self.assertIn((scenes.PLACE, (12, 5, 2)), [(s.kind, s.tile) for s in steps if s.event == 31])
+
+
+# The villager rows the world model reads its ordinary talkers from, in the
+# game's shapes: type 2 is hidden, type 3 comes and goes, type 4 has a scene
+# of its own and falls back to its talk, type 5 has no talk rows.
+TALK_TABLE = """
+    constexpr TalkRow kTalk[] = {
+        Below(T(1, {{"HIT000000"}}), 810), Story(T(1, {{"HIT000003"}}), 810),
+        Reveal(T(2, {{"HIT020901"}}), 1), T(2, {{"HIT020900"}}),
+        T(3, {{"HIT000300"}}),
+        T(4, {{"HIT000400"}}),
+    };
+"""
+TYPE_TABLE = """
+    constexpr VillagerTypeRow kTypes[] = {
+        R(1).W3(36).Wander(),
+        R(2).Hidden(),  // shown only to the reveal form
+        R(3).W3(72),
+        R(4).W3(60).Event(EventOf(9)),
+        R(5).W3(24).Event(EventOf(30)),
+    };
+    constexpr VillagerPresenceRow kPresence[] = {
+        Within(3, 740, kEnd),   UnlessFlag(5, kFlagBambooCut),
+    };
+"""
+
+
+def villager_dir(talk, types):
+    folder = tempfile.mkdtemp()
+    os.makedirs(os.path.join(folder, "actors"))
+    for name, text in (("murabito_talk_table.cpp", talk), ("murabito_types.cpp", types)):
+        with open(os.path.join(folder, "actors", name), "w", encoding="utf-8") as f:
+            f.write(textwrap.dedent(text))
+    return folder
+
+
+class OrdinaryTalkers(unittest.TestCase):
+    def test_read_from_the_talk_type_and_presence_rows(self):
+        self.assertEqual(villagers.always_talk(villager_dir(TALK_TABLE, TYPE_TABLE)), {1, 4})
+
+    def test_rows_it_cannot_read_stop_it(self):
+        for talk, types in ((TALK_TABLE.replace("kTalk", "kLines"), TYPE_TABLE),
+                            (TALK_TABLE, TYPE_TABLE.replace("kPresence", "kAway"))):
+            with self.assertRaises(ValueError):
+                villagers.always_talk(villager_dir(talk, types))
 
 
 class SceneCheck(unittest.TestCase):

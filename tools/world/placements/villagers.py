@@ -13,6 +13,9 @@ from the ways in, so that it blocks no passage and has room to wander, and
 where a player who jumps onto its head still shows whole on the screen (in
 the village houses, whose camera holds one row, the nearest levels)."""
 
+import os
+import re
+
 VOCABULARY = {"mrbt%03d" % t for t in range(1, 127)}
 
 # The village maps of each chapter, by the room-file prefix.
@@ -62,11 +65,32 @@ TRAVELLERS = [(28, 43)]
 # villagers gets, by chapter.
 ORDINARY = {0: 1, 1: 19, 2: 23, 3: 34, 4: 43, 5: 49, 6: 64, 7: 67}
 
-# Types that answer with the ordinary talk whatever the story: a village map or
-# interior without one of them gets the chapter's ordinary talker.
-ALWAYS_TALK = {1, 2, 3, 4, 5, 6, 8, 14, 15, 16, 19, 20, 22, 23, 24, 28, 29, 32, 33, 34, 35, 38, 39,
-               40, 42, 43, 46, 47, 48, 49, 50, 52, 53, 54, 55, 56, 57, 58, 59, 63, 64, 65, 66, 67,
-               68, 69, 70, 78, 81, 90, 100, 103, 117, 118, 119}
+def always_talk(source_dir):
+    """The types that answer with the ordinary talk whatever the story: a
+    village map or interior without one of them gets the chapter's ordinary
+    talker. Read from the game's rows, not copied: the types with lines in
+    the ordinary talk's table (actors/murabito_talk_table.cpp, T(type, ...))
+    that stand in their room at every progress (no presence row in
+    actors/murabito_types.cpp) and are seen (not Hidden()). A type whose row
+    names an event of its own still counts: a story scene of a villager falls
+    back to its ordinary talk when it does not play."""
+    def read(path):
+        with open(os.path.join(source_dir, path), encoding="utf-8") as f:
+            return f.read()
+    talk = re.search(r"kTalk\[\] = \{(.*?)\n\};", read("actors/murabito_talk_table.cpp"), re.S)
+    types = read("actors/murabito_types.cpp")
+    rows = re.search(r"kTypes\[\] = \{(.*?)\n\};", types, re.S)
+    presence = re.search(r"kPresence\[\] = \{(.*?)\n\};", types, re.S)
+    if talk is None or rows is None or presence is None:
+        raise ValueError("actors/murabito_talk_table.cpp, actors/murabito_types.cpp: "
+                         "the talk, type or presence rows were not understood")
+    talkers = {int(t) for t in re.findall(r"\bT\((\d+),", talk.group(1))}
+    hidden = {int(t) for t in re.findall(r"\bR\((\d+)\)[^\n]*\.Hidden\(\)", rows.group(1))}
+    comes_and_goes = {int(t) for t in re.findall(r"\b(?:Within|AwayWithin|UnlessFlag)\((\d+),", presence.group(1))}
+    if not talkers or not comes_and_goes:
+        raise ValueError("actors/murabito_talk_table.cpp, actors/murabito_types.cpp: no talk or presence rows")
+    return talkers - hidden - comes_and_goes
+
 
 CLEARANCE = 3  # cells from every way in
 
@@ -161,15 +185,15 @@ def place(rooms, world):
             if villager_type not in FIXED_MAPS:  # its place keeps the others' deal
                 put(maps[k % len(maps)], world, villager_type)
         for room in maps if chapter not in NO_VILLAGE else []:
-            if not has_talker(room):
+            if not has_talker(room, world):
                 put(room, world, ORDINARY[chapter])
     for room in interiors(rooms, world):
-        if not has_talker(room):
+        if not has_talker(room, world):
             put(room, world, ORDINARY[0])
 
 
-def has_talker(room):
-    return any(name.startswith("mrbt") and int(name[4:]) in ALWAYS_TALK for name in room.objects.values())
+def has_talker(room, world):
+    return any(name.startswith("mrbt") and int(name[4:]) in world.ALWAYS_TALK for name in room.objects.values())
 
 
 def check(grids, exits, world):
