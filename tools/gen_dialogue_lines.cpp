@@ -141,7 +141,9 @@ Words VillagerWords(int type) {
   const PortraitRow* face = Portrait(PortraitOfVillagerType(type));
   const int figure = FigureOfVillagerType(type);
   Words w{face ? face->name : U8(u8"むらびと"), face ? std::string(face->name) : std::string("VILLAGER")};
-  if (face != nullptr && face->cell < 4) return w;  // a member of the party
+  // A member of the party drawn with the party's own cells wears no number;
+  // one waiting where the story sends the party (VODEZ in the prison) does.
+  if (face != nullptr && face->cell < 4 && !FigureWearsNumber(type)) return w;
   if (figure >= 0) {
     w.ja += U8(u8"（え") + Num(figure) + U8(u8"）");
     w.en += " (figure " + std::to_string(figure) + ")";

@@ -213,6 +213,12 @@ int PortraitOfVillagerType(int type) {
   return -1;
 }
 
+bool FigureWearsNumber(int type) {
+  Sheet sheet;
+  int cell;
+  return FigureOf(type, sheet, cell) && FigureLabel(sheet, cell) >= 0;
+}
+
 int FigureOfVillagerType(int type) {
   Sheet sheet;
   int cell;

@@ -77,6 +77,8 @@ int PortraitOfVillagerType(int type);
 // for a figure without one, its first cell as it carries it small in its
 // corner (-1 for an unseen one).
 int FigureOfVillagerType(int type);
+// Whether a villager type's figure shows its number over its head.
+bool FigureWearsNumber(int type);
 
 // The pause menu's advice: every progress-advice key with the progress values
 // it is spoken at, and every location-advice key with its map.

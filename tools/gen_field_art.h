@@ -76,9 +76,12 @@ inline constexpr CraneBoardLine kCraneBoardLines[] = {
 // and ROCHI 518..529: walking symbols, and 546 a rail car): the rooms lay
 // their number on the floor beside where they stand instead, on green plates
 // (kFigureWordBlock, tools/world/labels.py FIGURE_TYPES), reading the cell
-// the dialogue names. The save point and the party's own sheets show none.
-// The scenes and the closing cast that draw these cells show the same
-// person, and so the same number.
+// the dialogue names. The save point and the party's own sheets show none,
+// but for the two cells in which VODEZ waits in the prison's hall for the
+// party to find him (villager 102), which no pose of the party uses: the
+// story sends the party to him by name and number. The scenes and the
+// closing cast that draw these cells show the same person, and so the same
+// number.
 struct FigureCells {
   Sheet sheet;
   int first, last, number;
@@ -97,6 +100,8 @@ inline constexpr FigureCells kOtherSheetFigures[] = {
     {Sheet::EnemyLarge, 13, 17, 17},
     // MAYU.
     {Sheet::ObjectSmall, 253, 253, 253},
+    // VODEZ waiting in the prison's hall.
+    {Sheet::Panya, 263, 264, 263},
 };
 
 // The number a villager figure shows above its head in every cell it is

@@ -139,7 +139,7 @@ TEST_F(CraneAdvice, EachPadCoversWhereTheFeetPressItsButtonAndNothingElse) {
                          {"far", &Pad::far, 1, false}};
   PlayrunOptions o;
   o.dataDir = sample_.string();
-  o.start = "map:247:12:30:3:600";
+  o.start = "map:247:12:30:5:600";
   o.frames = 31;
   o.bots = {"none"};
   int checked = 0;
@@ -341,7 +341,7 @@ TEST_F(CraneAdvice, PlayedByTheCueItNamesItWinsTheKeyPrizeOnTheFirstPlay) {
   g_shown = Shown{};
   PlayrunOptions o;
   o.dataDir = sample_.string();
-  o.start = "map:247:12:30:3:600";
+  o.start = "map:247:12:30:5:600";
   o.frames = 2000;
   o.bots = {"test_crane_cue", "decide"};  // decide answers the prize's line
   std::optional<bool> backShownLeft;

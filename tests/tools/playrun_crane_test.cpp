@@ -26,7 +26,7 @@ TEST(PlayrunCrane, TheCraneBotWinsTheKeyPrizeOnMap247) {
   if (dir == nullptr || !fs::is_directory(fs::path(dir) / "csv")) GTEST_SKIP() << "no sample data";
   PlayrunOptions o;
   o.dataDir = dir;
-  o.start = "map:247:12:30:3:600";
+  o.start = "map:247:12:30:5:600";
   o.frames = 2400;
   o.bots = {"crane", "decide"};
   std::set<int> motions, steps;

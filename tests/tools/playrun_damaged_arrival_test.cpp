@@ -164,7 +164,7 @@ TEST_F(PlayrunDamagedArrival, AMapStartOverNoFloorIsRefusedAsABadStart) {
   std::string message;
   EXPECT_EQ(RunPlayrun(o, &message), PlayrunBadArguments);
   EXPECT_NE(message.find("map start: on map 34 the player at tile 7,7,32"), std::string::npos) << message;
-  o.start = "map:34:7:7:29:100";  // on the floor in front of the shop
+  o.start = "map:34:7:7:28:100";  // on the floor in front of the shop
   EXPECT_EQ(RunPlayrun(o, &message), PlayrunFramesRan) << message;
 }
 

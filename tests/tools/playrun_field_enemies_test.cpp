@@ -33,12 +33,12 @@ class PlayrunFieldEnemies : public SampleRunTest {
     int beatenFrame = -1;
   };
 
-  // Map 27 at tile (20, 30, 1): the player on the floor at x 624, the nearest
+  // Map 27 at tile (20, 29, 1): the player on the floor at x 624, the nearest
   // walker 192 px to the right, coming left 1 px a frame.
   Seen Run(const std::string& input, int frames) {
     PlayrunOptions o;
     o.dataDir = sample_.string();
-    o.start = "map:27:20:30:1";
+    o.start = "map:27:20:29:1";
     o.frames = frames;
     o.inputFile = (scratch_ / "input.txt").string();
     std::ofstream(o.inputFile) << input;

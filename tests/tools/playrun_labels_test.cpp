@@ -69,8 +69,11 @@ const SheetCellSet kSharedCells = {
 // The types drawn with no number at all: the save point, and the people
 // whose figure is an enemy's (Oda in battle; walking symbols).
 const std::set<int> kUnnumberedTypes = {0, 77, 91, 92, 113, 116};
-// The party's figures (the scenes' stand-ins for its members) carry none.
+// The party's figures (the scenes' stand-ins for its members) carry none,
+// but for VODEZ waiting in the prison's hall (type 102), whom the story
+// sends the party to: his cells there are no pose of the party's.
 bool PartySheet(Sheet s) { return s == Sheet::Onna || s == Sheet::Mazin || s == Sheet::Panya; }
+constexpr int kWaitingVodez = 102;
 
 TEST(FigureLabels, AVillagerShowsOneNumberInEveryCellItIsDrawnWith) {
   for (const auto& [sheet, cell] : kSharedCells)
@@ -87,7 +90,7 @@ TEST(FigureLabels, AVillagerShowsOneNumberInEveryCellItIsDrawnWith) {
       EXPECT_EQ(labels, std::set<int>{-1}) << "the hidden villager gives itself away";
       continue;
     }
-    if (PartySheet(NamedCell(row).first) || kUnnumberedTypes.count(row.type)) {
+    if ((PartySheet(NamedCell(row).first) && row.type != kWaitingVodez) || kUnnumberedTypes.count(row.type)) {
       EXPECT_EQ(labels, std::set<int>{-1}) << "shows a number of no villager";
       continue;
     }
@@ -108,6 +111,8 @@ TEST(FigureLabels, AVillagerShowsOneNumberInEveryCellItIsDrawnWith) {
   EXPECT_EQ(FigureLabel(Sheet::Villager, 497), 496);
   EXPECT_EQ(FigureLabel(Sheet::MobEnemy2, 271), 270) << "the collection grader's step";
   EXPECT_EQ(FigureLabel(Sheet::Onna, 1), -1) << "the party's sheets carry none";
+  EXPECT_EQ(FigureLabel(Sheet::Panya, 7), -1) << "the party's sheets carry none";
+  EXPECT_EQ(FigureLabel(Sheet::Panya, 264), 263) << "VODEZ waiting in the prison";
 }
 
 // No enemy's own cell (the one it stands in when a battle starts) carries a

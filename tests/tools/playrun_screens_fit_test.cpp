@@ -186,7 +186,7 @@ const FitCase kCases[] = {
     {"key items and the carpet's places", "map:1:8:1:4:100", "0:30,1:30",
      {{40, "pause"}, {45, "left"}, {50, "left"}, {55, "left"}, {60, "action"}, {65, "action"}}, 89, nullptr,
      false, false, 3},
-    {"shop's list", "map:34:7:7:29:100", "", {{5, "action"}, {220, "action"}, {290, "action"}}, 339, GiveMoney,
+    {"shop's list", "map:34:7:7:28:100", "", {{5, "action"}, {220, "action"}, {290, "action"}}, 339, GiveMoney,
      false, false, 4},
     {"battle's move list", "battle:3", "0:30", {{200, "right"}, {220, "action"}}, 259, nullptr, false, false, 1},
     // Looked at while the blink holds the cursor a pixel to the right.

@@ -3,7 +3,7 @@
 // prize it aims at, steps off, does the same on the right button, waits for
 // the drop and the return, then walks to the prize that slid out of the chute
 // and touches it. Run it with the decide bot, which answers the prize's line:
-//   playrun --start map:247:12:30:3 --bot crane --bot decide
+//   playrun --start map:247:12:30:5 --bot crane --bot decide
 #include <cmath>
 
 #include "actors/kikuo.h"

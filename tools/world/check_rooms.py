@@ -15,15 +15,19 @@ core/event_trigger_data.cpp), and checks:
   somewhere;
 - no villager wanders beside the cells where a player arrives through a doorway;
 - every arrival lands clear of the solid objects placed on its map
-  (solids.py), and every cell a player walks to shows on the screen;
+  (solids.py), and wherever a player stands (the cells it walks to, the
+  tops of those objects it jumps onto) its whole figure shows on the screen;
 - walking so, every map with exits can be reached from map 1;
 - every chest and enemy symbol of the world is named once, and stands on
   floor that a player coming in through one of its map's exits can walk to;
 - the labels and mats read as the screen shows them: where the player
   arrives and where each exit leads (a way to the same map and a shut
-  doorway as such), mats where walking onto them takes the exit, the prizes
+  doorway as such), mats where walking onto them takes the exit, every
+  plate of an exit's label over its way and beside no other way, the prizes
   with their signs and taken before anyone gets behind them, the crane's
-  board and the sign its cue names (check_labels, check_mats, check_prizes).
+  board and the sign its cue names, the signs clear of the field's badge
+  (check_labels, check_mats, check_ways_apart, check_prizes,
+  check_signs_clear_of_badge).
 Prints what is wrong and exits with 1, or prints a summary and exits with 0.
 """
 
@@ -50,6 +54,7 @@ BODY_ROWS = 4        # the player is 60 pixels tall
 BODY = 60
 SPRINGS = {(3, 422), (3, 605), (3, 1078)}
 WALK_KINDS, HOLE_KINDS = (0, 2, 4, 6), (8, 9, 10, 11)
+MAT_BLOCK = int(rooms.EXIT_MAT.split("#")[1])  # the EXIT mat on every way out
 
 
 # --- Reading ----------------------------------------------------------------------
@@ -87,6 +92,7 @@ class Grid:
         self.plates = {}  # (x, y, z) -> the label plate there (labels.LABEL_BLOCKS)
         self.signs = set()  # (x, y, z) of the plates that hang in the air
         self.texts = {}  # (x, y, z) -> a plate of the floor text that teaches Jump
+        self.mats = set()  # (x, y, z) of the EXIT mats
         self.drawn = [[0] * sz for _ in range(sx)]  # as masks: the solid cells that are drawn
         self.found = None  # the labels its plates read (read_labels)
         known = {}
@@ -125,6 +131,8 @@ class Grid:
                             self.plates[(x, y, z)] = block
                         elif variant == 0 and block in labels.JUMP_TEXT:
                             self.texts[(x, y, z)] = block
+                        elif variant == 0 and block == MAT_BLOCK:
+                            self.mats.add((x, y, z))
                         if variant == 0 and block == 6 and marker[x][z] < y:
                             marker[x][z] = y
                         elif variant == 0 and block == 5:
@@ -448,11 +456,87 @@ class Camera:
         return cx, cy, cz
 
 
-def check_camera(grids, walkers, problems):
-    """Every cell a player walks to from each way into a map shows on the
-    screen once the camera settles: the player's centre and head inside the
-    512 x 384 view. The number of cells checked."""
+def figure_on_screen(camera, x, feet, z, half_y):
+    """The player's drawn figure (gen.FIGURE: left, top, right, bottom about
+    its centre) on the screen, once the camera has settled on it standing
+    with its feet at `feet` (pixels) and its centre at x, z: a lead of half
+    height `half_y` stands with its centre that far above its feet. The part
+    of it that hangs beyond the outer columns of the camera's region (the
+    map's edge, where the camera stops) is left out: no camera shows it."""
+    y = feet - half_y
+    cx, cy, cz = camera.position(x, y, z, half_y=half_y)
+    if camera.mp.flat:
+        z = 12.0
+    sx, sy = x - cx, y - z - cy + cz
+    left, top, right, bottom = gen.FIGURE
+    left = max(sx + left, camera.lo * 32 - cx)
+    right = min(sx + right, (camera.hi + 1) * 32 - cx)
+    return left, sy + top, right, sy + bottom
+
+
+def figure_inside(box):
+    left, top, right, bottom = box
+    return 0 <= left and right <= VIEW_W and 0 <= top and bottom <= VIEW_H
+
+
+def object_tops(grid, walker, boxes):
+    """The tops of the solid objects placed on a map (solids.on_map) that a
+    player can stand on: its feet at the top, with room for its body over
+    it, and a cell beside or under the object that a player walks to, from
+    which a jump reaches the top. Each as (box, [the walker starts from
+    which the player gets there])."""
+    out = []
+    for box in boxes:
+        xs = range(int(box.left // 32), int((box.right - 1) // 32) + 1)
+        zs = range(int(box.front // 24), int((box.back - 1) // 24) + 1)
+        col, level = int((box.left + box.right) / 2 // 32), int((box.front + box.back) / 2 // 24)
+        top_row = int(box.top // 16)
+        if not (0 <= col < grid.mp.sx and 0 <= level < grid.mp.sz) or \
+                not grid.clear(col, level, int((box.top - BODY) // 16), top_row - 1):
+            continue
+        starts = []
+        for start, (seen, _) in sorted(walker.reached.items()):
+            if any(x in range(xs[0] - 1, xs[-1] + 2) and z in range(zs[0] - 1, zs[-1] + 2) and
+                   box.top < r * 16 and r * 16 - JUMP_ROWS * 16 <= box.top for x, z, r in seen):
+                starts.append(start)
+        if starts:
+            out.append((box, starts))
+    return out
+
+
+def wall_in_front(grid, x, z, r, halves):
+    """The level of a wall raised in front of a player standing on row r at
+    column x, level z, whose drawn blocks cover part of its figure,
+    whichever member leads; or None. Only the levels nearer than the camera
+    shows (mp.near) count, which the room shuts: blocks drawn there above
+    the map's floor row are such a wall. (Other ground in front may hide a
+    player's feet as he walks behind it, as it would in any room.) A block
+    on row d of level k shows from d * 16 - k * 24 - 24 (the back of its
+    top) to d * 16 + 16 - k * 24 (the foot of its front) on the screen, as
+    the player's centre shows at its height less its depth; the nearer
+    level is drawn over him."""
+    for k in range(min(z, grid.mp.near) - 1, -1, -1):
+        rows = grid.drawn[x][k] >> grid.ABOVE
+        for d in range(min(r, grid.mp.floor)):
+            if not rows >> d & 1:
+                continue
+            top, bottom = d * 16 - k * 24 - 24, d * 16 + 16 - k * 24
+            for half_y in halves:
+                centre = r * 16 - half_y - (z * 24 + 12)
+                if top < centre + gen.FIGURE[3] and bottom > centre + gen.FIGURE[1]:
+                    return k
+    return None
+
+
+def check_camera(grids, walkers, problems, kinds=None):
+    """Wherever a player stands, the whole of its figure shows on the screen
+    once the camera has settled (the 512 x 384 view; gen.FIGURE, whichever
+    member leads): on every cell it walks to from each way into a map (but
+    where standing there takes a way out) and, with `kinds` (solids.Kinds),
+    on the tops of the solid objects placed there that it can jump onto. The
+    number of cells and tops checked."""
     count = 0
+    halves = rooms.MEMBER_HALF_YS
     for m, walker in sorted(walkers.items()):
         grid = grids[m]
         if not field_map(grid.mp):
@@ -463,15 +547,43 @@ def check_camera(grids, walkers, problems):
             camera = Camera(grid, (start[0], start[1]))
             cells |= seen
             for x, z, r in seen:
-                sx, sy = camera.screen(x * 32 + 16, r * 16 - HALF_Y, z * 24 + 12)
-                if not (0 <= sx < VIEW_W and HALF_Y <= sy < VIEW_H):
-                    off.setdefault((x, z, r), (int(sx), int(sy)))
+                if (x, z, r) in off or walker.exits_standing(x, z, r):
+                    continue
+                for half_y in halves:
+                    box = figure_on_screen(camera, x * 32 + 16, r * 16, z * 24 + 12, half_y)
+                    if not figure_inside(box):
+                        off[(x, z, r)] = box
+                        break
         count += len(cells)
         if off:
-            cells = sorted(off)
-            problems.append("map %d: the player walks out of the view at %d cell(s), e.g. column %d level %d "
-                            "row %d with its centre at screen (%d, %d)"
-                            % ((m, len(cells)) + (cells[0][0] + 1, cells[0][1] + 1, cells[0][2]) + off[cells[0]]))
+            (x, z, r), box = min(off.items())
+            problems.append("map %d: the player's figure leaves the view at %d cell(s), e.g. column %d level %d "
+                            "row %d, drawn at screen (%d, %d)..(%d, %d)"
+                            % ((m, len(off), x + 1, z + 1, r) + tuple(int(v) for v in box)))
+        hidden = {}
+        for x, z, r in cells:
+            if not walker.exits_standing(x, z, r):
+                k = wall_in_front(grid, x, z, r, halves)
+                if k is not None:
+                    hidden[(x, z, r)] = k
+        if hidden:
+            (x, z, r), k = min(hidden.items())
+            problems.append("map %d: a wall in front hides part of the player's figure at %d cell(s), e.g. column %d "
+                            "level %d row %d, behind the wall on level %d" % (m, len(hidden), x + 1, z + 1, r, k + 1))
+        if kinds is None:
+            continue
+        boxes = solids.on_map(kinds, grid, rooms.SAVE_POINTS.get(m), resting=True)
+        for box, starts in object_tops(grid, walker, boxes):
+            count += 1
+            x, z = (box.left + box.right) / 2, (box.front + box.back) / 2
+            for start in starts:
+                camera = Camera(grid, (start[0], start[1]))
+                drawn = [figure_on_screen(camera, x, box.top, z, half_y) for half_y in halves]
+                bad = [b for b in drawn if not figure_inside(b)]
+                if bad:
+                    problems.append("map %d: the player's figure leaves the view standing on %s, drawn at "
+                                    "screen (%d, %d)..(%d, %d)" % ((m, box.what) + tuple(int(v) for v in bad[0])))
+                    break
     return count
 
 
@@ -715,14 +827,14 @@ def check_mats(grids, walkers, exit_rows, problems, shut=frozenset()):
     with the hero leading; but on the side-view maps, which show the
     ground's edge only) and leaves the wall open one level beyond its first
     and last levels where the floor goes on at its row, so a player anywhere
-    in its levels walks through (a level is as deep as the player);
-    (a doorway on the near side often shows no mat where the player takes it:
-    the camera keeps the nearest levels low, so its label lies farther in,
-    in line with it; a side doorway that the camera does not show to a
-    player coming in through it may have its label a level beyond it) and a
-    plate of the exit's label (on the floor) lies on the doorway or in line
-    with it (on its levels for a side wall, in its columns for the near and
-    far sides), on floor at its row. The number of doorways checked."""
+    in its levels walks through (a level is as deep as the player); and
+    every plate of the exit's label (on the floor) lies over the way
+    (over_way): on the doorway or in line with it, on its levels for a side
+    wall, in its columns for the near and far sides, at its row, so that
+    walking on from any digit takes the way out (a doorway on the near side
+    often shows no mat where the player takes it: the camera keeps the
+    nearest levels low, so its label lies farther in, in line with it). The
+    number of doorways checked."""
     count = 0
     for m, grid, walker, found in field_maps(grids, walkers):
         for e, ex in sorted(walker.exits.items()):
@@ -757,25 +869,88 @@ def check_mats(grids, walkers, exit_rows, problems, shut=frozenset()):
                             not grid.clear(column, z, row - BODY_ROWS, row - 1):
                         problems.append("map %d: the wall beside the doorway of exit %d (to map %d) at level %d "
                                         "stops a player off the middle of the doorway" % (m, e, ex.dm, z + 1))
+            else:
+                level = doorway[0][1]
+                inward = -1 if ex.kind == 0 else 1
+                columns = [x for x, _ in doorway]
+                for x in (min(columns) - 1, max(columns) + 1):
+                    if 0 <= x < grid.mp.sx and grid.standable(x, level + inward, row) and \
+                            not grid.clear(x, level, row - BODY_ROWS, row - 1):
+                        problems.append("map %d: the wall beside the doorway of exit %d (to map %d) at column %d "
+                                        "stops a player off the middle of the doorway" % (m, e, ex.dm, x + 1))
             kind, number = labels.exit_label(m, e, ex.dm, shut)
             mats = set(doorway)
-            side = ex.kind in rooms.SIDE_KINDS
             mine = [lb for lb in found if lb.kind == kind and lb.number == number and
                     any((x, lb.row, z) not in grid.signs for x, z in lb.cells) and
                     near_exit(lb.cells, mats)]
-            # Where the camera cannot show the doorway's own levels to a player
-            # coming in through it (a map whose camera is shifted in depth), the
-            # label may lie a level beyond them.
-            arrived, _ = walker.arrive(ex)
-            slack = 1 if side and arrived is not None and not all(
-                plate_in_view(grid, Camera(grid, arrived[:2]), arrived, c, row) for c in doorway) else 0
-            in_line = [lb for lb in mine if lb.row == row and any(
-                c in mats or any(abs(c[1] - d[1]) <= slack if side else (c[0] == d[0]) for d in mats)
-                for c in lb.cells)]
-            if mine and not in_line:
+            if mine and not any(over_way(grid, ex, lb, doorway) for lb in mine):
                 lb = mine[0]
-                problems.append("map %d: the label of exit %d (to map %d) at column %d level %d lies off the "
-                                "way through its doorway" % (m, e, ex.dm, lb.cells[0][0] + 1, lb.cells[0][1] + 1))
+                off = next(c for c in lb.cells if not over_way(grid, ex, lb, doorway, [c]))
+                problems.append("map %d: the label of exit %d (to map %d) at column %d level %d has a plate off "
+                                "the way through its doorway (column %d level %d)"
+                                % (m, e, ex.dm, lb.cells[0][0] + 1, lb.cells[0][1] + 1, off[0] + 1, off[1] + 1))
+    return count
+
+
+def over_way(grid, ex, label, doorway, cells=None):
+    """Whether the plates of a label (or `cells` of it) lie on the way out
+    through a doorway: each in line with its mat (on the doorway's levels
+    for a side wall, in its columns for the near and far sides) at the
+    doorway's row, with floor at that row from the plate to the mat, so that
+    walking on from any digit takes the exit."""
+    row, side = ex.place[1], ex.kind in rooms.SIDE_KINDS
+    if label.row != row:
+        return False
+    for c in cells or label.cells:
+        line = [d for d in doorway if (d[1] == c[1] if side else d[0] == c[0])]
+        if not line:
+            return False
+        d = min(line, key=lambda d: abs(d[0] - c[0]) + abs(d[1] - c[1]))
+        axis = 0 if side else 1
+        step = 1 if d[axis] > c[axis] else -1
+        path = [(k, c[1]) if side else (c[0], k) for k in range(c[axis], d[axis], step)]
+        if not all(grid.standable(x, z, row) for x, z in path):
+            return False
+    return True
+
+
+def check_ways_apart(grids, walkers, exit_rows, problems, shut=frozenset()):
+    """Each plate of a way's label has that way beside it and no other: no
+    EXIT mat beside a plate (one cell off, or less, a step up or down) nor
+    the plate's own cell takes a way out whose label reads otherwise (the
+    ways taken from a mat are those a player standing on it takes). The
+    number of plates checked."""
+    count = 0
+    for m, grid, walker, found in field_maps(grids, walkers):
+        exits = exit_rows.get(m, {})
+        reading = {e: labels.exit_label(m, e, ex.dm, shut) for e, ex in exits.items() if 0 <= ex.dm < gen.MAP_COUNT}
+
+        def taken(x, z, r):
+            if not grid.standable(x, z, r):
+                return set()
+            return {e for e in walker.moves((x, z, r))[1] if e in reading}
+        mats = {}
+        for x, y, z in grid.mats:
+            mats.setdefault((x, z), []).append(y)
+        for lb in found:
+            if lb.kind not in (labels.EXIT, labels.SAME, labels.SHUT):
+                continue
+            for x, z in lb.cells:
+                if (x, lb.row, z) in grid.signs:
+                    continue
+                count += 1
+                ways = taken(x, z, lb.row)
+                for dx in (-1, 0, 1):
+                    for dz in (-1, 0, 1):
+                        for y in mats.get((x + dx, z + dz), ()):
+                            if abs(y - lb.row) <= BODY_ROWS:
+                                ways |= taken(x + dx, z + dz, y)
+                other = sorted(e for e in ways if reading[e] != (lb.kind, lb.number))
+                if other:
+                    e = other[0]
+                    problems.append("map %d: the plate at column %d level %d of %s lies beside the way of exit %d "
+                                    "(to map %d)" % (m, x + 1, z + 1, lb, e, exits[e].dm))
+                    break
     return count
 
 
@@ -857,6 +1032,28 @@ def check_prizes(grids, walkers, shifts, problems):
         if m == prizes.CRANE_MAP:
             check_crane_board(grid, found, problems)
             check_crane_cue(grid, found, problems)
+    return count
+
+
+def check_signs_clear_of_badge(grids, walkers, exit_rows, problems):
+    """No plate of a sign (labels.SIGNS: SAME MAP, SHUT, a PRIZE sign, the
+    crane's board) lies under the field's badge where the player comes onto
+    its map, whichever member leads: a sign reads whole or not at all. The
+    number of signs checked."""
+    arrived = {(ex.dm, ex.de) for rows in exit_rows.values() for ex in rows.values()}
+    count = 0
+    for m, grid, walker, found in field_maps(grids, walkers):
+        signs = [lb for lb in found if lb.kind in labels.SIGNS]
+        count += len(signs)
+        if not signs:
+            continue
+        for state, why in arrival_states(m, grid, walker, arrived):
+            camera = Camera(grid, state[:2])
+            for lb in signs:
+                if any(not labels.clear_of_badge(left, top)
+                       for left, top in plate_faces(camera, state, lb.cells, lb.row, rooms.MEMBER_HALF_YS)):
+                    problems.append("map %d: the field's badge covers part of %s where the player arrives through %s"
+                                    % (m, lb, why))
     return count
 
 
@@ -1229,7 +1426,6 @@ def check(source_dir, csv_dir):
         problems.append("maps not reached on foot from map 1: %s" % unreached)
 
     check_walked_to(grids, walkers, problems)
-    viewed = check_camera(grids, walkers, problems)
     scene_cells = check_scenes(source_dir, grids, walkers, read_trigger_rows(source_dir), problems)
     try:
         rooms.read_scene_arrivals(source_dir)
@@ -1241,6 +1437,7 @@ def check(source_dir, csv_dir):
         clear = check_arrivals_clear(grids, walkers, exit_rows, kinds, problems)
     except (OSError, solids.SolidsError) as error:
         problems.append(str(error))
+    viewed = check_camera(grids, walkers, problems, kinds)
     try:
         shut = labels.shut_exits(source_dir)
     except (OSError, ValueError) as error:
@@ -1254,6 +1451,8 @@ def check(source_dir, csv_dir):
         problems.append(str(error))
         figures = 0
     doorways = check_mats(grids, walkers, exit_rows, problems, shut)
+    apart = check_ways_apart(grids, walkers, exit_rows, problems, shut)
+    signs = check_signs_clear_of_badge(grids, walkers, exit_rows, problems)
     prized = 0
     if kinds is not None:  # else the problem is reported above
         try:
@@ -1299,11 +1498,13 @@ def check(source_dir, csv_dir):
     objects = sum(len(v) for v in placed.values())
     gimmicks = check_blocks_water_rails(grids, walkers, problems)
     summary = ("%d rooms, %d exits walked from %d ways in, %d maps reached from map 1, %d floors checked, "
-               "%d story scene cells checked, %d walked cells seen by the camera, %d arrivals clear of placed objects, "
+               "%d story scene cells checked, %d walked cells and object tops seen whole by the camera, "
+               "%d arrivals clear of placed objects, "
                "%d chests and symbols and %d villagers walked to, %d blocks, water and rail gimmicks over walked floor, "
-               "%d labels on the floor (%d of them beside villagers), %d doorways' mats, %d prizes"
+               "%d labels on the floor (%d of them beside villagers, %d plates of ways' labels clear of other ways), "
+               "%d doorways' mats, %d prizes, %d signs clear of the badge"
                % (len(grids), linked_checked, len(takes), len(seen_maps), points, scene_cells, viewed, clear, objects,
-                  villagers, gimmicks, labelled, figures, doorways, prized))
+                  villagers, gimmicks, labelled, figures, apart, doorways, prized, signs))
     return problems, summary
 
 

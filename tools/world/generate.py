@@ -16,6 +16,8 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean when the build runs us
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import labels  # noqa: E402
+import solids  # noqa: E402
 import world_model as wm  # noqa: E402
 
 MAP_COUNT = 412
@@ -44,11 +46,16 @@ def read_maps(source_dir):
     for first, last, row in re.findall(r"\{(\d+), (\d+), (-?\d+)\}", table.group(1)):
         camera_rows.update((m, int(row)) for m in range(int(first), int(last) + 1))
     depths = read_camera_depths(source_dir)
+    try:
+        halves = sorted({half_y for _, half_y, _ in solids.read_member_boxes(source_dir)})
+    except solids.SolidsError as error:
+        raise WorldError(str(error))
     maps = []
     for i, (name, sx, sy, sz, mid) in enumerate(rows):
         if int(mid) != i:
             raise WorldError("field/map_info.cpp: map row %d is numbered %s" % (i, mid))
-        maps.append(Map(i, name, int(sx), int(sy), int(sz), camera_rows.get(i, -1), depths.get(i, 0)))
+        maps.append(Map(i, name, int(sx), int(sy), int(sz), camera_rows.get(i, -1), depths.get(i, 0),
+                        halves))
     return maps
 
 
@@ -68,26 +75,40 @@ def read_camera_depths(source_dir):
 # for that or whose camera keeps one row, and the depth shift of a few maps.
 VIEW_HEIGHT = 384
 HALF_Y = 30
+# The player's figure as the field draws it about its centre: (left, top,
+# right, bottom) in pixels. Its sheets' cells are 160 pixels square and drawn
+# centred on the player; the sample figures stand 78 pixels tall and 34 wide
+# in the middle of theirs (tools/gen_images.cpp, PaintPerson).
+FIGURE = (-17, -40, 17, 38)
 
 
-def view_levels(sy, sz, floor, camera_row, depth_shift=0):
+def view_levels(sy, sz, floor, camera_row, depth_shift=0, halves=(HALF_Y,)):
     """The first and last level (counted from 0) on which a player standing
-    on the floor row shows inside the view once the camera settles: its head
-    and its centre on the screen. A map whose camera follows the player shows
-    all of them, but for the nearest (or farthest) levels that its depth
-    shift takes below (or above) the view."""
+    on the floor row shows inside the view once the camera settles: the
+    whole of its figure (FIGURE), whichever member leads (`halves`: the
+    members' half heights; the figure is drawn about the centre, a taller
+    member's higher). A map whose camera follows the player shows all of
+    them, but for the nearest (or farthest) levels that its depth shift
+    takes below (or above) the view. A side-view map (one level) shows its
+    only level, or its floor lies where the camera does not show it."""
     low, high = 162.0, (sz - 1) * 24.0 - 120
     shown = []
     for level in range(sz):
         z = level * 24.0 + 12
-        if high <= low:
-            cz = 192 - HALF_Y - 32 if camera_row == -1 else 232
-        else:
-            cz = min(max(z, low), high)
-        cz += depth_shift
-        y = floor * 16.0 - HALF_Y
-        cy = y - 192 if camera_row == -1 else (camera_row - 12) * 16.0
-        if HALF_Y <= y - z - cy + cz < VIEW_HEIGHT:
+        inside = True
+        for half_y in halves:
+            if sz == 1:
+                z, cz = 12.0, 66.0  # the side view's fixed depth
+            elif high <= low:
+                cz = 192 - half_y - 32 if camera_row == -1 else 232
+            else:
+                cz = min(max(z, low), high)
+            cz += depth_shift
+            y = floor * 16.0 - half_y
+            cy = y - 192 if camera_row == -1 else (camera_row - 12) * 16.0
+            centre = y - z - cy + cz
+            inside = inside and 0 <= centre + FIGURE[1] and centre + FIGURE[3] <= VIEW_HEIGHT
+        if inside:
             shown.append(level)
     if not shown or shown != list(range(shown[0], shown[-1] + 1)):
         raise WorldError("a floor at row %d of a map %d deep shows on no run of levels" % (floor, sz))
@@ -117,7 +138,7 @@ def read_gates(source_dir):
 
 
 class Map:
-    def __init__(self, mid, name, sx, sy, sz, camera_row=-1, depth_shift=0):
+    def __init__(self, mid, name, sx, sy, sz, camera_row=-1, depth_shift=0, halves=(HALF_Y,)):
         self.id, self.name, self.sx, self.sy, self.sz = mid, name, sx, sy, sz
         self.camera_row = camera_row
         self.depth_shift = depth_shift  # pixels the field player shifts its camera's depth by
@@ -127,7 +148,10 @@ class Map:
         self.tall = sy > 20
         self.floor = wm.floor_row(mid, sy)
         # The levels the camera shows the floor on: the rooms wall the rest off.
-        self.near, self.far = (0, 0) if sz == 1 else view_levels(sy, sz, self.floor, camera_row, depth_shift)
+        try:
+            self.near, self.far = view_levels(sy, sz, self.floor, camera_row, depth_shift, halves)
+        except WorldError as error:
+            raise WorldError("map %d: %s" % (mid, error))
         count = wm.exit_count(mid)
         if not 0 <= count <= SLOTS:
             raise WorldError("map %d cannot have %d exits" % (mid, count))
@@ -155,9 +179,10 @@ class Link:
 # --- Laying out the links ---------------------------------------------------
 
 class World:
-    def __init__(self, maps, gates=frozenset()):
+    def __init__(self, maps, gates=frozenset(), shut=frozenset()):
         self.maps = maps
         self.gates = gates
+        self.shut = shut  # (map, exit) of the doorways that stay shut (labels.shut_exits)
         self.fixed = {(r[0], r[1]) for r in wm.FIXED_EXITS}
         self.exits = {}
         self.links = []
@@ -431,6 +456,39 @@ def spread(count, size, first=1):
     return [max(first, min(size, round((i + 1) * size / (count + 1)))) for i in range(count)]
 
 
+def label_width(ex, shut=frozenset()):
+    """How many plates the label of a way out reads across (rooms.py lays
+    it): the digits of the map it leads to, one plate for a way to another
+    place of the same map (SAME MAP) or a doorway that stays shut (SHUT)."""
+    if ex.dm < 0 or ex.dm == ex.map or (ex.map, ex.exit) in shut:
+        return 1
+    return len(str(ex.dm))
+
+
+def door_width(ex, width, shut=frozenset()):
+    """The width of a doorway in the near or far side: `width` columns, or
+    as many more by pairs as its label needs, so that every plate of the
+    label lies in line with the doorway (walking on from any digit takes
+    the way out) and the box keeps its middle, where the player arrives."""
+    while width < label_width(ex, shut):
+        width += 2
+    return width
+
+
+def box_columns(x, w):
+    """The first and last column (counted from 0) of a box w wide at x."""
+    left, right = tile_box(x, 0, 0, w, 0, 0)[:2]
+    return left // 32, (right - 1) // 32
+
+
+def doors_apart(mp, xs, widths):
+    """Whether doorways of these widths at these columns lie inside the map,
+    a column of wall at least between two of them."""
+    spans = [box_columns(x, w) for x, w in zip(xs, widths)]
+    return all(0 <= a <= b < mp.sx for a, b in spans) and all(
+        nxt[0] - cur[1] >= 2 for cur, nxt in zip(spans, spans[1:]))
+
+
 def place_exits(world):
     for mp in world.maps:
         todo = [ex for ex in mp.slots if ex is not None and ex.place is None]
@@ -443,12 +501,15 @@ def place_exits(world):
         for side in (0, 4):
             exs = by_kind.get(side, [])
             z = mp.far + 2 if side == 0 else mp.near
-            width = 2
             xs = spread(len(exs), mp.sx - 1)
-            if any(b - a < 3 for a, b in zip(xs, xs[1:])):
-                width = 1
+            widths = [door_width(ex, 2, world.shut) for ex in exs]
+            if not doors_apart(mp, xs, widths):
                 xs = spread(len(exs), mp.sx)
-            for ex, x in zip(exs, xs):
+                widths = [door_width(ex, 1, world.shut) for ex in exs]
+                if not doors_apart(mp, xs, widths):
+                    raise WorldError("map %d: no room for its doorways on the %s side"
+                                     % (mp.id, "far" if side == 0 else "near"))
+            for ex, x, width in zip(exs, xs, widths):
                 ex.place = (x, f, z, width, edge_height, 1)
         for side in (2, 6):
             exs = by_kind.get(side, [])
@@ -608,6 +669,10 @@ def check(world, triggers, trigger_capacity):
     for mp in world.maps:
         if any(s is None for s in mp.slots):
             problems.append("map %d has an exit left unlaid" % mp.id)
+        for ex in mp.slots:
+            if ex is not None and ex.kind in (0, 4) and ex.place[3] < label_width(ex, world.shut):
+                problems.append("map %d: exit %d is narrower than its label (%d plates)"
+                                % (mp.id, ex.exit, label_width(ex, world.shut)))
         boxes = [(ex, tile_box(*ex.place)) for ex in mp.slots if ex is not None]
         for i, (ea, ba) in enumerate(boxes):
             for eb, bb in boxes[i + 1:]:
@@ -684,7 +749,11 @@ def trigger_source(world, triggers):
 def layout(source_dir):
     """Lays out the whole world: every exit with its box and kind, and every
     trigger with its box. Returns (world, triggers)."""
-    world = World(read_maps(source_dir), read_gates(source_dir))
+    try:
+        shut = labels.shut_exits(source_dir)
+    except (OSError, ValueError) as error:
+        raise WorldError(str(error))
+    world = World(read_maps(source_dir), read_gates(source_dir), shut)
     world.lay_fixed()
     world.lay_tree()
     world.lay_rest()

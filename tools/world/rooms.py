@@ -41,6 +41,11 @@ SIDE_KINDS = (2, 6)  # doorways in the west and east walls
 # each side, so a player anywhere in the doorway's levels (a level is as
 # deep as the player) walks through without catching the wall's corner.
 SIDE_DOOR_NEARER, SIDE_DOOR_FARTHER = 2, 1
+# A doorway in the far wall is open this many columns on either side too: a
+# player as wide as the widest member walking in anywhere in the doorway's
+# columns passes without catching the wall's corner, and one lined up with
+# the column beside the doorway has open floor on both its sides.
+FAR_DOOR_BESIDE = 2
 # The hero's box, half its width, height and depth in pixels (the field
 # player's hit box, actors/kikuo.cpp).
 PLAYER_HALF_X, PLAYER_HALF_Y, PLAYER_HALF_Z = 12, 30, 12
@@ -177,6 +182,7 @@ class Room:
         self.exit_mats = set()  # (x, z): ground that shows the way out
         self.exit_mat_of = {}   # exit -> the cells of its mat
         self.side_doors = []    # (cells, row) of the doorways in the side walls
+        self.far_doors = []     # (cells, row) of the doorways in the far side
         self.marking = None     # the exit whose mat mark_exit lays
         self.plates = {}        # (x, z) -> the label plate in place of the top block there
         self.signs = {}         # (x, z) -> (row, plate) of a label hanging in the air
@@ -226,6 +232,8 @@ class Room:
             self.mark_exit(edge_cells(self.mp, xs, zs))
             if ex.kind in SIDE_KINDS:
                 self.side_doors.append((edge_cells(self.mp, xs, zs), y))
+            elif ex.kind == 0:
+                self.far_doors.append((edge_cells(self.mp, xs, zs), y))
         elif ex.kind in HOLE_KINDS:
             cells = edge_cells(self.mp, xs, zs)
             # A player coming in here leaps out and walks on in its facing:
@@ -439,13 +447,30 @@ class Room:
                     out.add(c)
         return out
 
+    def far_door_openings(self):
+        """The cells of the far wall left open beside the doorways in it
+        (FAR_DOOR_BESIDE columns on either side) where the ground lies at
+        the doorway's row."""
+        out = set()
+        for cells, row in self.far_doors:
+            level = cells[0][1]
+            if level != self.mp.sz - 1:
+                continue  # a doorway short of the far edge: no wall to open
+            xs = [x for x, _ in cells]
+            for x in list(range(min(xs) - FAR_DOOR_BESIDE, min(xs))) + \
+                    list(range(max(xs) + 1, max(xs) + FAR_DOOR_BESIDE + 1)):
+                c = (x, level)
+                if self.seen(c) and c not in self.locked and self.ground[c] == row:
+                    out.add(c)
+        return out
+
     def build_walls(self):
         mp = self.mp
         # The levels the camera does not show the floor on are walled off.
         self.walls.update(c for c in self.ground if not self.seen(c) and c not in self.locked)
         if mp.flat or mp.sx < 6 or mp.sz < 6:
             return
-        opened = self.side_door_openings()
+        opened = self.side_door_openings() | self.far_door_openings()
         self.reserved.update(opened)
         edge = [(0, z) for z in range(mp.sz)] + [(mp.sx - 1, z) for z in range(mp.sz)] + \
                [(x, mp.sz - 1) for x in range(mp.sx)]
@@ -476,7 +501,10 @@ class Room:
         c = (x, z)
         f = self.plain(c)
         if c in self.walls:
-            cap = max(0, f - 4)
+            # A wall raised in front of the nearest level the camera shows
+            # would hide the legs of a player standing there: the levels
+            # nearer than that are shut by the marker alone, over the ground.
+            cap = f - 1 if c[1] < self.mp.near else max(0, f - 4)
             if y == cap:
                 return INVISIBLE_TOP
             if cap < y < f:
@@ -550,6 +578,7 @@ SAVE_POINTS = {}
 FIGURE_NUMBERS = {}  # villager type -> the number on the floor beside it (labels.FIGURE_TYPES)
 SHUT_EXITS = set()  # (map, exit) of the doorways that stay shut (labels.shut_exits)
 PRIZE_SHIFTS = {}  # fair prize -> pixels right of its cell's middle it stands (gimmicks_prizes_crane)
+KINDS = None  # the solid objects' boxes (solids.Kinds), read with the rest
 ALWAYS_TALK = set()  # villager types that answer with the ordinary talk whatever the story (villagers)
 
 
@@ -664,7 +693,9 @@ def build_rooms(source_dir):
         read_scene_arrivals(source_dir)
     except scenes.SceneError as error:
         raise RoomError(str(error))
+    global KINDS
     try:
+        KINDS = solids.Kinds(source_dir)
         FIGURE_NUMBERS.update(labels.figure_numbers(source_dir))
         SHUT_EXITS.update(labels.shut_exits(source_dir))
         PRIZE_SHIFTS.update(prizes.prize_shifts(solids.read_object_makers(source_dir)))
@@ -693,7 +724,7 @@ def build_rooms(source_dir):
                 room.add_point(x, y, z, "scene tile (%d, %d, %d)" % (x, y, z))
         if mp.id in SAVE_POINTS:
             x, y, z = SAVE_POINTS[mp.id]
-            room.add_point(x, y, z, "save point")
+            room.add_point(x, crystal_row(room, x, y, z), z, "save point")
             room.add_point(x, y, z - 2, "carpet arrival")
         for cells, row, why in room.climb:
             room.build_stairs(cells, row, why)
@@ -865,6 +896,12 @@ class _Camera:
         """Whether the whole run shows, clear of the field's badge."""
         return all(self.check.face_readable(left, top) for left, top in self.faces(arrival, run, row))
 
+    def figure_shows(self, x, feet, z):
+        """Whether a player standing with its feet at `feet` and its centre
+        at x, z shows the whole of its figure, whichever member leads."""
+        return all(self.check.figure_inside(self.check.figure_on_screen(self.camera, x, feet, z, half_y))
+                   for half_y in MEMBER_HALF_YS)
+
     def under_badge(self, arrival, run, row):
         """Whether the badge covers a plate of the run."""
         return any(not labels.clear_of_badge(left, top) for left, top in self.faces(arrival, run, row))
@@ -878,6 +915,23 @@ def camera_at(room, arrival):
     if key not in _CAMERAS:
         _CAMERAS[key] = _Camera(room.mp, arrival[:2])
     return _CAMERAS[key]
+
+
+def stands_in_view(room, box):
+    """Whether a player standing on the top of a solid object's box
+    (solids.Box) shows the whole of its figure once the camera settles."""
+    x, z = (box.left + box.right) / 2, (box.front + box.back) / 2
+    return camera_at(room, (int(x // 32), int(z // 24))).figure_shows(x, box.top, z)
+
+
+def crystal_row(room, x, y, z):
+    """The row of the ground under the save crystal at tile (x, y, z), counted
+    from 1 as the save-point table counts: the tile's row, or a pit a row or
+    more deep where a player standing on the crystal would leave the view."""
+    for row in range(y, room.mp.sy):
+        if stands_in_view(room, KINDS.save_crystal((x, row, z), "the save crystal")):
+            return row
+    raise RoomError("map %d: a player standing on the save crystal leaves the view" % room.mp.id)
 
 
 def badged(room, run, row):
@@ -919,6 +973,18 @@ def sign_fits(room, run, row):
     return True
 
 
+def covers_plates(room, run, row):
+    """Whether a hanging sign at `row` would be drawn over part of a plate
+    already laid on the floor behind it."""
+    for x, z in run:
+        for k in (1, 2, 3, 4):
+            c = (x, z + k)
+            if c in room.plates and room.ground.get(c) is not HOLE and \
+                    row in labels.covering_rows(room.ground[c], k):
+                return True
+    return False
+
+
 def lay(room, run, plates, row=None):
     """Plates in place of the ground's top blocks, or with row a hanging sign."""
     for c, p in zip(run, plates):
@@ -948,7 +1014,7 @@ def hang_sign(room, near, plates, arrival, why, approach=()):
                 for x0 in range(cx - n + 1, cx + 1):
                     run = [(x0 + i, cz + dz) for i in range(n)]
                     if not sign_fits(room, run, row) or covered(room, run, row) or \
-                            not in_view(room, run, row, arrival):
+                            covers_plates(room, run, row) or not in_view(room, run, row, arrival):
                         continue
                     unseen = unseen_from(room, run, row, approach)
                     if unseen is None:
@@ -1021,6 +1087,33 @@ def exit_approach(room, ex, mat):
     return touching or cells
 
 
+def over_way(room, ex, run, row, mat):
+    """Whether every plate of a run lies on the way out through a doorway
+    (kinds 0, 2, 4, 6): in line with its mat, on the doorway's levels for a
+    side wall, in its columns for the near and far sides, at the mat's row
+    with floor at that row from the plate to the mat, so that walking on from
+    any digit takes the exit."""
+    side = ex.kind in SIDE_KINDS
+    for c in run:
+        line = [m for m in mat if (m[1] == c[1] if side else m[0] == c[0])]
+        if not line or any(room.ground.get(m) != row for m in line):
+            return False
+        m = min(line, key=lambda m: abs(m[0] - c[0]) + abs(m[1] - c[1]))
+        axis = 0 if side else 1
+        step = 1 if m[axis] > c[axis] else -1
+        between = [(k, c[1]) if side else (c[0], k) for k in range(c[axis], m[axis], step)]
+        if any(room.ground.get(b) != row or b in room.walls for b in between):
+            return False
+    return True
+
+
+def beside_other_ways(room, ex, run):
+    """How many plates of a run lie beside (or on) the mat of another way
+    out: its label would stand between two ways."""
+    others = [c for e, cells in room.exit_mat_of.items() if e != ex.exit for c in cells]
+    return sum(1 for c in run if any(max(abs(c[0] - o[0]), abs(c[1] - o[1])) <= 1 for o in others))
+
+
 def place_exit_label(room, ex):
     """The destination's digits on the exit's mat where a row of it is long
     enough (leaving some of it a doorway), else in line with it (walking on
@@ -1066,15 +1159,21 @@ def place_exit_label(room, ex):
             hidden = sum(1 for c in run if c in taken)
             off_mat = sum(1 for c in run if c not in mat)
             lead = mat_written and min(max(abs(run[0][0] - b[0]), abs(run[0][1] - b[1])) for b in box) > reach
-            # Walking on from a plate along its level (a side wall's doorway)
-            # or its column (the near and far sides) crosses the mat.
-            off_line = row not in rows or not any(
-                (c[1] == b[1]) if ex.kind in SIDE_KINDS else (c[0] == b[0]) for c in run for b in mat)
-            # Some of the mat keeps its EXIT doorway beside the digits.
+            # Walking on from every plate along its level (a side wall's
+            # doorway) or its column (the near and far sides) takes the exit.
+            if ex.kind in WALK_KINDS:
+                off_line = not over_way(room, ex, run, row, mat)
+            else:
+                off_line = row not in rows
+            # The whole mat keeps its EXIT doorway where the digits can lie
+            # in line with it (its middle stays clear of the walls beside the
+            # doorway, for the widest member), else some of it; a doorway
+            # that stays shut lets nobody through and keeps its plate on it.
+            on_mat = any(c in mat for c in run) and ex.kind in WALK_KINDS and kind != labels.SHUT
             covers_mat = all(c in run for c in mat)
             centre = x0 + (n - 1) / 2
-            first = (hidden, off_line, unseen, lead)
-            if best is not None and first > best[0][:4]:
+            first = (off_line, hidden, beside_other_ways(room, ex, run), unseen, lead, on_mat)
+            if best is not None and first > best[0][:6]:
                 continue  # (the badge's count takes long: only for runs still in the race)
             score = first + (badged(room, run, row), covers_mat, d, row not in rows, off_mat,
                              abs(centre - mx) + abs(z - mz), z, x0)

@@ -254,14 +254,24 @@ def landed(box, grid, falls):
     return box._replace(bottom=float(land * CELL_Y))
 
 
-def on_map(kinds, grid, save_point=None):
+def rested(box, grid, falls):
+    """The box where it comes to rest: on the ground it falls onto, if it
+    falls."""
+    down = landed(box, grid, falls).bottom - box.bottom
+    return box._replace(top=box.top + down, bottom=box.bottom + down)
+
+
+def on_map(kinds, grid, save_point=None, resting=False):
     """Every solid box placed on the map of `grid`: its save crystal at the
-    table's cell `save_point`, and the objects its room names."""
+    table's cell `save_point`, and the objects its room names; each reaching
+    from where it is made down to where it lands, or with `resting` where it
+    comes to rest."""
+    settle = rested if resting else landed
     boxes = []
     if save_point is not None:
         what = "the save crystal in column %d, level %d" % (save_point[0], save_point[2])
-        boxes.append(landed(kinds.save_crystal(save_point, what), grid, True))
+        boxes.append(settle(kinds.save_crystal(save_point, what), grid, True))
     for name, x, y, z in grid.names:
         for box, falls in kinds.named(name, (x, y, z)):
-            boxes.append(landed(box, grid, falls))
+            boxes.append(settle(box, grid, falls))
     return boxes

@@ -32,13 +32,15 @@ class FixtureMap:
         self.id, self.name, self.sx, self.sy, self.sz = mid, "fixture%d" % mid, sx, sy, sz
         self.flat = sz == 1
         self.near, self.far = 0, sz - 1
+        self.floor = sy - 2
         self.depth_shift = 0
 
 
-def room_text(mp, floor, walled=()):
-    """A room with its ground from row floor(x, z) down, and the columns of
+def room_text(mp, floor, walled=(), shut=()):
+    """A room with its ground from row floor(x, z) down, the columns of
     `walled` (x, z) solid from the top (a wall-top marker in row 0 over
-    blocks all the way down)."""
+    blocks all the way down) and those of `shut` solid from the top by the
+    marker alone, right over the ground."""
     lines = []
     for y in range(mp.sy):
         cells = []
@@ -47,6 +49,8 @@ def room_text(mp, floor, walled=()):
             for z in range(mp.sz):
                 if (x, z) in walled:
                     levels.append(WALL_TOP if y == 0 else GROUND)
+                elif (x, z) in shut and y == floor(x, z) - 1:
+                    levels.append(WALL_TOP)
                 else:
                     levels.append(GROUND if y >= floor(x, z) else "0")
             cells.append("|".join(levels))
@@ -54,14 +58,14 @@ def room_text(mp, floor, walled=()):
     return "\n".join(lines) + "\n"
 
 
-def walked_map(mp, floor, walled=(), camera_row=-1, door_level=0, text=None):
+def walked_map(mp, floor, walled=(), camera_row=-1, door_level=0, text=None, shut=()):
     """The grid and walker of a fixture map with one doorway in its near side
     (its box on level `door_level`, counted from 1, 0 beyond the map)."""
     rooms.CAMERA_ROWS.pop(mp.id, None)
     if camera_row != -1:
         rooms.CAMERA_ROWS[mp.id] = camera_row
     problems = []
-    grid = check_rooms.Grid(mp, False, text or room_text(mp, floor, walled), problems)
+    grid = check_rooms.Grid(mp, False, text or room_text(mp, floor, walled, shut), problems)
     door = gen.Exit(mp.id, 0, 1, 0, 4, (mp.sx // 2, floor(0, 0), door_level, 2, 4, 1))
     walker = check_rooms.Walker(grid, {0: door})
     start, _ = walker.arrive(door)
@@ -70,17 +74,29 @@ def walked_map(mp, floor, walled=(), camera_row=-1, door_level=0, text=None):
     return grid, walker
 
 
+def placed_map(mp, objects, save_point, walled=(), camera_row=-1):
+    """walked_map on a floor at row 7 with `objects` named in the room and
+    the save crystal of the save-point table at `save_point` (None: none)."""
+    rooms.SAVE_POINTS.pop(mp.id, None)
+    if save_point:
+        rooms.SAVE_POINTS[mp.id] = save_point
+    floor = lambda x, z: 7  # noqa: E731
+    return walked_map(mp, floor, walled, camera_row, text=room_with(mp, floor, objects, walled))
+
+
 class CameraCheck(unittest.TestCase):
     def test_floor_outside_the_view_is_found(self):
         # A house 32 levels deep whose camera holds row 11 with its floor at
         # row 7 (as the houses of the villages): the camera's depth stops at
-        # level 26, so the player on the last three levels (eight columns
-        # each) has its head above the view; walled off there, it shows.
+        # level 26, so the player on the last four levels (eight columns
+        # each) has the top of its figure above the view (its centre and
+        # head below the top but for the last); walled off there, it shows.
         mp = FixtureMap(398, 8, 9, 32)
-        far = {(x, z) for x in range(mp.sx) for z in (29, 30, 31)}
+        far = {(x, z) for x in range(mp.sx) for z in (28, 29, 30, 31)}
         cases = [
-            ("held camera, open to the far wall", 11, (), ["map 398", "24 cell(s)", "level 30"]),
-            ("held camera, last two levels walled", 11, far, []),
+            ("held camera, open to the far wall", 11, (), ["map 398", "32 cell(s)", "level 29",
+                                                            "drawn at screen (128, -2)"]),
+            ("held camera, last four levels walled", 11, far, []),
             ("following camera, open to the far wall", -1, (), []),
         ]
         for name, camera_row, walled, expected in cases:
@@ -89,7 +105,7 @@ class CameraCheck(unittest.TestCase):
                 problems = []
                 seen = check_rooms.check_camera({mp.id: grid}, {mp.id: walker}, problems)
                 self.assertGreater(seen, 0)
-                off = [p for p in problems if "out of the view" in p]
+                off = [p for p in problems if "leaves the view" in p]
                 if expected:
                     self.assertEqual(len(off), 1, problems)
                     for words in expected:
@@ -99,20 +115,29 @@ class CameraCheck(unittest.TestCase):
 
     def test_depth_shift_takes_near_levels_below_the_view(self):
         # A room whose camera follows the player, shifted 128 pixels in depth
-        # (as the clock tower's): the player on the three nearest levels
-        # (sixteen columns each) shows below the window; walled off there,
-        # with the doorway on the fourth level, every walked cell shows.
+        # (as the clock tower's): the player's feet on the four nearest
+        # levels (sixteen columns each, the doorway's left out) show below
+        # the window; shut off there, with the doorway on the fifth level,
+        # every walked cell shows whole. A wall raised there instead is
+        # drawn over the legs of a player on the fifth level.
         mp = FixtureMap(396, 16, 9, 12)
-        near = {(x, z) for x in range(mp.sx) for z in (0, 1, 2)}
+        near = {(x, z) for x in range(mp.sx) for z in (0, 1, 2, 3)}
         cases = [
-            ("no shift", 0, (), 0, []),
-            ("shifted, open to the near side", 128, (), 0, ["map 396", "48 cell(s)", "level 1", "screen (16, 438)"]),
-            ("shifted, the near levels walled", 128, near, 3, []),
+            ("no shift", 0, (), (), 0, []),
+            ("shifted, open to the near side", 128, (), (), 0, ["map 396", "60 cell(s)", "level 1",
+                                                               "drawn at screen (0, 398)..(33, 476)"]),
+            ("shifted, three near levels shut", 128, (), set(c for c in near if c[1] < 3), 3,
+             ["map 396", "12 cell(s)", "level 4", "(33, 404)"]),
+            ("shifted, the near levels shut", 128, (), near, 4, []),
+            ("shifted, a wall raised on the near levels", 128, near, (), 4,
+             ["map 396: a wall in front hides part of the player's figure", "level 5 row 7, behind the wall on "
+              "level 4"]),
         ]
-        for name, shift, walled, door_level, expected in cases:
+        for name, shift, walled, shut, door_level, expected in cases:
             with self.subTest(name):
                 mp.depth_shift = shift
-                grid, walker = walked_map(mp, lambda x, z: 7, walled, door_level=door_level)
+                mp.near = door_level  # the levels in front of the doorway's are shut
+                grid, walker = walked_map(mp, lambda x, z: 7, walled, door_level=door_level, shut=shut)
                 problems = []
                 seen = check_rooms.check_camera({mp.id: grid}, {mp.id: walker}, problems)
                 self.assertGreater(seen, 0)
@@ -120,16 +145,54 @@ class CameraCheck(unittest.TestCase):
                 for words in expected:
                     self.assertIn(words, problems[0])
 
+    def test_standing_on_placed_objects(self):
+        # The house above, walled from level 28 on: a villager 64 pixels tall
+        # is a step a player jumps onto; standing on it in the middle of the
+        # house (or on the save crystal at the far wall) takes the top of
+        # its figure above the view, on the nearest levels it shows. A chest
+        # is low enough anywhere; a villager under a low ceiling (a block
+        # four rows over its head) leaves no room to stand on it.
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        kinds = solids.Kinds(source)
+        mp = FixtureMap(398, 8, 9, 32)
+        self.addCleanup(rooms.SAVE_POINTS.pop, mp.id, None)
+        far = {(x, z) for x in range(mp.sx) for z in (28, 29, 30, 31)}
+        cases = [
+            ("a villager near the front", {(3, 6, 2): "mrbt002:-1"}, None, []),
+            ("a villager in the middle", {(3, 6, 15): "mrbt002:-1"}, None,
+             ["standing on mrbt002 in column 4, level 16, drawn at screen (223, -6)"]),
+            ("a villager under a low ceiling", {(3, 6, 15): "mrbt002:-1", (3, 0, 15): "0#310"}, None, []),
+            ("a chest in the middle", {(3, 6, 15): "takara001:-1"}, None, []),
+            ("the save crystal at the far wall", {}, (4, 7, 28), ["standing on the save crystal in column 4, level 28"]),
+        ]
+        for name, objects, save_point, expected in cases:
+            with self.subTest(name):
+                grid, walker = placed_map(mp, objects, save_point, far, 11)
+                problems = []
+                check_rooms.check_camera({mp.id: grid}, {mp.id: walker}, problems, kinds)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+
     def test_model_keeps_floors_in_view(self):
         # The generator's levels agree with the check's camera on the houses
-        # whose camera holds one row, show the whole of a map whose camera
-        # follows the player, and leave out the levels a depth shift takes
-        # out of the view (map 247's: 100 pixels, the three nearest levels).
-        self.assertEqual(gen.view_levels(9, 32, 7, 11), (0, 28))
-        self.assertEqual(gen.view_levels(9, 32, 7, -1), (0, 31))
-        self.assertEqual(gen.view_levels(14, 30, 12, 2), (4, 29))
-        self.assertEqual(gen.view_levels(32, 20, 30, -1, 100), (3, 19))
-        self.assertEqual(gen.view_levels(12, 4, 78, -1, -160), (0, 3))
+        # whose camera holds one row (the whole figure of the tallest member
+        # below the top: on a camera 32 pixels lower it loses a level the
+        # hero keeps), show the whole of a map whose camera follows the
+        # player, and leave out the levels a depth shift takes out of the
+        # view (map 247's: 100 pixels, the four nearest levels); a side-view
+        # map's floor shows where its camera holds row 21 only up to row 29.
+        halves = (30, 36, 39)
+        self.assertEqual(gen.view_levels(9, 32, 7, 11, halves=halves), (0, 27))
+        self.assertEqual(gen.view_levels(9, 32, 7, 9), (0, 29))
+        self.assertEqual(gen.view_levels(9, 32, 7, 9, halves=halves), (0, 28))
+        self.assertEqual(gen.view_levels(9, 32, 7, -1, halves=halves), (0, 31))
+        self.assertEqual(gen.view_levels(14, 30, 12, 2, halves=halves), (6, 29))
+        self.assertEqual(gen.view_levels(32, 20, 30, -1, 100, halves), (4, 19))
+        self.assertEqual(gen.view_levels(12, 4, 78, -1, -160, halves), (0, 3))
+        self.assertEqual(gen.view_levels(32, 1, 29, 21, halves=halves), (0, 0))
+        with self.assertRaises(gen.WorldError):
+            gen.view_levels(32, 1, 30, 21, halves=halves)
 
 
 class ArrivalCheck(unittest.TestCase):
@@ -158,11 +221,7 @@ class ArrivalCheck(unittest.TestCase):
         ]
         for name, objects, save_point, expected in cases:
             with self.subTest(name):
-                rooms.SAVE_POINTS.pop(mp.id, None)
-                if save_point:
-                    rooms.SAVE_POINTS[mp.id] = save_point
-                floor = lambda x, z: 7  # noqa: E731
-                grid, walker = walked_map(mp, floor, text=room_with(mp, floor, objects))
+                grid, walker = placed_map(mp, objects, save_point)
                 way_in = {1: {0: gen.Exit(1, 0, mp.id, 0, 0, (1, 1, 1, 1, 1, 1))}, mp.id: walker.exits}
                 problems = []
                 count = check_rooms.check_arrivals_clear({mp.id: grid}, {mp.id: walker}, way_in, kinds, problems)
@@ -569,7 +628,7 @@ class MatCheck(unittest.TestCase):
              ["at column 1 level 5 is hidden by the ground in front of it",
               "at level 4 stops a player"]),
             ("the label a level in front of the doorway", range(2, 7), {(1, 7, 3): "0#1420"},
-             ["the label of exit 0 (to map 7) at column 2 level 4 lies off the way"]),
+             ["the label of exit 0 (to map 7) at column 2 level 4 has a plate off the way through its doorway"]),
             ("a block on the mat", range(2, 7), {**in_line, (0, 6, 4): "0#310", (0, 5, 4): "0#310"},
              ["the mat of exit 0 (to map 7) at column 1 level 5 is not where walking onto it takes the exit"]),
         ]
@@ -579,6 +638,73 @@ class MatCheck(unittest.TestCase):
                 for words in expected:
                     self.assertTrue(any(words in p for p in problems), (words, problems))
                 self.assertEqual(len(problems), len(expected), problems)
+
+
+    def test_plates_over_near_doorways(self):
+        # A doorway four columns wide (columns 7..10) in the near side of a
+        # room, leading to map 123: each digit of its label must lie in the
+        # doorway's columns, on floor at its row all the way to the mat.
+        mp = FixtureMap(42, 16, 9, 12)
+        door = gen.Exit(mp.id, 0, 123, -1, 4, (8, 7, 0, 4, 4, 1))
+        mats = {(x, 7, 0): "0#313" for x in range(6, 10)}
+
+        def label(x0, z):
+            return {(x0 + k, 7, z): "0#%d" % (1414 + k) for k in range(3)}
+        cases = [
+            ("over the doorway, a level in", label(6, 1), (), []),
+            ("on the mat", {**mats, **label(7, 0)}, (), []),
+            ("its first digit left of the doorway", label(5, 1), (),
+             ["the label of exit 0 (to map 123) at column 6 level 2 has a plate off the way through its "
+              "doorway (column 6 level 2)"]),
+            ("two levels in, beyond raised ground", label(6, 2), {(7, 1)},
+             ["has a plate off the way through its doorway (column 8 level 3)"]),
+        ]
+        for name, plates, raised, expected in cases:
+            with self.subTest(name):
+                floor = lambda x, z: 5 if (x, z) in raised else 7  # noqa: E731
+                problems = []
+                grid = check_rooms.Grid(mp, False, room_with(mp, floor, {**mats, **plates}), problems)
+                walker = check_rooms.Walker(grid, {0: door})
+                walker.reach(walker.arrive(door)[0])
+                self.assertEqual(problems, [])
+                self.assertEqual(check_rooms.check_mats({42: grid}, {42: walker}, {42: {0: door}}, problems), 1)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
+
+    def test_ways_apart(self):
+        # A near doorway to map 7 (columns 8 and 9) and, two columns left of
+        # it, a hole down to map 9 (columns 4 and 5, levels 3 and 4) with
+        # its ring of mats: a plate reading 7 beside the hole's ring, or one
+        # reading 9 beside the doorway's mat, stands between two ways.
+        mp = FixtureMap(43, 16, 9, 12)
+        door = gen.Exit(mp.id, 0, 7, -1, 4, (9, 7, 0, 2, 4, 1))
+        hole = gen.Exit(mp.id, 1, 9, -1, 8, (5, 9, 4, 2, 1, 2))
+        hole_cells = [(x, z) for x in (3, 4) for z in (2, 3)]
+        ring = [(2, 2), (2, 3), (5, 2), (5, 3), (3, 1), (4, 1), (3, 4), (4, 4)]
+        blocks = {(x, y, z): "0" for x, z in hole_cells for y in range(mp.sy)}
+        blocks.update({(x, 7, z): "0#313" for x, z in ring + [(7, 0), (8, 0)]})
+        cases = [
+            ("each beside its own way", {(8, 7, 1): "0#1420", (3, 7, 5): "0#1422"}, []),
+            ("the doorway's label beside the hole", {(6, 7, 1): "0#1420", (3, 7, 5): "0#1422"},
+             ["the plate at column 7 level 2 of exit label 7 at (6, 1) row 7 lies beside the way of exit 1 "
+              "(to map 9)"]),
+            ("the hole's label beside the doorway", {(8, 7, 1): "0#1420", (6, 7, 1): "0#1422"},
+             ["the plate at column 7 level 2 of exit label 9 at (6, 1) row 7 lies beside the way of exit 0 "
+              "(to map 7)"]),
+        ]
+        for name, plates, expected in cases:
+            with self.subTest(name):
+                problems = []
+                grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, {**blocks, **plates}), problems)
+                walker = check_rooms.Walker(grid, {0: door, 1: hole})
+                walker.reach((8, 2, 7))
+                self.assertEqual(problems, [])
+                count = check_rooms.check_ways_apart({43: grid}, {43: walker}, {43: {0: door, 1: hole}}, problems)
+                self.assertEqual(count, 2)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words in expected:
+                    self.assertTrue(any(words in p for p in problems), (words, problems))
 
 
 class PrizeCheck(unittest.TestCase):
@@ -617,6 +743,28 @@ class PrizeCheck(unittest.TestCase):
                 for words in expected:
                     self.assertTrue(any(words in p for p in problems), (words, problems))
                 self.assertEqual(len(problems), len(expected), problems)
+
+    def test_signs_clear_of_the_badge(self):
+        # A room 14 levels deep, a PRIZE sign on its farthest level: from the
+        # near doorway it shows at the top of the screen, its last plate
+        # under the field's badge where it lies right of column 13.
+        mp = FixtureMap(25, 16, 9, 14)
+        door = gen.Exit(mp.id, 0, 7, 0, 4, (mp.sx // 2, 7, 0, 2, 4, 1))
+        way_in = {7: {0: gen.Exit(7, 0, 25, 0, 0, (1, 1, 1, 1, 1, 1))}, 25: {0: door}}
+
+        def sign(x0):
+            return {(x0 + k, 7, 13): "0#%d" % b for k, b in enumerate(labels.PRIZE_SIGN)}
+        for name, plates, expected in (("left of the badge", sign(10), []),
+                                       ("its last plate under the badge", sign(12),
+                                        ["map 25: the field's badge covers part of prize label sign at (12, 13) row 7 "
+                                         "where the player arrives through exit 0"])):
+            with self.subTest(name):
+                problems = []
+                grid = check_rooms.Grid(mp, False, room_with(mp, lambda x, z: 7, plates), problems)
+                walker = check_rooms.Walker(grid, {0: door})
+                walker.reach(walker.arrive(door)[0])
+                self.assertEqual(check_rooms.check_signs_clear_of_badge({25: grid}, {25: walker}, way_in, problems), 1)
+                self.assertEqual(problems, expected)
 
     def test_the_crane_board(self):
         # The board's three lines behind the two buttons, as on map 247.

@@ -98,11 +98,23 @@ EXIT_PLACES = {
     # The fair's way back to 246 lies on the nearest level its camera shows,
     # left of the crane's front: a player stepping back off a button does not
     # walk into it, nor one coming in over the other button.
-    (247, 0): (4, 30, 3, 2, 4, 1),
+    (247, 0): (4, 30, 4, 4, 4, 1),
     # Map 295's way back from 296 lies clear of the save crystal at (14, 10, 19);
     # its way to 299 stays where it was.
-    (295, 0): (18, 10, 21, 2, 4, 1),
-    (295, 2): (26, 10, 21, 2, 4, 1),
+    (295, 0): (18, 10, 21, 4, 4, 1),
+    (295, 2): (26, 10, 21, 4, 4, 1),
+    # Map 180's pit stays clear of the way in from 178 now that the camera's
+    # nearest level is walled off; map 389's opening lies clear of the way to
+    # 388, whose label lies in line with its doorway.
+    (180, 2): (7, 4, 7, 2, 1, 2),
+    (389, 1): (22, 7, 7, 2, 1, 2),
+    # Map 94's way to 95 lies clear of the landing under the opening to 93,
+    # which would hide its label.
+    (94, 1): (12, 46, 21, 2, 4, 1),
+    # Map 333's way to 334 is three levels deep: the player comes in on its
+    # middle level and sees its label on the farthest (the camera's depth
+    # shift keeps plates on his own level low on the screen).
+    (333, 1): (17, 1, 35, 1, 2, 3),
 }
 
 # Exits that lead nowhere; they are arrival points only. (map, exit, kind).
@@ -194,8 +206,10 @@ UP_AREAS = {"13uryama", "71tokei", "72kumoue", "63oyama", "81maojo", "80yogan"}
 # scene to them.
 FLOORS = {1: 16, 3: 14, 5: 4, 20: 6, 26: 10, 36: 2, 44: 14, 143: 9, 204: 11, 235: 2, 283: 8, 333: 1,
           # Maps whose camera holds one row (field/map_info.cpp): the floor
-          # lies where that camera shows it.
-          160: 8, 272: 8}
+          # lies where that camera shows it, the whole of the player's figure
+          # on the side-view maps (generate.view_levels).
+          160: 8, 272: 8, 27: 29, 28: 29, 29: 29, 108: 29, 109: 29, 257: 29, 258: 29, 259: 29,
+          372: 29, 373: 29, 374: 29}
 
 
 def floor_row(map_id, size_y):

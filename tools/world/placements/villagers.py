@@ -9,7 +9,9 @@ game, the baker in the house of map 162 where his scenes play, the switch
 villager of the race on the race map 251, the fair's grader beside the prop
 of his scene on map 238 (the room check proves the fixed ones). Every
 village map and every interior then has at least one ordinary villager. A villager stands on open floor with open floor all round, away
-from the ways in, so that it blocks no passage and has room to wander."""
+from the ways in, so that it blocks no passage and has room to wander, and
+where a player who jumps onto its head still shows whole on the screen (in
+the village houses, whose camera holds one row, the nearest levels)."""
 
 import os
 import re
@@ -49,8 +51,10 @@ FIXED_MAPS = {9: 1, 80: 113, 85: 162, 94: 238, 102: 295}
 
 # Villagers that stand on a given cell (column, level, counted from 0) of
 # their map: the apprentice in the middle of the hall, on the line it walks
-# off along, with room on every side for the widest member to talk to it.
-FIXED_CELLS = {102: (24, 12)}
+# off along, with room on every side for the widest member to talk to it;
+# the grader at the front of the car the party comes into on map 238, in
+# view of a player coming in there.
+FIXED_CELLS = {102: (24, 12), 94: (17, 5)}
 
 # A traveller of chapter 2 resting on map 43, a small field room that also
 # holds a chest and an enemy symbol: the sample run talks, opens and fights
@@ -106,9 +110,11 @@ def interiors(rooms, world):
     return [r for r in rooms if world.field_map(r.mp) and r.mp.name.endswith("_an")]
 
 
-def spots(room, world):
+def spots(room, world, villager_type=0):
     """Open floor with open floor all round at the same height, clear of the
-    ways in and of every object, farthest from the player's start first."""
+    ways in and of every object, farthest from the player's start first,
+    where a player standing on the villager's head shows whole on the
+    screen."""
     taken = world.used_columns(room)
     near = set(world.arrival_cells(room))
     near |= {(x, z) for (x, _, z) in room.objects}
@@ -118,6 +124,9 @@ def spots(room, world):
         if not all(world.open_floor(room, n, taken) and room.ground[n] == room.ground[c] for n in ring):
             continue
         if any(abs(c[0] - a[0]) + abs(c[1] - a[1]) < CLEARANCE for a in near):
+            continue
+        head = world.KINDS.villager(villager_type, c[0] * 32 + 16, room.ground[c] * 16 - 8, c[1] * 24 + 12, "")
+        if not world.stands_in_view(room, head):
             continue
         found.append(c)
     return found
@@ -143,12 +152,12 @@ def wanders_beside(c, cells):
 def put(room, world, villager_type):
     if villager_type in FIXED_CELLS:
         cell = FIXED_CELLS[villager_type]
-        if cell not in spots(room, world):
+        if cell not in spots(room, world, villager_type):
             raise world.RoomError("map %d: the cell %s of villager %d is not open floor"
                                   % (room.mp.id, cell, villager_type))
         world.put_on_ground(room, cell, "mrbt%03d" % villager_type)
         return
-    free = spots(room, world)
+    free = spots(room, world, villager_type)
     doorways = doorway_cells([ex for ex in room.mp.slots if ex is not None], world)
     clear = [c for c in free if not wanders_beside(c, doorways)]
     if not clear:
