@@ -69,8 +69,8 @@ const GuidanceCase kGuidance[] = {
      u8"　↓　ｍａｐ　１\n↑（２\nｌｅｆｔ）　ｍａｐ\n３　↑　ｍａｐ　４．",
      {Goal(Talk, 4, 496, "roma")},
      {{2, {{Near, 0, 1}, {Far, 2, 3, AdviceCount::Left}, {Far, 0, 4}}}}},
-    {"a member named with no figure",
-     u8"つぎは　マップ３４の　ｚｕｒｏに　はなしかけよう。", {Goal(Talk, 34, -1, "zuro")}, {}},
+    {"a member by the number over his head",
+     u8"つぎは　マップ２９５の　まんなかの\nｖｏｄｅｚ（え２６３）に　はなしかけよう。", {{.kind = Talk, .map = 295, .figure = 263, .name = "vodez", .place = U8(u8"まんなかの")}}, {}},
     {"two alternatives, the way counted up and down",
      u8"（１）つぎは　マップ３へ　いこう。（２）つぎは　マップ１９を　すすもう。\nみち　マップ３　↓マップ１"
      u8"\n←（うえへ１）マップ７\n→（したへ１）マップ１７→マップ１９。",
@@ -106,10 +106,10 @@ const GuidanceCase kGuidance[] = {
     {"the crane, in English", u8"Ｎｅｘｔ　ｗｉｎ　ａ　ｐｒｉｚｅ　ａｔ　ｔｈｅ　ｃｒａｎｅ　ｏｎ　ｍａｐ　２４７．", {Goal(Crane, 247)}, {}},
     {"the goals of one floor in order, each with its way and place",
      u8"Ｎｅｘｔ　ｔａｌｋ　ｔｏ　ＫＡＮＡ　（ｆｉｇｕｒｅ　４９６）　ｏｎ　ｍａｐ　４　ｂｙ　ｔｈｅ　ｓａｖｅ　ｃｒｙｓｔａｌ．\n"
-     u8"Ｗａｙ　ｍａｐ　２　↓　ｍａｐ　１　↑　ｍａｐ　４．　Ｔｈｅｎ　ｔａｌｋ　ｔｏ　ＮＡＢＥＯ　ｏｎ　ｍａｐ　４　ｉｎ　ｔｈｅ　ｍｉｄｄｌｅ．"
+     u8"Ｗａｙ　ｍａｐ　２　↓　ｍａｐ　１　↑　ｍａｐ　４．　Ｔｈｅｎ　ｔａｌｋ　ｔｏ　ＮＡＢＥＯ　（ｆｉｇｕｒｅ　４９７）　ｏｎ　ｍａｐ　４　ｉｎ　ｔｈｅ　ｍｉｄｄｌｅ．"
      u8"　Ｗａｙ　ｍａｐ　４．",
      {{.kind = Talk, .map = 4, .figure = 496, .name = "kana", .place = "bythesavecrystal"},
-      {.kind = Talk, .map = 4, .name = "nabeo", .then = true, .place = "inthemiddle"}},
+      {.kind = Talk, .map = 4, .figure = 497, .name = "nabeo", .then = true, .place = "inthemiddle"}},
      {{2, {{Near, 0, 1}, {Far, 0, 4}}}, {4, {}}}},
     {"a place by an exit, in Japanese",
      u8"つぎは　マップ４の　マップ３への　でぐちの　そばの　ＫＡＮＡ（え４９６）に　はなしかけよう。",

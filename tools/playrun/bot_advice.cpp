@@ -606,9 +606,8 @@ class AdviceBot : public PlayrunBot {
   // The villager a talk names: the one whose figure shows the number now
   // (over its head, or on the green plates beside a figure drawn from an
   // enemy's cells), or showed it a moment ago (a wall or the screen's edge
-  // hides it as the player walks up); a member's figure, which the guidance
-  // names with no number, by the name on its face. The legs know it by its
-  // villager type, which tells it from the others.
+  // hides it as the player walks up). The legs know it by its villager type,
+  // which tells it from the others.
   const C_murabito* VillagerNamed(const AdviceGoal& g) {
     int type = -1;
     for (const FigureInView& f : inSight_)
@@ -622,16 +621,9 @@ class AdviceBot : public PlayrunBot {
     for (const C_obj* o : g_liveObjectList) {
       const auto* v = dynamic_cast<const C_murabito*>(o);
       if (v == nullptr || v->lifeState != 1 || v->villagerType == kSavePointType) continue;
-      if (g.figure < 0 ? ThingShown(*v) && Named(*v, g.name) : v->villagerType == type) return v;
+      if (type >= 0 && v->villagerType == type) return v;
     }
     return nullptr;
-  }
-
-  // A figure with no number (a member's): the one whose face has the name.
-  static bool Named(const C_murabito& v, const std::string& name) {
-    for (const std::string& n : FaceNamesOf(v))
-      if (NormalisedShownText(n) == name) return true;
-    return false;
   }
 
   // The things on the field that show now drawn as things to pick up.

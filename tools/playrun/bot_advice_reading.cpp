@@ -31,8 +31,6 @@ constexpr GoalSentence kGoalSentences[] = {
     {u8"{X}with{C}ofthe{T}prizestalkto{N}(figure{F})on{M}{P}", Talk},
     {u8"{X}{M}の{P}{N}(え{F})にはなしかけよう", Talk},
     {u8"{X}talkto{N}(figure{F})on{M}{P}", Talk},
-    {u8"{X}{M}の{P}{N}にはなしかけよう", Talk},
-    {u8"{X}talkto{N}on{M}{P}", Talk},
     {u8"{X}{M}でしらべよう", Examine},
     {u8"{X}examinethespoton{M}", Examine},
     {u8"{X}{M}でおくへすすもう", GoInto},

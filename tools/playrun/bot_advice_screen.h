@@ -1,11 +1,8 @@
-// What the advice bot sees on the screen: the dialogue windows' lines as
-// typed so far and a question's choices (in UTF-8), the number on each
-// villager's figure, and the maps the exit mats of the map lead to.
+// What the advice bot reads in the dialogue windows on the screen: their
+// lines as typed so far and a question's choices (in UTF-8).
 #pragma once
 #include <string>
 #include <vector>
-
-class C_murabito;
 
 struct ShownDialogue {
   const void* window = nullptr;      // tells one window from another
@@ -18,7 +15,3 @@ struct ShownDialogue {
 
 // The dialogue windows on screen, newest first.
 std::vector<ShownDialogue> DialoguesShown();
-
-// The name on the face of a villager's figure, in both languages (UTF-8,
-// as the window's name row shows them); none for a figure without a face.
-std::vector<std::string> FaceNamesOf(const C_murabito& villager);
