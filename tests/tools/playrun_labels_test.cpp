@@ -256,15 +256,15 @@ struct OwnMatCase {
 };
 
 // An exit label's mat is the EXIT mat of its own exit, on its own floor: on
-// map 94 the plate reading 95 lies on its doorway's mat, and 38 rows higher in
-// the same columns lies the ring under the opening to 93; on map 155 the sign
+// map 94 the plate reading 95 lies in front of its doorway's mat, 38 rows
+// under the landing whose mat lies under the opening to 93; on map 155 the sign
 // reading 156 hangs over its hole's mat, and 23 rows below it lies the doorway
 // to 159; on map 380 the plate reading 381 has the mats under its opening in
 // its columns a level nearer, and as near beside its end the ring of the hole
 // back to 379. Every mat the field reports lies on the row of its label's
 // plate, or under its sign.
 TEST_F(PlayrunLabels, AnExitsMatIsItsOwnExitsOnItsOwnFloor) {
-  const OwnMatCase cases[] = {{"a plate", "map:94:9:46:19", 95, 9, 20},
+  const OwnMatCase cases[] = {{"a plate", "map:94:9:46:19", 95, 12, 20},
                               {"a sign", "map:155:12:60:10", 156, 13, 10},
                               {"two ways' mats meeting", "map:380:12:12:9:760", 381, 11, 7}};
   for (const OwnMatCase& c : cases) {
