@@ -84,10 +84,20 @@ class Windows {
 
 }  // namespace
 
+// A window breaks its text at each BI and each @; read from the left, as the
+// window types it. Built by appending: replacing in place drew a false
+// -Wrestrict from g++ 12 in the Release build.
 std::string ShownText(const std::string& laidOut) {
-  std::string s = laidOut;
-  for (size_t at = s.find("BI"); at != std::string::npos; at = s.find("BI", at)) s.replace(at, 2, "\n");
-  std::replace(s.begin(), s.end(), '@', '\n');
+  std::string s;
+  s.reserve(laidOut.size());
+  for (size_t i = 0; i < laidOut.size(); ++i) {
+    if (laidOut.compare(i, 2, "BI") == 0) {
+      s += '\n';
+      ++i;
+    } else {
+      s += laidOut[i] == '@' ? '\n' : laidOut[i];
+    }
+  }
   return s;
 }
 
